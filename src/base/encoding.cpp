@@ -10,9 +10,13 @@ namespace palace {
 
 namespace {
 
-const unsigned char* asBytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* asBytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
 
-unsigned char* asBuffer(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+unsigned char* asBuffer(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
 
 template <class Predicate>
 std::string escapeWhere(std::string_view text, Predicate needsEscape) {

@@ -2,8 +2,12 @@
 
 namespace palace {
 
-std::filesystem::path defaultPackDir() { return PALACE_PACK_DIR; }
+std::filesystem::path defaultPackDir() {
+    return PALACE_PACK_DIR;
+}
 
-std::filesystem::path defaultTablesDir() { return PALACE_TABLES_DIR; }
+std::filesystem::path defaultTablesDir() {
+    return PALACE_TABLES_DIR;
+}
 
 }  // namespace palace

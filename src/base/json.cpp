@@ -42,7 +42,8 @@ std::optional<std::string> pathTo(const Value& from, const Value* target) {
     if (!from.is_structured()) return {};
     for (const auto& entry : from.items()) {
         if (const auto rest = pathTo(entry.value(), target)) {
-            return from.is_array() ? fmt::format("[{}]{}", entry.key(), *rest) : fmt::format(".{}{}", entry.key(), *rest);
+            return from.is_array() ? fmt::format("[{}]{}", entry.key(), *rest)
+                                   : fmt::format(".{}{}", entry.key(), *rest);
         }
     }
     return {};
@@ -106,7 +107,9 @@ Json& Json::push(Json value) {
     return *this;
 }
 
-std::string Json::dump(int indent) const { return print(*value_, indent); }
+std::string Json::dump(int indent) const {
+    return print(*value_, indent);
+}
 
 // JsonReader
 
@@ -144,12 +147,24 @@ JsonReader JsonReader::load(const std::filesystem::path& file) {
     return parse(text.view(), file.string());
 }
 
-bool JsonReader::isNull() const { return value_->is_null(); }
-bool JsonReader::isNumber() const { return value_->is_number(); }
-bool JsonReader::isText() const { return value_->is_string(); }
-bool JsonReader::isBoolean() const { return value_->is_boolean(); }
-bool JsonReader::isList() const { return value_->is_array(); }
-bool JsonReader::isRecord() const { return value_->is_object(); }
+bool JsonReader::isNull() const {
+    return value_->is_null();
+}
+bool JsonReader::isNumber() const {
+    return value_->is_number();
+}
+bool JsonReader::isText() const {
+    return value_->is_string();
+}
+bool JsonReader::isBoolean() const {
+    return value_->is_boolean();
+}
+bool JsonReader::isList() const {
+    return value_->is_array();
+}
+bool JsonReader::isRecord() const {
+    return value_->is_object();
+}
 
 int JsonReader::integer() const {
     const std::int64_t value = amount();
@@ -278,6 +293,8 @@ void JsonReader::fail(std::string_view reason) const {
     throw JsonError(fmt::format("{}: {}{}{}", document_->name, path, path.empty() ? "" : ": ", reason));
 }
 
-std::string JsonReader::dump() const { return print(*value_, 0); }
+std::string JsonReader::dump() const {
+    return print(*value_, 0);
+}
 
 }  // namespace palace

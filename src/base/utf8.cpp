@@ -10,7 +10,9 @@ namespace {
 /// The first code point that needs 1, 2, 3 and 4 bytes.
 constexpr std::array<char32_t, 4> firstOfSize{0, 0x80, 0x800, 0x10000};
 
-bool isScalarValue(char32_t character) { return character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF); }
+bool isScalarValue(char32_t character) {
+    return character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
+}
 
 struct Decoded {
     char32_t character = replacement;
@@ -55,10 +57,16 @@ std::string encode(std::u32string_view characters) {
     return text;
 }
 
-bool isValid(std::string_view text) { return encode(decode(text)) == text; }
+bool isValid(std::string_view text) {
+    return encode(decode(text)) == text;
+}
 
-std::size_t length(std::string_view text) { return decode(text).size(); }
+std::size_t length(std::string_view text) {
+    return decode(text).size();
+}
 
-std::string prefix(std::string_view text, std::size_t count) { return encode(decode(text).substr(0, count)); }
+std::string prefix(std::string_view text, std::size_t count) {
+    return encode(decode(text).substr(0, count));
+}
 
 }  // namespace palace::utf8
