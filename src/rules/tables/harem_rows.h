@@ -20,10 +20,11 @@ struct BeautyRow {
     int lv = 1;
     Amount experience = 0;
     int intimacy = 0;
-    double att = 0;     ///< charm at level 1
-    double attAdd = 0;  ///< charm per level
-    int skill = 0;      ///< her own row of `beautySkill`
-    double xishu5 = 1;  ///< factor of the step from four stars to five
+    double att = 0;       ///< charm at level 1
+    double attAdd = 0;    ///< charm per level
+    int skill = 0;        ///< her own row of `beautySkill`
+    double xishu5 = 1.5;  ///< factor of the step from four stars to five
+    int bFragment = 0;    ///< fragments that one synthesis takes
 };
 
 struct BeautyStarRow {

@@ -33,7 +33,7 @@ struct TreasureRow {
     std::string detail3;  ///< the description
     int effect = 0;       ///< amount per use, or how many one combination consumes
     ItemKind typeId = ItemKind::Material;
-    std::vector<int> value;  ///< the equipment that a box may hold
+    std::vector<int> value;  ///< what it may yield: equipment of a box, ministers of a fragment, gem kinds
     Seconds growTime = 0;    ///< of a seed
 };
 
