@@ -11,9 +11,13 @@ constexpr int talentRows = 3;
 constexpr int talentSlots = 2;
 constexpr int drawTiers = 3;
 
-MinisterKind readKind(const JsonReader& value) { return readEnum(value, MinisterKind::Civil, MinisterKind::Military); }
+MinisterKind readKind(const JsonReader& value) {
+    return readEnum(value, MinisterKind::Civil, MinisterKind::Military);
+}
 
-OfficeGradeRow readGrade(const JsonReader& row) { return {readText(row["name"]), readNumber(row["effect"])}; }
+OfficeGradeRow readGrade(const JsonReader& row) {
+    return {readText(row["name"]), readNumber(row["effect"])};
+}
 
 /// Two lists of one length: the items, and the count of each.
 std::vector<ItemCount> readOfficeItems(const JsonReader& pair, const Tables& tables) {
@@ -118,7 +122,8 @@ StarWeight readStarWeight(const JsonReader& row) {
 }
 
 DrawTierRow readDrawTier(const JsonReader& row) {
-    return {readAmount(row["coolingTime"]), readCount(row["freeTimes"]), readTable(row["award"], readStarWeight).rows()};
+    return {readAmount(row["coolingTime"]), readCount(row["freeTimes"]),
+            readTable(row["award"], readStarWeight).rows()};
 }
 
 MallSettings readMall(const JsonReader& mall, const Tables& tables) {

@@ -38,8 +38,8 @@ void loadAchievements(const JsonReader& file, Tables& tables) {
         // The server files a counter and its row's marks under one key.
         if (row.integer("index") != ++counter) row["index"].fail("expected the row's own number");
         requireRising(row["text"], "factor");
-        return AchievementRow{counter,
-                              readTable(row["text"], [&](const JsonReader& stage) { return readStage(stage, tables); })};
+        return AchievementRow{
+            counter, readTable(row["text"], [&](const JsonReader& stage) { return readStage(stage, tables); })};
     });
     tables.index = readTable(file["index"], achievementCounters, readText);
     tables.awardIndex = {.silver = readText(file["awardIndex"]["1"]), .gold = readText(file["awardIndex"]["4"])};

@@ -42,7 +42,9 @@ MinisterSkillRow readMinisterSkill(const JsonReader& row) {
             readEnum(row["caster"], CasterMove::Charge, CasterMove::ShadowStrikes)};
 }
 
-BeautySkillRow readBeautySkill(const JsonReader& row) { return {readSkill(row), readCount(row["skillZuhe"])}; }
+BeautySkillRow readBeautySkill(const JsonReader& row) {
+    return {readSkill(row), readCount(row["skillZuhe"])};
+}
 
 TalentRow readTalent(const JsonReader& row) {
     const auto values = readTuple(row["effectV"], 2);

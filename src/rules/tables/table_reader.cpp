@@ -25,15 +25,25 @@ int readBetween(const JsonReader& value, int least, int most) {
     return number;
 }
 
-int readCount(const JsonReader& value) { return atLeast(value, value.integer(), 0); }
+int readCount(const JsonReader& value) {
+    return atLeast(value, value.integer(), 0);
+}
 
-int readPositive(const JsonReader& value) { return atLeast(value, value.integer(), 1); }
+int readPositive(const JsonReader& value) {
+    return atLeast(value, value.integer(), 1);
+}
 
-Amount readAmount(const JsonReader& value) { return atLeast<Amount>(value, value.amount(), 0); }
+Amount readAmount(const JsonReader& value) {
+    return atLeast<Amount>(value, value.amount(), 0);
+}
 
-Amount readDivisor(const JsonReader& value) { return atLeast<Amount>(value, value.amount(), 1); }
+Amount readDivisor(const JsonReader& value) {
+    return atLeast<Amount>(value, value.amount(), 1);
+}
 
-double readNumber(const JsonReader& value) { return atLeast(value, value.number(), 0.0); }
+double readNumber(const JsonReader& value) {
+    return atLeast(value, value.number(), 0.0);
+}
 
 double readPercent(const JsonReader& value) {
     const double percent = readNumber(value);
@@ -41,7 +51,9 @@ double readPercent(const JsonReader& value) {
     return percent;
 }
 
-int readStar(const JsonReader& value) { return readBetween(value, 1, highestStar); }
+int readStar(const JsonReader& value) {
+    return readBetween(value, 1, highestStar);
+}
 
 std::string readText(const JsonReader& value) {
     if (!value.isText() || value.text().empty()) value.fail("expected a text that is not empty");
