@@ -32,10 +32,26 @@ struct WheelEvent {
 };
 
 /// The editing shortcuts arrive as keys of their own. Escape is `Back`.
-enum class Key { Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Tab, Back, SelectAll, Copy, Cut, Paste };
+enum class KeyCode {
+    Enter,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Tab,
+    Back,
+    SelectAll,
+    Copy,
+    Cut,
+    Paste
+};
 
 struct KeyEvent {
-    Key key = Key::Enter;
+    KeyCode key = KeyCode::Enter;
     bool shift = false;
     bool down = true;
 };
