@@ -52,7 +52,7 @@ public:
     [[nodiscard]] std::string preview(std::string_view rankUrl, std::string_view ucGuid, std::string_view cmd) const;
 
 private:
-    class Services;
+    struct Services;
     std::unique_ptr<Services> services_;
 };
 

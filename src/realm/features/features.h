@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+#include "realm/game/registry.h"
+
+namespace palace::realm {
+
+/// Adds one feature's commands and hooks.
+using Feature = void(Registry&);
+
+// Each is defined in the file of its name.
+Feature addEmperor, addStamina, addLevy, addSignIn, addAchievements, addNotices, addGuide;
+Feature addTreasury;
+Feature addHarbor;
+Feature addMinisters, addAffairs;
+Feature addCampaign;
+Feature addHarem, addNursery;
+Feature addMall, addRecharge;
+Feature addEvents;
+
+/// Hooks run in this order.
+inline constexpr std::array allFeatures{
+    // Court
+    addEmperor,
+    addStamina,
+    addLevy,
+    addSignIn,
+    addAchievements,
+    addNotices,
+    addGuide,
+    // Items
+    addTreasury,
+    addHarbor,
+    // Ministers
+    addMinisters,
+    addAffairs,
+    // Battle
+    addCampaign,
+    // Harem
+    addHarem,
+    addNursery,
+    // Shops
+    addMall,
+    addRecharge,
+    // Events and tasks
+    addEvents,
+};
+
+}  // namespace palace::realm

@@ -1,0 +1,41 @@
+#include "realm/features/features.h"
+#include "realm/game/grants.h"
+
+namespace palace::realm {
+namespace {
+
+const std::vector<AwardCard> firstPayGift{
+    {AwardType::Minister, 10, 1},
+    {AwardType::Goods, 8, 1},
+    {AwardType::Silver, 0, 100'000},
+    {AwardType::Item, item::stamina, 5},
+};
+
+void describeRecharge(Context& context) {
+    const auto blessingRow = [&](int kind, const Blessing& blessing) {
+        return Json::list(
+            {kind, blessing.bought ? 1 : 0, context.timeText(blessing.bought ? blessing.endTime : context.now)});
+    };
+    const PlayerState& player = context.player;
+    const BlessingBuff& buff = player.blessingBuff;
+    context.reply.set("IsFirstPay", player.isFirstPay ? 1 : 0)
+        .set("IsGotFirstPayGift", player.isGotFirstPayGift ? 1 : 0)
+        .set("VipGiftStatus", Json::listOf(player.VIPGift, [](bool claimed) { return claimed ? 1 : 0; }))
+        .set("Buff", Json::list({blessingRow(1, buff.buff_small), blessingRow(2, buff.buff_big)}));
+}
+
+void startUnpaid(Context& context) {
+    context.player.isFirstPay = true;
+    context.player.VIPGift.assign(static_cast<std::size_t>(context.tables.VIPmax.lastId()), false);
+}
+
+}  // namespace
+
+void addRecharge(Registry& registry) {
+    registry.command(
+        "18003", [](Context& context) { context.reply.set("FirstPayGift", Json::listOf(firstPayGift, displayRow)); });
+    registry.onNewRole.add(startUnpaid);
+    registry.onLogin.add(describeRecharge);
+}
+
+}  // namespace palace::realm

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "realm/game/context.h"
+
+namespace palace::realm {
+
+/// What replies call `KingTiLiTime`.
+Seconds secondsToNextStamina(const Context& context);
+
+}  // namespace palace::realm

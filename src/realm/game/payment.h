@@ -1,0 +1,29 @@
+#pragma once
+
+#include "realm/game/context.h"
+
+namespace palace::realm {
+
+// Each takes its price from the role, or refuses when the role has too little.
+void payGold(Context& context, Amount price);
+void paySilver(Context& context, Amount price);
+void payExploit(Context& context, Amount price);
+void payStamina(Context& context, int price);
+void payDiplomacy(Context& context, int price);
+void payItem(Context& context, int itemId, Amount count);
+
+/// Uses up one of a daily allowance, or refuses when none is left.
+void useAllowance(int& left, std::string_view refusal = "今日次數已用完");
+
+/// The least that a command costs in either of two ways.
+struct ItemOrGold {
+    int item = 0;
+    Amount count = 1;
+    Amount gold = 0;
+};
+
+/// Takes what the request's `GoodsType` and `GoodsNum` offer. That may be more than `price`, as when the client's
+/// day has not turned yet, and the client takes the same from its own copy.
+void payAsOffered(Context& context, const ItemOrGold& price);
+
+}  // namespace palace::realm

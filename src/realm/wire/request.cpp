@@ -1,0 +1,53 @@
+#include "realm/wire/request.h"
+
+#include <cmath>
+
+#include "base/encoding.h"
+#include "base/string_util.h"
+#include "base/utf8.h"
+#include "realm/wire/refusal.h"
+
+namespace palace::realm {
+
+Request::Request(std::string_view form) {
+    for (const std::string_view pair : split(form, '&')) {
+        // A stray or repeated field is what an unescaped "&" leaves, and the value before it has been cut short.
+        const std::size_t equals = pair.find('=');
+        require(equals != pair.npos);
+        std::string value = urlUnescape(pair.substr(equals + 1));
+        require(utf8::isValid(value) && value.find('\0') == value.npos);
+        require(fields_.emplace(pair.substr(0, equals), std::move(value)).second);
+    }
+}
+
+const std::string& Request::text(std::string_view key) const {
+    const auto field = fields_.find(key);
+    require(field != fields_.end());
+    return field->second;
+}
+
+int Request::integer(std::string_view key, int low, int high) const {
+    return static_cast<int>(amount(key, low, high));
+}
+
+Amount Request::amount(std::string_view key, Amount low, Amount high) const {
+    const auto value = parseInteger(text(key));
+    require(value && low <= *value && *value <= high);
+    return *value;
+}
+
+double Request::number(std::string_view key) const {
+    const auto value = parseNumber(text(key));
+    require(value && std::abs(*value) <= maxAmount);
+    return *value;
+}
+
+std::size_t Request::index(std::string_view key, std::size_t size) const {
+    return static_cast<std::size_t>(amount(key, 1, static_cast<Amount>(size)) - 1);
+}
+
+JsonReader Request::json(std::string_view key) const {
+    return JsonReader::parse(text(key), std::string{key});
+}
+
+}  // namespace palace::realm

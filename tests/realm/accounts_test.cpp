@@ -1,0 +1,109 @@
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "base/encoding.h"
+#include "realm/realm_fixture.h"
+
+namespace palace::realm {
+namespace {
+
+using Accounts = RealmTest;
+
+TEST_F(Accounts, TheRouteLeadsToEveryService) {
+    const auto route = JsonReader::parse(client.get("/iOSRoute/VrixCNIRoute2.aspx"), "route");
+    ASSERT_EQ(route["url"].size(), 2U);
+    EXPECT_EQ(route["url"].at(0).text("rankUrl"), client.host + "/game/1");
+    EXPECT_EQ(route["url"].at(0).integer("openNotice"), 1);
+    EXPECT_EQ(route["other"].text("userCenterUrl"), client.host + "/user");
+    EXPECT_EQ(route["other"].integer("ver"), tables().update.version);
+    EXPECT_THAT(client.get(route["url"].at(0).text("noticeUrl").substr(client.host.size())),
+                testing::HasSubstr("公告"));
+    EXPECT_EQ(client.get("/appRoute/Vrix4Route1.aspx"), client.get("/iOSRoute/VrixCNIRoute1.aspx"));
+}
+
+TEST_F(Accounts, RegisterLogInAndChangeThePassword) {
+    const std::string guid = client.userCentre("cmd=UC1000&UserName=o'neil;--&PassWord=a%26b%3Dc%2Bd").text("UCGuid");
+    const JsonReader login = client.userCentre("cmd=UC1001&UserName=o'neil;--&PassWord=a%26b%3Dc%2Bd");
+    EXPECT_EQ(login.text("UCGuid"), guid);
+    EXPECT_EQ(login.integer("CanChangeUserName"), 0);
+
+    for (const char* refused : {
+             "cmd=UC1000&UserName=o'neil;--&PassWord=another",
+             "cmd=UC1000&UserName=short&PassWord=another",
+             "cmd=UC1000&UserName=請輸入6到20個字符賬號&PassWord=another",
+             "cmd=UC1000&UserName=emperor&PassWord=123456789012345678901",
+             "cmd=UC1000&UserName=emperor&PassWord=emperor",
+             "cmd=UC1001&UserName=o'neil;--&PassWord=a",
+             "cmd=UC1001&UserName=' OR 1 --&PassWord=a%26b%3Dc%2Bd",
+             "cmd=UC1003&UserName=o'neil;--&OldPassWord=mistaken&NewPassWord=another",
+             "cmd=UC1013&OldUserName=o'neil;--&OldPassWord=a%26b%3Dc%2Bd&NewUserName=emperor&NewPassWord=another",
+             "cmd=UC9999",
+             "",
+         }) {
+        EXPECT_EQ(client.userCentre(refused).integer("Stat"), 0) << refused;
+    }
+
+    EXPECT_TRUE(
+        succeeded(client.userCentre("cmd=UC1003&UserName=o'neil;--&OldPassWord=a%26b%3Dc%2Bd&NewPassWord=jade-seal")));
+    EXPECT_FALSE(succeeded(client.userCentre("cmd=UC1001&UserName=o'neil;--&PassWord=a%26b%3Dc%2Bd")));
+    EXPECT_TRUE(succeeded(client.userCentre("cmd=UC1001&UserName=o'neil;--&PassWord=jade-seal")));
+
+    realm.reset();
+    std::ostringstream file;
+    file << std::ifstream{folder / "realm.db"}.rdbuf();
+    EXPECT_NE(file.str().find("o'neil"), std::string::npos);
+    EXPECT_EQ(file.str().find("jade-seal"), std::string::npos);
+}
+
+TEST_F(Accounts, AQuickAccountKeepsItsIdentityWhenBound) {
+    const JsonReader quick = client.userCentre("cmd=UC1004");
+    const std::string name = quick.text("UserName");
+    const std::string password = quick.text("PassWord");
+    const std::string quickLogin = fmt::format("cmd=UC1001&UserName={}&PassWord={}", name, password);
+    EXPECT_EQ(client.userCentre(quickLogin).integer("CanChangeUserName"), 1);
+
+    const JsonReader bound = client.userCentre(fmt::format(
+        "cmd=UC1013&OldUserName={}&OldPassWord={}&NewUserName=emperor&NewPassWord=jade-seal", name, password));
+    EXPECT_EQ(bound.text("UCGuid"), quick.text("UCGuid"));
+    EXPECT_FALSE(succeeded(client.userCentre(quickLogin)));
+    EXPECT_EQ(client.userCentre("cmd=UC1001&UserName=emperor&PassWord=jade-seal").integer("CanChangeUserName"), 0);
+}
+
+TEST_F(Accounts, OneRoleOnEachServerWithANameOfItsOwn) {
+    enterAsNewRole();
+    EXPECT_EQ(client.send("1000").text("RoleName"), "新帝");
+    EXPECT_TRUE(isRefused("1001", "RoleName=second"));
+
+    TestClient rival{.host = client.host, .guid = client.userCentre("cmd=UC1004").text("UCGuid")};
+    for (const char* name : {"新帝", "", "一二三四五六七八九", "a\nb", "\xff"}) {
+        EXPECT_FALSE(succeeded(rival.send("1001", "RoleName=" + urlEscape(name)))) << name;
+    }
+    EXPECT_EQ(rival.send("1000").text("RoleName"), "");
+    EXPECT_FALSE(succeeded(rival.send("1004")));
+    EXPECT_TRUE(succeeded(rival.send("1001", "RoleName=" + urlEscape("一二三四五六七八"))));
+
+    client.serverPath = "/game/2";
+    EXPECT_EQ(client.send("1000").text("RoleName"), "");
+    EXPECT_TRUE(succeeded(client.send("1001", "RoleName=" + urlEscape("新帝"))));
+}
+
+TEST_F(Accounts, OnlyTheLatestSessionOfTheRoleCounts) {
+    enterAsNewRole();
+    TestClient stale = client;
+    client.send("1004");
+    EXPECT_EQ(stale.send("20002").integer("Stat"), -100);
+    stale.session = "";
+    EXPECT_EQ(stale.send("20002").integer("Stat"), -100);
+
+    stale.enterAs("鄰國");
+    stale.guid = client.guid;
+    EXPECT_EQ(stale.send("20002").integer("Stat"), -100);
+
+    look();
+    EXPECT_TRUE(succeeded(client.send("20002")));
+}
+
+}  // namespace
+}  // namespace palace::realm

@@ -1,0 +1,109 @@
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/encoding.h"
+#include "base/random.h"
+#include "realm/features/features.h"
+#include "realm/game/registry.h"
+#include "realm/realm_fixture.h"
+
+namespace palace::realm {
+namespace {
+
+using Robustness = RealmTest;
+
+int statOf(const std::string& body) {
+    return JsonReader::parse(base64Decode(body.substr(13)).value(), "reply").integer("Stat");
+}
+
+TEST_F(Robustness, BodiesAreBase64BehindThirteenCharacters) {
+    // "cmd=20002&UCGuid=x&SessionID=y"
+    const std::string body = client.post("/game/1", "0123456789ABCY21kPTIwMDAyJlVDR3VpZD14JlNlc3Npb25JRD15");
+    EXPECT_EQ(base64Decode(body.substr(13)), R"({"Message":"登錄已失效，請重新登錄","Stat":-100})");
+}
+
+TEST_F(Robustness, DamagedRequestsAreRefused) {
+    enterAsVeteran();
+    for (const std::string body : {"", "short", "0123456789ABC", "0123456789ABC!!!!", "0123456789ABC/////w=="}) {
+        EXPECT_EQ(statOf(client.post("/game/1", body)), 0) << body;
+    }
+    for (const char* fields : {"", "Silver=", "Silver=-5", "Silver=1.5", "Silver=nan", "Silver=99999999999999999999",
+                               "Silver=5&Silver=6", "Silver=5&stray", "Silver=5%00"}) {
+        EXPECT_TRUE(isRefused("2003", fields));
+    }
+    EXPECT_TRUE(isRefused("99999"));
+    EXPECT_TRUE(isRefused("14001", "Notice=" + std::string(50'000, '[') + std::string(50'000, ']')));
+}
+
+TEST_F(Robustness, EveryCommandSurvivesNonsense) {
+    const std::vector<std::string> values{"0",    "1", "2",  "3",  "-1",    "-10", "1000000000",
+                                          "1e99", "",  "[]", "{}", "[[1]]", "1;1|"};
+    const std::array keys{"Silver", "Gold",  "GoodsType",  "GoodsNum", "Day",     "AwardLv", "Notice",
+                          "Power",  "Guide", "MinisterID", "BeautyID", "GoodsID", "Type",    "SeatID"};
+    Registry registry;
+    for (const auto addFeature : allFeatures) addFeature(registry);
+    const auto random = makeRandom(1);
+
+    enterAsVeteran();
+    for (const auto& [code, command] : registry.commands) {
+        for (int round = 0; round < 4; ++round) {
+            std::string fields = "Round=1";
+            for (const char* key : keys) fields += fmt::format("&{}={}", key, random->pick(values));
+            const JsonReader reply = client.send(code, fields);
+            EXPECT_TRUE(succeeded(reply) || !reply.text("Message").starts_with("伺服器")) << code << ' ' << fields;
+        }
+    }
+    EXPECT_TRUE(succeeded(client.send("1004")));
+}
+
+TEST_F(Robustness, AKilledRealmLosesNothingThatItConfirmed) {
+    const Amount silver = enterAsNewRole()["RoleInfo"].amount("Silver");
+    const Amount levy = tables().kingLv.front().taxation.min;
+    realm.reset();
+
+    const pid_t child = fork();
+    if (child == 0) {
+        open();
+        client.send("2003", fmt::format("Silver={}", levy));
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    open();
+    EXPECT_EQ(roleInfo("Silver"), silver + levy);
+    EXPECT_TRUE(succeeded(client.send("20002")));
+}
+
+TEST_F(Robustness, TwoRealmsOnOneFolderSpendEachLevyOnce) {
+    const JsonReader snapshot = enterAsNewRole();
+    const int levies = snapshot["JinLuanDianInfo"].integer("Levy");
+    const Amount levy = tables().kingLv.front().taxation.min;
+    const Realm second{options(), tables()};
+
+    std::atomic<int> confirmed = 0;
+    const auto levyAll = [&](const std::string& host) {
+        TestClient twin = client;
+        twin.host = host;
+        for (int i = 0; i < levies; ++i) confirmed += twin.send("2003", fmt::format("Silver={}", levy)).integer("Stat");
+    };
+    {
+        const std::jthread one{levyAll, realm->routeHost()};
+        const std::jthread other{levyAll, second.routeHost()};
+    }
+    EXPECT_EQ(confirmed, levies);
+    EXPECT_EQ(roleInfo("Silver"), snapshot["RoleInfo"].amount("Silver") + levies * levy);
+}
+
+TEST_F(Robustness, ATakenPortIsAnError) {
+    RealmOptions samePort = options();
+    samePort.port = std::stoi(client.host.substr(client.host.rfind(':') + 1));
+    EXPECT_THROW((Realm{samePort, tables()}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace palace::realm
