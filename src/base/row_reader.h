@@ -46,4 +46,9 @@ private:
     std::size_t position_ = 0;
 };
 
+/// Lets an absent list be read as one without elements.
+inline JsonReader listOrEmpty(const std::optional<JsonReader>& list) {
+    return list.value_or(JsonReader{});
+}
+
 }  // namespace palace

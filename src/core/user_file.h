@@ -60,6 +60,7 @@ public:
     void save();
 
 private:
+    void resetToDefaults();
     void savePassword();
 
     Folder& documents_;

@@ -1,0 +1,70 @@
+#include "core/handlers/gift_handlers.h"
+
+#include "base/row_reader.h"
+#include "rules/awards/award_rows.h"
+#include "rules/state/player_state.h"
+
+namespace palace {
+namespace {
+
+MailGift readGoldGift(const JsonReader& json) {
+    RowReader row{json};
+    return {
+        .giftType = row.integer(),
+        .giftId = row.amount(),
+        .content = {.type = AwardType::Gold, .count = row.amount()},
+        .heading = row.text(),
+        .description = row.text(),
+    };
+}
+
+/// The mail numbers its kinds as awards are numbered, but for the gift pack.
+AwardType readCardGiftKind(const JsonReader& json) {
+    constexpr int giftPackKind = 5;
+    const int kind = json.integer();
+    if (kind < 1 || kind > giftPackKind) json.fail("no such kind of gift");
+    return kind == giftPackKind ? AwardType::DynamicGift : static_cast<AwardType>(kind);
+}
+
+MailGift readCardGift(const JsonReader& json) {
+    RowReader row{json};
+    MailGift gift{
+        .giftType = row.integer(),
+        .giftId = row.amount(),
+        .content = {.type = readCardGiftKind(row.next()), .id = row.integer(), .count = row.amount()},
+        .heading = row.text(),
+        .description = row.text(),
+    };
+    readGiftTexts(row, gift.content);
+    return gift;
+}
+
+LivenessTask readTask(const JsonReader& json) {
+    RowReader row{json};
+    return {.label = row.text(), .target = row.integer(), .points = row.integer()};
+}
+
+LivenessChest readChest(const JsonReader& json) {
+    RowReader row{json};
+    return {.id = row.integer(), .scoreNeeded = row.integer(), .silver = row.amount(), .gold = row.amount()};
+}
+
+}  // namespace
+
+void loadMailGifts(const LoadContext&, const JsonReader& reply, PlayerState& state) {
+    state.goldGift = reply["GoldGift"].map(readGoldGift);
+    state.gardGift = reply["CardGift"].map(readCardGift);
+}
+
+void loadDailyTasks(const LoadContext&, const JsonReader& reply, PlayerState& state) {
+    DailyTasks tasks{
+        .task = reply["Task"].map(readTask),
+        .livenessStatus = reply["LivenessStatus"].integers(),
+        .award = reply["Award"].map(readChest),
+        .got = listOrEmpty(reply.find("Got")).integers(),
+    };
+    tasks.livenessStatus.resize(tasks.task.size());
+    state.dailyTask = std::move(tasks);
+}
+
+}  // namespace palace

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/handlers/load_context.h"
+
+namespace palace {
+
+void loadMailGifts(const LoadContext& context, const JsonReader& reply, PlayerState& state);
+void loadDailyTasks(const LoadContext& context, const JsonReader& reply, PlayerState& state);
+
+}  // namespace palace

@@ -1,0 +1,143 @@
+#include "core/handlers/harem_handlers.h"
+
+#include <algorithm>
+
+#include "base/row_reader.h"
+#include "rules/state/player_state.h"
+#include "rules/state/wire_rows.h"
+#include "rules/tables/tables.h"
+
+namespace palace {
+namespace {
+
+int readTitle(const Tables& tables, const std::optional<JsonReader>& title) {
+    return title && title->integer() != 0 ? readConfigId(tables.concubineTitles, *title) : 1;
+}
+
+std::vector<int> readTitleSkills(const JsonReader& list) {
+    std::vector<int> skills = list.integers();
+    std::erase(skills, 0);
+    std::ranges::reverse(skills);
+    return skills;
+}
+
+Builder readBuilder(const Calendar& calendar, const JsonReader& json) {
+    RowReader row{json};
+    return {.queueId = row.integer(), .position = row.integer(), .startTime = readTimeOrNever(calendar, row.next())};
+}
+
+Palace readPalace(const Tables& tables, const std::vector<Builder>& builders, const JsonReader& json) {
+    RowReader row{json};
+    Palace palace{
+        .position = row.integer(),
+        .level = readConfigId(tables.palaceAtt, row.next()),
+        .beauty = readSlot<BeautyKey>(row.next()),
+        .interactionsLeft = row.integer(),
+        .nextInteraction = row.amount(),
+    };
+    const auto builder = std::ranges::find(builders, palace.position, &Builder::position);
+    if (builder != builders.end()) palace.builder = static_cast<std::size_t>(builder - builders.begin());
+    return palace;
+}
+
+BeautyFragment readFragment(const Tables& tables, const JsonReader& json) {
+    RowReader row{json};
+    return {.beautyid = readConfigId(tables.beauty, row.next()), .count = row.integer()};
+}
+
+void countChildren(const PlayerState& state, Beauty& mother) {
+    for (const ChildKey key : mother.baby) {
+        const Child* child = findIn(state.children, key);
+        if (child) ++(child->sex == Sex::Son ? mother.SonCounter : mother.DaughterCounter);
+    }
+}
+
+void seatConsorts(const Tables& tables, PlayerState& state) {
+    for (const Palace& palace : state.palaceList) {
+        Beauty* beauty = findIn(state.userBeauty, palace.beauty);
+        if (!beauty || beauty->isConcubine()) continue;
+        beauty->placeIndex = palace.position;
+        beauty->addAtt = tables.palaceAtt.at(palace.level).charm;
+    }
+}
+
+}  // namespace
+
+std::pair<BeautyKey, Beauty> readBeautyRow(const Tables& tables, const JsonReader& json) {
+    RowReader row{json};
+    const auto key = readKey<BeautyKey>(row.next());
+    const int id = readConfigId(tables.beauty, row.next());
+    Beauty beauty{.beautyid = id, .name = tables.beauty.at(id).name, .starLevel = tables.beauty.at(id).starLevel};
+    beauty.skill = row.integer();
+    beauty.lv = row.integer();
+    beauty.experience = row.amount();
+    beauty.att = row.number();
+    beauty.baby = row.next().map(readKey<ChildKey>);
+    beauty.intimacy = row.integer();
+    beauty.breakThroughLv = row.integer();
+    beauty.breakStarLevel = row.integerOr(0);
+    beauty.titleId = readTitle(tables, row.nextIfAny());
+    beauty.etiquetteExp = row.amountOr(0);
+    beauty.titleSkills = readTitleSkills(listOrEmpty(row.nextIfAny()));
+    beauty.titleSkill = row.integerOr(0);
+    return {key, std::move(beauty)};
+}
+
+std::pair<ChildKey, Child> readChildRow(const Calendar& calendar, const JsonReader& json) {
+    RowReader row{json};
+    return {readKey<ChildKey>(row.next()),
+            Child{
+                .imgNum = row.integer(),
+                .name = row.text(),
+                .starLv = row.integer(),
+                .sex = row.integer() == static_cast<int>(Sex::Son) ? Sex::Son : Sex::Daughter,
+                .att = row.integer(),
+                .birthTime = readTime(calendar, row.next()),
+                .motherId = BeautyKey{row.amount()},
+                .nobility = row.integer(),
+                .aptitude = row.integer(),
+                .status = row.integerOr(0),
+            }};
+}
+
+void loadHarem(const LoadContext& context, const JsonReader& reply, PlayerState& state) {
+    const Tables& tables = context.tables;
+    state.turnBoradNum = reply.integer("TurnBoradNum");
+    state.bFragment = reply["BeautyFragment"].map([&](const JsonReader& row) { return readFragment(tables, row); });
+    state.buliderList =
+        reply["BuilderList"].map([&](const JsonReader& row) { return readBuilder(context.calendar, row); });
+    state.palaceList =
+        reply["PalaceList"].map([&](const JsonReader& row) { return readPalace(tables, state.buliderList, row); });
+
+    state.userBeauty.clear();
+    state.mainBeautyId.reset();
+    for (const JsonReader& row : reply.elementsOr("BeautyList")) {
+        auto [key, beauty] = readBeautyRow(tables, row);
+        countChildren(state, beauty);
+        if (beauty.beautyid == heroineId) state.mainBeautyId = key;
+        state.userBeauty[key] = std::move(beauty);
+    }
+    seatConsorts(tables, state);
+}
+
+void loadChildren(const LoadContext& context, const JsonReader& reply, PlayerState& state) {
+    state.children.clear();
+    for (const JsonReader& row : reply["ChildrenList"].elements()) {
+        state.children.insert(readChildRow(context.calendar, row));
+    }
+    state.cmdFlag.insert("29001");
+}
+
+void loadBeautyClaims(const LoadContext& context, const JsonReader& reply, PlayerState& state) {
+    state.achieveBeauty = reply["AchieveBeauty"].map([&](const JsonReader& json) {
+        RowReader row{json};
+        return BeautyClaim{
+            .id = row.integer(),
+            .counter = static_cast<Counter>(row.integer()),
+            .needed = row.amount(),
+            .beautyid = readConfigId(context.tables.beauty, row.next()),
+        };
+    });
+}
+
+}  // namespace palace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <utility>
+
+#include "core/handlers/load_context.h"
+#include "rules/state/harem.h"
+
+namespace palace {
+
+/// A beauty as her row gives her: not seated, and her children not counted.
+std::pair<BeautyKey, Beauty> readBeautyRow(const Tables& tables, const JsonReader& json);
+std::pair<ChildKey, Child> readChildRow(const Calendar& calendar, const JsonReader& json);
+
+void loadHarem(const LoadContext& context, const JsonReader& reply, PlayerState& state);
+void loadChildren(const LoadContext& context, const JsonReader& reply, PlayerState& state);
+void loadBeautyClaims(const LoadContext& context, const JsonReader& reply, PlayerState& state);
+
+}  // namespace palace

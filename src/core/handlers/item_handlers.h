@@ -1,0 +1,21 @@
+#pragma once
+
+#include <utility>
+
+#include "core/handlers/load_context.h"
+#include "rules/state/items.h"
+
+namespace palace {
+
+struct GoodsEntry {
+    GoodsKey key;
+    int kind = 1;
+    Goods goods;
+};
+
+GoodsEntry readGoodsRow(const Tables& tables, const JsonReader& json);
+std::pair<StrategyKey, Strategy> readStrategyRow(const Tables& tables, const JsonReader& json);
+
+void loadItems(const LoadContext& context, const JsonReader& reply, PlayerState& state);
+
+}  // namespace palace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <utility>
+
+#include "core/handlers/load_context.h"
+#include "rules/state/ministers.h"
+
+namespace palace {
+
+std::pair<MinisterKey, Minister> readMinisterRow(const Tables& tables, const JsonReader& json);
+
+void loadMinisters(const LoadContext& context, const JsonReader& reply, PlayerState& state);
+void loadAffairs(const LoadContext& context, const JsonReader& reply, PlayerState& state);
+
+}  // namespace palace
