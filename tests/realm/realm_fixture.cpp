@@ -1,5 +1,6 @@
 #include "realm/realm_fixture.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include "base/digest.h"
