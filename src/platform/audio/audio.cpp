@@ -1,0 +1,117 @@
+#include "platform/audio/audio.h"
+
+#include <algorithm>
+#include <map>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/missing_assets.h"
+#include "platform/storage/folder.h"
+
+namespace palace {
+
+namespace {
+
+constexpr int channelCount = 32;
+constexpr int chosenChannels = 4;
+constexpr std::size_t playsRemembered = 64;
+
+}  // namespace
+
+/// An open audio device. Its operations return false for a file that does not decode.
+class Audio::Mixer {
+public:
+    static std::unique_ptr<Mixer> open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+        if (Mix_OpenAudio(44'100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return nullptr;
+        }
+        Mix_AllocateChannels(channelCount);
+        Mix_ReserveChannels(chosenChannels);
+        return std::make_unique<Mixer>();
+    }
+
+    ~Mixer() {
+        sounds_.clear();
+        music_.reset();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    Mix_Chunk* load(const std::string& file) {
+        const auto [entry, isNew] = sounds_.try_emplace(file, nullptr, Mix_FreeChunk);
+        if (isNew) entry->second.reset(Mix_LoadWAV(file.c_str()));
+        return entry->second.get();
+    }
+
+    bool play(const std::string& file, PlayOptions options) {
+        Mix_Chunk* const sound = load(file);
+        const int channel = options.channel ? std::clamp(*options.channel, 0, chosenChannels - 1) : -1;
+        if (sound) Mix_PlayChannel(channel, sound, options.loop ? -1 : 0);
+        return sound != nullptr;
+    }
+
+    bool stream(const std::string& file, bool loop) {
+        music_.reset(Mix_LoadMUS(file.c_str()));
+        return music_ && Mix_PlayMusic(music_.get(), loop ? -1 : 1) == 0;
+    }
+
+private:
+    std::map<std::string, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> sounds_;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
+};
+
+Audio::Audio(const Folder& pack, MissingAssets& missing, bool useDevice)
+    : pack_(pack), missing_(missing), mixer_(useDevice ? Mixer::open() : nullptr) {}
+
+Audio::~Audio() = default;
+
+void Audio::load(std::string_view path) {
+    const auto file = locate(path);
+    if (file && mixer_ && !mixer_->load(*file)) missing_.report(AssetKind::Sound, path);
+}
+
+void Audio::play(std::string_view path, PlayOptions options) {
+    note(path);
+    const auto file = locate(path);
+    if (file && mixer_ && !mixer_->play(*file, options)) missing_.report(AssetKind::Sound, path);
+}
+
+void Audio::stream(std::string_view path, bool loop) {
+    note(path);
+    const auto file = locate(path);
+    if (file && mixer_ && !mixer_->stream(*file, loop)) missing_.report(AssetKind::Sound, path);
+}
+
+void Audio::stop(int channel) {
+    if (mixer_) Mix_HaltChannel(std::clamp(channel, 0, chosenChannels - 1));
+}
+
+void Audio::stopAll() {
+    if (!mixer_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+}
+
+void Audio::setVolume(double volume) {
+    volume_ = std::clamp(volume, 0.0, 1.0);
+    if (!mixer_) return;
+    const int level = static_cast<int>(volume_ * MIX_MAX_VOLUME);
+    Mix_Volume(-1, level);
+    Mix_VolumeMusic(level);
+}
+
+std::optional<std::string> Audio::locate(std::string_view path) {
+    if (pack_.exists(path)) return pack_.pathOf(path)->string();
+    missing_.report(AssetKind::Sound, path);
+    return {};
+}
+
+void Audio::note(std::string_view path) {
+    if (played_.size() == playsRemembered) played_.pop_front();
+    played_.emplace_back(path);
+}
+
+}  // namespace palace
