@@ -80,12 +80,20 @@ void Sounds::init() {
     }
 }
 
-void Sounds::play(Sound sound) { start(audio_, sound, false); }
+void Sounds::play(Sound sound) {
+    start(audio_, sound, false);
+}
 
-void Sounds::loop(Sound sound) { start(audio_, sound, true); }
+void Sounds::loop(Sound sound) {
+    start(audio_, sound, true);
+}
 
-void Sounds::playFile(std::string_view path) { audio_.play(path); }
+void Sounds::playFile(std::string_view path) {
+    audio_.play(path);
+}
 
-void Sounds::stopAll() { audio_.stopAll(); }
+void Sounds::stopAll() {
+    audio_.stopAll();
+}
 
 }  // namespace palace

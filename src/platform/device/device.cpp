@@ -29,7 +29,9 @@ std::string Device::model() const {
     return std::string{names.sysname} + " " + names.machine;
 }
 
-std::string Device::version() const { return systemNames().release; }
+std::string Device::version() const {
+    return systemNames().release;
+}
 
 const std::string& Device::deviceId() {
     if (deviceId_.empty()) deviceId_ = documents_.read(idFile).value_or("");

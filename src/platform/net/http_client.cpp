@@ -116,7 +116,9 @@ RequestId HttpClient::send(const HttpRequest& request, Listener listener) {
     return id;
 }
 
-void HttpClient::cancel(RequestId id) { transfers_->byId.erase(id); }
+void HttpClient::cancel(RequestId id) {
+    transfers_->byId.erase(id);
+}
 
 bool HttpClient::poll() {
     auto& byId = transfers_->byId;
@@ -124,7 +126,8 @@ bool HttpClient::poll() {
     transfers_->perform();
 
     const Millis now = transfers_->now();
-    const auto due = std::ranges::find_if(byId, [now](const auto& entry) { return entry.second.outcome && entry.second.due <= now; });
+    const auto due = std::ranges::find_if(
+        byId, [now](const auto& entry) { return entry.second.outcome && entry.second.due <= now; });
     if (due == byId.end()) return false;
     // Taken out first, since the listener may make and cancel requests.
     const auto done = byId.extract(due);
@@ -137,10 +140,16 @@ void HttpClient::waitForAll() {
     while (transfers_->perform() > 0) curl_multi_poll(transfers_->multi.get(), nullptr, 0, 100, nullptr);
 }
 
-std::size_t HttpClient::pending() const { return transfers_->byId.size(); }
+std::size_t HttpClient::pending() const {
+    return transfers_->byId.size();
+}
 
-void HttpClient::setInterceptor(Interceptor interceptor) { transfers_->interceptor = std::move(interceptor); }
+void HttpClient::setInterceptor(Interceptor interceptor) {
+    transfers_->interceptor = std::move(interceptor);
+}
 
-void HttpClient::setDeliveryDelay(Millis delay) { transfers_->delay = delay; }
+void HttpClient::setDeliveryDelay(Millis delay) {
+    transfers_->delay = delay;
+}
 
 }  // namespace palace

@@ -23,6 +23,8 @@ bool store(const std::string& name, const std::string& secret) {
                                       "name", name.c_str(), nullptr);
 }
 
-void clear(const std::string& name) { secret_password_clear_sync(&schema, nullptr, nullptr, "name", name.c_str(), nullptr); }
+void clear(const std::string& name) {
+    secret_password_clear_sync(&schema, nullptr, nullptr, "name", name.c_str(), nullptr);
+}
 
 }  // namespace palace::keyring

@@ -19,16 +19,21 @@ constexpr std::size_t nonceSize = 12;
 constexpr std::size_t tagSize = 16;
 constexpr const char* keyFile = "secrets/install.key";
 
-std::string sealedFile(std::string_view key) { return "secrets/" + toHex(key) + ".sealed"; }
+std::string sealedFile(std::string_view key) {
+    return "secrets/" + toHex(key) + ".sealed";
+}
 
-const unsigned char* asBytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* asBytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 enum class Direction { Open = 0, Seal = 1 };
 
 /// Sealing fills `tag`, and opening checks it.
 std::optional<std::string> runCipher(Direction direction, std::string_view key, std::string_view nonce,
                                      std::string_view input, std::string& tag) {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner{EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free};
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner{EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free};
     EVP_CIPHER_CTX* const cipher = owner.get();
     const bool seals = direction == Direction::Seal;
     std::string output(input.size(), '\0');
