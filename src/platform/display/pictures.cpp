@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -64,10 +63,8 @@ bool staysInside(const fs::path& path) {
 }
 
 double readPackScale(const fs::path& packDir) {
-    std::ifstream in{packDir / "pack.json"};
     try {
-        const Json manifest = Json::parse(std::string{std::istreambuf_iterator<char>{in}, {}});
-        if (const double scale = JsonReader{manifest}.number("scale"); scale > 0) return scale;
+        if (const double scale = JsonReader::load(packDir / "pack.json").number("scale"); scale > 0) return scale;
     } catch (const JsonError&) {
         // The sentence below says all that a player can use.
     }

@@ -13,7 +13,11 @@ void SdlDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(tex
 void SdlDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 
 SurfacePtr makeSurface(int width, int height) {
-    return SurfacePtr{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
+    return SurfacePtr{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_BGRA32)};
+}
+
+std::span<Pixel> pixelsOf(SDL_Surface& surface) {
+    return {static_cast<Pixel*>(surface.pixels), static_cast<std::size_t>(surface.w) * static_cast<std::size_t>(surface.h)};
 }
 
 }  // namespace palace

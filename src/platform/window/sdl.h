@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -21,7 +23,18 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 
-/// Transparent black, in the one pixel format that the platform works in: ARGB8888.
+/// The one pixel format that the platform works in, BGRA32.
+struct Pixel {
+    std::uint8_t b;
+    std::uint8_t g;
+    std::uint8_t r;
+    std::uint8_t a;
+};
+
+/// Transparent black.
 SurfacePtr makeSurface(int width, int height);
+
+/// The pixels of a surface in that format, row after row.
+std::span<Pixel> pixelsOf(SDL_Surface& surface);
 
 }  // namespace palace

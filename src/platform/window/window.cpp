@@ -1,0 +1,201 @@
+#include "platform/window/window.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "platform/display/stage.h"
+
+namespace palace {
+namespace {
+
+using SdlText = std::unique_ptr<char, decltype(&SDL_free)>;
+
+constexpr int mouseTouchId = 0;
+
+int whole(double value) {
+    return static_cast<int>(std::lround(value));
+}
+
+[[noreturn]] void failToOpen(std::string_view reason) {
+    throw std::runtime_error(fmt::format("The window could not be opened: {}.", reason));
+}
+
+/// The largest size of the screen's ratio that leaves room for the desktop's title bar.
+Size firstWindowSize() {
+    constexpr double shareOfDesktop = 0.9;
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return screenSize;
+    const double scale = shareOfDesktop * std::min(desktop.w / screenW, desktop.h / screenH);
+    // In steps of 3 by 5 points, which keeps the ratio exact.
+    const double steps = std::max(1.0, std::floor(scale * screenH / 5));
+    return {steps * 3, steps * 5};
+}
+
+std::optional<KeyCode> shortcutOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_a: return KeyCode::SelectAll;
+        case SDLK_c: return KeyCode::Copy;
+        case SDLK_x: return KeyCode::Cut;
+        case SDLK_v: return KeyCode::Paste;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<KeyCode> keyCodeOf(const SDL_Keysym& key) {
+    switch (key.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Enter;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_LEFT: return KeyCode::Left;
+        case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::Back;
+        default: return key.mod & KMOD_CTRL ? shortcutOf(key.sym) : std::nullopt;
+    }
+}
+
+TouchPhase phaseOf(Uint32 type) {
+    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) return TouchPhase::Began;
+    return type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failToOpen(SDL_GetError());
+
+    // With no display SDL falls back on a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        failToOpen("there is no display");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(Stage& stage, const std::string& title, Handlers handlers) : stage_(stage), handlers_(std::move(handlers)) {
+    const Size size = firstWindowSize();
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(size.width),
+                                   whole(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_) output_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+    if (!output_) failToOpen(SDL_GetError());
+    SDL_SetWindowMinimumSize(window_.get(), whole(screenW / 4), whole(screenH / 4));
+    SDL_StopTextInput();
+    renderer_ = std::make_unique<Renderer>(*output_, stage_);
+    stage_.input().useClipboard({
+        .read = [] { return std::string{SdlText{SDL_GetClipboardText(), SDL_free}.get()}; },
+        .write = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+    });
+}
+
+void Window::pumpEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        handle(event);
+        followKeyboardFocus();
+    }
+}
+
+void Window::present() {
+    followKeyboardFocus();
+    if (!stage_.needsDrawing()) return;
+    stage_.markDrawn();
+    renderer_->render();
+    SDL_RenderPresent(output_.get());
+}
+
+void Window::handle(const SDL_Event& event) {
+    Input& input = stage_.input();
+    switch (event.type) {
+        case SDL_QUIT: return handlers_.closed();
+        case SDL_WINDOWEVENT: return handleWindowEvent(event.window.event);
+        case SDL_RENDER_DEVICE_RESET: renderer_->dropTextures(); return stage_.invalidate();
+        case SDL_TEXTINPUT: return input.text({.text = event.text.text});
+        case SDL_TEXTEDITING: return input.text({.text = event.edit.text, .composing = true});
+        case SDL_TEXTEDITING_EXT: return input.text({.text = SdlText{event.editExt.text, SDL_free}.get(), .composing = true});
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (const auto key = keyCodeOf(event.key.keysym)) {
+                input.key({.key = *key, .shift = (event.key.keysym.mod & KMOD_SHIFT) != 0, .down = event.type == SDL_KEYDOWN});
+            }
+            return;
+        default: return handlePointer(event);
+    }
+}
+
+void Window::handlePointer(const SDL_Event& event) {
+    Input& input = stage_.input();
+    const TouchPhase phase = phaseOf(event.type);
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input.touch(phase, toUnits(event.button.x, event.button.y), mouseTouchId);
+            return;
+        case SDL_MOUSEMOTION: return input.touch(phase, toUnits(event.motion.x, event.motion.y), mouseTouchId);
+        case SDL_MOUSEWHEEL:
+            return input.wheel({.position = toUnits(event.wheel.mouseX, event.wheel.mouseY),
+                                .notches = {event.wheel.preciseX, event.wheel.preciseY}});
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // A touchpad.
+            return input.touch(phase, {event.tfinger.x * screenW, event.tfinger.y * screenH},
+                               mouseTouchId + 1 + static_cast<Uint16>(event.tfinger.fingerId));
+        default: return;
+    }
+}
+
+void Window::handleWindowEvent(int what) {
+    switch (what) {
+        case SDL_WINDOWEVENT_MINIMIZED: return handlers_.minimised();
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return handlers_.restored();
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return stage_.invalidate();
+        case SDL_WINDOWEVENT_FOCUS_LOST: return stage_.input().cancelTouches();
+        default: return;
+    }
+}
+
+void Window::followKeyboardFocus() {
+    const Handle<>& focus = stage_.input().keyboardFocus();
+    const auto area = focus ? std::optional{focus->screenBounds()} : std::nullopt;
+    if (std::exchange(typingArea_, area) == area) return;
+    if (!area) return SDL_StopTextInput();
+
+    // The input method puts its candidates next to this box.
+    const Point scale = stretch();
+    const SDL_Rect box{whole(area->x * scale.x), whole(area->y * scale.y), whole(area->width * scale.x), whole(area->height * scale.y)};
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+    SDL_SetTextInputRect(&box);
+}
+
+Point Window::stretch() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {width / screenW, height / screenH};
+}
+
+Point Window::toUnits(int x, int y) const {
+    const Point scale = stretch();
+    return {x / scale.x, y / scale.y};
+}
+
+}  // namespace palace

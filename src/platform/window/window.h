@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/window/renderer.h"
+
+union SDL_Event;
+
+namespace palace {
+
+/// The desktop window: it shows the stage, stretched, and turns the desktop's events into the stage's input.
+class Window {
+public:
+    struct Handlers {
+        std::function<void()> minimised;
+        std::function<void()> restored;
+        std::function<void()> closed;
+    };
+
+    /// Throws std::runtime_error when there is no display.
+    Window(Stage& stage, const std::string& title, Handlers handlers);
+
+    void pumpEvents();
+    /// Draws the stage if it has changed.
+    void present();
+    std::size_t textureBytes() const { return renderer_->textureBytes(); }
+
+private:
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    void handle(const SDL_Event& event);
+    void handlePointer(const SDL_Event& event);
+    void handleWindowEvent(int what);
+    void followKeyboardFocus();
+    /// Window points a unit.
+    Point stretch() const;
+    Point toUnits(int x, int y) const;
+
+    Stage& stage_;
+    Handlers handlers_;
+    Video video_;
+    WindowPtr window_;
+    RendererPtr output_;
+    std::unique_ptr<Renderer> renderer_;
+    std::optional<Rect> typingArea_;
+};
+
+}  // namespace palace
