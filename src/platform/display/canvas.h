@@ -11,7 +11,8 @@ struct TextLayout;
 class Canvas {
 public:
     /// `source` is in fractions of the picture's width and height.
-    virtual void drawPicture(const Picture& picture, const Rect& source, const Rect& target, Color tint, bool greyscale) = 0;
+    virtual void drawPicture(const Picture& picture, const Rect& source, const Rect& target, Color tint,
+                             bool greyscale) = 0;
     virtual void drawText(const TextLayout& layout, Point topLeft, Color color) = 0;
     virtual void fillBox(const Rect& box, double cornerRadius, Color color) = 0;
     virtual void strokeBox(const Rect& box, double cornerRadius, double width, Color color) = 0;

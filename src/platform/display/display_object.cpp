@@ -171,7 +171,8 @@ Listeners& DisplayObject::ownListeners() {
 template <class Event>
 void DisplayObject::listen(Listener<Event> listener) {
     if (!alive()) return;
-    std::get<Listeners::List<Event>>(ownListeners().lists).push_back(std::make_shared<Listener<Event>>(std::move(listener)));
+    std::get<Listeners::List<Event>>(ownListeners().lists)
+        .push_back(std::make_shared<Listener<Event>>(std::move(listener)));
 }
 
 template void DisplayObject::listen(Listener<TouchEvent>);

@@ -180,7 +180,8 @@ TextLayout Fonts::layOut(std::string_view text, const TextStyle& style) {
 SurfacePtr Fonts::rasterise(const TextLayout& layout, double density) {
     // A character is never cut, even by a wrap width below its own.
     const double width = std::max(layout.size.width, layout.fontSize);
-    SurfacePtr surface = makeSurface(nearest(width * density) + 2 * margin, nearest(layout.size.height * density) + 2 * margin);
+    SurfacePtr surface =
+        makeSurface(nearest(width * density) + 2 * margin, nearest(layout.size.height * density) + 2 * margin);
     if (!surface) return nullptr;
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
 

@@ -21,7 +21,9 @@ SpriteSheet SpriteSheet::grid(std::string path, Size cell, int across, int count
 }
 
 Sprite::Sprite(Parent parent, SpriteSheet sheet, SpriteSequence sequence)
-    : DisplayObject(parent), sheet_(std::move(sheet)), sequence_(std::move(sequence)),
+    : DisplayObject(parent),
+      sheet_(std::move(sheet)),
+      sequence_(std::move(sequence)),
       picture_(stage().pictures().require(sheet_.path)) {
     if (sheet_.size == Size{}) sheet_.size = picture_->size;
     if (sheet_.frames.empty()) sheet_.frames = SpriteSheet::grid({}, sheet_.size, 1, 1).frames;

@@ -26,7 +26,8 @@ void collectShown(const Handle<>& object, const Transform& outer, Rect window, s
     if (Description description = object->describe(); !description.kind.empty()) {
         const Rect box = toScreen.boxAround(object->localBounds());
         const Rect visibleBox = box.intersected(window);
-        if (!visibleBox.empty()) shown.push_back({object, description.kind, std::move(description.value), box, visibleBox});
+        if (!visibleBox.empty())
+            shown.push_back({object, description.kind, std::move(description.value), box, visibleBox});
     } else if (const Group* group = object->asGroup()) {
         for (const Handle<>& child : group->children()) collectShown(child, toScreen, window, shown);
     }

@@ -81,7 +81,8 @@ void Input::touch(TouchPhase phase, Point position, int id) {
     stage_.dispatch([&] {
         Finger& finger = fingers_.at(id);
         finger.position = position;
-        const TouchEvent event{.phase = phase, .id = id, .position = position, .start = finger.start, .time = stage_.now()};
+        const TouchEvent event{
+            .phase = phase, .id = id, .position = position, .start = finger.start, .time = stage_.now()};
         if (std::hypot(event.travel().x, event.travel().y) > tapSlop) finger.tapTargets.clear();
         deliver(event);
         if (!event.isOver()) return;

@@ -26,7 +26,9 @@ struct Listeners {
         return swallows || !of<TouchEvent>().empty() || !of<TapEvent>().empty() || !of<WheelEvent>().empty();
     }
 
-    std::tuple<List<TouchEvent>, List<TapEvent>, List<WheelEvent>, List<KeyEvent>, List<TextInputEvent>, List<BlurEvent>> lists;
+    std::tuple<List<TouchEvent>, List<TapEvent>, List<WheelEvent>, List<KeyEvent>, List<TextInputEvent>,
+               List<BlurEvent>>
+        lists;
     bool swallows = false;
 };
 

@@ -110,7 +110,8 @@ struct Scheduler::Tween : Work {
 };
 
 Task Scheduler::addTimer(DisplayObject& owner, Millis interval, int count, std::function<void()> action) {
-    return enlist(timers_, owner, Timer{{}, now_ + std::max<Millis>(interval, 0ms), interval, count, std::move(action)});
+    return enlist(timers_, owner,
+                  Timer{{}, now_ + std::max<Millis>(interval, 0ms), interval, count, std::move(action)});
 }
 
 Task Scheduler::addTransition(DisplayObject& owner, Transition transition) {

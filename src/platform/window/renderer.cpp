@@ -29,7 +29,8 @@ SDL_FPoint toSdl(Point point) {
 }
 
 SDL_FRect toSdl(const Rect& rect) {
-    return {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.width), static_cast<float>(rect.height)};
+    return {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.width),
+            static_cast<float>(rect.height)};
 }
 
 SDL_Color toSdl(Color color, double alpha) {
@@ -70,17 +71,20 @@ SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor target) {
 }
 
 /// The software renderer filters a copy but not a triangle, so it gets copies wherever they will do.
-void copyInSoftware(SDL_Renderer* output, SDL_Texture* texture, const SDL_Rect& source, const Rect& target, const Transform& map) {
+void copyInSoftware(SDL_Renderer* output, SDL_Texture* texture, const SDL_Rect& source, const Rect& target,
+                    const Transform& map) {
     if (isUpright(map)) {
         const SDL_Rect box = toPixelRect(map.boxAround(target));
         const int flip = (map.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (map.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyEx(output, texture, &source, &box, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
-    const Size size{target.width * std::hypot(map.xAxis.x, map.xAxis.y), target.height * std::hypot(map.yAxis.x, map.yAxis.y)};
+    const Size size{target.width * std::hypot(map.xAxis.x, map.xAxis.y),
+                    target.height * std::hypot(map.yAxis.x, map.yAxis.y)};
     const SDL_Rect box = toPixelRect(Rect::around(map.apply(target.center()), size));
     const double degrees = std::atan2(map.xAxis.y, map.xAxis.x) * 180 / std::numbers::pi;
-    SDL_RenderCopyEx(output, texture, &source, &box, degrees, nullptr, map.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_RenderCopyEx(output, texture, &source, &box, degrees, nullptr,
+                     map.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 }  // namespace
@@ -145,14 +149,16 @@ void Renderer::paintMasked(DisplayObject& object, const State& state) {
     const Rect box = Rect::around({}, mask.picture->size);
     beginLayer(layers.mask);
     state_ = {state.toPixels * Transform{{mask.scale.x, 0}, {0, mask.scale.y}, mask.offset}, 1, state.clip};
-    if (prepare(box)) drawTexture(textures_.picture(*mask.picture, TextureCache::Kind::Mask), wholeTexture, box, Color::white());
+    if (prepare(box))
+        drawTexture(textures_.picture(*mask.picture, TextureCache::Kind::Mask), wholeTexture, box, Color::white());
 
     software_ ? combineLayersInMemory(layers, target, state.clip) : combineLayers(layers, target, state.clip);
 }
 
 void Renderer::beginLayer(TexturePtr& layer) {
     const SDL_Rect size = toPixelRect(viewport_);
-    if (!layer) layer.reset(SDL_CreateTexture(output_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, size.w, size.h));
+    if (!layer)
+        layer.reset(SDL_CreateTexture(output_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, size.w, size.h));
     setTarget(layer.get());
     SDL_SetRenderDrawColor(output_, 0, 0, 0, 0);
     SDL_RenderClear(output_);
@@ -183,7 +189,8 @@ void Renderer::combineLayersInMemory(const MaskLayers& layers, SDL_Texture* targ
     for (Pixel& pixel : pixelsOf(*content)) {
         const int alpha = std::max<int>(pixel.a, 1);
         const auto restore = [alpha](int value) { return static_cast<Uint8>(std::min(255, value * 255 / alpha)); };
-        pixel = {restore(pixel.b), restore(pixel.g), restore(pixel.r), static_cast<Uint8>(pixel.a * coverage++->a / 255)};
+        pixel = {restore(pixel.b), restore(pixel.g), restore(pixel.r),
+                 static_cast<Uint8>(pixel.a * coverage++->a / 255)};
     }
     setTarget(target);
     const TexturePtr result{SDL_CreateTextureFromSurface(output_, content.get())};
@@ -230,7 +237,8 @@ void Renderer::drawTexture(const TextureCache::Entry& entry, const Rect& source,
     if (software_) {
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
-        const Rect part{source.x * entry.width, source.y * entry.height, source.width * entry.width, source.height * entry.height};
+        const Rect part{source.x * entry.width, source.y * entry.height, source.width * entry.width,
+                        source.height * entry.height};
         if (!isSkewed(map)) return copyInSoftware(output_, texture, toPixelRect(part), target, map);
     }
 
@@ -238,7 +246,8 @@ void Renderer::drawTexture(const TextureCache::Entry& entry, const Rect& source,
     const auto corners = cornersOf(target);
     const auto sourceCorners = cornersOf(source.intersected(wholeTexture));
     std::array<SDL_Vertex, 4> vertices{};
-    for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = {toSdl(map.apply(corners[i])), color, toSdl(sourceCorners[i])};
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        vertices[i] = {toSdl(map.apply(corners[i])), color, toSdl(sourceCorners[i])};
     SDL_RenderGeometry(output_, texture, vertices.data(), vertices.size(), triangles.data(), triangles.size());
 }
 
@@ -262,14 +271,16 @@ void Renderer::strokeBox(const Rect& box, double cornerRadius, double width, Col
     const auto outer = outline(box.grown(width / 2), cornerRadius > 0 ? cornerRadius + width / 2 : 0);
     const auto inner = outline(box.grown(-width / 2), cornerRadius - width / 2);
     std::vector<Point> strip;
-    for (std::size_t i = 0; i <= outer.size(); ++i) strip.insert(strip.end(), {outer[i % outer.size()], inner[i % inner.size()]});
+    for (std::size_t i = 0; i <= outer.size(); ++i)
+        strip.insert(strip.end(), {outer[i % outer.size()], inner[i % inner.size()]});
     fillStrip(strip, color);
 }
 
 void Renderer::fillStrip(std::span<const Point> points, Color color) {
     std::vector<SDL_Vertex> vertices;
     for (std::size_t i = 0; i + 2 < points.size(); ++i) {
-        for (const Point point : points.subspan(i, 3)) vertices.push_back({toSdl(state_.toPixels.apply(point)), toSdl(color, state_.alpha)});
+        for (const Point point : points.subspan(i, 3))
+            vertices.push_back({toSdl(state_.toPixels.apply(point)), toSdl(color, state_.alpha)});
     }
     SDL_RenderGeometry(output_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }

@@ -48,7 +48,8 @@ private:
     /// Whether any of a local box can show. If so, the output is clipped for it.
     bool prepare(const Rect& box);
 
-    void drawPicture(const Picture& picture, const Rect& source, const Rect& target, Color tint, bool greyscale) override;
+    void drawPicture(const Picture& picture, const Rect& source, const Rect& target, Color tint,
+                     bool greyscale) override;
     void drawText(const TextLayout& layout, Point topLeft, Color color) override;
     void fillBox(const Rect& box, double cornerRadius, Color color) override;
     void strokeBox(const Rect& box, double cornerRadius, double width, Color color) override;

@@ -25,7 +25,9 @@ public:
         double density = 0;  ///< Of a text.
         std::uint64_t lastFrame = 0;
 
-        std::size_t bytes() const { return std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
+        std::size_t bytes() const {
+            return std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        }
     };
 
     static constexpr std::size_t defaultBudget = std::size_t{96} << 20;

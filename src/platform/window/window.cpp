@@ -90,7 +90,8 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(Stage& stage, const std::string& title, Handlers handlers) : stage_(stage), handlers_(std::move(handlers)) {
+Window::Window(Stage& stage, const std::string& title, Handlers handlers)
+    : stage_(stage), handlers_(std::move(handlers)) {
     const Size size = firstWindowSize();
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(size.width),
                                    whole(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -100,7 +101,10 @@ Window::Window(Stage& stage, const std::string& title, Handlers handlers) : stag
     SDL_StopTextInput();
     renderer_ = std::make_unique<Renderer>(*output_, stage_);
     stage_.input().useClipboard({
-        .read = [] { return std::string{SdlText{SDL_GetClipboardText(), SDL_free}.get()}; },
+        .read =
+            [] {
+                return std::string{SdlText{SDL_GetClipboardText(), SDL_free}.get()};
+            },
         .write = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
     });
 }
@@ -128,11 +132,14 @@ void Window::handle(const SDL_Event& event) {
         case SDL_RENDER_DEVICE_RESET: renderer_->dropTextures(); return stage_.invalidate();
         case SDL_TEXTINPUT: return input.text({.text = event.text.text});
         case SDL_TEXTEDITING: return input.text({.text = event.edit.text, .composing = true});
-        case SDL_TEXTEDITING_EXT: return input.text({.text = SdlText{event.editExt.text, SDL_free}.get(), .composing = true});
+        case SDL_TEXTEDITING_EXT:
+            return input.text({.text = SdlText{event.editExt.text, SDL_free}.get(), .composing = true});
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (const auto key = keyCodeOf(event.key.keysym)) {
-                input.key({.key = *key, .shift = (event.key.keysym.mod & KMOD_SHIFT) != 0, .down = event.type == SDL_KEYDOWN});
+                input.key({.key = *key,
+                           .shift = (event.key.keysym.mod & KMOD_SHIFT) != 0,
+                           .down = event.type == SDL_KEYDOWN});
             }
             return;
         default: return handlePointer(event);
@@ -145,7 +152,8 @@ void Window::handlePointer(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) input.touch(phase, toUnits(event.button.x, event.button.y), mouseTouchId);
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input.touch(phase, toUnits(event.button.x, event.button.y), mouseTouchId);
             return;
         case SDL_MOUSEMOTION: return input.touch(phase, toUnits(event.motion.x, event.motion.y), mouseTouchId);
         case SDL_MOUSEWHEEL:
@@ -181,7 +189,8 @@ void Window::followKeyboardFocus() {
 
     // The input method puts its candidates next to this box.
     const Point scale = stretch();
-    const SDL_Rect box{whole(area->x * scale.x), whole(area->y * scale.y), whole(area->width * scale.x), whole(area->height * scale.y)};
+    const SDL_Rect box{whole(area->x * scale.x), whole(area->y * scale.y), whole(area->width * scale.x),
+                       whole(area->height * scale.y)};
     if (!SDL_IsTextInputActive()) SDL_StartTextInput();
     SDL_SetTextInputRect(&box);
 }

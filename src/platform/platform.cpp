@@ -1,0 +1,190 @@
+#include "platform/platform.h"
+
+#include <cstdlib>
+#include <deque>
+#include <stdexcept>
+#include <thread>
+
+#include "base/utf8.h"
+#include "platform/display/fonts.h"
+#include "platform/display/pictures.h"
+#include "platform/display/stage.h"
+#include "platform/missing_assets.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/clock.h"
+#include "platform/time/scheduler.h"
+#include "platform/window/camera.h"
+#include "platform/window/window.h"
+
+namespace palace {
+namespace {
+
+/// Fills an empty path with a fresh folder, and deletes that folder again.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(std::filesystem::path& path) {
+        if (!path.empty()) return;
+        std::string pattern = std::filesystem::temp_directory_path() / "palace-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("No temporary folder could be made.");
+        path = made_ = pattern;
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!made_.empty()) std::filesystem::remove_all(made_, ignored);
+    }
+
+private:
+    std::filesystem::path made_;
+};
+
+}  // namespace
+
+// Each part may use those above it.
+struct Platform::Parts {
+    explicit Parts(PlatformOptions chosen) : options(std::move(chosen)) {}
+
+    void announce(Lifecycle event) {
+        stage.dispatch([&] {
+            for (std::size_t i = 0; i < lifecycleListeners.size(); ++i) lifecycleListeners[i](event);
+        });
+    }
+
+    PlatformOptions options;
+    ScratchFolder scratch{options.documentsDir};
+    MissingAssets missing;
+    Clock clock = options.realClock ? Clock::real() : Clock::simulated(options.wallClockStart);
+    std::unique_ptr<Random> random = makeRandom(options.seed, options.seed);
+    Pictures pictures{options.packDir, options.documentsDir,
+                      [this](const std::string& path) { missing.report(AssetKind::Image, path); }};
+    Fonts fonts{[this](char32_t character) { missing.report(AssetKind::Glyph, utf8::encode({&character, 1})); }};
+    Stage stage{pictures, fonts};
+    SceneManager scenes{stage};
+    Camera camera{stage};
+    std::optional<Window> window;
+    std::deque<std::function<void(Lifecycle)>> lifecycleListeners;
+    bool quit = false;
+};
+
+Platform::Platform(PlatformOptions options) : parts_(std::make_unique<Parts>(std::move(options))) {
+    if (!parts_->options.windowed) return;
+    parts_->window.emplace(stage(), parts_->options.title,
+                           Window::Handlers{
+                               .minimised = [this] { suspend(); },
+                               .restored = [this] { resume(); },
+                               .closed = [this] { quit(); },
+                           });
+}
+
+Platform::~Platform() {
+    stage().clear();
+}
+
+const PlatformOptions& Platform::options() const {
+    return parts_->options;
+}
+
+Stage& Platform::stage() {
+    return parts_->stage;
+}
+
+Input& Platform::input() {
+    return stage().input();
+}
+
+SceneManager& Platform::scenes() {
+    return parts_->scenes;
+}
+
+MissingAssets& Platform::missingAssets() {
+    return parts_->missing;
+}
+
+Random& Platform::random() {
+    return *parts_->random;
+}
+
+const Calendar& Platform::calendar() const {
+    return parts_->options.calendar;
+}
+
+Millis Platform::runningTime() const {
+    return parts_->clock.running();
+}
+
+Seconds Platform::wallClock() const {
+    return parts_->clock.wall();
+}
+
+void Platform::onLifecycle(std::function<void(Lifecycle)> listener) {
+    parts_->lifecycleListeners.push_back(std::move(listener));
+}
+
+bool Platform::isSuspended() const {
+    return parts_->clock.isPaused();
+}
+
+void Platform::suspend() {
+    if (isSuspended()) return;
+    input().cancelTouches();
+    parts_->clock.pause();
+    parts_->announce(Lifecycle::Suspend);
+}
+
+void Platform::resume() {
+    if (!isSuspended()) return;
+    parts_->clock.resume();
+    stage().invalidate();
+    parts_->announce(Lifecycle::Resume);
+}
+
+bool Platform::hasQuit() const {
+    return parts_->quit;
+}
+
+void Platform::quit() {
+    if (!std::exchange(parts_->quit, true)) parts_->announce(Lifecycle::Exit);
+}
+
+void Platform::run() {
+    using std::chrono::steady_clock;
+    const auto frame = std::chrono::round<steady_clock::duration>(frameTime);
+    std::optional<Window>& window = parts_->window;
+    parts_->announce(Lifecycle::Start);
+    for (auto next = steady_clock::now(); !hasQuit(); std::this_thread::sleep_until(next)) {
+        next = std::max(next + frame, steady_clock::now());
+        if (window) window->pumpEvents();
+        if (!options().realClock) parts_->clock.pass(frameTime);
+        if (isSuspended() || hasQuit()) continue;
+        stage().step(runningTime());
+        if (window) window->present();
+    }
+}
+
+void Platform::advance(Millis time) {
+    if (isSuspended()) return parts_->clock.pass(time);
+    stage().settle();
+    for (Millis left = time; left > timeTolerance; left -= frameTime) {
+        parts_->clock.pass(frameTime);
+        stage().step(runningTime());
+    }
+}
+
+bool Platform::saveScreenshot(const std::filesystem::path& file, double scale) {
+    return parts_->camera.savePng(file, scale);
+}
+
+std::optional<std::string> Platform::captureJpeg(const Rect& region) {
+    return parts_->camera.captureJpeg(region, parts_->pictures.scale());
+}
+
+Color Platform::colorAt(Point point) {
+    return parts_->camera.colorAt(point);
+}
+
+std::size_t Platform::textureBytes() const {
+    return parts_->camera.textureBytes() + (parts_->window ? parts_->window->textureBytes() : 0);
+}
+
+}  // namespace palace
