@@ -1,0 +1,112 @@
+#include <fstream>
+
+#include "platform/missing_assets.h"
+#include "platform/stage_fixture.h"
+
+namespace palace {
+namespace {
+
+constexpr Color red{255, 0, 0};
+constexpr Color blue{0, 0, 255};
+
+MATCHER_P(LooksLike, color, "") {
+    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 16;
+}
+
+/// Paints a small pack of scale 2, with a platform of its own.
+class Studio {
+protected:
+    Studio() {
+        std::ofstream{packDir() / "pack.json"} << R"({"scale": 2})";
+        paintHalves("halves.png", red, blue);
+        paintHalves("mask.png", Color::grey(128), Color::black());
+    }
+
+    const std::filesystem::path& packDir() const { return painter_.options().documentsDir; }
+
+private:
+    /// 120 by 200 units.
+    void paintHalves(const char* name, Color left, Color right) {
+        painter_.stage().overlay().addBox({240, 800}, left, {120, 400});
+        painter_.stage().overlay().addBox({240, 800}, right, {360, 400});
+        painter_.saveScreenshot(packDir() / name, 0.5);
+    }
+
+    Platform painter_;
+};
+
+class DrawingTest : protected Studio, public StageTest {
+protected:
+    DrawingTest() : StageTest({.packDir = packDir()}) {}
+
+    Color left() { return platform.colorAt(screenCenter - Point{20, 0}); }
+    Color right() { return platform.colorAt(screenCenter + Point{20, 0}); }
+};
+
+TEST_F(DrawingTest, AnImageIsMirroredTurnedFadedGreyedAndCut) {
+    const auto group = layer.addGroup(screenCenter);
+    const auto image = group->addImage("halves.png");
+    EXPECT_EQ(image->size(), Size(120, 200));
+    EXPECT_EQ(platform.textureBytes(), 0U);
+    EXPECT_THAT(left(), LooksLike(red));
+    image->setXScale(-1);
+    EXPECT_THAT(left(), LooksLike(blue));
+    group->setRotation(170);
+    group->setAlpha(0.5);
+    EXPECT_THAT(left(), LooksLike(Color{128, 0, 0}));
+    group->setAlpha(1);
+    image->setGreyscale(true);
+    EXPECT_THAT(left(), LooksLike(Color::grey(76)));
+    image->setGreyscale(false);
+    image->setPart({60, 0, 60, 200});
+    EXPECT_THAT(left(), LooksLike(blue));
+}
+
+TEST_F(DrawingTest, MasksAndClipsHide) {
+    layer.addBox(screenSize, blue, screenCenter);
+    const auto group = layer.addGroup(screenCenter);
+    group->addBox(screenSize, red);
+    group->setMask("mask.png");
+    EXPECT_THAT(left(), LooksLike(Color{128, 0, 127}));
+    EXPECT_THAT(right(), LooksLike(blue));
+    group->setMaskScale(0.1, 1);
+    EXPECT_THAT(left(), LooksLike(blue));
+    group->setMaskOffset({23, 0});
+    EXPECT_THAT(right(), LooksLike(Color{128, 0, 127}));
+
+    group->clearMask();
+    group->setClip(Rect{0, -50, 50, 100});
+    EXPECT_THAT(left(), LooksLike(blue));
+    EXPECT_THAT(right(), LooksLike(red));
+}
+
+TEST_F(DrawingTest, ATrimmedFrameLiesWhereItWasCutFrom) {
+    const SpriteFrame frame{.source = {60, 0, 40, 40}, .trim = {50, 30}, .size = {100, 100}};
+    layer.addSprite({.path = "halves.png", .frames = {frame}}, {}, screenCenter);
+    EXPECT_THAT(left(), LooksLike(Color::black()));
+    EXPECT_THAT(right(), LooksLike(blue));
+}
+
+TEST_F(DrawingTest, AnOverwrittenCaptureShowsItsNewContent) {
+    for (const auto& [color, side] : {std::pair{red, 60}, {blue, 100}}) {
+        const auto model = layer.addBox({side, side}, color, {50, 50});
+        std::ofstream{platform.options().documentsDir / "portrait.jpg"}
+            << platform.captureJpeg(model->screenBounds()).value();
+        const auto portrait = layer.add<Image>("portrait.jpg", ImageFolder::Documents);
+        portrait->setPosition(screenCenter);
+        EXPECT_EQ(portrait->size(), model->size());
+        EXPECT_THAT(left(), LooksLike(color));
+    }
+}
+
+TEST_F(DrawingTest, BrokenAndOutsideImagesAreReported) {
+    std::filesystem::resize_file(packDir() / "halves.png", 40);
+    layer.addImage("halves.png", screenCenter);
+    EXPECT_THAT(left(), LooksLike(Color::black()));
+    EXPECT_EQ(platform.missingAssets().all().size(), 1U);
+    EXPECT_FALSE(stage.hasImage((packDir() / "mask.png").string()));
+    EXPECT_FALSE(stage.hasImage((".." / packDir().filename() / "mask.png").string()));
+}
+
+}  // namespace
+}  // namespace palace
