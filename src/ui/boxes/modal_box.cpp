@@ -1,0 +1,74 @@
+#include "ui/boxes/modal_box.h"
+
+#include "ui/common/palette.h"
+
+namespace palace {
+
+namespace {
+
+/// A button callback that removes `box` and then calls `listener`.
+Callback closing(Handle<Group> box, Callback listener = {}) {
+    return [box, listener = std::move(listener)] {
+        box->remove();
+        if (listener) listener();
+    };
+}
+
+}  // namespace
+
+ModalBox::ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton closeButton) : View(parent, game) {
+    // Taller than the screen, so that a box which is shaken or slid a little leaves no gap.
+    addBlocker(*this, 128)->setSize({screenW, screenH + 200});
+    frame_ = createBox(*this, spec);
+    if (closeButton == CloseButton::None) return;
+    addSilentButton(*this, "image/prompt/close.png", {425, frame_->titlePosition().y - 10},
+                    [this] { after(100ms, [this] { close(); }); });
+}
+
+void ModalBox::close() {
+    game_.gMusic.play(Sound::btnTouch);
+    remove();
+    if (onClosed_) onClosed_();
+}
+
+Handle<ModalBox> getBoxInfo(Game& game, Group& parent, const BoxSpec& spec, CloseButton closeButton) {
+    return parent.add<ModalBox>(game, spec, closeButton);
+}
+
+Handle<ModalBox> confirmBox(Game& game, Group& parent, const ConfirmOptions& options) {
+    constexpr double lineStep = 36;
+    const double height = 180 + lineStep * static_cast<double>(options.lines.size());
+    auto box = getBoxInfo(game, parent, {.heightCount = height, .images = options.images});
+    box->onClosed(options.onCancel);
+
+    const Point title = box->frame().titlePosition();
+    box->addText(options.title, {.size = 28, .color = color::amber, .bold = true}, title);
+    double y = title.y + 68;
+    for (const std::string& line : options.lines) {
+        box->addText(line, {.size = 27, .color = color::apricot}, {title.x, y});
+        y += lineStep;
+    }
+    addButton(game, *box, options.okImages, {324, y + 36}, closing(box, options.onConfirm));
+    addButton(game, *box, options.cancelImages, {157, y + 36}, closing(box, options.onCancel));
+    return box;
+}
+
+Handle<Group> system_MsgBox(Game& game, Group& parent, const MessageBoxOptions& options) {
+    auto box = parent.addGroup();
+    addBlocker(*box, 120);
+    createBox(*box, {.y = options.nPosY, .heightCount = options.nBoxHight});
+    box->addText(options.strTitle, {.size = 27, .color = color::lilac}, {240, options.nPosY});
+
+    double y = options.nTextY;
+    for (const std::string& message : options.tMsg) {
+        const TextStyle style{.size = options.fontSize, .color = color::lilac, .wrapWidth = 320};
+        y += box->addText(message, style, {90, y, ReferencePoint::TopLeft})->height() + 6;
+    }
+
+    addButton(game, *box, ButtonImages::still("image/prompt/close.png"), {415, options.nPosY}, closing(box));
+    addButton(game, *box, "image/hanlin/button/ok.png", {350, options.nPosY + 190}, closing(box, options.listener));
+    addButton(game, *box, "image/hanlin/button/cancel.png", {130, options.nPosY + 190}, closing(box));
+    return box;
+}
+
+}  // namespace palace

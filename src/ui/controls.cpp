@@ -1,0 +1,58 @@
+#include "ui/controls.h"
+
+#include "ui/scenes/court_scenes.h"
+#include "ui/view.h"
+
+namespace palace {
+
+ButtonImages::ButtonImages(std::string normalImage) : normal(std::move(normalImage)), pressed(normal) {
+    pressed.insert(std::min(pressed.rfind('.'), pressed.size()), "_over");
+}
+
+ButtonImages::ButtonImages(std::string normalImage, std::string pressedImage)
+    : normal(std::move(normalImage)), pressed(std::move(pressedImage)) {}
+
+Handle<Button> addButton(Game& game, Group& parent, const ButtonImages& images, Place place, Callback onRelease) {
+    return addSilentButton(parent, images, place, [&game, onRelease = std::move(onRelease)] {
+        game.gMusic.play(Sound::btnTouch);
+        if (onRelease) onRelease();
+    });
+}
+
+Handle<Button> addSilentButton(Group& parent, const ButtonImages& images, Place place, Callback onRelease) {
+    return parent.add<Button>(
+        ButtonOptions{.defaultFile = images.normal, .overFile = images.pressed, .onRelease = std::move(onRelease)},
+        place);
+}
+
+Handle<Box> addBlocker(Group& parent, int alpha) {
+    auto blocker = parent.addBox({screenW, screenH}, Color(0, 0, 0, alpha), screenCenter);
+    blocker->swallowInput();
+    return blocker;
+}
+
+Handle<Image> addBackdrop(Group& parent, std::string_view image) {
+    auto backdrop = addSizedImage(parent, image, {screenW, screenH}, screenCenter);
+    backdrop->swallowInput();
+    return backdrop;
+}
+
+Handle<Image> addSizedImage(Group& parent, std::string_view image, Size size, Place place) {
+    auto picture = parent.addImage(std::string{image}, place);
+    picture->setSize(size);
+    return picture;
+}
+
+Handle<Group> createHuigongBtn(Game& game, Group& parent, Callback onRelease) {
+    if (!onRelease) onRelease = [&game] { gotoScene(game, scene::hub); };
+
+    auto control = parent.addGroup({450, 0});
+    const auto button = addButton(game, *control, "image/common/button/huigong/huigong1.png",
+                                  {0, 0, ReferencePoint::TopLeft}, std::move(onRelease));
+    control->addImage("image/common/button/huigong/huigong2.png",
+                      {button->width() / 2, button->height(), ReferencePoint::TopCenter});
+    control->setReferencePoint(ReferencePoint::TopCenter);
+    return control;
+}
+
+}  // namespace palace

@@ -1,0 +1,23 @@
+#include "ui/list/tab_bar.h"
+
+namespace palace {
+
+Handle<Group> addTabBar(Game& game, Group& parent, const TabBarOptions& options) {
+    auto bar = parent.addGroup();
+    const auto addCurrent = [&](const Tab& tab, Point center) {
+        const auto pressed = ButtonImages::still(tab.images.pressed);
+        return options.currentSounds ? addButton(game, *bar, pressed, center, {})
+                                     : addSilentButton(*bar, pressed, center, {});
+    };
+
+    Point center = options.first;
+    for (std::size_t i = 0; i < options.tabs.size(); ++i) {
+        const Tab& tab = options.tabs[i];
+        const auto button =
+            i == options.current ? addCurrent(tab, center) : addButton(game, *bar, tab.images, center, tab.onSelect);
+        center.x += options.step > 0 ? options.step : button->width();
+    }
+    return bar;
+}
+
+}  // namespace palace

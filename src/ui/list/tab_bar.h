@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/controls.h"
+
+namespace palace {
+
+struct Tab {
+    ButtonImages images;  ///< the pressed image also marks the current tab
+    Callback onSelect;
+};
+
+struct TabBarOptions {
+    std::vector<Tab> tabs;
+    std::size_t current = 0;
+    Point first;      ///< the first tab's centre
+    double step = 0;  ///< from one centre to the next; 0 sets the tabs edge to edge
+    bool currentSounds = false;  ///< the current tab still plays the button sound
+};
+
+/// A row of tabs. The current one stays pressed and does nothing; whoever switches in place makes the bar anew.
+Handle<Group> addTabBar(Game& game, Group& parent, const TabBarOptions& options);
+
+}  // namespace palace

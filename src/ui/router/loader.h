@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/net/request_layer.h"
+
+namespace palace {
+
+/// The commands that load a block of the player state.
+namespace load {
+inline constexpr std::string_view ministers = "3001";
+inline constexpr std::string_view beauties = "4001";
+inline constexpr std::string_view goods = "5001";
+inline constexpr std::string_view fightPlans = "7005";
+inline constexpr std::string_view beautyClaims = "8004";
+inline constexpr std::string_view harbor = "9001";
+inline constexpr std::string_view affairs = "15001";
+inline constexpr std::string_view banquet = "17001";
+inline constexpr std::string_view rechargeEvent = "18001";
+inline constexpr std::string_view firstPayGift = "18003";
+inline constexpr std::string_view openActivities = "20003";
+inline constexpr std::string_view children = "29001";
+}  // namespace load
+
+/// Sends a load command unless it has succeeded since the login; then `next` runs at once, with an empty reply.
+/// `onFailed` runs in its place when the request fails in any way.
+void setData(Game& game, std::string_view code, std::function<void(const Reply&)> next, Veil veil = Veil::Keep,
+             std::function<void()> onFailed = {});
+
+/// `setData` for each code in turn, under one veil: the first step has the mode `first` and the last closes the veil.
+void loadChain(Game& game, std::vector<std::string_view> codes, std::function<void()> then, Veil first = Veil::Open,
+               std::function<void()> onFailed = {});
+
+}  // namespace palace

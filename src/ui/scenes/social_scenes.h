@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/scene/scene_manager.h"
+
+namespace palace {
+
+struct GalleryParams {
+    enum class Shows { Ministers = 1, Beauties = 2 };
+    Shows flag = Shows::Ministers;
+};
+
+struct ActivityParams {
+    bool opensDuels = false;
+};
+
+namespace scene {
+inline constexpr SceneId<ActivityParams> activities{"activityScene"};
+inline constexpr SceneId<> duelReports{"activity.pvp_zhanbaoScene"};
+inline constexpr SceneId<> rankings{"rankScene"};
+inline constexpr SceneId<> achievements{"achieveScene1"};
+inline constexpr SceneId<GalleryParams> gallery{"galleryScene"};
+inline constexpr SceneId<> mail{"mail.mail_system"};
+inline constexpr SceneId<> tasks{"tasksAndGift.taskAndGiftScene"};
+inline constexpr SceneId<> civilization{"civilization.civilizationScene"};
+}  // namespace scene
+
+}  // namespace palace
