@@ -1,0 +1,128 @@
+#include "ui/cards/award_reveal.h"
+
+#include <fmt/format.h>
+
+#include "ui/animations.h"
+#include "ui/common/palette.h"
+#include "ui/view.h"
+
+namespace palace {
+
+namespace {
+
+constexpr TextId goldWord{"newHead", 1};
+constexpr TextId silverWord{"newHead", 2};
+
+class Spotlight : public View {
+public:
+    Spotlight(Parent parent, Game& game, const SpotlightOptions& options)
+        : View(parent, game), onPressed_(options.onPressed), onClose_(options.onClose) {
+        game.gMusic.play(Sound::award);
+        addBlocker(*this, 255)->setAlpha(0.8);
+
+        // Drawn in screen coordinates inside a pivot at the screen's centre, which the turning light cannot shift.
+        const auto pivot = addGroup(screenCenter);
+        const auto content = pivot->addGroup({-screenCenter.x, -screenCenter.y});
+        const auto light = addSizedImage(*content, "image/common/backGround/awardBg.png", {512, 512}, screenCenter);
+        options.draw(*content);
+        addSilentButton(*content, options.button, {240, 600}, [this] { close(); });
+        animations::apply3(*pivot);
+
+        light->setVisible(options.spin);
+        if (options.spin) light->onFrame([light] { light->setRotation(std::fmod(light->rotation() + 5, 360)); });
+    }
+
+private:
+    void close() {
+        if (std::exchange(isClosing_, true)) return;
+        game_.gMusic.play(Sound::btnTouch);
+        if (onPressed_) onPressed_();
+        after(100ms, [this] {
+            remove();
+            if (onClose_) onClose_();
+        });
+    }
+
+    Callback onPressed_;
+    Callback onClose_;
+    bool isClosing_ = false;
+};
+
+template <class Row>
+std::string nameIn(const Table<Row>& table, int id, std::string Row::*name = &Row::name) {
+    const Row* const row = table.find(id);
+    return row ? row->*name : std::string{};
+}
+
+std::string giftName(const PlayerState& player, const AwardCard& award) {
+    const auto gift = player.dynamicGift.find(award.id);
+    return gift == player.dynamicGift.end() ? award.name : gift->second.name;
+}
+
+void revealInTurn(Game& game, std::vector<CardOptions> cards, const Callback& onDone) {
+    if (cards.empty()) return onDone ? onDone() : void();
+    const auto card = newHead(game, topLayer(game), cards.front());
+    cards.erase(cards.begin());
+    awardBox(game, *card, {.onClose = [&game, cards = std::move(cards), onDone] { revealInTurn(game, cards, onDone); }});
+}
+
+}  // namespace
+
+void showSpotlight(Game& game, const SpotlightOptions& options) { topLayer(game).add<Spotlight>(game, options); }
+
+void awardBox(Game& game, Card& card, const AwardBoxOptions& options) {
+    const auto draw = [&](Group& content) {
+        content.addImage(options.altTitle ? "image/common/other/awardTitle4.png" : "image/common/other/awardTitle3.png",
+                         {240, 280});
+        content.insert(card);
+        card.setPosition(screenCenter);
+        content.addImage("image/common/other/awardNameBg.png", {240, 500});
+        content.addText(card.name(), {.size = 24, .color = color::ivory, .bold = true}, {240, 506});
+    };
+    showSpotlight(game,
+                  {.draw = draw, .button = "image/common/button/ruku.png", .spin = options.spin, .onClose = options.onClose});
+}
+
+std::string awardTitle(const Game& game, const AwardCard& award) {
+    const Tables& tables = game.gSetting;
+    using enum AwardType;
+    switch (award.type) {
+        case Item: return nameIn(tables.treasure, award.id, &TreasureRow::title);
+        case Beauty:
+        case BeautyFragment: return nameIn(tables.beauty, award.id);
+        case Minister: return nameIn(tables.minister, award.id);
+        case Goods: return nameIn(tables.goods, award.id);
+        case Gold: return game.gString[goldWord];
+        case Silver: return game.gString[silverWord];
+        case DynamicGift: return giftName(game.rt.data, award);
+        case Gem: return award.name;
+        case Strategy: return nameIn(tables.strategy, award.id);
+        default: return {};
+    }
+}
+
+CardOptions awardCardOptions(const Game& game, const AwardCard& award) {
+    CardOptions card{.typeID = award.type,
+                     .setID = award.id,
+                     .starlv = award.starLevel,
+                     .name = fmt::format("{}x{}", awardTitle(game, award), award.count)};
+    // An award row carries no star for a strategy, whose card cannot do without one.
+    const StrategyRow* const strategy = award.type == AwardType::Strategy ? game.gSetting.strategy.find(award.id) : nullptr;
+    if (strategy && !card.starlv) card.starlv = strategy->starLevel;
+    return card;
+}
+
+void bounceOff(Game& game, std::vector<AwardCard> awards, Callback onDone, std::vector<std::string> names) {
+    std::erase_if(awards, [](const AwardCard& award) { return !isShownAsCard(award.type); });
+    names.resize(awards.size());
+
+    std::vector<CardOptions> cards;
+    for (std::size_t i = 0; i < awards.size(); ++i) {
+        cards.push_back(awardCardOptions(game, awards[i]));
+        const bool hasOwnTitle = awards[i].type >= AwardType::Item && awards[i].type <= AwardType::Strategy;
+        if (!hasOwnTitle) cards.back().name->insert(0, names[i]);
+    }
+    revealInTurn(game, std::move(cards), onDone);
+}
+
+}  // namespace palace

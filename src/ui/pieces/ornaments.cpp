@@ -1,0 +1,64 @@
+#include "ui/pieces/ornaments.h"
+
+#include "rules/tables/minister_rows.h"
+#include "ui/animations.h"
+#include "ui/controls.h"
+
+namespace palace {
+
+namespace {
+
+constexpr const char* swayTag = "sway";
+
+void swing(DisplayObject& object, double distance) {
+    object.animate({.time = 1000ms,
+                    .x = distance,
+                    .relative = true,
+                    .tag = swayTag,
+                    .onComplete = [&object, distance] { swing(object, -distance); }});
+}
+
+}  // namespace
+
+Handle<Group> createStarGroup(Group& parent, const StarRowOptions& options) {
+    auto row = parent.addGroup();
+    addSizedImage(*row, options.isBig ? "image/hanlin/starBg2.png" : "image/hanlin/starBg.png", options.background,
+                  {0, 0, ReferencePoint::TopLeft});
+    const Size star{options.starWidth, options.starWidth};
+    for (int slot = 0; slot < highestStar; ++slot) {
+        const Point center{slot * (options.midPadding + options.starWidth) + options.leftPadding,
+                           options.background.height / 2};
+        addSizedImage(*row, "image/common/star2.png", star, center);
+        if (slot < options.starLevel) addSizedImage(*row, "image/common/star1.png", star, center);
+    }
+    return row;
+}
+
+ShadowText::ShadowText(Parent parent, const std::string& text, const TextStyle& style, Place place)
+    : Group(parent), text_(addText(text, style, place)) {
+    const auto shadow = addText(text, style, place);
+    shadow->setPosition({shadow->x() + 2.5, shadow->y() + 3});
+    shadow->setColor({0, 0, 0, 50});
+}
+
+Handle<ShadowText> newShadowText(Group& parent, const std::string& text, const TextStyle& style, Place place) {
+    return parent.add<ShadowText>(text, style, place);
+}
+
+void nextWave(DisplayObject& object, Sway start) { swing(object, start == Sway::RightFirst ? 10 : -10); }
+
+void removeNextWave(DisplayObject& object) { object.cancelTransitions(swayTag); }
+
+void textZoomInZoomOut(DisplayObject& object, double scale, Millis time) {
+    animations::playSteps(object, {{.time = time, .xScale = scale, .yScale = scale}, {.time = time, .xScale = 1, .yScale = 1}});
+}
+
+Handle<Group> createPatch(Group& parent, PatchKind kind) {
+    const std::string folder = kind == PatchKind::Minister ? "image/hanlin/image/" : "image/harem/beauty/";
+    auto patch = parent.addGroup();
+    patch->addImage(folder + "box100.jpg")->setAlpha(0.6);
+    patch->addImage(folder + "textImg.png");
+    return patch;
+}
+
+}  // namespace palace
