@@ -32,15 +32,9 @@ Handle<Box> addBlocker(Group& parent, int alpha) {
 }
 
 Handle<Image> addBackdrop(Group& parent, std::string_view image) {
-    auto backdrop = addSizedImage(parent, image, {screenW, screenH}, screenCenter);
+    auto backdrop = parent.addImage(image, {screenW, screenH}, screenCenter);
     backdrop->swallowInput();
     return backdrop;
-}
-
-Handle<Image> addSizedImage(Group& parent, std::string_view image, Size size, Place place) {
-    auto picture = parent.addImage(std::string{image}, place);
-    picture->setSize(size);
-    return picture;
 }
 
 Handle<Group> createHuigongBtn(Game& game, Group& parent, Callback onRelease) {

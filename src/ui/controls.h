@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/display/box.h"
-#include "platform/display/image.h"
+#include "platform/display/group.h"
 #include "platform/widgets/button.h"
 
 // The small controls that nearly every screen is put together from.
@@ -39,9 +38,6 @@ Handle<Box> addBlocker(Group& parent, int alpha = 0);
 
 /// A picture over the whole screen that swallows every touch and tap.
 Handle<Image> addBackdrop(Group& parent, std::string_view image);
-
-/// An image stretched to `size`.
-Handle<Image> addSizedImage(Group& parent, std::string_view image, Size size, Place place);
 
 /// The return control of the top right corner. Without a callback it leads to the hub.
 Handle<Group> createHuigongBtn(Game& game, Group& parent, Callback onRelease = {});

@@ -3,10 +3,8 @@
 #include <string>
 
 #include "core/game.h"
-#include "platform/display/box.h"
 #include "platform/display/group.h"
-#include "platform/display/image.h"
-#include "platform/display/text.h"
+#include "platform/display/stage.h"
 #include "platform/scene/scene_manager.h"
 
 namespace palace {
@@ -36,16 +34,10 @@ void gotoScene(Game& game, SceneId<Params> id, std::type_identity_t<Params> para
     game.platform.scenes().gotoScene(id, std::move(params));
 }
 
-/// Registers `ScreenType`, whose constructor takes `(Parent, Game&)` and, when it reads them, the scene's parameters.
+/// Registers `ScreenType`, whose constructor takes `(Parent, Game&)` and then the scene's parameters, if it has any.
 template <class ScreenType, class Params>
 void addScene(Game& game, SceneId<Params> id) {
-    game.platform.scenes().add(id, [&game](Group& parent, [[maybe_unused]] const Params& params) {
-        if constexpr (std::is_constructible_v<ScreenType, Parent, Game&, const Params&>) {
-            return parent.add<ScreenType>(game, params);
-        } else {
-            return parent.add<ScreenType>(game);
-        }
-    });
+    game.platform.scenes().addScene<ScreenType>(id, game);
 }
 
 }  // namespace palace

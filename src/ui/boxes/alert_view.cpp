@@ -32,6 +32,8 @@ public:
     }
 
 private:
+    void onRelease() override { options_ = {}; }
+
     [[nodiscard]] Point stretched(double x, double y) const { return {x, y * stretch_}; }
 
     [[nodiscard]] double firstLineY() const {

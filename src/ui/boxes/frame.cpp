@@ -5,9 +5,9 @@
 namespace palace {
 
 Frame::Frame(Parent parent, const BoxSpec& spec) : Group(parent) {
-    const auto top = addImage(std::string{spec.images.top});
-    const auto middle = addImage(std::string{spec.images.middle});
-    const auto bottom = addImage(std::string{spec.images.bottom});
+    const auto top = addImage(spec.images.top);
+    const auto middle = addImage(spec.images.middle);
+    const auto bottom = addImage(spec.images.bottom);
 
     const double width = spec.width.value_or(top->width());
     const double ends = top->height() + bottom->height();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/display/group.h"
-#include "platform/display/image.h"
 
 namespace palace {
 

@@ -22,6 +22,7 @@ public:
     void onClosed(Callback listener) { onClosed_ = std::move(listener); }
 
 private:
+    void onRelease() override { onClosed_ = nullptr; }
     void close();
 
     Handle<Frame> frame_;

@@ -23,7 +23,7 @@ public:
         // Drawn in screen coordinates inside a pivot at the screen's centre, which the turning light cannot shift.
         const auto pivot = addGroup(screenCenter);
         const auto content = pivot->addGroup({-screenCenter.x, -screenCenter.y});
-        const auto light = addSizedImage(*content, "image/common/backGround/awardBg.png", {512, 512}, screenCenter);
+        const auto light = content->addImage("image/common/backGround/awardBg.png", {512, 512}, screenCenter);
         options.draw(*content);
         addSilentButton(*content, options.button, {240, 600}, [this] { close(); });
         animations::apply3(*pivot);
@@ -33,6 +33,8 @@ public:
     }
 
 private:
+    void onRelease() override { onPressed_ = onClose_ = nullptr; }
+
     void close() {
         if (std::exchange(isClosing_, true)) return;
         game_.gMusic.play(Sound::btnTouch);

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "ui/cards/card_faces.h"
-#include "ui/controls.h"
 #include "ui/view.h"
 
 namespace palace::cards {
@@ -48,10 +47,10 @@ std::string pictureFile(int imgId, CardSize size, int dress) {
 void addStarBar(Group& card, const ConsortLayout& layout, int stars, double firstX) {
     const Point corner = layout.frameBottomLeft();
     const double y = corner.y - layout.barInset - layout.barHeight / 2;
-    addSizedImage(card, "image/harem/beauty/starBg2.png", {layout.size.width, layout.barHeight},
+    card.addImage("image/harem/beauty/starBg2.png", {layout.size.width, layout.barHeight},
                   {corner.x, y, ReferencePoint::CenterLeft});
     for (int slot = 0; slot < stars; ++slot) {
-        addSizedImage(card, starImage, {layout.starSide, layout.starSide},
+        card.addImage(starImage, {layout.starSide, layout.starSide},
                       {slot * (layout.starGap + layout.starSide) + firstX, y});
     }
 }
@@ -60,7 +59,7 @@ void addLevelBubble(Group& card, const ConsortLayout& layout, int level) {
     constexpr Size bubble{45, 47};
     const Point corner = layout.frameBottomLeft();
     const Point center{corner.x + 5 + bubble.width / 2, corner.y - 2 - bubble.height / 2};
-    addSizedImage(card, "image/harem/beauty/imgpao.png", bubble, center);
+    card.addImage("image/harem/beauty/imgpao.png", bubble, center);
     card.addText(std::to_string(level), {.size = 28, .color = {240, 206, 87}}, center);
 }
 
@@ -76,17 +75,17 @@ void drawConsort(Game& game, Group& card, const CardOptions& options) {
     const int tail = options.sizeID == CardSize::Portrait ? -1 : -2;
     card.addImage(get_Beauty_ImgStr(game, row->imgId, file, tail), layout.center())->setSize(layout.size);
     if (options.typeID == AwardType::BeautyFragment) {
-        addSizedImage(card, "image/harem/beauty/textImg.png", layout.size, layout.center());
+        card.addImage("image/harem/beauty/textImg.png", layout.size, layout.center());
     }
     if (options.showName) {
-        addSizedImage(card, fmt::format("image/harem/names/{}.png", options.setID), layout.name,
+        card.addImage(fmt::format("image/harem/names/{}.png", options.setID), layout.name,
                       {layout.nameInset, layout.nameInset, ReferencePoint::TopLeft});
     }
     if (options.showStar) {
         const int stars = std::min(row->starLevel + options.addedStarlv, highestStar);
         addStarBar(card, layout, stars, showsLevel ? 62 : layout.firstStarX);
     }
-    addSizedImage(card, "image/harem/beauty/kapai1.png", layout.frame(), layout.center());
+    card.addImage("image/harem/beauty/kapai1.png", layout.frame(), layout.center());
     if (showsLevel) addLevelBubble(card, layout, *options.lv);
 }
 

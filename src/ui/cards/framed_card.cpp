@@ -3,7 +3,6 @@
 
 #include "rules/tables/tables.h"
 #include "ui/cards/card_faces.h"
-#include "ui/controls.h"
 #include "ui/pieces/image_number.h"
 
 namespace palace::cards {
@@ -32,20 +31,20 @@ constexpr std::array layouts{
 
 void addFramedPicture(Group& card, const FramedLayout& layout, const std::string& image) {
     const Rect picture = layout.picture();
-    addSizedImage(card, baseImage, layout.size, layout.center());
-    addSizedImage(card, image, {picture.width, picture.height}, layout.center());
-    addSizedImage(card, "image/hanlin/other/cardTop.png", layout.size, layout.center());
+    card.addImage(baseImage, layout.size, layout.center());
+    card.addImage(image, {picture.width, picture.height}, layout.center());
+    card.addImage("image/hanlin/other/cardTop.png", layout.size, layout.center());
 }
 
 void addStarColumn(Group& card, const FramedLayout& layout, int halfStars) {
     const Rect picture = layout.picture();
     const Size column{0.14 * picture.width, 0.7 * picture.height};
     const double centerX = picture.x + 0.04 * picture.width + column.width / 2;
-    addSizedImage(card, starColumnImage, column, {centerX, picture.y + 0.05 * picture.width, ReferencePoint::TopCenter});
+    card.addImage(starColumnImage, column, {centerX, picture.y + 0.05 * picture.width, ReferencePoint::TopCenter});
 
     for (int slot = 0; slot < highestStar && 2 * slot < halfStars; ++slot) {
         const bool isHalf = halfStars == 2 * slot + 1;
-        addSizedImage(card, isHalf ? "image/common/star3.png" : starImage, {layout.starSide, layout.starSide},
+        card.addImage(isHalf ? "image/common/star3.png" : starImage, {layout.starSide, layout.starSide},
                       {centerX, slot * (layout.starGap + layout.starSide) + layout.starTop});
     }
 }

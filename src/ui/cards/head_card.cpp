@@ -4,7 +4,6 @@
 
 #include "rules/tables/tables.h"
 #include "ui/common/text_units.h"
-#include "ui/controls.h"
 #include "ui/pieces/ornaments.h"
 
 namespace palace {
@@ -15,13 +14,13 @@ Handle<Group> createMinisterImg(const Tables& tables, Group& parent, int ministe
     if (!row) return card;
     const int stars = std::min(row->starLevel + extraStars, highestStar);
 
-    addSizedImage(*card, fmt::format("image/hanlin/headImgs/box{}.png", stars), {105, 120}, {0, 0});
-    addSizedImage(*card, fmt::format("image/hanlin/image/{}-1.png", row->imgId), {95, 108}, {0, 8});
-    addSizedImage(*card, fmt::format("image/hanlin/headImgs/bg{}.png", stars), {108, 124}, {0, -2});
+    card->addImage(fmt::format("image/hanlin/headImgs/box{}.png", stars), {105, 120}, {0, 0});
+    card->addImage(fmt::format("image/hanlin/image/{}-1.png", row->imgId), {95, 108}, {0, 8});
+    card->addImage(fmt::format("image/hanlin/headImgs/bg{}.png", stars), {108, 124}, {0, -2});
     createStarGroup(*card, {.starLevel = stars})->setPosition({-43, 45});
 
     if (withName) {
-        addSizedImage(*card, fmt::format("image/hanlin/headImgs/nameBg{}.png", stars), {34, 105}, {35, 0});
+        card->addImage(fmt::format("image/hanlin/headImgs/nameBg{}.png", stars), {34, 105}, {35, 0});
         double y = -30;
         for (const std::string& character : cut(row->name, 2)) {
             card->addText(character, {.size = 22, .bold = true}, {35, y});

@@ -2,7 +2,6 @@
 
 #include "base/string_util.h"
 #include "ui/cards/card_faces.h"
-#include "ui/controls.h"
 #include "ui/pieces/image_number.h"
 
 namespace palace::cards {
@@ -39,11 +38,11 @@ void addCount(Group& card, const std::string& count) {
 void drawIcon(Group& card, const CardOptions& options, const std::string& count) {
     const Icon icon = iconOf(options);
     if (options.sizeID == CardSize::Small) {
-        addSizedImage(card, icon.image, icon.bare, {0, 0, ReferencePoint::TopLeft});
+        card.addImage(icon.image, icon.bare, {0, 0, ReferencePoint::TopLeft});
         return;
     }
-    addSizedImage(card, "image/hanlin/other/kuang.png", frameSize, {0, 0, ReferencePoint::TopLeft});
-    addSizedImage(card, icon.image, icon.framed, {frameSize.width / 2, frameSize.height / 2 - 14});
+    card.addImage("image/hanlin/other/kuang.png", frameSize, {0, 0, ReferencePoint::TopLeft});
+    card.addImage(icon.image, icon.framed, {frameSize.width / 2, frameSize.height / 2 - 14});
     if (!count.empty()) addCount(card, count);
 }
 

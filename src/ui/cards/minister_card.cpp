@@ -2,7 +2,6 @@
 
 #include "rules/tables/tables.h"
 #include "ui/cards/card_faces.h"
-#include "ui/controls.h"
 #include "ui/pieces/image_number.h"
 
 namespace palace::cards {
@@ -35,9 +34,9 @@ Size backFrameSize(CardSize size) { return scaled(forSize(layouts, size).size, s
 void addStarColumn(Group& card, const MinisterLayout& layout, int stars) {
     const Size column{0.14 * layout.size.width, 0.7 * layout.size.height};
     const double centerX = layout.columnInset + column.width / 2;
-    addSizedImage(card, starColumnImage, column, {centerX, 0.05 * layout.size.width, ReferencePoint::TopCenter});
+    card.addImage(starColumnImage, column, {centerX, 0.05 * layout.size.width, ReferencePoint::TopCenter});
     for (int slot = 0; slot < stars; ++slot) {
-        addSizedImage(card, starImage, {layout.starSide, layout.starSide},
+        card.addImage(starImage, {layout.starSide, layout.starSide},
                       {centerX, slot * (layout.starGap + layout.starSide) + layout.starTop, ReferencePoint::TopCenter});
     }
 }
@@ -59,10 +58,10 @@ void drawMinister(const Tables& tables, Group& card, const CardOptions& options)
     const std::string portrait = fmt::format("image/hanlin/image/{}{}{}.png", portraitId, layout.portraitSuffix,
                                              isCrownedHeroine ? layout.heroineSuffix : "");
 
-    addSizedImage(card, baseImage, layout.size, center)->setVisible(!isHead);
-    addSizedImage(card, frame + "_1.png", backFrameSize(options.sizeID), center);
-    addSizedImage(card, portrait, scaled(layout.size, layout.portraitScale), {center.x, center.y + (isHead ? -3 : 5)});
-    addSizedImage(card, frame + "_2.png", {layout.size.width, 1.01 * layout.size.height}, center);
+    card.addImage(baseImage, layout.size, center)->setVisible(!isHead);
+    card.addImage(frame + "_1.png", backFrameSize(options.sizeID), center);
+    card.addImage(portrait, scaled(layout.size, layout.portraitScale), {center.x, center.y + (isHead ? -3 : 5)});
+    card.addImage(frame + "_2.png", {layout.size.width, 1.01 * layout.size.height}, center);
     if (!isHead) addStarColumn(card, layout, stars);
 }
 

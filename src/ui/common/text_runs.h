@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/display/group.h"
-#include "platform/display/text.h"
 
 namespace palace {
 

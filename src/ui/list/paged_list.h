@@ -63,6 +63,7 @@ public:
     void turnTo(int page);
 
 private:
+    void onRelease() override { options_ = {}; }
     void show(ListPosition position);
     Handle<ScrollView> makePage();
     void onPageTouch(const TouchEvent& touch);

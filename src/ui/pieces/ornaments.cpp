@@ -2,19 +2,15 @@
 
 #include "rules/tables/minister_rows.h"
 #include "ui/animations.h"
-#include "ui/controls.h"
 
 namespace palace {
 
 namespace {
 
-constexpr const char* swayTag = "sway";
-
 void swing(DisplayObject& object, double distance) {
     object.animate({.time = 1000ms,
                     .x = distance,
                     .relative = true,
-                    .tag = swayTag,
                     .onComplete = [&object, distance] { swing(object, -distance); }});
 }
 
@@ -22,14 +18,14 @@ void swing(DisplayObject& object, double distance) {
 
 Handle<Group> createStarGroup(Group& parent, const StarRowOptions& options) {
     auto row = parent.addGroup();
-    addSizedImage(*row, options.isBig ? "image/hanlin/starBg2.png" : "image/hanlin/starBg.png", options.background,
+    row->addImage(options.isBig ? "image/hanlin/starBg2.png" : "image/hanlin/starBg.png", options.background,
                   {0, 0, ReferencePoint::TopLeft});
     const Size star{options.starWidth, options.starWidth};
     for (int slot = 0; slot < highestStar; ++slot) {
         const Point center{slot * (options.midPadding + options.starWidth) + options.leftPadding,
                            options.background.height / 2};
-        addSizedImage(*row, "image/common/star2.png", star, center);
-        if (slot < options.starLevel) addSizedImage(*row, "image/common/star1.png", star, center);
+        row->addImage("image/common/star2.png", star, center);
+        if (slot < options.starLevel) row->addImage("image/common/star1.png", star, center);
     }
     return row;
 }
@@ -47,7 +43,7 @@ Handle<ShadowText> newShadowText(Group& parent, const std::string& text, const T
 
 void nextWave(DisplayObject& object, Sway start) { swing(object, start == Sway::RightFirst ? 10 : -10); }
 
-void removeNextWave(DisplayObject& object) { object.cancelTransitions(swayTag); }
+void removeNextWave(DisplayObject& object) { object.cancelTransitions(); }
 
 void textZoomInZoomOut(DisplayObject& object, double scale, Millis time) {
     animations::playSteps(object, {{.time = time, .xScale = scale, .yScale = scale}, {.time = time, .xScale = 1, .yScale = 1}});

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/display/group.h"
-#include "platform/display/text.h"
 
 namespace palace {
 

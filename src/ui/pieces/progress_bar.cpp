@@ -1,6 +1,5 @@
 #include "ui/pieces/progress_bar.h"
 
-#include "ui/controls.h"
 
 namespace palace {
 
@@ -13,9 +12,9 @@ constexpr double emptyRatio = 0.001;
 
 ProgressBar::ProgressBar(Parent parent, const ProgressBarOptions& options) : Group(parent) {
     const bool isGreen = options.color == BarColor::Green;
-    addSizedImage(*this, isGreen ? "image/mainScene/other/energybar_1.png" : "image/mainScene/other/expbar_1.png",
+    addImage(isGreen ? "image/mainScene/other/energybar_1.png" : "image/mainScene/other/expbar_1.png",
                   {capWidth, options.height}, {options.x, options.y, ReferencePoint::CenterLeft});
-    fill_ = addSizedImage(*this, isGreen ? "image/mainScene/other/energybar_2.png" : "image/mainScene/other/expbar_2.png",
+    fill_ = addImage(isGreen ? "image/mainScene/other/energybar_2.png" : "image/mainScene/other/expbar_2.png",
                           {options.width - capWidth, options.height},
                           {options.x + capWidth, options.y, ReferencePoint::CenterLeft});
     setRatio(options.xScale);
@@ -38,7 +37,7 @@ Handle<Group> create_progressBar_bg(Group& parent, const BarFrameOptions& option
     auto frame = parent.addGroup();
     double x = options.x;
     for (const auto& [image, width] : slices) {
-        addSizedImage(*frame, image, {width, options.height}, {x, options.y, ReferencePoint::CenterLeft});
+        frame->addImage(image, {width, options.height}, {x, options.y, ReferencePoint::CenterLeft});
         x += width;
     }
     return frame;

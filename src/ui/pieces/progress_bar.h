@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/display/group.h"
-#include "platform/display/image.h"
 
 namespace palace {
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/presenter.h"
+
+namespace palace {
+
+class Game;
+
+/// Tells of a failed request, above every screen. Closing it after a lost login starts over.
+void openNetworkBox(Game& game, NetworkFault fault);
+
+}  // namespace palace
