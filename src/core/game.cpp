@@ -1,6 +1,7 @@
 #include "core/game.h"
 
 #include "base/random.h"
+#include "platform/display/stage.h"
 
 namespace palace {
 
@@ -18,7 +19,8 @@ Game::Game(Platform& host, const Tables& tables, const Texts& texts, Settings bu
     reseedRandom();
 }
 
-Game::~Game() = default;
+// Every view refers to the game, so none may outlive it.
+Game::~Game() { platform.stage().clear(); }
 
 Seconds Game::runningSeconds() const { return std::chrono::floor<std::chrono::seconds>(platform.runningTime()).count(); }
 

@@ -48,6 +48,9 @@ struct RequestParams {
     std::function<void()> onEnded;
 };
 
+/// The `GoodsType` of a payment in gold; any other payment names the item that is spent.
+inline constexpr int payWithGold = -10;
+
 /// A game command: its code, the account and the session, then `fields`.
 Form command(const Game& game, std::string_view code, const Form& fields = {});
 

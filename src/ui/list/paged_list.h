@@ -33,7 +33,7 @@ struct PagedListOptions {
     double minSwipe = 50;
     double maxDrift = 100;
     Millis slideTime = 200ms;
-    /// The first page does not scroll: a guide step points at one of its rows.
+    /// The list neither scrolls nor turns: a guide step points at one of its rows.
     bool isLocked = false;
 
     ListPosition start;
@@ -63,6 +63,7 @@ public:
     void turnTo(int page);
 
 private:
+    void onRemove() override { slideBlocker_.remove(); }
     void onRelease() override { options_ = {}; }
     void show(ListPosition position);
     Handle<ScrollView> makePage();
@@ -74,7 +75,6 @@ private:
     int page_ = 1;
     Handle<Group> pages_;
     Handle<ScrollView> shown_;
-    Handle<Group> emptyPanel_;
     Handle<Text> pageText_;
     Handle<Box> slideBlocker_;
 };

@@ -1,0 +1,77 @@
+#include "ui/popups/announcements.h"
+
+#include "ui/cards/award_reveal.h"
+#include "ui/common/palette.h"
+#include "ui/router/router.h"
+#include "ui/touch_mask.h"
+#include "ui/view.h"
+
+namespace palace {
+
+namespace {
+
+constexpr TextId levelLabel{"func", 1};
+constexpr TextId commandLabel{"func", 2};
+constexpr TextId taxLabel{"func", 3};
+constexpr TextId staminaLabel{"func", 4};
+
+class KingUpgradeView : public View {
+public:
+    KingUpgradeView(Parent parent, Game& game, const Callback& listener) : View(parent, game) {
+        addBlocker(*this, 150);
+        addImage("image/strength/king/upbg.png", {240, 370});
+        addImage("image/strength/king/uplvtext.png", {240, 216.5});
+
+        const int level = player().king.level;
+        const KingLevelRow& reached = tables().kingLv.atOrLast(level);
+        const KingLevelRow& left = tables().kingLv.atOrLast(level - 1);
+        addRow(levelLabel, level, true);
+        addRow(commandLabel, reached.command, reached.command > left.command);
+        addRow(taxLabel, left.taxation.max, true);
+        addRow(staminaLabel, left.energyUp, false);
+
+        const auto close = [this, listener] {
+            remove();
+            maskTouchesFor(game_, 200ms);
+            if (listener) listener();
+        };
+        addButton(game, *this, "image/prompt/close.png", {424, 218}, close);
+        addButton(game, *this, "image/prompt/confirm.png", {240, 440}, close);
+    }
+
+private:
+    void addRow(TextId label, int value, bool hasArrow) {
+        const auto plate = addImage("image/strength/king/textbg.png", {210, rowY_, ReferencePoint::CenterLeft});
+        if (hasArrow) {
+            const auto arrow = addImage("image/strength/king/up.png", {0, rowY_, ReferencePoint::CenterLeft});
+            arrow->setX(plate->bounds().right() + arrow->width() / 2 - 30);
+        }
+        addText(text(label), {.size = 28, .color = color::ivory}, {200, rowY_, ReferencePoint::CenterRight});
+        addText(std::to_string(value), {.size = 28, .color = color::willow}, {220, rowY_, ReferencePoint::CenterLeft});
+        rowY_ += 36;
+    }
+
+    double rowY_ = 280;
+};
+
+}  // namespace
+
+void giveChildView(Game& game, Sex sex, Callback onClose, bool spin) {
+    const auto draw = [sex](Group& content) {
+        content.addImage(
+            sex == Sex::Son ? "image/harem/others/title/getPrince.png" : "image/harem/others/title/getPrincess.png",
+            {240, 190});
+        content.addImage("image/prince/bigBaby.png", screenCenter);
+    };
+    showSpotlight(game, {.draw = draw,
+                         .button = "image/common/button/chakan.png",
+                         .spin = spin,
+                         .onPressed = [&game] { goToPrinceScene(game); },
+                         .onClose = std::move(onClose)});
+}
+
+Handle<Group> showKingUpgrade(Game& game, Group& parent, Callback listener) {
+    return parent.add<KingUpgradeView>(game, listener);
+}
+
+}  // namespace palace
