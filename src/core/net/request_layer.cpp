@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/handlers/load_handlers.h"
 #include "core/net/wire_log.h"
+#include "platform/device/device.h"
 
 namespace palace {
 

@@ -1,9 +1,6 @@
 #include "screens/court/king_scene.h"
 
-#include <fmt/format.h>
-
-#include "base/string_util.h"
-#include "rules/lookups.h"
+#include "rules/levelling.h"
 #include "rules/strength.h"
 #include "screens/court/king_texts.h"
 #include "ui/common/palette.h"
@@ -93,9 +90,9 @@ void KingScene::addStamina() {
 void KingScene::addCourt() {
     addHeading(" 戰鬥陣容", courtTop);
     addFigure(text(king_texts::beauties), std::to_string(player().userbeautyCount()), {leftColumn, courtTop + 64});
-    addFigure(text(king_texts::charm), formatNumber(getBeautySumCharm(tables(), player())), {rightColumn, courtTop + 64});
+    addFigure(text(king_texts::charm), std::to_string(getBeautySumCharm(tables(), player())), {rightColumn, courtTop + 64});
     addFigure(text(king_texts::ministers), std::to_string(player().userMinisterCount()), {leftColumn, courtTop + 102});
-    addFigure(text(king_texts::nationalStrength), formatNumber(nationalStrengthCount(tables(), player())),
+    addFigure(text(king_texts::nationalStrength), std::to_string(nationalStrengthCount(tables(), player()).value),
               {rightColumn, courtTop + 102});
 }
 

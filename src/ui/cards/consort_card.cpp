@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/beauty_portrait.h"
 #include "ui/cards/card_faces.h"
 #include "ui/view.h"
 
@@ -72,8 +73,10 @@ void drawConsort(Game& game, Group& card, const CardOptions& options) {
     const bool showsLevel = options.lv && options.sizeID >= CardSize::Large;
 
     const std::string file = pictureFile(row->imgId, options.sizeID, dressOf(game.rt.data, options.setID));
-    const int tail = options.sizeID == CardSize::Portrait ? -1 : -2;
-    card.addImage(get_Beauty_ImgStr(game, row->imgId, file, tail), layout.center())->setSize(layout.size);
+    const PortraitFile portrait = get_Beauty_ImgStr(game, row->imgId, file, options.sizeID == CardSize::Portrait ? "-1" : "-2");
+    const auto picture = card.add<Image>(portrait.path, portrait.folder);
+    picture->setSize(layout.size);
+    picture->setPosition(layout.center());
     if (options.typeID == AwardType::BeautyFragment) {
         card.addImage("image/harem/beauty/textImg.png", layout.size, layout.center());
     }

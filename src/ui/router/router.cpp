@@ -1,6 +1,6 @@
 #include "ui/router/router.h"
 
-#include "platform/audio/audio.h"
+#include "core/daily_resets.h"
 #include "ui/boxes/toast.h"
 #include "ui/router/loader.h"
 #include "ui/scenes/court_scenes.h"
@@ -73,7 +73,7 @@ void goToHarborScene(Game& game) {
 
 void goToHanLinScene(Game& game, HanlinEntry entry) {
     const auto nextListener = [&game, audio = entry.audio && !entry.other](const std::function<void()>& draw) {
-        if (audio) game.platform.audio().play("music/gotohanlin.mp3");
+        if (audio) game.gMusic.playFile("music/gotohanlin.mp3");
         if (draw) draw();
     };
     if (entry.other) return gotoScene(game, scene::lineup, {nextListener, entry.other, entry.backListener});
@@ -116,7 +116,7 @@ void goToShangwuge(Game& game) {
 void goToHarmOpenScene(Game& game, HaremMapParams params) {
     const auto enter = [&game, params] {
         // A way that leads nowhere must not silence the hub.
-        if (game.platform.scenes().has(scene::haremMap.name)) game.platform.audio().stopAll();
+        if (game.platform.scenes().has(scene::haremMap.name)) game.gMusic.stopAll();
         game.gMusic.play(Sound::btnTouch);
         game.gMusic.play(Sound::heramOpen);
         cleanData(game);
