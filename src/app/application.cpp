@@ -35,6 +35,8 @@ Application::Application(ApplicationOptions options)
 
 Application::~Application() = default;
 
-void Application::launch() { startUp(*game_); }
+void Application::launch() {
+    startUp(*game_);
+}
 
 }  // namespace palace

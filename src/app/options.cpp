@@ -35,7 +35,9 @@ void addPlaces(CLI::App& app, ApplicationOptions& options) {
     app.add_option("--data", options.platform.documentsDir, "Where the user file and the local realm are kept")
         ->type_name("DIR");
     app.add_option("--pack", options.platform.packDir, "The images and sounds")->type_name("DIR");
-    app.add_option("--tables", options.tablesDir, "The tables and texts")->type_name("DIR")->check(CLI::ExistingDirectory);
+    app.add_option("--tables", options.tablesDir, "The tables and texts")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
 }
 
 void addBuildSettings(CLI::App& app, ApplicationOptions& options) {
@@ -58,7 +60,8 @@ std::variant<ApplicationOptions, int> parseOptions(int argc, const char* const* 
     ApplicationOptions options{.platform = desktop()};
     CLI::App app{"Palace: hold court, raise ministers and consorts, and win an empire.", "palace"};
     app.option_defaults()->always_capture_default();
-    app.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("palace: {}.\n", error.what()); });
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("palace: {}.\n", error.what()); });
     addPlaces(app, options);
     addBuildSettings(app, options);
     try {

@@ -20,11 +20,17 @@ Game::Game(Platform& host, const Tables& tables, const Texts& texts, Settings bu
 }
 
 // Every view refers to the game, so none may outlive it.
-Game::~Game() { platform.stage().clear(); }
+Game::~Game() {
+    platform.stage().clear();
+}
 
-Seconds Game::runningSeconds() const { return std::chrono::floor<std::chrono::seconds>(platform.runningTime()).count(); }
+Seconds Game::runningSeconds() const {
+    return std::chrono::floor<std::chrono::seconds>(platform.runningTime()).count();
+}
 
-void Game::reseedRandom() { platform.random().seed(static_cast<std::uint64_t>(platform.wallClock())); }
+void Game::reseedRandom() {
+    platform.random().seed(static_cast<std::uint64_t>(platform.wallClock()));
+}
 
 void Game::initRt() {
     dataNetMod.abandonRequests();

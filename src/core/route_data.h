@@ -13,7 +13,7 @@ struct ServerEntry {
 
     std::string sid;
     std::string name;
-    int state = 1;  ///< also the number of its badge
+    int state = 1;        ///< also the number of its badge
     std::string rankUrl;  ///< where its game commands go
     std::string noticeUrl;
     bool openNotice = false;

@@ -6,11 +6,16 @@
 #include <thread>
 
 #include "base/utf8.h"
+#include "platform/audio/audio.h"
+#include "platform/device/device.h"
 #include "platform/display/fonts.h"
 #include "platform/display/pictures.h"
 #include "platform/display/stage.h"
 #include "platform/missing_assets.h"
+#include "platform/net/http_client.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/folder.h"
+#include "platform/storage/secure_storage.h"
 #include "platform/time/clock.h"
 #include "platform/time/scheduler.h"
 #include "platform/window/camera.h"
@@ -51,11 +56,25 @@ struct Platform::Parts {
         });
     }
 
+    /// Each completion is an event of its own. On the virtual clock, time waits for the network.
+    void deliverReplies() {
+        for (bool delivered = true; delivered;) {
+            if (!options.realClock) http.waitForAll();
+            stage.dispatch([&] { delivered = http.poll(); });
+        }
+    }
+
     PlatformOptions options;
     ScratchFolder scratch{options.documentsDir};
     MissingAssets missing;
     Clock clock = options.realClock ? Clock::real() : Clock::simulated(options.wallClockStart);
     std::unique_ptr<Random> random = makeRandom(options.seed, options.seed);
+    Folder documents{options.documentsDir};
+    Folder resources{options.packDir};
+    SecureStorage secureStorage{documents, options.keyring};
+    Device device{documents, {options.platformName, options.simulator, options.windowed}};
+    Audio audio{resources, missing, options.audio};
+    HttpClient http{[this] { return clock.running(); }};
     Pictures pictures{options.packDir, options.documentsDir,
                       [this](const std::string& path) { missing.report(AssetKind::Image, path); }};
     Fonts fonts{[this](char32_t character) { missing.report(AssetKind::Glyph, utf8::encode({&character, 1})); }};
@@ -95,6 +114,30 @@ Input& Platform::input() {
 
 SceneManager& Platform::scenes() {
     return parts_->scenes;
+}
+
+Audio& Platform::audio() {
+    return parts_->audio;
+}
+
+HttpClient& Platform::http() {
+    return parts_->http;
+}
+
+Folder& Platform::documents() {
+    return parts_->documents;
+}
+
+Folder& Platform::resources() {
+    return parts_->resources;
+}
+
+SecureStorage& Platform::secureStorage() {
+    return parts_->secureStorage;
+}
+
+Device& Platform::device() {
+    return parts_->device;
 }
 
 MissingAssets& Platform::missingAssets() {
@@ -158,6 +201,7 @@ void Platform::run() {
         if (!options().realClock) parts_->clock.pass(frameTime);
         if (isSuspended() || hasQuit()) continue;
         stage().step(runningTime());
+        parts_->deliverReplies();
         if (window) window->present();
     }
 }
@@ -165,9 +209,11 @@ void Platform::run() {
 void Platform::advance(Millis time) {
     if (isSuspended()) return parts_->clock.pass(time);
     stage().settle();
+    parts_->deliverReplies();
     for (Millis left = time; left > timeTolerance; left -= frameTime) {
         parts_->clock.pass(frameTime);
         stage().step(runningTime());
+        parts_->deliverReplies();
     }
 }
 

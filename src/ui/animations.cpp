@@ -29,7 +29,9 @@ Transition moveBy(double x, double y, Millis time, Easing easing = Easing::Linea
     return {.time = time, .x = x, .y = y, .relative = true, .easing = easing};
 }
 
-void center(DisplayObject& target) { target.setReferencePoint(ReferencePoint::Center); }
+void center(DisplayObject& target) {
+    target.setReferencePoint(ReferencePoint::Center);
+}
 
 void showFromNothing(DisplayObject& target) {
     target.setVisible(true);

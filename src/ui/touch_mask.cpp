@@ -18,7 +18,9 @@ void createMask(Game& game) {
     game.state<TouchMask>().blocker = addBlocker(topLayer(game));
 }
 
-void removeMask(Game& game) { std::exchange(game.state<TouchMask>().blocker, {}).remove(); }
+void removeMask(Game& game) {
+    std::exchange(game.state<TouchMask>().blocker, {}).remove();
+}
 
 void maskTouchesFor(Game& game, Millis time) {
     createMask(game);

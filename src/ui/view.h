@@ -27,7 +27,9 @@ using View = InGame<Group>;
 using Screen = InGame<Scene>;
 
 /// Where the pop-ups go that belong to no screen: above every scene, in the order of their making.
-inline Group& topLayer(Game& game) { return game.platform.stage().overlay(); }
+inline Group& topLayer(Game& game) {
+    return game.platform.stage().overlay();
+}
 
 template <class Params>
 void gotoScene(Game& game, SceneId<Params> id, std::type_identity_t<Params> params = {}) {

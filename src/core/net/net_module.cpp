@@ -18,7 +18,9 @@ constexpr std::size_t prefixLength = 13;
 NetModule::NetModule(Platform& platform, const Settings& settings, const RuntimeRecord& rt)
     : platform_(platform), settings_(settings), rt_(rt) {}
 
-NetModule::~NetModule() { cancelAll(); }
+NetModule::~NetModule() {
+    cancelAll();
+}
 
 NetModule::Ticket NetModule::request(const Form& data, Listener listener) {
     const std::string prefix = base64Encode(guid_.generate(platform_.random())).substr(0, prefixLength);
@@ -30,7 +32,9 @@ void NetModule::requestUser(const Form& data, Listener listener) {
     send(rt_.routeData ? rt_.routeData->other.userCenterUrl : "", sumEncode(data), std::move(listener));
 }
 
-void NetModule::requestRoute(Listener listener) { send(routeAddress(), std::nullopt, std::move(listener)); }
+void NetModule::requestRoute(Listener listener) {
+    send(routeAddress(), std::nullopt, std::move(listener));
+}
 
 void NetModule::cancel(Ticket ticket) {
     if (const auto request = pending_.extract(ticket)) platform_.http().cancel(request.mapped());
@@ -54,7 +58,8 @@ NetModule::Ticket NetModule::send(const std::string& address, const std::optiona
         if (listener) listener(event);
     };
     HttpClient& http = platform_.http();
-    pending_.emplace(ticket, body ? http.post(address, *body, std::move(finish)) : http.get(address, std::move(finish)));
+    pending_.emplace(ticket,
+                     body ? http.post(address, *body, std::move(finish)) : http.get(address, std::move(finish)));
     return ticket;
 }
 

@@ -17,10 +17,16 @@ constexpr int statLostLogin = -100;
 
 constexpr TextId refusedWithoutMessage{"dataNetworkedMod", 5};
 
-bool opensVeil(Veil mode) { return mode == Veil::Open || mode == Veil::UntilReply; }
-bool closesVeil(Veil mode) { return mode == Veil::Close || mode == Veil::UntilReply; }
+bool opensVeil(Veil mode) {
+    return mode == Veil::Open || mode == Veil::UntilReply;
+}
+bool closesVeil(Veil mode) {
+    return mode == Veil::Close || mode == Veil::UntilReply;
+}
 
-std::string codeOf(const RequestParams& params) { return params.data.get("cmd"); }
+std::string codeOf(const RequestParams& params) {
+    return params.data.get("cmd");
+}
 
 /// World notices travel in the background, so their failures do not interrupt the player.
 bool isNotice(const RequestParams& params) {
@@ -46,9 +52,13 @@ void RequestLayer::networkRequest(RequestParams params) {
     if (params.onEnded) params.onEnded();
 }
 
-void RequestLayer::createLoading() { game_.presenter().showVeil(); }
+void RequestLayer::createLoading() {
+    game_.presenter().showVeil();
+}
 
-void RequestLayer::closeLoading() { game_.presenter().hideVeil(); }
+void RequestLayer::closeLoading() {
+    game_.presenter().hideVeil();
+}
 
 void RequestLayer::request_20002(Veil openLoading, std::function<void()> listener) {
     networkRequest({

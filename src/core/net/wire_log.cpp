@@ -35,6 +35,8 @@ std::string describeRequest(const Form& data) {
     return record.dump();
 }
 
-std::string describeReply(const JsonReader& reply) { return masked(reply).dump(); }
+std::string describeReply(const JsonReader& reply) {
+    return masked(reply).dump();
+}
 
 }  // namespace palace

@@ -43,11 +43,14 @@ void ScrollView::setLocked(bool horizontal, bool vertical) {
     options_.verticalScrollDisabled = vertical;
 }
 
-void ScrollView::takeFocus(const TouchEvent& touch) { stage().input().handOver(touch, *this); }
+void ScrollView::takeFocus(const TouchEvent& touch) {
+    stage().input().handOver(touch, *this);
+}
 
 Point ScrollView::furthest() const {
     const Rect extent = content_->localBounds();
-    const Point end = padding() + Point{extent.right() + options_.rightPadding, extent.bottom() + options_.bottomPadding};
+    const Point end =
+        padding() + Point{extent.right() + options_.rightPadding, extent.bottom() + options_.bottomPadding};
     return {std::min(0.0, options_.area.width - end.x), std::min(0.0, options_.area.height - end.y)};
 }
 
@@ -88,7 +91,8 @@ void ScrollView::beginDrag(Point finger) {
     motion_.cancel();
     // Averaged with the frame before, since a mouse does not report a move in every frame.
     motion_ = onFrame([this](const FrameEvent& frame) {
-        if (frame.delta > 0ms) velocity_ = (velocity_ + (contentPosition() - sampled_) * (1 / frame.delta.count())) * 0.5;
+        if (frame.delta > 0ms)
+            velocity_ = (velocity_ + (contentPosition() - sampled_) * (1 / frame.delta.count())) * 0.5;
         sampled_ = contentPosition();
     });
 }

@@ -5,6 +5,8 @@
 
 namespace palace::court {
 
-void registerCourt(Game& game, Showcases&) { addScene<KingScene>(game, scene::king); }
+void registerCourt(Game& game, Showcases&) {
+    addScene<KingScene>(game, scene::king);
+}
 
 }  // namespace palace::court

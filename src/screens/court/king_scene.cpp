@@ -25,8 +25,8 @@ constexpr double rightColumn = 250;
 
 /// What the realm's prosperity is worth in diplomacy: the first row that reaches it, or else the last.
 int diplomacyOf(const Tables& tables, Amount prosperity) {
-    const auto row =
-        std::ranges::find_if(tables.waijiaodian, [=](const DiplomacyRow& each) { return each.prosperity >= prosperity; });
+    const auto row = std::ranges::find_if(tables.waijiaodian,
+                                          [=](const DiplomacyRow& each) { return each.prosperity >= prosperity; });
     return row == tables.waijiaodian.end() ? tables.waijiaodian.back().value : row->value;
 }
 
@@ -56,7 +56,9 @@ void KingScene::addFrame() {
 }
 
 void KingScene::load() {
-    const auto syncStamina = [this] { game_.dataNetMod.request_20002(Veil::Close, whileShown([this] { showInformation(); })); };
+    const auto syncStamina = [this] {
+        game_.dataNetMod.request_20002(Veil::Close, whileShown([this] { showInformation(); }));
+    };
     loadChain(game_, {load::children, load::goods, load::beauties, load::ministers}, whileShown(syncStamina));
 }
 
@@ -90,19 +92,22 @@ void KingScene::addStamina() {
 void KingScene::addCourt() {
     addHeading(" 戰鬥陣容", courtTop);
     addFigure(text(king_texts::beauties), std::to_string(player().userbeautyCount()), {leftColumn, courtTop + 64});
-    addFigure(text(king_texts::charm), std::to_string(getBeautySumCharm(tables(), player())), {rightColumn, courtTop + 64});
+    addFigure(text(king_texts::charm), std::to_string(getBeautySumCharm(tables(), player())),
+              {rightColumn, courtTop + 64});
     addFigure(text(king_texts::ministers), std::to_string(player().userMinisterCount()), {leftColumn, courtTop + 102});
     addFigure(text(king_texts::nationalStrength), std::to_string(nationalStrengthCount(tables(), player()).value),
               {rightColumn, courtTop + 102});
 }
 
 void KingScene::addChildren() {
-    const auto sons = std::ranges::count_if(player().children, [](const auto& child) { return child.second.sex == Sex::Son; });
+    const auto sons =
+        std::ranges::count_if(player().children, [](const auto& child) { return child.second.sex == Sex::Son; });
     const Amount prosperity = player().king.prosperity;
 
     addHeading(" 子嗣情況", childrenTop);
     addFigure(text(king_texts::sons), std::to_string(sons), {leftColumn, childrenTop + 64});
-    addFigure(text(king_texts::daughters), std::to_string(player().childrenCount() - sons), {rightColumn, childrenTop + 64});
+    addFigure(text(king_texts::daughters), std::to_string(player().childrenCount() - sons),
+              {rightColumn, childrenTop + 64});
     addFigure(text(king_texts::prosperity), std::to_string(prosperity), {leftColumn, childrenTop + 102});
     addFigure(text(king_texts::diplomacy),
               std::to_string(diplomacyOf(tables(), prosperity)) + text(king_texts::diplomacyUnit),
@@ -114,7 +119,8 @@ void KingScene::addHeading(std::string_view title, double panelTop) {
 }
 
 Handle<Text> KingScene::addFigure(std::string_view label, std::string_view value, Point start) {
-    const auto caption = kingInfoGroup_->addText(label, {.size = 26, .color = color::apricot}, {start, ReferencePoint::CenterLeft});
+    const auto caption =
+        kingInfoGroup_->addText(label, {.size = 26, .color = color::apricot}, {start, ReferencePoint::CenterLeft});
     return kingInfoGroup_->addText(value, {.size = 26, .color = color::willow},
                                    {caption->bounds().right(), start.y, ReferencePoint::CenterLeft});
 }
@@ -132,6 +138,8 @@ void KingScene::updateStamina() {
     untilFull_->setText(formatTime(countdowns.full));
 }
 
-int KingScene::energyMax() const { return tables().kingLv.atOrLast(player().king.level).energyMax; }
+int KingScene::energyMax() const {
+    return tables().kingLv.atOrLast(player().king.level).energyMax;
+}
 
 }  // namespace palace::court

@@ -22,8 +22,8 @@ void openAchievementBanner(Game& game, const std::string& title) {
     const auto banner = toast->addGroup({270, hiddenY, ReferencePoint::TopCenter});
     banner->addImage("image/strength/achieve/other/bag.png", {iconSide, iconSide}, {0, 0});
     banner->addImage("image/strength/achieve/backGround/award.png", {iconSide / 2, 0, ReferencePoint::CenterLeft});
-    const auto label =
-        banner->addText(game.gString[achievementReached], {.size = 25, .color = color::parchment, .bold = true}, {110, 0});
+    const auto label = banner->addText(game.gString[achievementReached],
+                                       {.size = 25, .color = color::parchment, .bold = true}, {110, 0});
     banner->addText(title, {.size = 25, .color = {0, 255, 0}, .bold = true},
                     {label->bounds().right() + 20, 0, ReferencePoint::CenterLeft});
 

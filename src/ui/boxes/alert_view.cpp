@@ -20,7 +20,8 @@ public:
           options_(std::move(options)),
           stretch_(options_.heightCount ? (*options_.heightCount - 70) / 190 : 1) {
         addBlocker(*this, 255)->setAlpha(0.5);
-        createBox(*this, {.y = 350, .heightCount = options_.heightCount.value_or(280), .images = frames::alert})->setX(5);
+        createBox(*this, {.y = 350, .heightCount = options_.heightCount.value_or(280), .images = frames::alert})
+            ->setX(5);
 
         const bool showsCost = options_.layout != AlertLayout::Lines;
         showsCost ? addCost() : addLines();

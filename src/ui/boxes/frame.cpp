@@ -26,7 +26,9 @@ Frame::Frame(Parent parent, const BoxSpec& spec) : Group(parent) {
     stack(*bottom, bottom->height());
 }
 
-Handle<Frame> createBox(Group& parent, const BoxSpec& spec) { return parent.add<Frame>(spec); }
+Handle<Frame> createBox(Group& parent, const BoxSpec& spec) {
+    return parent.add<Frame>(spec);
+}
 
 Handle<Group> createBoxes(Group& parent, const std::vector<BoxSpec>& rows) {
     auto group = parent.addGroup();

@@ -17,8 +17,9 @@ LoadingVeil::LoadingVeil(Parent parent, const LoadingOptions& options) : Group(p
     if (!options.bgStr.empty()) delayed->addImage(options.bgStr, screenCenter);
 
     const int across = std::max(1, static_cast<int>(stage().imageSize(spinnerSheet).width / options.frameSize.width));
-    const auto spinner = delayed->addSprite(
-        SpriteSheet::grid(spinnerSheet, options.frameSize, across, options.frameCount), {.time = 800ms}, options.position);
+    const auto spinner =
+        delayed->addSprite(SpriteSheet::grid(spinnerSheet, options.frameSize, across, options.frameCount),
+                           {.time = 800ms}, options.position);
 
     Point line = options.textPosition;
     for (const std::string& text : options.text) {
@@ -33,7 +34,9 @@ LoadingVeil::LoadingVeil(Parent parent, const LoadingOptions& options) : Group(p
     });
 }
 
-Handle<LoadingVeil> loading(Game& game, const LoadingOptions& options) { return topLayer(game).add<LoadingVeil>(options); }
+Handle<LoadingVeil> loading(Game& game, const LoadingOptions& options) {
+    return topLayer(game).add<LoadingVeil>(options);
+}
 
 Handle<Image> newloadingWait(Group& parent, const LoadingWaitOptions& options) {
     auto wait = parent.addImage(options.filePath, options.size, {});

@@ -39,6 +39,8 @@ struct LoadingWaitOptions {
 
 /// An image that turns in steps for as long as it lives.
 Handle<Image> newloadingWait(Group& parent, const LoadingWaitOptions& options);
-inline void cancelLoadingWait(Image& wait) { wait.remove(); }
+inline void cancelLoadingWait(Image& wait) {
+    wait.remove();
+}
 
 }  // namespace palace

@@ -29,7 +29,8 @@ private:
     Callback onClosed_;
 };
 
-Handle<ModalBox> getBoxInfo(Game& game, Group& parent, const BoxSpec& spec, CloseButton closeButton = CloseButton::Shown);
+Handle<ModalBox> getBoxInfo(Game& game, Group& parent, const BoxSpec& spec,
+                            CloseButton closeButton = CloseButton::Shown);
 
 struct ConfirmOptions {
     std::string title;

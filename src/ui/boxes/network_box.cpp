@@ -41,6 +41,8 @@ private:
 
 }  // namespace
 
-void openNetworkBox(Game& game, NetworkFault fault) { topLayer(game).add<NetworkBox>(game, fault); }
+void openNetworkBox(Game& game, NetworkFault fault) {
+    topLayer(game).add<NetworkBox>(game, fault);
+}
 
 }  // namespace palace

@@ -43,7 +43,9 @@ private:
 
 }  // namespace
 
-void prompt(Game& game, const std::string& text, ToastMode mode) { topLayer(game).add<Toast>(mode)->showLine(text); }
+void prompt(Game& game, const std::string& text, ToastMode mode) {
+    topLayer(game).add<Toast>(mode)->showLine(text);
+}
 
 void promptLines(Game& game, const std::vector<std::string>& lines, ToastMode mode) {
     topLayer(game).add<Toast>(mode)->showLines(lines);

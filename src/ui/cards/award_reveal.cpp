@@ -65,12 +65,15 @@ void revealInTurn(Game& game, std::vector<CardOptions> cards, const Callback& on
     if (cards.empty()) return onDone ? onDone() : void();
     const auto card = newHead(game, topLayer(game), cards.front());
     cards.erase(cards.begin());
-    awardBox(game, *card, {.onClose = [&game, cards = std::move(cards), onDone] { revealInTurn(game, cards, onDone); }});
+    awardBox(game, *card,
+             {.onClose = [&game, cards = std::move(cards), onDone] { revealInTurn(game, cards, onDone); }});
 }
 
 }  // namespace
 
-void showSpotlight(Game& game, const SpotlightOptions& options) { topLayer(game).add<Spotlight>(game, options); }
+void showSpotlight(Game& game, const SpotlightOptions& options) {
+    topLayer(game).add<Spotlight>(game, options);
+}
 
 void awardBox(Game& game, Card& card, const AwardBoxOptions& options) {
     const auto draw = [&](Group& content) {
@@ -81,8 +84,9 @@ void awardBox(Game& game, Card& card, const AwardBoxOptions& options) {
         content.addImage("image/common/other/awardNameBg.png", {240, 500});
         content.addText(card.name(), {.size = 24, .color = color::ivory, .bold = true}, {240, 506});
     };
-    showSpotlight(game,
-                  {.draw = draw, .button = "image/common/button/ruku.png", .spin = options.spin, .onClose = options.onClose});
+    showSpotlight(
+        game,
+        {.draw = draw, .button = "image/common/button/ruku.png", .spin = options.spin, .onClose = options.onClose});
 }
 
 std::string awardTitle(const Game& game, const AwardCard& award) {
@@ -109,7 +113,8 @@ CardOptions awardCardOptions(const Game& game, const AwardCard& award) {
                      .starlv = award.starLevel,
                      .name = fmt::format("{}x{}", awardTitle(game, award), award.count)};
     // An award row carries no star for a strategy, whose card cannot do without one.
-    const StrategyRow* const strategy = award.type == AwardType::Strategy ? game.gSetting.strategy.find(award.id) : nullptr;
+    const StrategyRow* const strategy =
+        award.type == AwardType::Strategy ? game.gSetting.strategy.find(award.id) : nullptr;
     if (strategy && !card.starlv) card.starlv = strategy->starLevel;
     return card;
 }

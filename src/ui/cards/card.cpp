@@ -9,7 +9,8 @@ namespace palace {
 Caption splitCaption(const std::string& text) {
     const std::string tight = replaceAll(text, " ", "");
     const std::size_t sign = tight.find_last_not_of("0123456789");
-    const bool splits = sign != std::string::npos && sign + 1 < tight.size() && (tight[sign] == 'x' || tight[sign] == '+');
+    const bool splits =
+        sign != std::string::npos && sign + 1 < tight.size() && (tight[sign] == 'x' || tight[sign] == '+');
     return splits ? Caption{tight.substr(0, sign), tight.substr(sign)} : Caption{text};
 }
 

@@ -14,7 +14,9 @@ std::vector<Element> sortedBy(std::vector<Element> elements, RankOf rankOf) {
     return elements;
 }
 
-int directed(int stars, StarOrder order) { return order == StarOrder::Descending ? -stars : stars; }
+int directed(int stars, StarOrder order) {
+    return order == StarOrder::Descending ? -stars : stars;
+}
 
 template <class Row>
 int starsOf(const Table<Row>& table, int id, int Row::*stars = &Row::starLevel) {
@@ -40,7 +42,8 @@ std::vector<MinisterKey> ministersInFront(const PlayerState& player, MinisterOrd
 
 }  // namespace
 
-std::vector<MinisterKey> ministerCardSort(const PlayerState& player, std::vector<MinisterKey> keys, MinisterOrder order) {
+std::vector<MinisterKey> ministerCardSort(const PlayerState& player, std::vector<MinisterKey> keys,
+                                          MinisterOrder order) {
     const StarOrder stars = order == MinisterOrder::Inheritance ? StarOrder::Ascending : StarOrder::Descending;
     keys = sortedBy(std::move(keys), [&](MinisterKey key) {
         const Minister& minister = player.userMinister.at(key);
@@ -55,7 +58,8 @@ std::vector<MinisterKey> ministerCardSort(const PlayerState& player, std::vector
 }
 
 std::vector<BeautyKey> cardSort2(const PlayerState& player, std::vector<BeautyKey> keys, StarOrder order) {
-    return sortedBy(std::move(keys), [&](BeautyKey key) { return directed(player.userBeauty.at(key).starLevel, order); });
+    return sortedBy(std::move(keys),
+                    [&](BeautyKey key) { return directed(player.userBeauty.at(key).starLevel, order); });
 }
 
 std::vector<GoodsKey> equipmentCardSort(const Tables& tables, const PlayerState& player, std::vector<GoodsKey> keys) {
@@ -72,8 +76,8 @@ std::vector<GoodsKey> equipmentCardSort(const Tables& tables, const PlayerState&
     return keys;
 }
 
-std::vector<StrategyKey> strategyCardSort(const Tables& tables, const PlayerState& player, std::vector<StrategyKey> keys,
-                                          StarOrder order) {
+std::vector<StrategyKey> strategyCardSort(const Tables& tables, const PlayerState& player,
+                                          std::vector<StrategyKey> keys, StarOrder order) {
     return sortedBy(std::move(keys), [&](StrategyKey key) {
         const Strategy& scroll = player.strategy.at(key);
         return std::pair{!scroll.wearer, directed(starsOf(tables.strategy, scroll.id), order)};
@@ -83,7 +87,8 @@ std::vector<StrategyKey> strategyCardSort(const Tables& tables, const PlayerStat
 std::vector<FragmentCount> cardSort3(const Tables& tables, std::vector<FragmentCount> fragments, FragmentOrder order) {
     const bool byCount = order.countSort && order.stars == StarOrder::Descending;
     return sortedBy(std::move(fragments), [&](const FragmentCount& fragment) {
-        const int stars = order.ofMinisters ? starsOf(tables.minister, fragment.id) : starsOf(tables.beauty, fragment.id);
+        const int stars =
+            order.ofMinisters ? starsOf(tables.minister, fragment.id) : starsOf(tables.beauty, fragment.id);
         return std::pair{directed(stars, order.stars), byCount ? -fragment.count : 0};
     });
 }

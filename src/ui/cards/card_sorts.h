@@ -10,15 +10,16 @@
 namespace palace {
 
 enum class MinisterOrder {
-    Roster,          ///< the lineup and the reinforcements, then the strongest; fostering too
-    Appointment,     ///< the lineup, then the strongest
-    Dispatch,        ///< as the roster, without pulling those forward who are at work on an affair
-    Reinforcement,   ///< the strongest first
-    Inheritance,     ///< the fewest stars first, and among them the highest level
+    Roster,         ///< the lineup and the reinforcements, then the strongest; fostering too
+    Appointment,    ///< the lineup, then the strongest
+    Dispatch,       ///< as the roster, without pulling those forward who are at work on an affair
+    Reinforcement,  ///< the strongest first
+    Inheritance,    ///< the fewest stars first, and among them the highest level
 };
 
 /// The lineup is put in front even where `keys` leaves it out.
-std::vector<MinisterKey> ministerCardSort(const PlayerState& player, std::vector<MinisterKey> keys, MinisterOrder order);
+std::vector<MinisterKey> ministerCardSort(const PlayerState& player, std::vector<MinisterKey> keys,
+                                          MinisterOrder order);
 
 enum class StarOrder { Ascending, Descending };
 
@@ -28,8 +29,8 @@ std::vector<BeautyKey> cardSort2(const PlayerState& player, std::vector<BeautyKe
 std::vector<GoodsKey> equipmentCardSort(const Tables& tables, const PlayerState& player, std::vector<GoodsKey> keys);
 
 /// Worn scrolls first, then by star.
-std::vector<StrategyKey> strategyCardSort(const Tables& tables, const PlayerState& player, std::vector<StrategyKey> keys,
-                                          StarOrder order = StarOrder::Descending);
+std::vector<StrategyKey> strategyCardSort(const Tables& tables, const PlayerState& player,
+                                          std::vector<StrategyKey> keys, StarOrder order = StarOrder::Descending);
 
 struct FragmentCount {
     int id = 0;  ///< a config id
@@ -42,6 +43,7 @@ struct FragmentOrder {
     bool countSort = true;  ///< with descending stars, more fragments come first among equals
 };
 
-std::vector<FragmentCount> cardSort3(const Tables& tables, std::vector<FragmentCount> fragments, FragmentOrder order = {});
+std::vector<FragmentCount> cardSort3(const Tables& tables, std::vector<FragmentCount> fragments,
+                                     FragmentOrder order = {});
 
 }  // namespace palace

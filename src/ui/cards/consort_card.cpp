@@ -20,7 +20,9 @@ struct ConsortLayout {
 
     [[nodiscard]] Point center() const { return {size.width / 2, size.height / 2}; }
     [[nodiscard]] Size frame() const { return {1.03 * size.width, 1.03 * size.height}; }
-    [[nodiscard]] Point frameBottomLeft() const { return {center().x - frame().width / 2, center().y + frame().height / 2}; }
+    [[nodiscard]] Point frameBottomLeft() const {
+        return {center().x - frame().width / 2, center().y + frame().height / 2};
+    }
 };
 
 constexpr ConsortLayout largeLayout{{256, 321}, {35, 208}, 10, 31, 13, 28, 40, 6};
@@ -73,7 +75,8 @@ void drawConsort(Game& game, Group& card, const CardOptions& options) {
     const bool showsLevel = options.lv && options.sizeID >= CardSize::Large;
 
     const std::string file = pictureFile(row->imgId, options.sizeID, dressOf(game.rt.data, options.setID));
-    const PortraitFile portrait = get_Beauty_ImgStr(game, row->imgId, file, options.sizeID == CardSize::Portrait ? "-1" : "-2");
+    const PortraitFile portrait =
+        get_Beauty_ImgStr(game, row->imgId, file, options.sizeID == CardSize::Portrait ? "-1" : "-2");
     const auto picture = card.add<Image>(portrait.path, portrait.folder);
     picture->setSize(layout.size);
     picture->setPosition(layout.center());

@@ -75,7 +75,8 @@ void drawStrategy(Group& card, const CardOptions& options) {
     addFramedPicture(card, layout, fmt::format("image/hanlin/strategy/bg{}.png", options.starlv.value_or(1)));
     addLevelStars(card, layout, options.starlv);
     if (!options.name && !options.count) return;
-    card.addImage(fmt::format("image/hanlin/strategy/{}.png", options.setID), layout.center())->setScale(layout.iconScale);
+    card.addImage(fmt::format("image/hanlin/strategy/{}.png", options.setID), layout.center())
+        ->setScale(layout.iconScale);
 }
 
 void drawEquipment(const Tables& tables, Group& card, const CardOptions& options) {

@@ -27,9 +27,13 @@ constexpr std::array layouts{
     MinisterLayout{{100, 120}, 0.9, "", "-0-2", 13, 5, 7, 6},
 };
 
-Size scaled(Size size, double factor) { return {size.width * factor, size.height * factor}; }
+Size scaled(Size size, double factor) {
+    return {size.width * factor, size.height * factor};
+}
 
-Size backFrameSize(CardSize size) { return scaled(forSize(layouts, size).size, size == CardSize::Head ? 0.9 : 1); }
+Size backFrameSize(CardSize size) {
+    return scaled(forSize(layouts, size).size, size == CardSize::Head ? 0.9 : 1);
+}
 
 void addStarColumn(Group& card, const MinisterLayout& layout, int stars) {
     const Size column{0.14 * layout.size.width, 0.7 * layout.size.height};
@@ -48,7 +52,8 @@ void drawMinister(const Tables& tables, Group& card, const CardOptions& options)
     const MinisterRow* const row = tables.minister.find(options.setID);
     if (!row && !(options.headImgid && options.starlv)) return;
     const int portraitId = options.headImgid ? *options.headImgid : row->imgId;
-    const int stars = std::clamp(options.starlv ? *options.starlv : row->starLevel + options.addedStarlv, 1, highestStar);
+    const int stars =
+        std::clamp(options.starlv ? *options.starlv : row->starLevel + options.addedStarlv, 1, highestStar);
 
     const MinisterLayout& layout = forSize(layouts, options.sizeID);
     const bool isHead = options.sizeID == CardSize::Head;

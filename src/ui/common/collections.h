@@ -45,6 +45,8 @@ std::vector<typename Map::key_type> getKey(const Map& map) {
 }
 
 /// `part` over `whole`, at most 1; 0 when `whole` is.
-inline double getPer(double part, double whole) { return whole == 0 ? 0 : std::min(part / whole, 1.0); }
+inline double getPer(double part, double whole) {
+    return whole == 0 ? 0 : std::min(part / whole, 1.0);
+}
 
 }  // namespace palace

@@ -8,7 +8,9 @@
 
 namespace palace {
 
-bool isIphoneOS(const Device& device) { return device.platformName() == "iPhone OS"; }
+bool isIphoneOS(const Device& device) {
+    return device.platformName() == "iPhone OS";
+}
 
 std::optional<std::string> deviceType(const Device& device) {
     constexpr std::array known{"iPhone", "iPad", "iPhone Simulator", "Nexus One", "Droid", "myTouch", "Galaxy Tab"};
@@ -38,7 +40,7 @@ Handle<Group> createMemMonitor(Platform& platform, Group& parent) {
 
 void cleanGroups(DisplayObject& object, int depth) {
     Group* const group = object.asGroup();
-    group && depth <= 0 ? group->clear() : object.remove();
+    group&& depth <= 0 ? group->clear() : object.remove();
 }
 
 }  // namespace palace

@@ -26,7 +26,9 @@ std::string readTextFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-bool has_file(const Folder& folder, std::string_view name) { return folder.exists(name); }
+bool has_file(const Folder& folder, std::string_view name) {
+    return folder.exists(name);
+}
 
 bool copyFile(const Folder& from, std::string_view sourceName, Folder& to, std::string_view targetName) {
     const auto bytes = from.read(sourceName);

@@ -9,8 +9,9 @@ namespace palace {
 
 Color getColor(int number) {
     using namespace color;
-    constexpr std::array palette{linen, lilac,  plum,  slate, jade,   ink,    umber,   apricot, ivory,     willow, amber,
-                                 brick, silver, lemon, olive, bronze, walnut, crimson, pine,    turquoise, magenta};
+    constexpr std::array palette{linen,   lilac,  plum,   slate,   jade,  ink,       umber,
+                                 apricot, ivory,  willow, amber,   brick, silver,    lemon,
+                                 olive,   bronze, walnut, crimson, pine,  turquoise, magenta};
     return number >= 1 && std::cmp_less_equal(number, palette.size()) ? palette[number - 1] : parchment;
 }
 
@@ -26,6 +27,8 @@ Color namedColor(std::string_view name) {
     return color::parchment;
 }
 
-void setFontColor(Text& text, std::string_view name) { text.setColor(namedColor(name)); }
+void setFontColor(Text& text, std::string_view name) {
+    text.setColor(namedColor(name));
+}
 
 }  // namespace palace

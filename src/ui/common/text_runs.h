@@ -25,7 +25,7 @@ void instroduce(Group& parent, std::string_view line, const std::string& keyword
 Handle<Group> huanhang(Group& parent, std::string_view text);
 
 /// Left-aligned lines, `gap` apart.
-Handle<Group> lineHandle(Group& parent, const std::vector<std::string>& lines, Point start = {320, 400}, double size = 25,
-                         double gap = 40);
+Handle<Group> lineHandle(Group& parent, const std::vector<std::string>& lines, Point start = {320, 400},
+                         double size = 25, double gap = 40);
 
 }  // namespace palace

@@ -10,9 +10,15 @@ namespace palace {
 
 namespace {
 
-bool isAscii(unsigned char byte) { return byte < 0x80; }
-bool isContinuation(unsigned char byte) { return byte >= 0x80 && byte < 0xC0; }
-bool startsCharacter(unsigned char byte) { return isAscii(byte) || (byte >= 0xC2 && byte <= 0xF4); }
+bool isAscii(unsigned char byte) {
+    return byte < 0x80;
+}
+bool isContinuation(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xC0;
+}
+bool startsCharacter(unsigned char byte) {
+    return isAscii(byte) || (byte >= 0xC2 && byte <= 0xF4);
+}
 
 /// One byte of a pattern; nothing matches any byte.
 using PatternByte = std::optional<char>;
@@ -101,8 +107,12 @@ std::string sbuNumtoString(std::string_view text, const std::map<std::string, st
     return result;
 }
 
-bool judge_StrValidity(std::string_view text) { return text.find('&') != std::string_view::npos; }
+bool judge_StrValidity(std::string_view text) {
+    return text.find('&') != std::string_view::npos;
+}
 
-std::string str2base64(std::string_view text) { return base64Encode(text); }
+std::string str2base64(std::string_view text) {
+    return base64Encode(text);
+}
 
 }  // namespace palace

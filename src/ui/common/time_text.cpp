@@ -21,7 +21,9 @@ constexpr TextId daysAgo{"common", 4};
 
 }  // namespace
 
-std::int64_t getIntPart(double number) { return static_cast<std::int64_t>(number); }
+std::int64_t getIntPart(double number) {
+    return static_cast<std::int64_t>(number);
+}
 
 std::string formatTime(Seconds seconds) {
     seconds = std::max<Seconds>(seconds, 0);
@@ -32,7 +34,9 @@ std::string formatTimeEx(std::int64_t milliseconds) {
     return milliseconds <= 0 ? "0" : fmt::format("{}.{:03}", milliseconds / 1000, milliseconds % 1000);
 }
 
-std::int64_t formatMinute(Seconds seconds) { return seconds / minute; }
+std::int64_t formatMinute(Seconds seconds) {
+    return seconds / minute;
+}
 
 PastTime getPastTime(const Texts& texts, Seconds time, Seconds now) {
     const Seconds span = std::abs(now - time);

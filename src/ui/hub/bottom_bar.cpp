@@ -38,7 +38,8 @@ void BottomBar::addStrip(Callback beforeMall) {
         if (beforeMall) beforeMall();
         goToMallScene(game_);
     });
-    addWay("image/mainScene/button/zhenrong.png", 250, [this] { goToHanLinScene(game_, {.opensLineup = true, .audio = true}); });
+    addWay("image/mainScene/button/zhenrong.png", 250,
+           [this] { goToHanLinScene(game_, {.opensLineup = true, .audio = true}); });
     addWay("image/mainScene/button/paihangbang.png", 340, [this] { goToRankScene(game_); });
 }
 
@@ -61,7 +62,8 @@ void BottomBar::toggle() {
     const bool opens = !isOpen_;
     strip_->animate({.time = slideTime, .x = opens ? 0 : screenW});
     mail_->animate({.time = slideTime, .y = opens ? mailRestY : screenH});
-    toggle_->animate({.time = slideTime, .rotation = opens ? 135 : 0, .onComplete = [this, opens] { isOpen_ = opens; }});
+    toggle_->animate(
+        {.time = slideTime, .rotation = opens ? 135 : 0, .onComplete = [this, opens] { isOpen_ = opens; }});
 }
 
 Handle<BottomBar> bottomBtn(Game& game, Group& parent, Callback beforeMall) {
@@ -73,7 +75,8 @@ Handle<Group> create_chatBtn(Game& game, Group& parent) {
     const auto openChat = [&game, &owner = *group] {
         game.platform.scenes().createOverlay(scene::chat, owner, {.chatBtn = owner.children().front()});
     };
-    addButton(game, *group, "image/chat/button/openBtn.png", {0, 400, ReferencePoint::CenterLeft}, openChat)->setAlpha(0.9);
+    addButton(game, *group, "image/chat/button/openBtn.png", {0, 400, ReferencePoint::CenterLeft}, openChat)
+        ->setAlpha(0.9);
     return group;
 }
 

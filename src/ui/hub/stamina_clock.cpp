@@ -49,6 +49,8 @@ void StaminaClock::listener(Game& game, int energyMax) {
     if (watcher_) watcher_(countdowns, static_cast<double>(game.rt.data.king.stamina) / energyMax);
 }
 
-void cancelTiliTimer(Game& game) { game.state<StaminaClock>().stop(); }
+void cancelTiliTimer(Game& game) {
+    game.state<StaminaClock>().stop();
+}
 
 }  // namespace palace

@@ -64,7 +64,8 @@ void TopBar::addBars() {
     const King& king = player().king;
     const double stamina = static_cast<double>(king.stamina) / tables().kingLv.atOrLast(king.level).energyMax;
     create_progressBar(
-        *this, {.color = BarColor::Yellow, .x = 128.3, .y = 37.8, .height = 14.6, .xScale = experienceRatio(tables(), king)});
+        *this,
+        {.color = BarColor::Yellow, .x = 128.3, .y = 37.8, .height = 14.6, .xScale = experienceRatio(tables(), king)});
     stamina_ = create_progressBar(*this, {.x = 128.3, .y = 57.8, .height = 14.6, .xScale = stamina});
 }
 
@@ -76,7 +77,9 @@ void TopBar::addCountdowns(TopBarMode mode) {
     untilFull_ = addText(formatTime(0), style, {310, 388});
 }
 
-Handle<TopBar> kingBox(Game& game, Group& parent, TopBarMode mode) { return parent.add<TopBar>(game, mode); }
+Handle<TopBar> kingBox(Game& game, Group& parent, TopBarMode mode) {
+    return parent.add<TopBar>(game, mode);
+}
 
 std::string shortAmount(Amount amount) {
     return amount >= 1'000'000 ? fmt::format("{}萬", amount / 10'000) : std::to_string(amount);

@@ -71,7 +71,8 @@ void upLoadingNotice(Game& game, const Notice& notice) {
     const Json segments = Json::listOf(notice, [](const TextRun& segment) {
         return Json::list({segment.text, segment.color.r, segment.color.g, segment.color.b});
     });
-    game.dataNetMod.networkRequest({.data = command(game, "14001", {{"Notice", segments}}), .openLoading = Veil::Close});
+    game.dataNetMod.networkRequest(
+        {.data = command(game, "14001", {{"Notice", segments}}), .openLoading = Veil::Close});
 }
 
 Notice gainNotice(const Game& game, const std::string& lead, const std::string& middle, const std::string& gained) {

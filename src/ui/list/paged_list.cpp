@@ -15,9 +15,13 @@ PagedList::PagedList(Parent parent, Game& game, PagedListOptions options)
     show(options_.start);
 }
 
-int PagedList::pageCount() const { return std::max(1, (static_cast<int>(options_.count) + rowsPerPage_ - 1) / rowsPerPage_); }
+int PagedList::pageCount() const {
+    return std::max(1, (static_cast<int>(options_.count) + rowsPerPage_ - 1) / rowsPerPage_);
+}
 
-ListPosition PagedList::listPosition() const { return {page_, shown_->contentPosition().y}; }
+ListPosition PagedList::listPosition() const {
+    return {page_, shown_->contentPosition().y};
+}
 
 void PagedList::setCount(std::size_t count) {
     options_.count = count;
@@ -49,7 +53,8 @@ void PagedList::show(ListPosition position) {
     shown_ = makePage();
     if (page_ == position.page) shown_->scrollTo({0, position.scrollY});
 
-    if (options_.count == 0 && !options_.emptyText.empty()) alterViewOfNullMan(game_, *pages_, {.str = options_.emptyText});
+    if (options_.count == 0 && !options_.emptyText.empty())
+        alterViewOfNullMan(game_, *pages_, {.str = options_.emptyText});
     updatePageText();
 }
 

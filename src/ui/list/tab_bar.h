@@ -14,8 +14,8 @@ struct Tab {
 struct TabBarOptions {
     std::vector<Tab> tabs;
     std::size_t current = 0;
-    Point first;      ///< the first tab's centre
-    double step = 0;  ///< from one centre to the next; 0 sets the tabs edge to edge
+    Point first;                 ///< the first tab's centre
+    double step = 0;             ///< from one centre to the next; 0 sets the tabs edge to edge
     bool currentSounds = false;  ///< the current tab still plays the button sound
 };
 

@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::string_view goldenFigures = "image/diligence/num/";
 
-std::string pictureOf(std::string_view prefix, char character) { return fmt::format("{}{}.png", prefix, character); }
+std::string pictureOf(std::string_view prefix, char character) {
+    return fmt::format("{}{}.png", prefix, character);
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ Handle<Group> animation2(Game& game, const std::string& icon, Amount gain, Point
     auto label = topLayer(game).addGroup(start);
     const double iconWidth = label->addImage(icon, {0, 0, ReferencePoint::CenterLeft})->width();
     newImgNum(*label, fmt::format("+{}", gain), goldenFigures, 0)->setX(iconWidth);
-    label->animate({.time = 1500ms, .delay = 200ms, .y = start.y - 30, .alpha = 0, .onComplete = [label] { label->remove(); }});
+    label->animate(
+        {.time = 1500ms, .delay = 200ms, .y = start.y - 30, .alpha = 0, .onComplete = [label] { label->remove(); }});
     return label;
 }
 

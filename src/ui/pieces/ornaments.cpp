@@ -8,10 +8,9 @@ namespace palace {
 namespace {
 
 void swing(DisplayObject& object, double distance) {
-    object.animate({.time = 1000ms,
-                    .x = distance,
-                    .relative = true,
-                    .onComplete = [&object, distance] { swing(object, -distance); }});
+    object.animate({.time = 1000ms, .x = distance, .relative = true, .onComplete = [&object, distance] {
+                        swing(object, -distance);
+                    }});
 }
 
 }  // namespace
@@ -41,12 +40,17 @@ Handle<ShadowText> newShadowText(Group& parent, const std::string& text, const T
     return parent.add<ShadowText>(text, style, place);
 }
 
-void nextWave(DisplayObject& object, Sway start) { swing(object, start == Sway::RightFirst ? 10 : -10); }
+void nextWave(DisplayObject& object, Sway start) {
+    swing(object, start == Sway::RightFirst ? 10 : -10);
+}
 
-void removeNextWave(DisplayObject& object) { object.cancelTransitions(); }
+void removeNextWave(DisplayObject& object) {
+    object.cancelTransitions();
+}
 
 void textZoomInZoomOut(DisplayObject& object, double scale, Millis time) {
-    animations::playSteps(object, {{.time = time, .xScale = scale, .yScale = scale}, {.time = time, .xScale = 1, .yScale = 1}});
+    animations::playSteps(object,
+                          {{.time = time, .xScale = scale, .yScale = scale}, {.time = time, .xScale = 1, .yScale = 1}});
 }
 
 Handle<Group> createPatch(Group& parent, PatchKind kind) {

@@ -1,6 +1,5 @@
 #include "ui/pieces/progress_bar.h"
 
-
 namespace palace {
 
 namespace {
@@ -13,10 +12,10 @@ constexpr double emptyRatio = 0.001;
 ProgressBar::ProgressBar(Parent parent, const ProgressBarOptions& options) : Group(parent) {
     const bool isGreen = options.color == BarColor::Green;
     addImage(isGreen ? "image/mainScene/other/energybar_1.png" : "image/mainScene/other/expbar_1.png",
-                  {capWidth, options.height}, {options.x, options.y, ReferencePoint::CenterLeft});
+             {capWidth, options.height}, {options.x, options.y, ReferencePoint::CenterLeft});
     fill_ = addImage(isGreen ? "image/mainScene/other/energybar_2.png" : "image/mainScene/other/expbar_2.png",
-                          {options.width - capWidth, options.height},
-                          {options.x + capWidth, options.y, ReferencePoint::CenterLeft});
+                     {options.width - capWidth, options.height},
+                     {options.x + capWidth, options.y, ReferencePoint::CenterLeft});
     setRatio(options.xScale);
 }
 

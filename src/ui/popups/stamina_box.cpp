@@ -63,7 +63,8 @@ public:
 private:
     [[nodiscard]] const std::string& itemTitle() const { return tables().treasure.at(item::stamina).title; }
 
-    void addOffer(double y, const char* icon, const std::string& title, TextId effect, TextId ownedLabel, Amount owned) {
+    void addOffer(double y, const char* icon, const std::string& title, TextId effect, TextId ownedLabel,
+                  Amount owned) {
         constexpr TextStyle description{.size = 27, .color = {208, 199, 185}};
         addImage(icon, {90, 90}, {100, y});
         addText(title, titleStyle, {165, y - 30, ReferencePoint::CenterLeft});
@@ -78,7 +79,8 @@ private:
     }
 
     void buy(StaminaPayment payment) {
-        if (player().buyTiliCount <= 0) return promptLines(game_, {text(texts::noPurchasesLeft), text(texts::vipBuysMore)});
+        if (player().buyTiliCount <= 0)
+            return promptLines(game_, {text(texts::noPurchasesLeft), text(texts::vipBuysMore)});
 
         Group& owner = *parent();
         remove();
@@ -96,6 +98,8 @@ private:
 
 }  // namespace
 
-void remindInfo(Game& game, Group& parent, Callback onBought) { parent.add<StaminaBox>(game, std::move(onBought)); }
+void remindInfo(Game& game, Group& parent, Callback onBought) {
+    parent.add<StaminaBox>(game, std::move(onBought));
+}
 
 }  // namespace palace

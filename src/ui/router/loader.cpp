@@ -32,7 +32,9 @@ void loadChain(Game& game, std::vector<std::string_view> codes, std::function<vo
     codes.erase(codes.begin());
 
     const Veil closing = first == Veil::Open ? Veil::UntilReply : Veil::Close;
-    const auto next = [&game, codes, then, onFailed](const Reply&) { loadChain(game, codes, then, Veil::Keep, onFailed); };
+    const auto next = [&game, codes, then, onFailed](const Reply&) {
+        loadChain(game, codes, then, Veil::Keep, onFailed);
+    };
     setData(game, code, next, codes.empty() ? closing : first, onFailed);
 }
 

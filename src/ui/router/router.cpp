@@ -58,11 +58,17 @@ void storeDrawTimers(Game& game, const Reply& reply) {
 
 }  // namespace
 
-void goToThroneRoomScene(Game& game) { gotoScene(game, scene::throneRoom); }
+void goToThroneRoomScene(Game& game) {
+    gotoScene(game, scene::throneRoom);
+}
 
-void goTokingScene(Game& game) { gotoScene(game, scene::king); }
+void goTokingScene(Game& game) {
+    gotoScene(game, scene::king);
+}
 
-void goToTreasureScene(Game& game) { loadAndEnter(game, {load::goods, load::beauties, load::ministers}, scene::treasury); }
+void goToTreasureScene(Game& game) {
+    loadAndEnter(game, {load::goods, load::beauties, load::ministers}, scene::treasury);
+}
 
 void goToHarborScene(Game& game) {
     loadChain(game, {load::harbor, load::goods, load::ministers, load::beauties}, [&game] {
@@ -84,9 +90,13 @@ void goToHanLinScene(Game& game, HanlinEntry entry) {
     });
 }
 
-void goToZhengwuScene(Game& game) { loadAndEnter(game, {load::affairs, load::ministers}, scene::affairs); }
+void goToZhengwuScene(Game& game) {
+    loadAndEnter(game, {load::affairs, load::ministers}, scene::affairs);
+}
 
-void goToFosterScene(Game& game) { gotoScene(game, scene::foster); }
+void goToFosterScene(Game& game) {
+    gotoScene(game, scene::foster);
+}
 
 void goToMapScriptScene(Game& game) {
     game.dataNetMod.networkRequest({
@@ -125,13 +135,21 @@ void goToHarmOpenScene(Game& game, HaremMapParams params) {
     loadChain(game, {load::children, load::goods, load::beauties}, enter, Veil::Keep);
 }
 
-void gotoChuxiugong(Game& game, BeautyHallParams params) { enterBeautyScreen(game, scene::beautyHall, params); }
+void gotoChuxiugong(Game& game, BeautyHallParams params) {
+    enterBeautyScreen(game, scene::beautyHall, params);
+}
 
-void goTobeautyMallScene(Game& game) { enterBeautyScreen(game, scene::beautyClaims); }
+void goTobeautyMallScene(Game& game) {
+    enterBeautyScreen(game, scene::beautyClaims);
+}
 
-void bFragmentScene(Game& game) { enterBeautyScreen(game, scene::beautyFragments); }
+void bFragmentScene(Game& game) {
+    enterBeautyScreen(game, scene::beautyFragments);
+}
 
-void goToPrinceScene(Game& game) { loadAndEnter(game, {load::children, load::beauties}, scene::nursery); }
+void goToPrinceScene(Game& game) {
+    loadAndEnter(game, {load::children, load::beauties}, scene::nursery);
+}
 
 void goToMallScene(Game& game) {
     game.dataNetMod.networkRequest({
@@ -155,20 +173,30 @@ void goToRechargeSceneForTreasure(Game& game) {
 }
 
 void goToActivityScene(Game& game, ActivityParams params) {
-    loadAndEnter(game,
-                 {load::openActivities, load::banquet, load::rechargeEvent, load::ministers, load::beauties, load::goods},
-                 scene::activities, params);
+    loadAndEnter(
+        game, {load::openActivities, load::banquet, load::rechargeEvent, load::ministers, load::beauties, load::goods},
+        scene::activities, params);
 }
 
-void goToMailScene(Game& game) { gotoScene(game, scene::duelReports); }
+void goToMailScene(Game& game) {
+    gotoScene(game, scene::duelReports);
+}
 
-void goToRankScene(Game& game) { clickAndEnter(game, scene::rankings); }
+void goToRankScene(Game& game) {
+    clickAndEnter(game, scene::rankings);
+}
 
-void goToAchieveScene1(Game& game) { clickAndEnter(game, scene::achievements); }
+void goToAchieveScene1(Game& game) {
+    clickAndEnter(game, scene::achievements);
+}
 
-void goToGalleryScene(Game& game, GalleryParams params) { clickAndEnter(game, scene::gallery, params); }
+void goToGalleryScene(Game& game, GalleryParams params) {
+    clickAndEnter(game, scene::gallery, params);
+}
 
-void goToGiftsScene(Game& game) { gotoScene(game, scene::mail); }
+void goToGiftsScene(Game& game) {
+    gotoScene(game, scene::mail);
+}
 
 void goTodailyTaskScene(Game& game) {
     leaveGuideStep(game, 7);

@@ -21,8 +21,8 @@ struct RouterHooks {
 };
 
 struct HanlinEntry {
-    bool opensLineup = false;  ///< the battle lineup in place of the roster
-    bool audio = false;        ///< plays the hall's entry sound
+    bool opensLineup = false;                  ///< the battle lineup in place of the roster
+    bool audio = false;                        ///< plays the hall's entry sound
     std::shared_ptr<const OtherLineup> other;  ///< shows this lineup, read-only, without loading anything
     std::function<void()> backListener;
 };

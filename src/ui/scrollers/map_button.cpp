@@ -62,7 +62,8 @@ Handle<Group> newButton(Group& parent, MapButtonOptions options, Point center) {
     return button;
 }
 
-Handle<Group> newButton2(Group& parent, const ButtonImages& images, const MapLabel& label, Point center, Callback onRelease) {
+Handle<Group> newButton2(Group& parent, const ButtonImages& images, const MapLabel& label, Point center,
+                         Callback onRelease) {
     auto group = parent.addGroup(center);
     addSilentButton(*group, images, {}, std::move(onRelease));
     addLabel(*group, label);

@@ -28,6 +28,7 @@ struct MapButtonOptions {
 Handle<Group> newButton(Group& parent, MapButtonOptions options, Point center);
 
 /// A plain button with the same shadowed label.
-Handle<Group> newButton2(Group& parent, const ButtonImages& images, const MapLabel& label, Point center, Callback onRelease);
+Handle<Group> newButton2(Group& parent, const ButtonImages& images, const MapLabel& label, Point center,
+                         Callback onRelease);
 
 }  // namespace palace

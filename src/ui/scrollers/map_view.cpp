@@ -67,6 +67,8 @@ Size MapView::contentSize() const {
     return children().empty() ? Size{} : children().front()->bounds().size();
 }
 
-Handle<MapView> newMapView(Group& parent, MapViewOptions options) { return parent.add<MapView>(std::move(options)); }
+Handle<MapView> newMapView(Group& parent, MapViewOptions options) {
+    return parent.add<MapView>(std::move(options));
+}
 
 }  // namespace palace

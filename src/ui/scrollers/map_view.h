@@ -13,8 +13,8 @@ struct MapViewOptions {
     double right = 0;
     double top = 0;
     double bottom = 0;
-    double friction = 0.9;      ///< applied to the glide's speed once a frame
-    double velocityMin = 0.01;  ///< units a millisecond, below which an axis stops
+    double friction = 0.9;                    ///< applied to the glide's speed once a frame
+    double velocityMin = 0.01;                ///< units a millisecond, below which an axis stops
     std::function<void(double x)> xListener;  ///< after every frame of a glide
     bool xLock = false;
     bool yLock = false;

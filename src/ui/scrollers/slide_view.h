@@ -22,8 +22,8 @@ struct SlideViewOptions {
     int sceneNum = 1;          ///< the number of pages
     double sceneW = screenW;   ///< the step from page to page
     Millis time = 800ms;
-    double distance = 40;  ///< a longer swipe turns the page
-    int rankLeft = 1;      ///< pages kept drawn on each side
+    double distance = 40;   ///< a longer swipe turns the page
+    int rankLeft = 1;       ///< pages kept drawn on each side
     bool notFocus = false;  ///< a swipe that leaves the strip is lost
     bool isLocked = false;
     std::string maskFile;
