@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "platform/display/fonts.h"
 #include "platform/display/stage.h"

@@ -1,3 +1,7 @@
+#include <array>
+
+#include <fmt/format.h>
+
 #include "platform/stage_fixture.h"
 
 namespace palace {
