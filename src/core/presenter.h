@@ -22,6 +22,8 @@ public:
     virtual void showToast(const std::string& text) = 0;
     /// The banner of an achievement stage that has just been reached.
     virtual void showAchievement(const std::string& title) = 0;
+    /// The notice that blocks the game once the tamper check has failed.
+    virtual void showDataErrorView() = 0;
 };
 
 }  // namespace palace

@@ -1,6 +1,7 @@
 #include "ui/toolkit.h"
 
 #include "ui/boxes/achievement_banner.h"
+#include "ui/boxes/alert_view.h"
 #include "ui/boxes/loading_veil.h"
 #include "ui/boxes/network_box.h"
 #include "ui/boxes/toast.h"
@@ -27,6 +28,7 @@ public:
     void showNetworkBox(NetworkFault fault) override { openNetworkBox(game_, fault); }
     void showToast(const std::string& text) override { prompt(game_, text); }
     void showAchievement(const std::string& title) override { openAchievementBanner(game_, title); }
+    void showDataErrorView() override { palace::showDataErrorView(game_); }
 
 private:
     Game& game_;
