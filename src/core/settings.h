@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/duration.h"
+#include "core/legacy/check_settings.h"
 
 namespace palace {
 
@@ -17,6 +18,7 @@ struct Settings {
     std::string routeHost;      ///< scheme, host and port, without a path
     std::string testRouteHost;  ///< likewise
     Millis requestTimeout{0};   ///< the request layer's own time-out; 0 leaves it to the HTTP client
+    legacy::CheckSettings localRecordCheck{};
 };
 
 }  // namespace palace
