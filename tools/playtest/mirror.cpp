@@ -1,0 +1,140 @@
+#include "core/handlers/load_handlers.h"
+#include "playtest/verbs.h"
+
+namespace palace::playtest {
+
+namespace {
+
+/// In an order in which each handler finds what it builds on.
+constexpr std::array loads{"29001", "3001", "4001", "5001", "7001"};
+
+std::string postAndWait(const HttpRequest& request) {
+    HttpClient http{[] { return 0ms; }};
+    std::string reply;
+    http.post(request.url, *request.body, [&](const HttpEvent& event) { reply = unwrapBody(event.response).value_or(""); });
+    http.waitForAll();
+    http.poll();
+    return reply;
+}
+
+/// The local realm can answer without ending the session. Any other server takes a real login, whose session the
+/// client then goes on with.
+JsonReader freshReply(Session& session, RuntimeRecord& played, const std::string& cmd) {
+    const std::string& address = played.server()->rankUrl;
+    const std::string& account = session.game().gConfigUser.data.UCGuid;
+    if (const auto* realm = session.application().localRealm()) {
+        return JsonReader::parse(realm->preview(address, account, cmd), cmd);
+    }
+    const WireTap::Sent* const login = session.wire().last("1004");
+    if (!login) fail("the login request has been forgotten");
+    const Form load{{"cmd", cmd}, {"UCGuid", account}, {"SessionID", played.sessionID}, {"FightType", 1}};
+    const auto reply =
+        JsonReader::parse(postAndWait(cmd == "1004" ? login->request : HttpRequest{address, framed(sumEncode(load))}), cmd);
+    played.sessionID = reply.textOr("SessionID", played.sessionID);
+    return reply;
+}
+
+/// Runs the game's own handlers on an empty record, and then puts the played one back.
+PlayerState freshState(Session& session) {
+    Game& game = session.game();
+    const GuideState guide = game.help;
+    RuntimeRecord played = std::exchange(game.rt, RuntimeRecord{game.settings});
+    applyLoadReply(game, "1004", freshReply(session, played, "1004"));
+    for (const char* cmd : loads) {
+        if (played.data.cmdFlag.contains(cmd)) applyLoadReply(game, cmd, freshReply(session, played, cmd));
+    }
+    game.help = guide;
+    return std::exchange(game.rt, std::move(played)).data;
+}
+
+class Differences {
+public:
+    template <class Value>
+    void compare(std::string_view name, const Value& client, const Value& server) {
+        if (client == server) return;
+        if constexpr (std::is_arithmetic_v<Value>) {
+            text_ += fmt::format("\n  {}: {} here, {} on the server", name, client, server);
+        } else {
+            text_ += fmt::format("\n  {} differs", name);
+        }
+    }
+
+    /// Entry by entry, each after `normalise`.
+    template <class Map, class Normalise = std::identity>
+    void compareOwned(std::string_view name, const Map& client, const Map& server, Normalise normalise = {}) {
+        compare(fmt::format("{} count", name), client.size(), server.size());
+        for (const auto& [key, thing] : client) {
+            const auto* const twin = findIn(server, key);
+            const std::string label = fmt::format("{} {}", name, numberOf(key));
+            twin ? compare(label, normalise(thing), normalise(*twin)) : compare(label + " exists", true, false);
+        }
+    }
+
+    [[nodiscard]] const std::string& text() const { return text_; }
+
+private:
+    static std::int64_t numberOf(int id) { return id; }
+    template <class Tag>
+    static std::int64_t numberOf(Key<Tag> key) {
+        return key.value;
+    }
+
+    std::string text_;
+};
+
+void compareCurrencies(Differences& found, const PlayerState& client, const PlayerState& server) {
+    found.compare("gold", client.cost.gold, server.cost.gold);
+    found.compare("silver", client.king.silver, server.king.silver);
+    found.compare("level", client.king.level, server.king.level);
+    found.compare("experience", client.king.experience, server.king.experience);
+    found.compare("prosperity", client.king.prosperity, server.king.prosperity);
+    found.compare("diplomacy", client.king.diplomacy, server.king.diplomacy);
+    found.compare("exploit", client.king.exploit, server.king.exploit);
+    if (std::abs(client.king.stamina - server.king.stamina) > 1) {
+        found.compare("stamina", client.king.stamina, server.king.stamina);
+    }
+    found.compareOwned("item", client.treasure.counts, server.treasure.counts);
+}
+
+/// No award carries a minister's stored attributes, and no screen reads them: they are worked out from the level.
+Minister comparable(Minister minister) {
+    minister.att = {};
+    return minister;
+}
+
+void compareOwnedThings(Differences& found, const PlayerState& client, const PlayerState& server) {
+    if (client.cmdFlag.contains("3001")) {
+        found.compareOwned("minister", client.userMinister, server.userMinister, comparable);
+        found.compare("lineup", client.ministerBattleArray, server.ministerBattleArray);
+        found.compare("reinforcements", client.reinforcements, server.reinforcements);
+    }
+    if (client.cmdFlag.contains("4001")) {
+        found.compareOwned("beauty", client.userBeauty, server.userBeauty, [](const Beauty& beauty) {
+            return std::tuple{beauty.beautyid, beauty.lv, beauty.experience, beauty.breakThroughLv, beauty.titleId};
+        });
+        found.compare("fragments", client.bFragment, server.bFragment);
+    }
+    if (client.cmdFlag.contains("5001")) {
+        for (int kind = 1; kind <= goodsKinds; ++kind) {
+            found.compareOwned("equipment", client.goods.ofKind(kind), server.goods.ofKind(kind));
+        }
+        found.compareOwned("gem", client.gem, server.gem);
+        found.compareOwned("strategy", client.strategy, server.strategy);
+        found.compareOwned("gift", client.dynamicGift, server.dynamicGift);
+    }
+    if (client.cmdFlag.contains("29001")) found.compareOwned("child", client.children, server.children);
+    if (client.cmdFlag.contains("7001")) found.compare("campaign", client.script, server.script);
+}
+
+}  // namespace
+
+void expectMirror(Session& session) {
+    if (session.game().rt.RoleID.empty()) fail("no role is logged in");
+    const PlayerState server = freshState(session);
+    Differences found;
+    compareCurrencies(found, session.game().rt.data, server);
+    compareOwnedThings(found, session.game().rt.data, server);
+    if (!found.text().empty()) fail("the player state is not the server's:{}", found.text());
+}
+
+}  // namespace palace::playtest

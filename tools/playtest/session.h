@@ -1,0 +1,66 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "platform/display/stage.h"
+#include "playtest/wire_tap.h"
+
+namespace palace::playtest {
+
+/// One run of the game with no window, and a player's hands and eyes on it.
+class Session {
+public:
+    /// Launches the game. Without a documents folder it gets a fresh one, which goes with the session.
+    explicit Session(ApplicationOptions options = {});
+    ~Session();
+
+    Application& application() { return *application_; }
+    Platform& platform() { return application_->platform(); }
+    Game& game() { return application_->game(); }
+    WireTap& wire() { return wire_; }
+    /// The monkey's dice, which leave the game's own draws alone.
+    Random& dice() { return *dice_; }
+
+    /// Runs one script line. Throws `Failure`.
+    void run(std::string_view line);
+    /// Runs a script, or each script of a folder. A relative path starts at the including script's folder.
+    void include(const std::filesystem::path& path);
+
+    /// Quits, and starts again on the same folder `away` seconds later.
+    void relaunch(Seconds away = 0);
+    /// Makes the roles that are created from now on veterans, or new players.
+    void makeVeterans(bool veterans) { makesVeterans_ = veterans; }
+
+    void wait(Millis time) { platform().advance(time); }
+    /// Lets time pass until `condition` holds. False when a minute was not enough.
+    bool waitUntil(const std::function<bool()>& condition);
+    void tap(Point position);
+    void drag(Point from, Point to, Millis time);
+
+    /// The shown objects of a kind, "image" or "text", whose path or text contains `part`; from bottom to top.
+    std::vector<ShownObject> find(std::string_view kind, std::string_view part);
+
+    /// The scenes built and showcases opened so far, across relaunches.
+    std::set<std::string>& visited();
+
+private:
+    void launch();
+
+    ApplicationOptions options_;
+    std::filesystem::path scratchDir_;
+    std::filesystem::path scriptDir_;
+    std::atomic<bool> makesVeterans_ = false;
+    WireTap wire_;
+    std::unique_ptr<Random> dice_;
+    std::set<std::string> visited_;
+    std::unique_ptr<Application> application_;
+};
+
+}  // namespace palace::playtest

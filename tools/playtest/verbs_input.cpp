@@ -1,0 +1,63 @@
+#include "platform/scene/scene_manager.h"
+#include "playtest/verbs.h"
+
+namespace palace::playtest {
+
+namespace {
+
+Point readPoint(Line& line) { return {line.number(), line.number()}; }
+
+Point centerOfShown(Session& session, std::string_view kind, Line& line) {
+    const int nth = line.trailingCount(1);
+    const std::string part = line.rest();
+    const auto found = session.find(kind, part);
+    if (nth < 1 || std::cmp_greater(nth, found.size())) fail("{} shown {}s contain \"{}\"", found.size(), kind, part);
+    return found[static_cast<std::size_t>(nth - 1)].visibleBox.center();
+}
+
+}  // namespace
+
+void tap(Session& session, Line& line) {
+    for (const std::string_view kind : {"image", "text"}) {
+        if (line.accept(kind)) return session.tap(centerOfShown(session, kind, line));
+    }
+    session.tap(readPoint(line));
+}
+
+void drag(Session& session, Line& line) {
+    const Point from = readPoint(line);
+    const Point to = readPoint(line);
+    session.drag(from, to, Millis{line.number()});
+}
+
+void type(Session& session, Line& line) {
+    if (!session.platform().input().keyboardFocus()) fail("no field has the focus");
+    session.platform().input().text({.text = line.rest()});
+}
+
+void key(Session& session, Line& line) {
+    static const std::map<std::string, KeyCode> keys{{"enter", KeyCode::Enter},
+                                                     {"backspace", KeyCode::Backspace},
+                                                     {"back", KeyCode::Back},
+                                                     {"selectall", KeyCode::SelectAll}};
+    const std::string name = line.word();
+    if (!keys.contains(name)) fail("there is no key \"{}\"", name);
+    for (const bool down : {true, false}) session.platform().input().key({.key = keys.at(name), .down = down});
+    session.wait(0ms);
+}
+
+void enter(Session& session, Line& line) {
+    const std::string name = line.word();
+    const Showcases& showcases = session.application().showcases();
+    if (const auto showcase = showcases.find(name); showcase != showcases.end()) {
+        session.platform().stage().dispatch([&] { showcase->second(session.game()); });
+        session.visited().insert(name);
+    } else if (session.platform().scenes().has(name)) {
+        session.platform().scenes().gotoScene(name);
+    } else {
+        fail("there is no scene or showcase \"{}\"", name);
+    }
+    session.wait(0ms);
+}
+
+}  // namespace palace::playtest
