@@ -11,7 +11,8 @@ constexpr std::array loads{"29001", "3001", "4001", "5001", "7001"};
 std::string postAndWait(const HttpRequest& request) {
     HttpClient http{[] { return 0ms; }};
     std::string reply;
-    http.post(request.url, *request.body, [&](const HttpEvent& event) { reply = unwrapBody(event.response).value_or(""); });
+    http.post(request.url, *request.body,
+              [&](const HttpEvent& event) { reply = unwrapBody(event.response).value_or(""); });
     http.waitForAll();
     http.poll();
     return reply;
@@ -28,8 +29,8 @@ JsonReader freshReply(Session& session, RuntimeRecord& played, const std::string
     const WireTap::Sent* const login = session.wire().last("1004");
     if (!login) fail("the login request has been forgotten");
     const Form load{{"cmd", cmd}, {"UCGuid", account}, {"SessionID", played.sessionID}, {"FightType", 1}};
-    const auto reply =
-        JsonReader::parse(postAndWait(cmd == "1004" ? login->request : HttpRequest{address, framed(sumEncode(load))}), cmd);
+    const auto reply = JsonReader::parse(
+        postAndWait(cmd == "1004" ? login->request : HttpRequest{address, framed(sumEncode(load))}), cmd);
     played.sessionID = reply.textOr("SessionID", played.sessionID);
     return reply;
 }

@@ -7,18 +7,24 @@ namespace {
 
 constexpr std::array typedTexts{"a", "李世民", "a&b=c+d%", "12345678", "很長很長很長很長很長的名字", " ", "0"};
 
+bool reacts(const Listeners& listeners) {
+    return !listeners.of<TouchEvent>().empty() || !listeners.of<TapEvent>().empty();
+}
+
 /// The centres of the shown objects at which a touch would reach a handler, and not merely be swallowed.
 std::vector<Point> liveSpots(Session& session) {
     std::vector<Point> spots;
     for (const ShownObject& shown : session.platform().stage().shownObjects()) {
         const Point center = shown.visibleBox.center();
         const auto takers = session.platform().input().listenersAt(center);
-        if (!takers.empty() && takers.front()->listeners()->handlesPointer()) spots.push_back(center);
+        if (!takers.empty() && reacts(*takers.front()->listeners())) spots.push_back(center);
     }
     return spots;
 }
 
-Point anywhere(Random& dice) { return {dice.fraction() * screenW, dice.fraction() * screenH}; }
+Point anywhere(Random& dice) {
+    return {dice.fraction() * screenW, dice.fraction() * screenH};
+}
 
 /// Waits for a control to come alive. Time with a request out does not count against the screen.
 std::vector<Point> awaitLiveSpots(Session& session) {

@@ -6,7 +6,9 @@ namespace palace::playtest {
 
 namespace {
 
-void wait(Session& session, Line& line) { session.wait(Millis{line.number()}); }
+void wait(Session& session, Line& line) {
+    session.wait(Millis{line.number()});
+}
 
 void suspend(Session& session, Line& line) {
     session.platform().suspend();
@@ -15,13 +17,21 @@ void suspend(Session& session, Line& line) {
     session.wait(0ms);
 }
 
-void relaunch(Session& session, Line& line) { session.relaunch(line.atEnd() ? 0 : static_cast<Seconds>(line.number())); }
+void relaunch(Session& session, Line& line) {
+    session.relaunch(line.atEnd() ? 0 : static_cast<Seconds>(line.number()));
+}
 
-void include(Session& session, Line& line) { session.include(line.rest()); }
+void include(Session& session, Line& line) {
+    session.include(line.rest());
+}
 
-void lag(Session& session, Line& line) { session.platform().http().setDeliveryDelay(Millis{line.number()}); }
+void lag(Session& session, Line& line) {
+    session.platform().http().setDeliveryDelay(Millis{line.number()});
+}
 
-void faults(Session& session, Line& line) { session.wire().setFaultRate(static_cast<int>(line.number())); }
+void faults(Session& session, Line& line) {
+    session.wire().setFaultRate(static_cast<int>(line.number()));
+}
 
 template <WireTap::Fault fault>
 void spoil(Session& session, Line& line) {

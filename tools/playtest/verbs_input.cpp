@@ -5,7 +5,9 @@ namespace palace::playtest {
 
 namespace {
 
-Point readPoint(Line& line) { return {line.number(), line.number()}; }
+Point readPoint(Line& line) {
+    return {line.number(), line.number()};
+}
 
 Point centerOfShown(Session& session, std::string_view kind, Line& line) {
     const int nth = line.trailingCount(1);

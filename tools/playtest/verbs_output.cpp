@@ -7,9 +7,13 @@ namespace palace::playtest {
 
 namespace {
 
-void print(const Json& record) { fmt::print("{}\n", record.dump()); }
+void print(const Json& record) {
+    fmt::print("{}\n", record.dump());
+}
 
-double tenths(double value) { return std::round(value * 10) / 10; }
+double tenths(double value) {
+    return std::round(value * 10) / 10;
+}
 
 }  // namespace
 

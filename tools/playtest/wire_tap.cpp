@@ -9,7 +9,9 @@ namespace palace::playtest {
 namespace {
 
 /// The user centre takes a plain form, and base64 has no "=" before its end.
-bool isGameCommand(const HttpRequest& request) { return request.body && request.body->find("cmd=") == std::string::npos; }
+bool isGameCommand(const HttpRequest& request) {
+    return request.body && request.body->find("cmd=") == std::string::npos;
+}
 
 std::map<std::string, std::string> fieldsOf(const HttpRequest& request) {
     if (!request.body) return {{"cmd", request.url.ends_with(".aspx") ? "route" : "page"}};
@@ -54,6 +56,8 @@ const WireTap::Sent* WireTap::last(const std::string& cmd) const {
     return found == sent_.end() ? nullptr : &found->second;
 }
 
-std::string framed(std::string_view text) { return "QUJDREVGMTIzN" + base64Encode(text); }
+std::string framed(std::string_view text) {
+    return "QUJDREVGMTIzN" + base64Encode(text);
+}
 
 }  // namespace palace::playtest
