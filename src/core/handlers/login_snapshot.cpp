@@ -200,7 +200,8 @@ BlessingBuff readBlessings(const Calendar& calendar, const JsonReader& list) {
         RowReader row{json};
         const int kind = row.integer();
         if (kind != Small && kind != Big) continue;
-        (kind == Small ? blessings.buff_small : blessings.buff_big) = {
+        Blessing& blessing = kind == Small ? blessings.buff_small : blessings.buff_big;
+        blessing = {
             .bought = row.integer() == 1,
             .endTime = readTimeOrNever(calendar, row.next()),
         };

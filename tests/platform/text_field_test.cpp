@@ -1,0 +1,125 @@
+#include "platform/widgets/text_field.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/display/stage.h"
+#include "platform/platform.h"
+
+namespace palace {
+namespace {
+
+using testing::ElementsAre;
+
+PlatformOptions named(std::string platformName) {
+    PlatformOptions options;
+    options.platformName = std::move(platformName);
+    return options;
+}
+
+class FieldTest : public testing::Test {
+protected:
+    explicit FieldTest(std::string platformName) : platform(named(std::move(platformName))) {}
+
+    Handle<TextField> addField(const std::string& name, Point at) {
+        const auto added = addTextField(platform, platform.stage().overlay(), {}, at);
+        added->onInput([this, name](const FieldEvent& event) {
+            constexpr std::array phases{"began", "editing", "ended", "submitted"};
+            heard.push_back(name + " " + phases.at(static_cast<std::size_t>(event.phase)));
+            last = event;
+        });
+        return added;
+    }
+    void type(std::string text) { platform.input().text({std::move(text)}); }
+    void press(KeyCode key, bool shift = false) { platform.input().key({key, shift}); }
+
+    std::vector<std::string> heard;
+    FieldEvent last;
+    Platform platform;
+    const Handle<TextField> field = addField("a", {240, 100});
+};
+
+struct SubstituteFieldTest : FieldTest {
+    SubstituteFieldTest() : FieldTest("Win") {}
+};
+
+struct NativeFieldTest : FieldTest {
+    NativeFieldTest() : FieldTest("Android") {}
+};
+
+TEST_F(SubstituteFieldTest, OneFieldAtATimeIsSelected) {
+    const auto other = addField("b", {240, 200});
+    for (const int y : {100, 100, 200, 700, 700}) platform.input().tap({240, y});
+    other.remove();
+    EXPECT_THAT(heard, ElementsAre("a began", "a ended", "a began", "a ended", "b began", "b ended", "b ended"));
+}
+
+TEST_F(SubstituteFieldTest, AppendsSingleKeysAndErasesWholeCharacters) {
+    type("x");
+    field->focus();
+    press(KeyCode::Backspace);
+    press(KeyCode::Enter);
+    type("漢");
+    field->setText("康熙");
+    press(KeyCode::Backspace);
+    type("A");
+
+    EXPECT_THAT(heard, ElementsAre("a began", "a editing"));
+    EXPECT_EQ(std::tuple(last.oldText, last.newCharacters, last.startPosition, last.text),
+              std::tuple("康", "A", 3, "康A"));
+    field->setSecure(true);
+    EXPECT_EQ(field->describe().value, "••");
+}
+
+TEST_F(NativeFieldTest, EditsAtTheCaretAndOverTheSelection) {
+    platform.input().tap({240, 100});
+    type("康熙帝");
+    press(KeyCode::Left);
+    press(KeyCode::Left, true);
+    press(KeyCode::Cut);
+    EXPECT_EQ(field->text(), "康帝");
+    press(KeyCode::Home);
+    press(KeyCode::Paste);
+    press(KeyCode::Delete);
+    EXPECT_EQ(field->text(), "熙帝");
+
+    platform.input().setClipboard("a\nb");
+    press(KeyCode::SelectAll);
+    press(KeyCode::Paste);
+    platform.input().tap({141, 100});
+    type("<");
+    press(KeyCode::Enter);
+    EXPECT_EQ(last.phase, FieldPhase::Submitted);
+    EXPECT_EQ(last.text, "<ab");
+}
+
+TEST_F(NativeFieldTest, ACompositionJoinsTheTextOnlyOnceItIsFinished) {
+    field->focus();
+    platform.input().text({.text = "ㄎㄤ", .composing = true});
+    press(KeyCode::Enter);
+    EXPECT_EQ(field->text(), "");
+    type("康");
+    EXPECT_EQ(field->text(), "康");
+    EXPECT_THAT(heard, ElementsAre("a began", "a editing"));
+}
+
+TEST_F(NativeFieldTest, APasswordCannotBeCopied) {
+    field->setSecure(true);
+    field->focus();
+    type("secret");
+    press(KeyCode::SelectAll);
+    press(KeyCode::Copy);
+    EXPECT_EQ(platform.input().clipboard(), "");
+}
+
+TEST_F(NativeFieldTest, ClosingTheKeyboardOnEndedLeavesTheNextFieldItsFocus) {
+    const auto other = addField("b", {240, 200});
+    field->onInput([this](const FieldEvent& event) {
+        if (event.phase == FieldPhase::Ended) platform.input().setKeyboardFocus({});
+    });
+    field->focus();
+    platform.input().tap({240, 200});
+    EXPECT_TRUE(other->hasFocus());
+}
+
+}  // namespace
+}  // namespace palace
