@@ -1,0 +1,217 @@
+#include <thread>
+
+#include <httplib.h>
+
+#include "base/encoding.h"
+#include "base/json.h"
+#include "core/game_fixture.h"
+#include "core/net/wire_log.h"
+
+namespace palace {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+std::string framed(std::string_view json) { return "0123456789012" + base64Encode(json); }
+
+/// A game whose server, on loopback, gives one set answer and keeps what it was sent.
+class RequestLayerTest : public GameFixture {
+protected:
+    RequestLayerTest() {
+        server_.set_tcp_nodelay(true);
+        server_.set_keep_alive_max_count(1);
+        server_.Post("/game", [this](const httplib::Request& request, httplib::Response& response) {
+            received = request.body;
+            response.set_content(answer, "text/plain");
+        });
+        address = fmt::format("http://127.0.0.1:{}/game", server_.bind_to_any_port("127.0.0.1"));
+        serving_ = std::jthread{[this] { server_.listen_after_bind(); }};
+        while (!server_.is_running()) std::this_thread::yield();
+
+        useServer(address);
+        ON_CALL(presenter(), showVeil).WillByDefault([this] { isVeiled = true; });
+        ON_CALL(presenter(), hideVeil).WillByDefault([this] { isVeiled = false; });
+        ON_CALL(presenter(), showToast).WillByDefault([this](const std::string& text) { heard += "toast:" + text + " "; });
+        ON_CALL(presenter(), showNetworkBox).WillByDefault([this](NetworkFault fault) {
+            heard += fault == NetworkFault::LostLogin ? "login-box " : "network-box ";
+        });
+    }
+    ~RequestLayerTest() override { server_.stop(); }
+
+    void useServer(const std::string& rankUrl) {
+        game.rt.routeData = RouteData{.url = {{.rankUrl = rankUrl}}};
+        game.rt.routeId = 1;
+    }
+
+    /// Parameters whose every callback notes itself in `heard`.
+    RequestParams listening(std::string_view code, Veil veil = Veil::Keep) {
+        return {.data = command(game, code),
+                .openLoading = veil,
+                .funcCallBack = [this](const Reply&) { heard += "success "; },
+                .listener = [this] { heard += "transport "; },
+                .onEnded = [this] { heard += "ended"; }};
+    }
+
+    void send(RequestParams params) {
+        heard.clear();
+        game.dataNetMod.networkRequest(std::move(params));
+        platform.advance(0ms);
+    }
+
+    std::string address;
+    std::string answer = framed(R"({"Stat":1})");
+    std::string received;
+    std::string heard;
+    bool isVeiled = false;
+
+private:
+    httplib::Server server_;
+    std::jthread serving_;
+};
+
+TEST_F(RequestLayerTest, FramesTheFormAndKeepsValuesFromAddingFields) {
+    game.gConfigUser.data.UCGuid = "guid";
+    game.rt.sessionID = "session";
+    send({.data = command(game, "2003",
+                          {{"Silver", 120},
+                           {"Share", 0.1 + 0.2},
+                           {"Name", "帝 a&b=c+d%"},
+                           {"RoleName", FormValue::urlEscaped("帝&")},
+                           {"List", Json::list({1, "="})}})});
+    EXPECT_EQ(base64Decode(received.substr(13)),
+              "cmd=2003&UCGuid=guid&SessionID=session&Silver=120&Share=0.3&Name=帝 a%26b%3Dc%2Bd%25"
+              "&RoleName=%E5%B8%9D%26&List=[1,\"%3D\"]");
+}
+
+TEST_F(RequestLayerTest, EachOutcomeUnderEachVeilMode) {
+    struct Outcome {
+        std::optional<std::string> body;  // none: the connection is refused
+        std::string heard;
+    };
+    const Outcome outcomes[] = {
+        {framed(R"({"Stat":1})"), "success ended"},
+        {framed(R"({"Stat":3,"Message":"銀兩不足"})"), "toast:銀兩不足 ended"},
+        {framed(R"({"Stat":-100})"), "login-box ended"},
+        {framed(R"({"Message":"no Stat"})"), "ended"},
+        {framed("[1"), "ended"},
+        {"short", "ended"},
+        {std::nullopt, "transport network-box ended"},
+    };
+    for (const Outcome& outcome : outcomes) {
+        for (const Veil mode : {Veil::Keep, Veil::Open, Veil::Close, Veil::UntilReply}) {
+            SCOPED_TRACE(fmt::format("{} in mode {}", outcome.heard, static_cast<int>(mode)));
+            answer = outcome.body.value_or("");
+            useServer(outcome.body ? address : "http://127.0.0.1:1/");
+            game.rt.data.cmdFlag.clear();
+            heard.clear();
+
+            const bool opens = mode == Veil::Open || mode == Veil::UntilReply;
+            isVeiled = false;
+            game.dataNetMod.networkRequest(listening("2003", mode));
+            EXPECT_EQ(std::exchange(isVeiled, true), opens);
+            platform.advance(0ms);
+
+            const bool succeeded = outcome.heard == "success ended";
+            EXPECT_EQ(heard, outcome.heard);
+            EXPECT_EQ(isVeiled, succeeded && (mode == Veil::Keep || mode == Veil::Open));
+            EXPECT_EQ(game.rt.data.cmdFlag.contains("2003"), succeeded);
+        }
+    }
+}
+
+TEST_F(RequestLayerTest, ARefusalGoesToItsListenerAndStillRenewsTheSession) {
+    answer = framed(R"({"Stat":7,"Message":"no","SessionID":"next"})");
+    RequestParams params = listening("2003");
+    params.failureListener = [this](const Reply& reply) { heard += fmt::format("refused:{} ", reply.integer("Stat")); };
+    send(params);
+    EXPECT_EQ(heard, "refused:7 ended");
+    EXPECT_EQ(game.rt.sessionID, "next");
+}
+
+TEST_F(RequestLayerTest, NoticesAndLoneAlertsShowNoBox) {
+    answer = framed(R"({"Stat":-100})");
+    send(listening("14002"));
+    EXPECT_EQ(heard, "ended");
+
+    useServer("http://127.0.0.1:1/");
+    RequestParams numbered = listening("");
+    numbered.data.set("cmd", 14001);
+    RequestParams alone = listening("2003");
+    alone.aloneAlert = true;
+    for (const RequestParams& params : {numbered, alone}) {
+        send(params);
+        EXPECT_EQ(heard, "transport ended");
+    }
+}
+
+TEST_F(RequestLayerTest, AReplyThatACallbackCannotReadChangesNothing) {
+    const PlayerState before = game.rt.data;
+    RequestParams params = listening("2003", Veil::Open);
+    params.funcCallBack = [this](const Reply& reply) {
+        game.rt.data.cost.gold -= 10;
+        game.rt.data.king.silver = reply.amount("Silver");
+    };
+    send(params);
+    EXPECT_TRUE(game.rt.data == before);
+    EXPECT_EQ(heard, "ended");
+    EXPECT_FALSE(isVeiled);
+}
+
+TEST_F(RequestLayerTest, AReplyFromBeforeARestartIsDropped) {
+    answer = framed(R"({"Stat":1,"SessionID":"old"})");
+    game.dataNetMod.networkRequest(listening("2003", Veil::Open));
+    game.initRt();
+    platform.advance(1s);
+    EXPECT_EQ(heard, "ended");
+    EXPECT_EQ(game.rt.sessionID, "");
+    EXPECT_FALSE(isVeiled);
+}
+
+TEST_F(RequestLayerTest, TheStaminaSyncNeedsBothOfItsFields) {
+    game.setServerNow(10'000);
+    int calls = 0;
+    for (const char* reply : {R"({"Stat":1,"KingTiLi":42,"KingTiLiTime":100})", R"({"Stat":1,"KingTiLi":7})"}) {
+        answer = framed(reply);
+        game.dataNetMod.request_20002(Veil::Close, [&] { ++calls; });
+        platform.advance(0ms);
+        EXPECT_EQ(game.rt.data.king.stamina, 42);
+        EXPECT_EQ(game.rt.data.kingTiliTime, 9'800);
+    }
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(RequestLayerTest, TheRouteAddressFollowsTheBuildSettings) {
+    std::string asked;
+    platform.http().setInterceptor([&](const HttpRequest& request) {
+        asked = request.url;
+        return HttpEvent{};
+    });
+    const std::tuple<Channel, int, int, const char*> cases[] = {
+        {Channel::AppStore, 2, 2, "live/iOSRoute/VrixCNIRoute2.aspx"},
+        {Channel::AppStore, 1, 2, "live/iOSRoute/VrixCNIRoute1.aspx"},
+        {Channel::MyCard, 2, 1, "test/appRoute/Vrix4Route1.aspx"},
+        {Channel::GooglePlay, 2, 2, ""},
+    };
+    for (const auto& [sdkid, runCompany, testUrl, expected] : cases) {
+        const Settings settings{sdkid, runCompany, testUrl, "live", "test"};
+        const RuntimeRecord record{settings};
+        NetModule{platform, settings, record}.requestRoute({});
+        EXPECT_EQ(asked, expected);
+    }
+}
+
+TEST(WireLog, MasksSecrets) {
+    const auto hidesThem = AllOf(HasSubstr("shown"), Not(HasSubstr("secret")));
+    EXPECT_THAT(describeRequest({{"cmd", "shown"},
+                                 {"SessionId", "secret"},
+                                 {"UCGuid", "secret"},
+                                 {"OldPassWord", "secret"},
+                                 {"ThirdID", "secret"}}),
+                hidesThem);
+    EXPECT_THAT(describeReply(Reply::parse(R"({"A":"shown","B":[{"SessionID":"secret"}]})", "")), hidesThem);
+}
+
+}  // namespace
+}  // namespace palace
