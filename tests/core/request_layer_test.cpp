@@ -14,7 +14,9 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
-std::string framed(std::string_view json) { return "0123456789012" + base64Encode(json); }
+std::string framed(std::string_view json) {
+    return "0123456789012" + base64Encode(json);
+}
 
 /// A game whose server, on loopback, gives one set answer and keeps what it was sent.
 class RequestLayerTest : public GameFixture {
@@ -33,7 +35,9 @@ protected:
         useServer(address);
         ON_CALL(presenter(), showVeil).WillByDefault([this] { isVeiled = true; });
         ON_CALL(presenter(), hideVeil).WillByDefault([this] { isVeiled = false; });
-        ON_CALL(presenter(), showToast).WillByDefault([this](const std::string& text) { heard += "toast:" + text + " "; });
+        ON_CALL(presenter(), showToast).WillByDefault([this](const std::string& text) {
+            heard += "toast:" + text + " ";
+        });
         ON_CALL(presenter(), showNetworkBox).WillByDefault([this](NetworkFault fault) {
             heard += fault == NetworkFault::LostLogin ? "login-box " : "network-box ";
         });

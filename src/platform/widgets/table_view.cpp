@@ -29,7 +29,9 @@ void TableView::deleteAllRows() {
     scrollTo({});
 }
 
-void TableView::scrollToRow(std::size_t index, Millis time) { scrollTo({0, -topOf(index)}, time); }
+void TableView::scrollToRow(std::size_t index, Millis time) {
+    scrollTo({0, -topOf(index)}, time);
+}
 
 void TableView::onRelease() {
     ScrollView::onRelease();
