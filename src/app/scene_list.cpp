@@ -1,11 +1,13 @@
 #include "app/scene_list.h"
 
 #include "screens/court/feature.h"
+#include "screens/login/feature.h"
 
 namespace palace {
 
 Showcases registerFeatures(Game& game) {
     Showcases showcases;
+    login::registerLogin(game, showcases);
     court::registerCourt(game, showcases);
     return showcases;
 }

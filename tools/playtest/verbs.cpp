@@ -66,6 +66,7 @@ const std::map<std::string_view, Verb*>& verbs() {
         {"include", include},
         {"key", key},
         {"lag", lag},
+        {"login", login},
         {"monkey", monkey},
         {"refuse", spoil<Refuse>},
         {"relaunch", relaunch},

@@ -16,7 +16,7 @@ const std::map<std::string_view, Verb*>& verbs();
 Verb tap, drag, type, key, enter;
 Verb until, expect;
 Verb shot, dump, stats;
-Verb monkey;
+Verb login, monkey;
 
 /// Fails unless the player state is what a fresh login and the loads would give.
 void expectMirror(Session& session);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/display/group.h"
+#include "platform/net/http_client.h"
+
+namespace palace {
+
+class Platform;
+
+struct WebViewOptions {
+    Rect area;  ///< in the parent's units
+    bool hasBackground = true;
+    Color textColor{60, 38, 24};
+    Color accentColor{150, 32, 24};  ///< of headings
+    /// Hears each address that is about to load. It may remove the view.
+    std::function<void(const std::string& url)> onRequest{};
+    std::function<void(const std::string& message)> onError{};
+};
+
+/// A small reader, not a browser: it shows a page's text and follows its links.
+class WebView : public Group {
+public:
+    WebView(Parent parent, Platform& platform, WebViewOptions options);
+
+    /// An address without a scheme names a file of the pack.
+    void request(const std::string& url);
+
+private:
+    void onRemove() override { cancelLoad(); }
+    void onRelease() override { options_ = {}; }
+
+    void cancelLoad();
+    void onLoaded(const std::string& url, const std::optional<std::string>& html);
+    void show(const std::string& url, const std::string& html);
+
+    Platform& platform_;
+    WebViewOptions options_;
+    Handle<Group> page_;
+    std::optional<RequestId> loading_;
+};
+
+}  // namespace palace

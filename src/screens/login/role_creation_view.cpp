@@ -1,0 +1,52 @@
+#include "screens/login/role_creation_view.h"
+
+#include "base/utf8.h"
+#include "screens/login/device_fields.h"
+#include "screens/login/form_field.h"
+#include "screens/login/role_actions.h"
+#include "screens/login/role_name.h"
+#include "screens/login/texts.h"
+#include "ui/boxes/toast.h"
+#include "ui/controls.h"
+
+namespace palace::login {
+
+namespace {
+
+constexpr std::size_t maxNameLength = 8;
+
+}  // namespace
+
+RoleCreationView::RoleCreationView(Parent parent, Game& game) : View(parent, game) {
+    addBlocker(*this);
+    addImage("image/login/box.png", {250, 380});
+    name_ = addFormField(game, *this, {.position = {230, 355}, .width = 200, .color = {27, 12, 6}});
+    rollName();
+
+    const auto dice = addSprite(SpriteSheet::grid("image/login/dice.png", {80, 80}, 3, 3), {.time = 800ms}, {355, 350});
+    dice->play();
+    dice->onTap([this] { rollName(); });
+    addButton(game, *this, "image/common/button/ok.png", {243, 440}, [this] { confirm(); });
+
+    // The tap that opened the view must not act on it.
+    const auto guard = addBlocker(*this);
+    guard->after(200ms, [guard] { guard.remove(); });
+}
+
+void RoleCreationView::rollName() {
+    name_->setText(randomRoleName(game_.platform.random(), text(texts::surnames), text(texts::givenNameCharacters)));
+}
+
+void RoleCreationView::confirm() {
+    closeKeyboard(game_);
+    const std::string name = withoutSpaces(name_->text());
+    if (utf8::length(name) > maxNameLength) return prompt(game_, text(texts::nameTooLong));
+    if (name.empty()) return prompt(game_, text(texts::nameEmpty));
+
+    createRole(game_, name, whileShown([this] {
+                   remove();
+                   roleLogin(game_);
+               }));
+}
+
+}  // namespace palace::login

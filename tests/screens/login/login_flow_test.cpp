@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "playtest/session.h"
+#include "screens/login/account_actions.h"
+#include "screens/login/decorations.h"
+
+// What a journey cannot see: the user file and the runtime record.
+namespace palace::login {
+namespace {
+
+class LoginFlow : public testing::Test {
+protected:
+    UserRecord& user() { return session.game().gConfigUser.data; }
+
+    playtest::Session session;
+};
+
+TEST_F(LoginFlow, ABindKeepsAnUnconfirmedPurchaseButAnotherAccountDoesNot) {
+    session.run("until image shiwan.png");
+    session.run("tap image shiwan.png");
+    user().receipt = "receipt";
+    user().signature = "signature";
+
+    bindAccount(session.game(), {"emperor", "secret1"}, [](const AccountAnswer&) {});
+    session.wait(0ms);
+    session.relaunch();
+    EXPECT_EQ(user().acount, "emperor");
+    EXPECT_EQ(user().receipt, "receipt");
+    EXPECT_EQ(user().signature, "signature");
+
+    session.run("until image shiwan.png");
+    session.run("tap image shiwan.png");
+    EXPECT_EQ(user().receipt, "");
+}
+
+TEST_F(LoginFlow, AnAbsenceSpentPayingIsCountedButDoesNotStartOver) {
+    session.run("login veteran");
+    session.game().rt.iscooguo = true;
+    session.run("suspend 90000");
+    session.wait(1s);
+
+    EXPECT_NEAR(static_cast<double>(session.game().rt.difftimeCount), 90000, 1);
+    EXPECT_FALSE(session.game().rt.iscooguo);
+}
+
+TEST_F(LoginFlow, TheNextLoginReportsTheLastRunningTime) {
+    session.run("login veteran");
+    session.wait(3s);
+    const Seconds played = session.game().runningSeconds();
+    session.relaunch();
+    session.include("tests/journeys/steps/log_in_again.play");
+
+    EXPECT_EQ(session.wire().last("1004")->fields.at("PlaySecond"), std::to_string(played));
+}
+
+TEST_F(LoginFlow, PetalsFallNowAndThenAndClearThemselvesAway) {
+    const auto sky = session.game().mainGroup->addGroup();
+    for (int frame = 0; frame < 1000; ++frame) maybeDropFlower(*sky, session.platform().random());
+    EXPECT_NEAR(sky->childCount(), 40, 20);
+
+    session.wait(4600ms);
+    EXPECT_EQ(sky->childCount(), 0);
+}
+
+}  // namespace
+}  // namespace palace::login

@@ -1,0 +1,52 @@
+#include "platform/scene/scene_manager.h"
+#include "playtest/verbs.h"
+#include "ui/scenes/court_scenes.h"
+
+namespace palace::playtest {
+
+namespace {
+
+constexpr int maxNameRolls = 200;
+
+bool shows(Session& session, std::string_view image) {
+    return !session.find("image", image).empty();
+}
+
+void takeQuickAccount(Session& session) {
+    session.waitUntil([&] { return shows(session, "button/shiwan.png") || shows(session, "notice/box.png"); });
+    if (shows(session, "notice/box.png")) session.run("tap image button/yes.png");
+    session.run("tap image button/shiwan.png");
+    session.run("until image route/kaishiText.png");
+    session.run("until no image other/loading2.png");
+}
+
+/// Rolls the dice until the server takes a name: an earlier login of the same seed has used the first ones.
+void nameRole(Session& session) {
+    session.run("tap image route/kaishiText.png");
+    session.run("until image login/dice.png");
+    session.wait(250ms);
+    for (int roll = 0; roll < maxNameRolls; ++roll) {
+        session.run("tap image common/button/ok.png");
+        session.waitUntil([&] { return session.platform().http().pending() == 0; });
+        if (!shows(session, "login/dice.png")) return;
+        session.wait(2s);  // the refusal's toast blocks the screen
+        session.run("tap image login/dice.png");
+    }
+    fail("the server takes no name");
+}
+
+}  // namespace
+
+void login(Session& session, Line& line) {
+    const std::string who = line.word();
+    if (who != "new" && who != "veteran") fail("\"{}\" is neither new nor veteran", who);
+
+    session.makeVeterans(who == "veteran");
+    takeQuickAccount(session);
+    nameRole(session);
+    session.makeVeterans(false);
+    const auto hasLeft = [&] { return session.platform().scenes().currentName() != scene::login.name; };
+    if (!session.waitUntil(hasLeft)) fail("the login led nowhere");
+}
+
+}  // namespace palace::playtest
