@@ -1,0 +1,93 @@
+#!/bin/bash
+# window_check.sh [PALACE]: plays the real game in a real window, on a display of its own.
+# Its screenshots and the game's log are left in build/window_check.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+palace=${1:-build/release/bin/palace}
+out=build/window_check
+patience=30 # seconds
+scratch=$(mktemp -d)
+display_pid='' game_pid='' window=''
+
+clean_up() {
+    [[ -z $game_pid ]] || kill -KILL "$game_pid" 2>/dev/null || true
+    [[ -z $display_pid ]] || kill "$display_pid" 2>/dev/null || true
+    wait
+    rm -rf "$scratch"
+}
+trap clean_up EXIT
+
+fail() {
+    echo "window check: $1" >&2
+    cat "$out"/*.log >&2
+    exit 1
+}
+
+# await WHAT COMMAND...: repeats the command until it succeeds.
+await() {
+    local what=$1 deadline=$((SECONDS + patience))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "waited $patience s for $what"
+        sleep 0.1
+    done
+}
+
+has_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+require_running() { if has_ended; then fail "the game ended early"; fi; }
+
+find_window() {
+    require_running
+    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1) && [[ -n $window ]]
+}
+
+shot() {
+    require_running
+    import -window "$window" "$out/$1.png"
+}
+
+# is_drawn NAME: takes that shot. A window that nothing was drawn in has a single colour.
+is_drawn() { shot "$1" && (($(identify -format %k "$out/$1.png") > 16)); }
+
+# click X Y, in the game's own 480 by 800 units.
+click() {
+    local width height
+    read -r width height < <(xdotool getwindowgeometry "$window" | awk -F '[ x]+' '/Geometry/ { print $3, $4 }')
+    xdotool mousemove --window "$window" $(($1 * width / 480)) $(($2 * height / 800)) click 1
+}
+
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$out/display.log" &
+    display_pid=$!
+    await "the display" test -s "$scratch/display"
+    DISPLAY=:$(<"$scratch/display")
+    export DISPLAY
+}
+
+start_game() {
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$palace" --data "$scratch/data" --no-keyring >"$out/palace.log" 2>&1 &
+    game_pid=$!
+    await "the window" find_window
+}
+
+play() {
+    await "the first picture" is_drawn start
+}
+
+# There is no window manager to offer a close button; the game gets this signal as the same event.
+close_game() {
+    require_running
+    kill -TERM "$game_pid"
+    await "the game to close" has_ended
+    wait "$game_pid" || fail "the game closed with status $?"
+    game_pid=''
+}
+
+rm -rf "$out"
+mkdir -p "$out"
+start_display
+start_game
+play
+close_game
+echo "window check: passed"
