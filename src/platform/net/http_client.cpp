@@ -10,6 +10,17 @@ namespace palace {
 
 namespace {
 
+/// A proxy would look for such an address on its own machine.
+bool isLoopback(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts{curl_url(), curl_url_cleanup};
+    char* found = nullptr;
+    curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME);
+    if (curl_url_get(parts.get(), CURLUPART_HOST, &found, 0) != CURLUE_OK) return false;
+    const std::string host{found};
+    curl_free(found);
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
 /// One request, from its making until its listener is called.
 class Transfer {
 public:
@@ -34,7 +45,7 @@ public:
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_PRIVATE, this);
-        if (request.url.starts_with("http://127.0.0.1:")) set(CURLOPT_NOPROXY, "*");
+        if (isLoopback(request.url)) set(CURLOPT_NOPROXY, "*");
         if (request.body) {
             set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
             set(CURLOPT_COPYPOSTFIELDS, request.body->data());
