@@ -1,6 +1,4 @@
-#include "platform/scene/scene_manager.h"
 #include "playtest/verbs.h"
-#include "ui/scenes/court_scenes.h"
 
 namespace palace::playtest {
 
@@ -45,8 +43,7 @@ void login(Session& session, Line& line) {
     takeQuickAccount(session);
     nameRole(session);
     session.makeVeterans(false);
-    const auto hasLeft = [&] { return session.platform().scenes().currentName() != scene::login.name; };
-    if (!session.waitUntil(hasLeft)) fail("the login led nowhere");
+    if (!session.waitUntil([&] { return !session.game().rt.RoleID.empty(); })) fail("the role was not logged in");
 }
 
 }  // namespace palace::playtest
