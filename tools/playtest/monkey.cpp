@@ -11,13 +11,15 @@ bool reacts(const Listeners& listeners) {
     return !listeners.of<TouchEvent>().empty() || !listeners.of<TapEvent>().empty();
 }
 
-/// The centres of the shown objects at which a touch would reach a handler, and not merely be swallowed.
+/// A spot on each object whose handler a touch would reach. One each, or a map's scenery would outnumber its buttons.
 std::vector<Point> liveSpots(Session& session) {
     std::vector<Point> spots;
+    std::set<const DisplayObject*> controls;
     for (const ShownObject& shown : session.platform().stage().shownObjects()) {
         const Point center = shown.visibleBox.center();
         const auto takers = session.platform().input().listenersAt(center);
-        if (!takers.empty() && reacts(*takers.front()->listeners())) spots.push_back(center);
+        if (takers.empty() || !reacts(*takers.front()->listeners())) continue;
+        if (controls.insert(takers.front().get()).second) spots.push_back(center);
     }
     return spots;
 }

@@ -18,7 +18,8 @@ Button::Button(Parent parent, ButtonOptions options, const Place& at)
       face_(addImage(options_.defaultFile)),
       label_(addText(options_.label, options_.labelStyle)) {
     place(at);
-    swallowInput();
+    // Taps stop here too, but the wheel goes on to the list that the button may lie in.
+    onTap([] {});
     onTouch([this](const TouchEvent& touch) { handleTouch(touch); });
 }
 
@@ -34,11 +35,17 @@ void Button::setEnabled(bool enabled) {
 }
 
 void Button::handleTouch(const TouchEvent& touch) {
+    if (touch.phase == TouchPhase::Began && !finger_) finger_ = touch.id;
+    if (finger_ != touch.id) return;
+    if (touch.isOver()) finger_.reset();
+
     if (enabled_ && options_.onEvent) options_.onEvent(touch);
+    // The listener may have removed the button, or passed the touch on.
+    if (!alive() || (!finger_ && !touch.isOver())) return;
     if (touch.phase == TouchPhase::Moved && handOverDrag(touch)) return;
 
     const bool isOnButton = enabled_ && localBounds().contains(screenToLocal(touch.position));
-    const bool fires = touch.phase == TouchPhase::Ended && pressed_ && isOnButton;
+    const bool fires = touch.phase == TouchPhase::Ended && pressed_ && isOnButton && isShown();
     showPressed(isOnButton && !touch.isOver());
     if (fires && options_.onRelease) options_.onRelease();
 }

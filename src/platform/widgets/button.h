@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/display/group.h"
@@ -42,6 +43,7 @@ private:
     ButtonOptions options_;
     Handle<Image> face_;
     Handle<Text> label_;
+    std::optional<int> finger_;  ///< the touch that began on it
     bool enabled_ = true;
     bool pressed_ = false;
 };

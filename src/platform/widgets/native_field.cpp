@@ -4,12 +4,13 @@
 
 #include "base/utf8.h"
 #include "platform/display/stage.h"
+#include "platform/widgets/theme.h"
 
 namespace palace {
 namespace {
 
 constexpr double padding = 4;
-constexpr Color selectionColor{70, 130, 220, 110};
+constexpr Color selectionColor = theme::gold.withAlpha(130);
 constexpr double placeholderAlpha = 0.5;
 
 void span(Box& box, double from, double to) {
@@ -29,7 +30,8 @@ std::u32string printable(std::string_view text) {
 
 NativeField::NativeField(Parent parent, const TextFieldOptions& options)
     : TextField(parent, options), room_(options.size.width - 2 * padding) {
-    addBox(options.size, options.hasBackground ? Color::white() : Color{255, 255, 255, 0});
+    const auto ground = addBox(options.size, options.hasBackground ? theme::paper : Color::clear());
+    if (options.hasBackground) ground->setStroke(theme::gold, 3);
     const TextStyle style{.size = options.fontSize, .color = options.color, .bold = options.bold};
     placeholder_ = addText(options.placeholder, style, {-room_ / 2, 0, ReferencePoint::CenterLeft});
     placeholder_->setAlpha(placeholderAlpha);

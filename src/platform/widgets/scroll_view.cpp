@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/display/stage.h"
+#include "platform/widgets/theme.h"
 
 namespace palace {
 
@@ -20,11 +21,14 @@ constexpr double barWidth = 4;
 ScrollView::ScrollView(Parent parent, ScrollViewOptions options)
     : Group(parent), options_(std::move(options)), content_(addGroup(padding())) {
     setPosition(options_.area.topLeft());
-    setClip(Rect{0, 0, options_.area.width, options_.area.height});
+    const Rect window{0, 0, options_.area.width, options_.area.height};
+    setClip(window);
+    // A clear one too lets a drag start between the rows.
+    addBox(window.size(), options_.background, window.center())->toBack();
     onTouch([this](const TouchEvent& touch) { handleTouch(touch); });
     onWheel([this](const WheelEvent& wheel) { return handleWheel(wheel); });
     if (!options_.showsBar) return;
-    bar_ = addBox({barWidth, 0}, Color::white().withAlpha(90), {options_.area.width - 2, 0, ReferencePoint::TopRight});
+    bar_ = addBox({barWidth, 0}, theme::gold.withAlpha(190), {options_.area.width - 2, 0, ReferencePoint::TopRight});
     bar_->setCornerRadius(barWidth / 2);
 }
 
@@ -64,15 +68,11 @@ Point ScrollView::alongFreeAxes(Point motion) const {
 }
 
 void ScrollView::handleTouch(const TouchEvent& touch) {
-    if (touch.phase == TouchPhase::Began) {
-        beginDrag(touch.position);
-    } else if (finger_ && !touch.isOver()) {
-        drag(touch.position);
-    } else if (finger_) {
-        finger_.reset();
-        motion_.cancel();
-        motion_ = onFrame([this](const FrameEvent& frame) { glide(frame.delta); });
-    }
+    if (touch.phase == TouchPhase::Began && !finger_) beginDrag(touch);
+    // Neither a second finger nor one that came down elsewhere drags, or turns a listener's pages.
+    if (!finger_ || finger_->id != touch.id) return;
+    if (touch.phase == TouchPhase::Moved) drag(touch);
+    if (touch.isOver()) endDrag();
     if (options_.listener) options_.listener(touch);
 }
 
@@ -84,8 +84,8 @@ bool ScrollView::handleWheel(const WheelEvent& wheel) {
     return true;
 }
 
-void ScrollView::beginDrag(Point finger) {
-    finger_ = finger;
+void ScrollView::beginDrag(const TouchEvent& touch) {
+    finger_ = touch;
     sampled_ = contentPosition();
     velocity_ = {};
     motion_.cancel();
@@ -97,12 +97,18 @@ void ScrollView::beginDrag(Point finger) {
     });
 }
 
-void ScrollView::drag(Point finger) {
-    const Point motion = alongFreeAxes(screenToLocal(finger) - screenToLocal(*finger_));
-    finger_ = finger;
+void ScrollView::drag(const TouchEvent& touch) {
+    const Point motion = alongFreeAxes(screenToLocal(touch.position) - screenToLocal(finger_->position));
+    finger_ = touch;
     const Point wanted = contentPosition() + motion;
     if (clamped(wanted) == wanted) return moveContent(wanted);
     moveContent(options_.isBounceEnabled ? contentPosition() + motion * overscrollGive : clamped(wanted));
+}
+
+void ScrollView::endDrag() {
+    finger_.reset();
+    motion_.cancel();
+    motion_ = onFrame([this](const FrameEvent& frame) { glide(frame.delta); });
 }
 
 void ScrollView::glide(Millis delta) {

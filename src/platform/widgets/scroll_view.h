@@ -19,6 +19,7 @@ struct ScrollViewOptions {
     double friction = 0.93;  ///< the share of its speed that a glide keeps from frame to frame
     bool isBounceEnabled = true;
     bool showsBar = false;
+    Color background = Color::clear();
     /// Hears every phase of a touch, along a locked axis too.
     std::function<void(const TouchEvent&)> listener;
 };
@@ -53,8 +54,9 @@ private:
 
     void handleTouch(const TouchEvent& touch);
     bool handleWheel(const WheelEvent& wheel);
-    void beginDrag(Point finger);
-    void drag(Point finger);
+    void beginDrag(const TouchEvent& touch);
+    void drag(const TouchEvent& touch);
+    void endDrag();
     void glide(Millis delta);
     void moveContent(Point offset);
     void updateBar();
@@ -62,7 +64,7 @@ private:
     ScrollViewOptions options_;
     Handle<Group> content_;
     Handle<Box> bar_;
-    std::optional<Point> finger_;  ///< during a drag
+    std::optional<TouchEvent> finger_;  ///< the latest event of the drag
     Point sampled_;
     Point velocity_;  ///< units a millisecond
     Task motion_;     ///< whichever of the speed sampler, the glide and a timed scroll is running

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/display/stage.h"
+#include "platform/widgets/theme.h"
 
 namespace palace {
 
@@ -19,7 +20,7 @@ Spinner::Spinner(Parent parent, Point center, double diameter) : Group(parent) {
     const double radius = (diameter - side) / 2;
     for (int i = 1; i <= dotCount; ++i) {
         const double angle = 2 * std::numbers::pi * i / dotCount;
-        const auto dot = addBox({side, side}, {255, 226, 150, 255 * i / dotCount},
+        const auto dot = addBox({side, side}, theme::paleGold.withAlpha(255 * i / dotCount),
                                 {radius * std::sin(angle), -radius * std::cos(angle)});
         dot->setCornerRadius(side / 2);
     }

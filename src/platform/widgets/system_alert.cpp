@@ -2,29 +2,37 @@
 
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
+#include "platform/widgets/theme.h"
 
 namespace palace {
 
 namespace {
 
-constexpr double panelWidth = 360;
-constexpr double margin = 22;
-constexpr double buttonHeight = 54;
-constexpr Color paper{250, 246, 238};
-constexpr Color ink{44, 34, 30};
-constexpr Color rule{208, 198, 184};
-constexpr Color accent{164, 36, 28};
+constexpr double panelWidth = 380;
+constexpr double rim = 10;
+constexpr double margin = 30;
+constexpr double gap = 16;
+constexpr double buttonHeight = 46;
+constexpr double widestButton = 140;
+
+Handle<Box> addPlate(Group& parent, const Rect& area, Color fill) {
+    auto plate = parent.addBox(area.size(), fill, area.center());
+    plate->setCornerRadius(8);
+    plate->setStroke(theme::gold, 2);
+    return plate;
+}
 
 class SystemAlert : public Group {
 public:
     SystemAlert(Parent parent, const SystemAlertOptions& options) : Group(parent) {
-        addBox({screenW, screenH}, {0, 0, 0, 140}, screenCenter)->swallowInput();
+        addBox(screenSize, Color::black().withAlpha(140), screenCenter)->swallowInput();
+        onKey([] {});
         panel_ = addGroup();
-        addParagraph(options.title, {.size = 22, .color = ink, .bold = true});
-        addParagraph(options.message, {.size = 18, .color = ink});
-        height_ += margin;
+        addParagraph(options.title, {.size = 24, .color = theme::lacquer, .bold = true});
+        addParagraph(options.message, {.size = 18, .color = theme::ink});
         addButtons(options);
-        panel_->addBox({panelWidth, height_}, paper, {0, 0, ReferencePoint::TopLeft})->toBack();
+        addPlate(*panel_, {rim, rim, panelWidth - 2 * rim, height_ - 2 * rim}, theme::paper)->toBack();
+        addPlate(*panel_, {0, 0, panelWidth, height_}, theme::lacquer)->toBack();
         panel_->setPosition({(screenW - panelWidth) / 2, (screenH - height_) / 2});
     }
 
@@ -37,30 +45,35 @@ private:
     }
 
     void addParagraph(const std::string& words, TextStyle style) {
+        if (words.empty()) return;
         style.wrapWidth = panelWidth - 2 * margin;
         style.align = TextAlign::Center;
-        height_ += margin * 0.75;
-        height_ += addLabel(words, style, {margin, height_, ReferencePoint::TopLeft})->height();
+        height_ += addLabel(words, style, {margin, height_, ReferencePoint::TopLeft})->height() + gap;
     }
 
     void addButtons(const SystemAlertOptions& options) {
-        const int count = static_cast<int>(options.buttons.size());
-        panel_->addBox({panelWidth, buttonHeight}, rule, {0, height_, ReferencePoint::TopLeft});
+        const double slot = (panelWidth - 2 * margin + gap) / static_cast<double>(options.buttons.size());
+        const Size size{std::min(widestButton, slot - gap), buttonHeight};
         int number = 0;
         for (const std::string& label : options.buttons) {
-            const double width = (panelWidth + 1) / count;
-            const Rect face{width * number++, height_ + 1, width - 1, buttonHeight - 1};
-            panel_->addBox(face.size(), paper, face.center())->onTap([this, number, listener = options.listener] {
-                remove();
-                if (listener) listener(number);
-            });
-            addLabel(label, {.size = 20, .color = accent, .bold = number == 1}, face.center());
+            const Point center{margin - gap / 2 + slot * (number + 0.5), height_ + buttonHeight / 2};
+            addButton(Rect::around(center, size), ++number, options.listener);
+            addLabel(label, {.size = 19, .color = theme::paleGold, .bold = true}, center);
         }
-        height_ += buttonHeight;
+        height_ += buttonHeight + margin;
+    }
+
+    void addButton(const Rect& area, int number, const std::function<void(int)>& listener) {
+        const auto face = addPlate(*panel_, area, number == 1 ? theme::lacquer : theme::jade);
+        face->onTouch([face](const TouchEvent& touch) { face->setScale(touch.phase == TouchPhase::Began ? 0.95 : 1); });
+        face->onTap([this, number, listener] {
+            remove();
+            if (listener) listener(number);
+        });
     }
 
     Handle<Group> panel_;
-    double height_ = 0;
+    double height_ = margin;
 };
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace {
 
 constexpr double margin = 12;
 constexpr double blockGap = 8;
-constexpr Color linkColor{24, 92, 168};
 constexpr const char* loadFailed = "無法載入頁面";
 
 // A page comes from outside, and each block of it costs a texture.
@@ -26,7 +25,7 @@ constexpr std::size_t maxBlockLength = 1500;
 
 WebView::WebView(Parent parent, Platform& platform, WebViewOptions options)
     : Group(parent), platform_(platform), options_(std::move(options)) {
-    if (options_.hasBackground) addBox(options_.area.size(), Color::white(), options_.area.center())->swallowInput();
+    if (options_.hasBackground) addBox(options_.area.size(), theme::paper, options_.area.center())->swallowInput();
 }
 
 void WebView::request(const std::string& url) {
@@ -62,7 +61,7 @@ void WebView::show(const std::string& url, const std::string& html) {
     for (const PageBlock& block : blocks | std::views::take(maxBlocks)) {
         const Color color = block.isHeading ? options_.accentColor : options_.textColor;
         const auto paragraph = page->content().addText(utf8::prefix(block.text, maxBlockLength),
-                                                       {.color = block.link.empty() ? color : linkColor,
+                                                       {.color = block.link.empty() ? color : theme::jade,
                                                         .bold = block.isHeading,
                                                         .wrapWidth = options_.area.width - 2 * margin},
                                                        {margin, top, ReferencePoint::TopLeft});

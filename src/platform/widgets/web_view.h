@@ -6,6 +6,7 @@
 
 #include "platform/display/group.h"
 #include "platform/net/http_client.h"
+#include "platform/widgets/theme.h"
 
 namespace palace {
 
@@ -14,8 +15,8 @@ class Platform;
 struct WebViewOptions {
     Rect area;  ///< in the parent's units
     bool hasBackground = true;
-    Color textColor{60, 38, 24};
-    Color accentColor{150, 32, 24};  ///< of headings
+    Color textColor = theme::ink;
+    Color accentColor = theme::lacquer;  ///< of headings
     /// Hears each address that is about to load. It may remove the view.
     std::function<void(const std::string& url)> onRequest{};
     std::function<void(const std::string& message)> onError{};
