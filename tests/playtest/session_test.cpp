@@ -1,0 +1,55 @@
+#include "playtest/session.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/missing_assets.h"
+#include "playtest/line.h"
+
+namespace palace::playtest {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// Every journey trusts these lines to fail when they should.
+TEST(Playtest, ALineThatDoesNotHoldFailsWithItsReason) {
+    Session session;
+    session.platform().stage().overlay().addText("等級 12", {}, screenCenter);
+    session.platform().http().post("http://127.0.0.1:1/", "cmd=7&Name=a%26b", {});
+    const std::pair<const char*, const char*> cases[]{
+        {"dance", "no verb"},
+        {"tap 10", "ends too soon"},
+        {"wait soon", "no number"},
+        {"wait 1 2", "left over"},
+        {"tap text 等級 2", "1 shown texts"},
+        {"expect text 等級 13", "not so"},
+        {"expect no text 等級 12", "not so"},
+        {"until scene nowhere", "after 60 seconds"},
+        {"expect request 8", "not sent"},
+        {"expect request 7 Name=a", "carried Name=a&b"},
+        {"expect request 7 !Name", "carried Name"},
+        {"expect request 7 Age", "lacks Age"},
+        {"expect visited", "not visited"},
+        {"type a", "no field"},
+        {"enter nowhere", "no scene"},
+        {"include nowhere.play", "cannot be read"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_THAT([&] { session.run(each.first); }, ThrowsMessage<Failure>(HasSubstr(each.second))) << each.first;
+    }
+}
+
+TEST(Playtest, AMissingImageFailsTheRun) {
+    Session session;
+    session.platform().stage().overlay().addImage("image/nowhere.png");
+    EXPECT_THAT([&] { session.run("wait 1"); }, ThrowsMessage<Failure>(HasSubstr("image/nowhere.png")));
+}
+
+TEST(Playtest, TheMonkeyNoticesABlockedScreen) {
+    Session session;
+    session.platform().stage().root().addBox(screenSize, Color::clear(), screenCenter)->swallowInput();
+    EXPECT_THAT([&] { session.run("monkey 20"); }, ThrowsMessage<Failure>(HasSubstr("blocked")));
+}
+
+}  // namespace
+}  // namespace palace::playtest
