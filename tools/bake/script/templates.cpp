@@ -57,16 +57,18 @@ private:
         return whole.substr(opener.size(), end - opener.size());
     }
 
-    /// Makes a step's errors name its line. Those of nested pieces add up to a trace.
-    Step located(Step step) const {
-        return [step = std::move(step), where = place()](Scope& scope) {
+    /// Makes the errors of a step or an expression name its line. Those of nested pieces add up to a trace.
+    template <class Result, class AnyScope>
+    std::function<Result(AnyScope&)> locate(std::function<Result(AnyScope&)> action) const {
+        return [action = std::move(action), where = place()](AnyScope& scope) {
             try {
-                step(scope);
+                return action(scope);
             } catch (const BakeError& error) {
                 throw BakeError(fmt::format("{}: {}", where, error.what()));
             }
         };
     }
+    Step located(Step step) const { return locate(std::move(step)); }
 
     static void expectCloser(const Block& block, std::string_view closer) {
         if (block.closer == closer) return;
@@ -148,7 +150,7 @@ private:
     }
 
     Step readIf(Parser& parser, Piece& piece) {
-        Expression condition = parser.expression();
+        Expression condition = locate(parser.expression());
         parser.expectEnd();
         Block yes = readBlock(piece);
         std::vector<Step> no;
@@ -169,6 +171,7 @@ private:
 
     Step readFor(Parser& parser, Piece& piece) {
         Loop loop = parser.loop();
+        loop.list = locate(Expression{[list = loop.list](const Scope& scope) { return list(scope).elements(); }});
         parser.expectEnd();
         Block body = readBlock(piece);
         expectCloser(body, "end");
