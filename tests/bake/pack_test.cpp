@@ -40,10 +40,12 @@ protected:
 
 TEST_F(Pack, HoldsTwinsAndFamiliesAtTwiceTheirSize) {
     writeFile(root_ / "rows.json", R"({"rows": [{"id": 4}, {"id": 5}, {"id": 6}]})");
-    bake("# Buttons\ndir ui\nok.png 10x4 block\n  with over and grey=../off.png\n"
-         "{{row.id}}.jpg {{row.id}}x2 block for row in table('rows.json').rows if row.id > 4");
+    bake(
+        "# Buttons\ndir ui\nok.png 10x4 block\n  with over and grey=../off.png\n"
+        "{{row.id}}.jpg {{row.id}}x2 block for row in table('rows.json').rows if row.id > 4");
 
-    EXPECT_THAT(filesMatching(pack_, "*g"), ElementsAre("off.png", "ui/5.jpg", "ui/6.jpg", "ui/ok.png", "ui/ok_over.png"));
+    EXPECT_THAT(filesMatching(pack_, "*g"),
+                ElementsAre("off.png", "ui/5.jpg", "ui/6.jpg", "ui/ok.png", "ui/ok_over.png"));
     EXPECT_THAT(Bitmap::load(pack_ / "ui/6.jpg").bounds(), FieldsAre(0, 0, 12, 4));
     EXPECT_TRUE(readFile(pack_ / "ui/6.jpg").starts_with("\xff\xd8"));
     EXPECT_NE(readFile(pack_ / "ui/ok.png"), readFile(pack_ / "ui/ok_over.png"));
@@ -51,8 +53,9 @@ TEST_F(Pack, HoldsTwinsAndFamiliesAtTwiceTheirSize) {
 }
 
 TEST_F(Pack, LaysOutSheets) {
-    bake("grid.png 10x10 block opacity=frame == 5 grid 3x2 frames 5\n"
-         "packed.png 20x20 block x=3 y=4 w=frame h=2 packed frames 11");
+    bake(
+        "grid.png 10x10 block opacity=frame == 5 grid 3x2 frames 5\n"
+        "packed.png 20x20 block x=3 y=4 w=frame h=2 packed frames 11");
     EXPECT_THAT(Bitmap::load(pack_ / "grid.png").inkBounds(), FieldsAre(20, 20, 20, 20));
 
     const JsonReader descriptor = JsonReader::load(pack_ / "packed.json");

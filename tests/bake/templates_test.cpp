@@ -39,7 +39,8 @@ TEST(Templates, ExpandExpressionsAndDirectives) {
         {"<?let side = 7?><?use box?><?use box w=10 text='n{{side}}'?>", "[50 none][5 n7]"},
         {"<?use box ...{side: 1, other: 2}?>", "[1 none]"},
         {"<?use part{{1 + 1}}?><?define part2 n=3?>{{n}}<?end?>", "3"},
-        {"<?use box x=3 scale=2?>", R"svg(<g transform="translate(3 0) rotate(0) scale(2)" opacity="1">[50 none]</g>)svg"},
+        {"<?use box x=3 scale=2?>",
+         R"svg(<g transform="translate(3 0) rotate(0) scale(2)" opacity="1">[50 none]</g>)svg"},
         {"<?seed 1?><?let a = rand() b = rand()?><?seed 1?>{{a == rand()}} {{a == b}}", "1 0"},
     };
     for (const auto& [source, expected] : cases) EXPECT_EQ(draw(source).body, expected) << source;
