@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "help/feature.h"
 #include "screens/court/feature.h"
 #include "screens/login/feature.h"
 
@@ -7,6 +8,7 @@ namespace palace {
 
 Showcases registerFeatures(Game& game) {
     Showcases showcases;
+    help::registerHelp(game, showcases);
     login::registerLogin(game, showcases);
     court::registerCourt(game, showcases);
     return showcases;

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "help/guide.h"
 #include "platform/audio/audio.h"
 #include "ui/controls.h"
 #include "ui/scenes/court_scenes.h"
@@ -20,6 +21,7 @@ void showSplash(Game& game) {
 }  // namespace
 
 void startUp(Game& game) {
+    help::init(game);
     game.gConfigUser.init();
     game.platform.audio().setVolume(game.gConfigUser.data.volume);
     game.mainGroup->after(10ms, [&game] { showSplash(game); });

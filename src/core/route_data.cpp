@@ -7,12 +7,13 @@ namespace palace {
 namespace {
 
 ServerEntry readServer(const JsonReader& entry) {
+    const int openNotice = entry.integerOr("openNotice", -1);
     return {.sid = entry.text("sid"),
             .name = entry.text("name"),
             .state = entry.integer("state"),
             .rankUrl = entry.text("rankUrl"),
             .noticeUrl = entry.textOr("noticeUrl", ""),
-            .openNotice = entry.integerOr("openNotice", 0) == 1};
+            .openNotice = openNotice == 0 || openNotice == 1 ? std::optional{openNotice == 1} : std::nullopt};
 }
 
 RouteSwitches readSwitches(const JsonReader& other) {

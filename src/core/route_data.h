@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ struct ServerEntry {
     int state = 1;        ///< also the number of its badge
     std::string rankUrl;  ///< where its game commands go
     std::string noticeUrl;
-    bool openNotice = false;
+    std::optional<bool> openNotice;  ///< whether the court shows its notice board; it may also say nothing
 
     [[nodiscard]] bool isClosed() const { return state == closedState; }
 };

@@ -65,6 +65,10 @@ void playSteps(DisplayObject& target, std::vector<Transition> steps, Listener li
     target.animate(std::move(step));
 }
 
+void repeatSteps(DisplayObject& target, const std::vector<Transition>& steps) {
+    playSteps(target, steps, [&target, steps] { repeatSteps(target, steps); });
+}
+
 void apply1(DisplayObject& target, Listener listener, Millis time) {
     center(target);
     const Transition right = moveBy(10, 0, time, easeOut);

@@ -14,6 +14,9 @@ using Listener = std::function<void()>;
 /// Runs the steps one after another.
 void playSteps(DisplayObject& target, std::vector<Transition> steps, Listener listener = {});
 
+/// The same, over and over.
+void repeatSteps(DisplayObject& target, const std::vector<Transition>& steps);
+
 /// A quick sideways shake.
 void apply1(DisplayObject& target, Listener listener = {}, Millis time = 30ms);
 

@@ -1,9 +1,14 @@
+#include "rules/effects/effect_tables.h"
+#include "rules/guide/guide_tables.h"
 #include "rules/tables/subject_readers.h"
 
 namespace palace {
 
 // A feature declares its struct and `HarborTables readHarborTables(const TableFiles&, const Tables&)` in a header of
 // its own, and adds a line here: `tables.features.emplace<HarborTables>(readHarborTables(files, tables));`.
-void loadFeatureTables([[maybe_unused]] const TableFiles& files, [[maybe_unused]] Tables& tables) {}
+void loadFeatureTables(const TableFiles& files, Tables& tables) {
+    tables.features.emplace<EffectTables>(readEffectTables(files.open("effects")));
+    tables.features.emplace<GuideTables>(readGuideTables(files.open("guide")));
+}
 
 }  // namespace palace

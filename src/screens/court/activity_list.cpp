@@ -1,0 +1,85 @@
+#include "screens/court/activity_list.h"
+
+#include "base/row_reader.h"
+#include "base/string_util.h"
+#include "platform/widgets/scroll_view.h"
+#include "ui/common/palette.h"
+
+namespace palace::court {
+
+namespace {
+
+constexpr Size rowSize{420 * 0.9, 105};
+constexpr double rowStep = 111;
+constexpr double detailRoom = 190;
+
+constexpr int signInType = 5;
+/// The launch, growth and invitation notices share this one's background.
+constexpr int firstTimedType = 7;
+constexpr int lastTimedType = 9;
+
+/// "03/05" of "2026-03-05 08:00:00".
+std::string monthAndDay(const std::string& time) {
+    const auto date = split(split(time, ' ').front(), '-');
+    return date.size() == 3 ? fmt::format("{}/{}", date[1], date[2]) : std::string{};
+}
+
+}  // namespace
+
+std::vector<ActivityNotice> readActivityNotices(const Reply& reply) {
+    return reply["AllActivity"].map([](const JsonReader& notice) {
+        RowReader row{notice};
+        return ActivityNotice{row.integer(), monthAndDay(row.text()), monthAndDay(row.text())};
+    });
+}
+
+ActivityList::ActivityList(Parent parent, Game& game, const std::vector<ActivityNotice>& notices) : View(parent, game) {
+    const auto list = add<ScrollView>(ScrollViewOptions{
+        .area = {50, 202, 420, 510}, .horizontalScrollDisabled = true, .bottomPadding = 20, .friction = 0.85});
+    for (std::size_t i = 0; i < notices.size(); ++i) {
+        rows_.push_back({notices[i].type, list->content().addGroup({0, 10 + rowStep * static_cast<double>(i)})});
+        drawRow(*rows_.back().group, notices[i], i);
+    }
+    if (notices.empty()) addText("暫無活動公告", {.size = 28, .color = color::walnut, .bold = true}, screenCenter);
+}
+
+void ActivityList::drawRow(Group& row, const ActivityNotice& notice, std::size_t index) {
+    const bool isKnown = tables().activityNoticeDetail.contains(notice.type);
+    const bool isTimed = notice.type >= firstTimedType && notice.type <= lastTimedType;
+    const int background = isTimed ? firstTimedType : isKnown ? notice.type : 1;
+
+    row.addImage(fmt::format("image/notice/backGround/{}.png", background), rowSize, {0, 0, ReferencePoint::TopLeft})
+        ->onTap([this, index] { toggle(index); });
+    if (isKnown) row.addImage(fmt::format("image/notice/other/{}.png", notice.type), isTimed ? Point{275, 34} : Point{265, 42});
+    if (isTimed) row.addImage("image/notice/other/time.png", {318, 80})->setScale(0.8);
+
+    const bool isWelfare = isTimed || notice.type == signInType;
+    row.addImage(fmt::format("image/notice/other/{}.png", isWelfare ? "welfare_title" : "activity_title"),
+                 {0, 0, ReferencePoint::TopLeft});
+    row.addImage("image/notice/backGround/nameBg.png", {3, rowSize.height - 5, ReferencePoint::BottomLeft});
+    row.addText("活動時間: " + notice.start + " ~ " + notice.end, {.size = 25, .bold = true},
+                {14, rowSize.height - 19, ReferencePoint::CenterLeft});
+}
+
+void ActivityList::toggle(std::size_t index) {
+    game_.gMusic.play(Sound::btnTouch);
+    Row& row = rows_[index];
+    const bool opens = !row.detail;
+    row.detail.remove();
+    if (opens) row.detail = addDetail(*row.group, row.type);
+    for (std::size_t i = index + 1; i < rows_.size(); ++i) rows_[i].group->moveBy({0, opens ? detailRoom : -detailRoom});
+}
+
+Handle<Group> ActivityList::addDetail(Group& row, int type) {
+    auto detail = row.addGroup({0, rowSize.height - 1});
+    detail->addImage("image/notice/other/detailBackground.png", {0, 0, ReferencePoint::TopLeft});
+    const Lines* const lines = tables().activityNoticeDetail.find(type);
+    double y = 10;
+    for (const std::string& line : lines ? *lines : Lines{}) {
+        const TextStyle style{.size = 28, .color = color::apricot, .wrapWidth = 340};
+        y += detail->addText(line, style, {25, y, ReferencePoint::TopLeft})->height() + 4;
+    }
+    return detail;
+}
+
+}  // namespace palace::court

@@ -1,0 +1,184 @@
+#include "screens/court/hub_scene.h"
+
+#include "help/guide.h"
+#include "ui/animations.h"
+#include "ui/effects/sprite_effect.h"
+#include "ui/hub/bottom_bar.h"
+#include "ui/hub/top_bar.h"
+#include "ui/hub/world_notice.h"
+#include "ui/router/router.h"
+#include "ui/scrollers/map_button.h"
+#include "ui/touch_mask.h"
+
+namespace palace::court {
+
+namespace {
+
+/// Where the map was left, for the whole run.
+struct HubScroll {
+    double mainMapx = 0;
+};
+
+/// A building on the map, or an icon over it.
+struct Way {
+    const char* name;
+    Point center;
+    void (*go)(Game&);
+    bool playsSound = true;
+
+    [[nodiscard]] std::string image() const { return fmt::format("image/mainScene/button/{}.png", name); }
+
+    void follow(Game& game) const {
+        if (playsSound) game.gMusic.play(Sound::btnTouch);
+        go(game);
+    }
+};
+
+constexpr std::array buildings{
+    Way{"11", {470, 330}, [](Game& game) { goToHarmOpenScene(game); }, false},
+    Way{"12", {240, 250}, goToThroneRoomScene},
+    Way{"1", {90, 377}, goToShangwuge},
+    Way{"13", {240, 590}, [](Game& game) { goToHanLinScene(game, {.audio = true}); }},
+    Way{"15", {1010, 650}, goToHarborScene},
+    Way{"16", {730, 410}, goToPrinceScene},
+    Way{"18", {950, 460}, goToTreasureScene},
+};
+
+constexpr std::array icons{
+    Way{"recharge2", {195, 135}, goToRechargeSceneForTreasure, false},
+    Way{"promotion", {275, 135}, goToPromotionScene},
+    Way{"huodong", {355, 135}, [](Game& game) { goToActivityScene(game); }},
+    Way{"renwu", {435, 135}, goTodailyTaskScene},
+};
+
+struct GuideEntry {
+    void (*step)(Game&);
+    std::optional<double> mapX;  ///< brings the building that the step points at under its spotlight
+};
+
+/// By chapter.
+constexpr std::array guideEntries{
+    GuideEntry{help::help1_3, -115}, GuideEntry{help::help2_1},    GuideEntry{help::help3_1, 0}, GuideEntry{help::help4_1},
+    GuideEntry{help::help5_1},       GuideEntry{help::help6_1, 0}, GuideEntry{help::help7_1},
+};
+
+class Building : public Group {
+public:
+    Building(Parent parent, Game& game, const Way& way, Handle<MapView> map) : Group(parent) {
+        setPosition(way.center);
+        const auto onEvent = [this, &game, &way](MapButtonPhase phase) {
+            setScale(phase == MapButtonPhase::Press ? 1.2 : 1);
+            if (phase == MapButtonPhase::Release) way.follow(game);
+        };
+        newButton(*this, {.images = way.image(), .onEvent = onEvent, .view = std::move(map)}, {});
+        animations::repeatSteps(*this, {{.time = 1s, .y = y() + 10}, {.time = 1s, .y = y()}});
+    }
+};
+
+class Cloud : public Image {
+public:
+    /// `number` counts from 1.
+    Cloud(Parent parent, Random& random, int number)
+        : Image(parent, fmt::format("image/mainScene/backGround/{}.png", number)), random_(random) {
+        setPosition({random.between(0, 500), random.between(100, 200) + 60 * (number - 1)});
+        speed_ = drawSpeed();
+        onFrame([this] { drift(); });
+    }
+
+private:
+    double drawSpeed() { return random_.between(2, 7) / 10.0; }
+
+    void drift() {
+        moveBy({speed_, 0});
+        if (speed_ > 0 && x() > 1.5 * screenW) speed_ = -drawSpeed();
+        if (speed_ < 0 && x() < -screenW / 2) speed_ = drawSpeed();
+    }
+
+    Random& random_;
+    double speed_ = 0;
+};
+
+/// Shows one file of figures on its way, and then the other on its way back.
+void walkInTurn(Group& file, Point way, Group& other, Point otherWay) {
+    other.setVisible(false);
+    file.setVisible(true);
+    file.setPosition({});
+    file.animate({.time = 10s, .x = way.x, .y = way.y, .onComplete = [&file, way, &other, otherWay] {
+                      walkInTurn(other, otherWay, file, way);
+                  }});
+}
+
+}  // namespace
+
+HubScene::HubScene(Parent parent, Game& game) : Screen(parent, game) {
+    after(50ms, [&game] {
+        game.gMusic.stopAll();
+        game.gMusic.loop(Sound::diligence);
+    });
+    addMap(startHubGuide());
+    addIcons();
+    addAchievementIcon();
+    after(80ms, [this] { addClouds(); });
+    bottomBtn(game, *this);
+    kingBox(game, *this);
+    noticeView(game);
+    maskTouchesFor(game, 500ms);
+}
+
+bool HubScene::startHubGuide() {
+    for (int chapter = 1; const GuideEntry& entry : guideEntries) {
+        if (!game_.help.isOpen(chapter++)) continue;
+        if (entry.mapX) game_.state<HubScroll>().mainMapx = *entry.mapX;
+        entry.step(game_);
+        return true;
+    }
+    return false;
+}
+
+void HubScene::addMap(bool isLocked) {
+    HubScroll& scroll = game_.state<HubScroll>();
+    map_ = newMapView(*this, {.xListener = [&scroll](double x) { scroll.mainMapx = x; }, .xLock = isLocked, .yLock = true});
+    map_->setmapScrollViewX(scroll.mainMapx);
+    map_->addImage("image/mainScene/backGround/bg.jpg", {1200, 800}, {0, 0, ReferencePoint::TopLeft});
+    for (const Way& way : buildings) map_->add<Building>(game_, way, map_);
+}
+
+void HubScene::addIcons() {
+    for (const Way& way : icons) addSilentButton(*this, way.image(), way.center, [this, &way] { way.follow(game_); });
+    addImage("image/common/tishi.png", icons.back().center + Point{23, -28});
+}
+
+void HubScene::addAchievementIcon() {
+    const auto hasClaimableStage = [](const auto& row) { return std::ranges::count(row.second, StageMark::Claimable) > 0; };
+    if (std::ranges::none_of(player().achieve1, hasClaimableStage)) return;
+
+    const auto icon = addSilentButton(*this, ButtonImages::still("image/mainScene/button/chengjiu_over.png"), {435, 220},
+                                      [this] { goToAchieveScene1(game_); });
+    animations::repeatSteps(*icon, {{.time = 800ms, .xScale = 1.2, .yScale = 1.2}, {.time = 800ms, .xScale = 1, .yScale = 1}});
+}
+
+void HubScene::addClouds() {
+    for (const int number : {1, 2, 3}) add<Cloud>(game_.platform.random(), number);
+}
+
+void HubScene::addWalkingFigures() {
+    constexpr int goingAway = 1002;
+    constexpr int comingNear = 1003;
+    const auto addFile = [this](int effect, std::initializer_list<Point> places, bool walks) -> Group& {
+        Group& file = *map_->addGroup();
+        for (const Point place : places) {
+            const auto figure = Create_Sprite(game_, file, effect, {.endless = true});
+            figure->setPosition(place);
+            figure->setRotation(180);
+            figure->setYScale(-figure->yScale());
+            if (walks) figure->play();
+        }
+        return file;
+    };
+    addFile(comingNear, {{280, 354}, {487, 469}}, false);
+    Group& coming = addFile(comingNear, {{431, 515}, {415, 525}, {236, 410}, {220, 420}}, true);
+    Group& going = addFile(goingAway, {{351, 565}, {367, 555}, {156, 460}, {172, 450}}, true);
+    walkInTurn(coming, {-50, 40}, going, {50, -30});
+}
+
+}  // namespace palace::court

@@ -1,0 +1,58 @@
+#include "screens/court/notice_board.h"
+
+#include "platform/widgets/web_view.h"
+#include "ui/list/tab_bar.h"
+
+namespace palace::court {
+
+NoticeBoard::NoticeBoard(Parent parent, Game& game, const Callback& closeListener) : View(parent, game) {
+    addBlocker(*this, 150);
+    addImage("image/route/notice/box.png", {440, 640}, screenCenter);
+    addImage("image/route/notice/gonggaoTitle.png", {240, 112})->setScale(1.1);
+    content_ = addGroup();
+    addSilentButton(*this, "image/common/button/juanClose.png", {435, 105}, [this, closeListener] {
+        if (std::exchange(isClosing_, true)) return;
+        game_.gMusic.play(Sound::btnTouch);
+        page_.remove();
+        if (closeListener) closeListener();
+        after(300ms, [this] { remove(); });
+    });
+
+    game.dataNetMod.networkRequest({
+        .data = command(game, "14003"),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack = whileShown([this](const Reply& reply) {
+            activities_ = readActivityNotices(reply);
+            show_activityView();
+        }),
+    });
+}
+
+void NoticeBoard::show_activityView() {
+    showTabs(0);
+    content_->add<ActivityList>(game_, activities_);
+}
+
+void NoticeBoard::showNoticePage() {
+    showTabs(1);
+    const auto page = content_->add<WebView>(game_.platform, WebViewOptions{.area = {55, 235, 370, 450}});
+    page->request(game_.rt.server()->noticeUrl);
+    page_ = page;
+}
+
+void NoticeBoard::showTabs(std::size_t current) {
+    content_->clear();
+    addTabBar(game_, *content_,
+              {.tabs = {{"image/notice/button/noticeTopBtn_1.png", [this] { show_activityView(); }},
+                        {"image/notice/button/noticeTopBtn_2.png", [this] { showNoticePage(); }}},
+               .current = current,
+               .first = {160, 176},
+               .step = 160,
+               .currentSounds = true});
+}
+
+Handle<NoticeBoard> create_noticeView(Game& game, Group& parent, const Callback& closeListener) {
+    return parent.add<NoticeBoard>(game, closeListener);
+}
+
+}  // namespace palace::court

@@ -1,0 +1,91 @@
+#include "screens/court/throne_room_scene.h"
+
+#include "core/achievements.h"
+#include "help/guide.h"
+#include "screens/court/levy_desk.h"
+#include "screens/court/notice_board.h"
+#include "screens/court/sign_in_panel.h"
+#include "screens/promotion/first_gift.h"
+#include "ui/hub/world_notice.h"
+#include "ui/router/loader.h"
+
+namespace palace::court {
+
+namespace {
+
+constexpr int noticeNotShown = 1;
+constexpr int noticeShown = 2;
+
+}  // namespace
+
+ThroneRoomScene::ThroneRoomScene(Parent parent, Game& game, const ThroneRoomParams& params) : Screen(parent, game) {
+    addClouds();
+    addImage("image/throneroom/backGround/throneroomBG.png", screenCenter);
+    addButtons();
+    add<LevyDesk>(game);
+    promotion::firstGift(*this);
+
+    runOpeningSequence(params.flag);
+    achieveJudge(game, Counter::FirstServerKept);
+    achieveJudge(game, Counter::SecondServerKept);
+    noticeView(game);
+}
+
+void ThroneRoomScene::addClouds() {
+    for (const auto& [x, width] : {std::pair{-240, 480}, {240, 490}}) {
+        Image& cloud = *addImage("image/throneroom/backGround/cloud.png", {x, screenH / 2});
+        cloud.setWidth(width);
+        cloud.onFrame([&cloud] { cloud.setX(cloud.x() + 0.5 >= 1.5 * screenW ? -screenW / 2 : cloud.x() + 0.5); });
+    }
+}
+
+void ThroneRoomScene::addButtons() {
+    addButton(game_, *this, "image/throneroom/button/tuiChao.png", {441, 72}, [this] {
+        if (game_.help.isOpen(1)) help::removeHelp(game_);
+        gotoScene(game_, scene::hub);
+    });
+    addSilentButton(*this, "image/mainScene/button/qiandao.png", {46, 80}, [this] {
+        if (isPanelOpen_) return;
+        game_.gMusic.play(Sound::btnTouch);
+        openSignPanel(Greeting::None);
+    });
+    addButton(game_, *this, "image/throneroom/button/noticeBtn.png", {46, 170}, [this] { create_noticeView(game_, *this); });
+}
+
+void ThroneRoomScene::runOpeningSequence(bool isFromLogin) {
+    const ServerEntry* const server = game_.rt.server();
+    const std::optional<bool> showsNotice = server ? server->openNotice : std::nullopt;
+    const bool isGuided = game_.help.isOpen(1);
+
+    if (showsNotice == true && game_.rt.noticeStatus == noticeNotShown) {
+        if (isGuided) return help::help1(game_);
+        game_.rt.noticeStatus = noticeShown;
+        create_noticeView(game_, *this, [this] { onFirstNoticeClosed(); });
+    } else if (player().isSigned) {
+        playCourtGreeting();
+    } else if (showsNotice == false && isFromLogin) {
+        isGuided ? playCourtGreeting() : openSignPanel(Greeting::AfterPanel);
+    }
+}
+
+void ThroneRoomScene::onFirstNoticeClosed() {
+    player().isSigned ? playCourtGreeting() : openSignPanel(Greeting::AfterPanel, {load::children});
+}
+
+void ThroneRoomScene::openSignPanel(Greeting greeting, std::vector<std::string_view> loads) {
+    isPanelOpen_ = true;
+    const auto onClosed = [this, greeting] {
+        isPanelOpen_ = false;
+        if (greeting == Greeting::AfterPanel) playCourtGreeting();
+    };
+    loads.insert(loads.end(), {load::ministers, load::beauties, load::goods});
+    loadChain(game_, std::move(loads), whileShown([this, onClosed] { add<SignInPanel>(game_, onClosed); }), Veil::Open,
+              whileShown([this] { isPanelOpen_ = false; }));
+}
+
+void ThroneRoomScene::playCourtGreeting() {
+    game_.gMusic.play(Sound::dutyVoice);
+    after(1s, [this] { game_.gMusic.playFile("music/allminister.mp3"); });
+}
+
+}  // namespace palace::court
