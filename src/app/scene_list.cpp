@@ -3,11 +3,13 @@
 #include "help/feature.h"
 #include "screens/court/feature.h"
 #include "screens/login/feature.h"
+#include "ui/toolkit_showcases.h"
 
 namespace palace {
 
 Showcases registerFeatures(Game& game) {
     Showcases showcases;
+    addToolkitShowcases(showcases);
     help::registerHelp(game, showcases);
     login::registerLogin(game, showcases);
     court::registerCourt(game, showcases);

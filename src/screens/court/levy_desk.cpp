@@ -24,7 +24,7 @@ Handle<Group> addFigureRow(Group& parent, const char* image, const std::string& 
 LevyDesk::LevyDesk(Parent parent, Game& game) : View(parent, game) {
     const auto button =
         addButton(game, *this, ButtonImages::still("image/diligence/collect.png"), buttonCenter, [this] { onPressed(); });
-    shimmer_ = addSprite(SpriteSheet::grid("image/diligence/animation.png", {148, 148}, 8, 8), {.time = 800ms}, buttonCenter);
+    shimmer_ = addSprite(SpriteSheet::grid("image/diligence/animation.png", {148, 148}, 4, 8), {.time = 800ms}, buttonCenter);
     shimmer_->play();
     counter_ = addText("", {.size = 32, .color = {248, 239, 89}}, {buttonCenter.x + button->width() - 166, buttonCenter.y + 33});
 
