@@ -13,7 +13,8 @@ struct Speaker {
     const char* name;
 };
 
-constexpr std::array speakers{Speaker{"image/help/3.png", "image/help/6.png"}, Speaker{"image/help/2.png", "image/help/7.png"},
+constexpr std::array speakers{Speaker{"image/help/3.png", "image/help/6.png"},
+                              Speaker{"image/help/2.png", "image/help/7.png"},
                               Speaker{"image/help/4.png", "image/help/5.png"}};
 
 /// He always stands on the left, and is painted to face the text from there.

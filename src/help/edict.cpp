@@ -22,7 +22,8 @@ void Edict::unroll() {
     Image& scroll = *addImage("image/help/10.png", screenCenter);
     scroll.setMask("image/help/mask480_312.png");
     scroll.setMaskScale(0.04, 1);
-    scroll.every(20ms, [&scroll] { scroll.setMaskScale(scroll.mask()->scale.x + 0.01, 1); }, unrollSteps);
+    scroll.every(
+        20ms, [&scroll] { scroll.setMaskScale(scroll.mask()->scale.x + 0.01, 1); }, unrollSteps);
 
     const auto left = addImage("image/help/17.png", {219, 400});
     left->setRotation(180);

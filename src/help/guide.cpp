@@ -57,7 +57,8 @@ void init(Game& game, GuideMode guideMode) {
 }
 
 void save(Game& game) {
-    if (game.state<GuideMode>() == GuideMode::OnDevice) game.platform.documents().write(guideFile, toJson(game.help.guide).dump());
+    if (game.state<GuideMode>() == GuideMode::OnDevice)
+        game.platform.documents().write(guideFile, toJson(game.help.guide).dump());
 }
 
 Form withGuide(Game& game, int chapter, Form command) {

@@ -25,8 +25,8 @@ void addPointer(Group& overlay, const GuideStepRow& row) {
 
     const auto pointer = overlay.addImage("image/help/8.png", rest);
     pointer->setRotation(row.arrowRotation);
-    animations::repeatSteps(*pointer,
-                            {{.time = 500ms, .x = drawnBack.x, .y = drawnBack.y}, {.time = 500ms, .x = rest.x, .y = rest.y}});
+    animations::repeatSteps(
+        *pointer, {{.time = 500ms, .x = drawnBack.x, .y = drawnBack.y}, {.time = 500ms, .x = rest.x, .y = rest.y}});
 }
 
 }  // namespace
@@ -39,7 +39,8 @@ void addSpotlight(Group& overlay, const GuideStepRow& row) {
 
     const auto ring = overlay.addImage("image/help/15.png", hole.center());
     ring->setScale(0.8);
-    animations::repeatSteps(*ring, {{.time = 800ms, .xScale = 0.5, .yScale = 0.5}, {.time = 800ms, .xScale = 0.8, .yScale = 0.8}});
+    animations::repeatSteps(
+        *ring, {{.time = 800ms, .xScale = 0.5, .yScale = 0.5}, {.time = 800ms, .xScale = 0.8, .yScale = 0.8}});
 }
 
 }  // namespace palace::help

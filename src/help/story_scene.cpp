@@ -12,8 +12,10 @@ namespace palace::help {
 namespace {
 
 constexpr const char* history =
-    "先帝駕崩，群雄並起，烽火連天二十載。新君少年即位，內有權臣窺伺，外有強敵環列，萬里江山懸於一線，天下蒼生無不翹首，企盼一位中興之主。";
-constexpr const char* arrival = "這年春天，將門之女蘇婉卿奉詔入宮。她自幼習武，膽識過人，卻不知金鑾殿上，一場殺機正等著年輕的天子。";
+    "先帝駕崩，群雄並起，烽火連天二十載。新君少年即位，內有權臣窺伺，外有強敵環列，萬里江山懸於一線，天下蒼生無不翹首，"
+    "企盼一位中興之主。";
+constexpr const char* arrival =
+    "這年春天，將門之女蘇婉卿奉詔入宮。她自幼習武，膽識過人，卻不知金鑾殿上，一場殺機正等著年輕的天子。";
 constexpr const char* assassinsCry = "狗皇帝，納命來！";
 constexpr const char* heroinesWarning = "陛下小心！";
 
@@ -22,7 +24,8 @@ constexpr Millis nextTime = 200ms;
 
 constexpr int assassinId = 203;
 /// The cards of the attack, left to right and top to bottom.
-constexpr std::array cast{assassinId, assassinId, assassinId, assassinId, assassinId, assassinId, heroineId, 13, 9, 10, 11, 12};
+constexpr std::array cast{assassinId, assassinId, assassinId, assassinId, assassinId, assassinId,
+                          heroineId,  13,         9,          10,         11,         12};
 constexpr std::array columns{94, 242, 393};
 constexpr std::array rows{109, 279, 510, 678};
 constexpr std::size_t strikerPlace = 3;
@@ -43,7 +46,8 @@ void StoryScene::tellHistory() {
 
 void StoryScene::tellArrival() {
     content_->addImage("image/help/12.jpg", screenCenter);
-    typeText(*content_, arrival, {.start = {60, 300}, .showBg = true, .listener = nextStep(&StoryScene::showAssassin, Change::Fade)})
+    typeText(*content_, arrival,
+             {.start = {60, 300}, .showBg = true, .listener = nextStep(&StoryScene::showAssassin, Change::Fade)})
         ->place({240, screenH, ReferencePoint::BottomCenter});
 }
 
@@ -75,11 +79,14 @@ void StoryScene::showAttack() {
     strike(*cards[strikerPlace], *cards[heroinePlace]);
 }
 
-void StoryScene::enterCourt() { gotoScene(game_, scene::throneRoom); }
+void StoryScene::enterCourt() {
+    gotoScene(game_, scene::throneRoom);
+}
 
 double StoryScene::addHallAndPanel() {
     content_->addImage(hall, screenCenter);
-    return content_->addImage("image/help/11.png", {240, screenH, ReferencePoint::BottomCenter})->bounds().center().y - 20;
+    return content_->addImage("image/help/11.png", {240, screenH, ReferencePoint::BottomCenter})->bounds().center().y -
+           20;
 }
 
 void StoryScene::strike(DisplayObject& assassin, DisplayObject& heroine) {

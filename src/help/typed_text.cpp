@@ -26,7 +26,8 @@ Handle<Group> typeText(Group& parent, std::string_view text, const TypingOptions
     Keystrokes keystrokes;
     Point corner = options.start;
     for (const std::string& line : lines) {
-        const auto shown = block->addText(" ", {.size = 30, .color = options.color, .bold = true}, {corner, ReferencePoint::TopLeft});
+        const auto shown =
+            block->addText(" ", {.size = 30, .color = options.color, .bold = true}, {corner, ReferencePoint::TopLeft});
         corner.y += shown->height() + 5;
         std::string typed;
         for (const std::string& piece : cut(line, 2)) keystrokes.emplace_back(shown, typed += piece);

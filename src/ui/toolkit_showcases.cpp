@@ -89,7 +89,8 @@ void showPieces(Game& game) {
     instroduce(canvas, "獲得名臣諸葛亮一位", "諸葛亮", {200, 220}, color::ivory);
     huanhang(canvas, "普天之下，莫非王土；率土之濱，莫非王臣。")->setPosition({240, 260});
     lineHandle(canvas, {"風調雨順", "四海昇平"}, {70, 350});
-    newButton2(canvas, ButtonImages::still("image/prince/other/bigjade.png"), {.text = "玉璽", .style = {.size = 30}}, {100, 480}, {});
+    newButton2(canvas, ButtonImages::still("image/prince/other/bigjade.png"), {.text = "玉璽", .style = {.size = 30}},
+               {100, 480}, {});
     newloadingWait(canvas, {.filePath = "image/common/other/loading0.png", .size = {89, 82}})->setPosition({380, 480});
     nextWave(*canvas.addImage("image/throneroom/other/rNext.png", {240, 480}), Sway::RightFirst);
     animation2(game, "image/common/gold.png", 25, {200, 590});
@@ -115,15 +116,17 @@ void showPagedList(Game& game) {
         row.addImage("image/smallBackGround/9.png", {440, 124}, {240, 65});
         newHead(game, row, {.typeID = AwardType::Minister, .sizeID = CardSize::Small, .setID = id}, {80, 65});
         row.addText(name, {.size = 30, .color = color::amber}, {145, 65, ReferencePoint::CenterLeft});
-        addButton(game, row, "image/prince/button/shiyong.png", {390, 65}, [&game, name] { prompt(game, "選了" + name); });
+        addButton(game, row, "image/prince/button/shiyong.png", {390, 65},
+                  [&game, name] { prompt(game, "選了" + name); });
     };
-    freshCanvas(game).add<PagedList>(game, PagedListOptions{.top = 120, .count = 7, .drawRow = drawRow, .pageText = Point{240, 730}});
+    freshCanvas(game).add<PagedList>(
+        game, PagedListOptions{.top = 120, .count = 7, .drawRow = drawRow, .pageText = Point{240, 730}});
 }
 
 void showSlider(Game& game) {
     constexpr int pages = 12;
-    const auto slider = freshCanvas(game).add<SlideView>(
-        SlideViewOptions{.origin = {0, 150}, .size = Size{screenW, 420}, .sceneNum = pages, .pageParams = SlideLabel{}});
+    const auto slider = freshCanvas(game).add<SlideView>(SlideViewOptions{
+        .origin = {0, 150}, .size = Size{screenW, 420}, .sceneNum = pages, .pageParams = SlideLabel{}});
     for (int i = 0; i < pages; ++i) {
         slider->insertRow([&game](Group& view, int page) {
             newHead(game, view, {.typeID = AwardType::Beauty, .sizeID = CardSize::Large, .setID = page}, {240, 220});
@@ -135,17 +138,21 @@ void addCardShowcases(Showcases& showcases) {
     using enum AwardType;
     for (const auto& [name, size] : {std::pair{"cards.small", CardSize::Small}, {"cards.medium", CardSize::Medium}}) {
         showcases[name] = [size = size](Game& game) {
-            showCards(game, size, 4, {Item, Beauty, Minister, Goods, Gold, Silver, DynamicGift, BeautyFragment, Gem, Strategy});
+            showCards(game, size, 4,
+                      {Item, Beauty, Minister, Goods, Gold, Silver, DynamicGift, BeautyFragment, Gem, Strategy});
         };
     }
-    showcases["cards.large"] = [](Game& game) { showCards(game, CardSize::Large, 2, {Beauty, Minister, Goods, BeautyFragment}); };
+    showcases["cards.large"] = [](Game& game) {
+        showCards(game, CardSize::Large, 2, {Beauty, Minister, Goods, BeautyFragment});
+    };
     showcases["cards.largeGems"] = [](Game& game) { showCards(game, CardSize::Large, 2, {Gem, Strategy}); };
     showcases["cards.other"] = showOtherCards;
     showcases["cards.reveal"] = [](Game& game) {
         bounceOff(game, {{Stamina, 0, 5}, {Gold, 0, 100}, {Minister, 3, 1}}, [&game] { prompt(game, "獎勵已入庫"); });
     };
     showcases["cards.awardBox"] = [](Game& game) {
-        awardBox(game, *newHead(game, topLayer(game), awardCardOptions(game, {Strategy, 1, 1})), {.altTitle = true, .spin = false});
+        awardBox(game, *newHead(game, topLayer(game), awardCardOptions(game, {Strategy, 1, 1})),
+                 {.altTitle = true, .spin = false});
     };
 }
 
@@ -161,10 +168,15 @@ void addBoxShowcases(Showcases& showcases) {
         confirmBox(game, freshCanvas(game), {.title = "提示", .lines = {"確定要分解這件裝備嗎？", "分解後無法復原"}});
     };
     showcases["boxes.message"] = [](Game& game) {
-        system_MsgBox(game, freshCanvas(game), {.strTitle = "奏摺", .tMsg = {"江南今歲豐收，請陛下酌減賦稅，與民休息。"}});
+        system_MsgBox(game, freshCanvas(game),
+                      {.strTitle = "奏摺", .tMsg = {"江南今歲豐收，請陛下酌減賦稅，與民休息。"}});
     };
-    showcases["boxes.emptyPanel"] = [](Game& game) { alterViewOfNullMan(game, freshCanvas(game), {.str = {"暫無名臣", "請前往招賢"}}); };
-    showcases["boxes.toast"] = [](Game& game) { promptLines(game, {"今日補充體力的次數已用完", "提升VIP等級可增加次數"}); };
+    showcases["boxes.emptyPanel"] = [](Game& game) {
+        alterViewOfNullMan(game, freshCanvas(game), {.str = {"暫無名臣", "請前往招賢"}});
+    };
+    showcases["boxes.toast"] = [](Game& game) {
+        promptLines(game, {"今日補充體力的次數已用完", "提升VIP等級可增加次數"});
+    };
     showcases["boxes.network"] = [](Game& game) { openNetworkBox(game, NetworkFault::Transport); };
     showcases["boxes.dataError"] = showDataErrorView;
     showcases["boxes.achievement"] = [](Game& game) { openAchievementBanner(game, "勤政愛民"); };

@@ -6,7 +6,9 @@ namespace palace {
 
 namespace {
 
-std::array<double, 2> readPair(const JsonReader& pair) { return {pair.at(0).number(), pair.at(1).number()}; }
+std::array<double, 2> readPair(const JsonReader& pair) {
+    return {pair.at(0).number(), pair.at(1).number()};
+}
 
 EffectRow readEffect(const JsonReader& row) {
     EffectRow effect{.imgName = row.text("imgName"),

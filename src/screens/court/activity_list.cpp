@@ -50,7 +50,8 @@ void ActivityList::drawRow(Group& row, const ActivityNotice& notice, std::size_t
 
     row.addImage(fmt::format("image/notice/backGround/{}.png", background), rowSize, {0, 0, ReferencePoint::TopLeft})
         ->onTap([this, index] { toggle(index); });
-    if (isKnown) row.addImage(fmt::format("image/notice/other/{}.png", notice.type), isTimed ? Point{275, 34} : Point{265, 42});
+    if (isKnown)
+        row.addImage(fmt::format("image/notice/other/{}.png", notice.type), isTimed ? Point{275, 34} : Point{265, 42});
     if (isTimed) row.addImage("image/notice/other/time.png", {318, 80})->setScale(0.8);
 
     const bool isWelfare = isTimed || notice.type == signInType;
@@ -67,7 +68,8 @@ void ActivityList::toggle(std::size_t index) {
     const bool opens = !row.detail;
     row.detail.remove();
     if (opens) row.detail = addDetail(*row.group, row.type);
-    for (std::size_t i = index + 1; i < rows_.size(); ++i) rows_[i].group->moveBy({0, opens ? detailRoom : -detailRoom});
+    for (std::size_t i = index + 1; i < rows_.size(); ++i)
+        rows_[i].group->moveBy({0, opens ? detailRoom : -detailRoom});
 }
 
 Handle<Group> ActivityList::addDetail(Group& row, int type) {

@@ -43,10 +43,13 @@ private:
 
     void addAward(Group& entry, const AwardCard& award) {
         constexpr double iconSide = 95;
-        const auto card = newHead(game_, entry, {.typeID = award.type, .sizeID = CardSize::Small, .setID = award.id}, {52, 0});
+        const auto card =
+            newHead(game_, entry, {.typeID = award.type, .sizeID = CardSize::Small, .setID = award.id}, {52, 0});
         card->setScale(iconSide / std::max({card->width(), card->height(), 1.0}));
-        entry.addText(nameOf(award), {.size = 24, .color = color::apricot, .wrapWidth = 88}, {102, 4, ReferencePoint::BottomLeft});
-        entry.addText("x " + std::to_string(award.count), {.size = 24, .color = color::willow}, {102, 6, ReferencePoint::TopLeft});
+        entry.addText(nameOf(award), {.size = 24, .color = color::apricot, .wrapWidth = 88},
+                      {102, 4, ReferencePoint::BottomLeft});
+        entry.addText("x " + std::to_string(award.count), {.size = 24, .color = color::willow},
+                      {102, 6, ReferencePoint::TopLeft});
     }
 
     [[nodiscard]] std::string nameOf(const AwardCard& award) const {
@@ -57,6 +60,8 @@ private:
 
 }  // namespace
 
-void showChestPreview(Game& game, Group& parent, int chest) { parent.add<ChestPreview>(game, chest); }
+void showChestPreview(Game& game, Group& parent, int chest) {
+    parent.add<ChestPreview>(game, chest);
+}
 
 }  // namespace palace::court

@@ -70,7 +70,8 @@ void ForcedLevyView::addOffer(double y, const char* icon, const std::string& tit
     addImage("image/smallBackGround/9.png", {370, 112}, {240, y});
     addImage(icon, {86, 82}, {112, y});
     addText(title, {.size = 28, .color = color::amber, .bold = true}, {170, y - 30, ReferencePoint::CenterLeft});
-    createContent(*this, {{text(texts::price), color::apricot}, {std::to_string(price), color::lemon}}, {170, y}, {.size = 25});
+    createContent(*this, {{text(texts::price), color::apricot}, {std::to_string(price), color::lemon}}, {170, y},
+                  {.size = 25});
     createContent(*this, {{text(texts::owned), color::apricot}, {std::to_string(owned), color::willow}}, {170, y + 28},
                   {.size = 25});
 }

@@ -58,8 +58,9 @@ struct GuideEntry {
 
 /// By chapter.
 constexpr std::array guideEntries{
-    GuideEntry{help::help1_3, -115}, GuideEntry{help::help2_1},    GuideEntry{help::help3_1, 0}, GuideEntry{help::help4_1},
-    GuideEntry{help::help5_1},       GuideEntry{help::help6_1, 0}, GuideEntry{help::help7_1},
+    GuideEntry{help::help1_3, -115}, GuideEntry{help::help2_1}, GuideEntry{help::help3_1, 0},
+    GuideEntry{help::help4_1},       GuideEntry{help::help5_1}, GuideEntry{help::help6_1, 0},
+    GuideEntry{help::help7_1},
 };
 
 class Building : public Group {
@@ -137,7 +138,8 @@ bool HubScene::startHubGuide() {
 
 void HubScene::addMap(bool isLocked) {
     HubScroll& scroll = game_.state<HubScroll>();
-    map_ = newMapView(*this, {.xListener = [&scroll](double x) { scroll.mainMapx = x; }, .xLock = isLocked, .yLock = true});
+    map_ = newMapView(*this,
+                      {.xListener = [&scroll](double x) { scroll.mainMapx = x; }, .xLock = isLocked, .yLock = true});
     map_->setmapScrollViewX(scroll.mainMapx);
     map_->addImage("image/mainScene/backGround/bg.jpg", {1200, 800}, {0, 0, ReferencePoint::TopLeft});
     for (const Way& way : buildings) map_->add<Building>(game_, way, map_);
@@ -149,12 +151,15 @@ void HubScene::addIcons() {
 }
 
 void HubScene::addAchievementIcon() {
-    const auto hasClaimableStage = [](const auto& row) { return std::ranges::count(row.second, StageMark::Claimable) > 0; };
+    const auto hasClaimableStage = [](const auto& row) {
+        return std::ranges::count(row.second, StageMark::Claimable) > 0;
+    };
     if (std::ranges::none_of(player().achieve1, hasClaimableStage)) return;
 
-    const auto icon = addSilentButton(*this, ButtonImages::still("image/mainScene/button/chengjiu_over.png"), {435, 220},
-                                      [this] { goToAchieveScene1(game_); });
-    animations::repeatSteps(*icon, {{.time = 800ms, .xScale = 1.2, .yScale = 1.2}, {.time = 800ms, .xScale = 1, .yScale = 1}});
+    const auto icon = addSilentButton(*this, ButtonImages::still("image/mainScene/button/chengjiu_over.png"),
+                                      {435, 220}, [this] { goToAchieveScene1(game_); });
+    animations::repeatSteps(*icon,
+                            {{.time = 800ms, .xScale = 1.2, .yScale = 1.2}, {.time = 800ms, .xScale = 1, .yScale = 1}});
 }
 
 void HubScene::addClouds() {

@@ -12,7 +12,9 @@ namespace {
 constexpr int silverEffect = 3;
 constexpr int criticalEffect = 4;
 
-const VipRow::Levy& vipLevy(const Game& game) { return game.gSetting.VIPmax.atOrLast(game.rt.data.cost.VIPlv).levy; }
+const VipRow::Levy& vipLevy(const Game& game) {
+    return game.gSetting.VIPmax.atOrLast(game.rt.data.cost.VIPlv).levy;
+}
 
 double scienceBonus(const Game& game, int effect) {
     return scienceEffect(game.gSetting, game.rt.data.scienceLv).effects.at(effect);
@@ -33,15 +35,21 @@ LevyYield rollLevy(Game& game) {
 
 }  // namespace
 
-int levyMax(const Game& game) { return vipLevy(game).times + game.rt.data.levy.timesMax; }
+int levyMax(const Game& game) {
+    return vipLevy(game).times + game.rt.data.levy.timesMax;
+}
 
-int forcedLeviesADay(const Game& game) { return vipLevy(game).strongly; }
+int forcedLeviesADay(const Game& game) {
+    return vipLevy(game).strongly;
+}
 
 Amount forcedLevyPrice(const Game& game) {
     return game.gSetting.levyCost.atOrLast(forcedLeviesADay(game) - game.rt.data.levy.compelLevyTimes + 1);
 }
 
-Amount scienceLevyBonus(const Game& game) { return static_cast<Amount>(scienceBonus(game, silverEffect)); }
+Amount scienceLevyBonus(const Game& game) {
+    return static_cast<Amount>(scienceBonus(game, silverEffect));
+}
 
 Seconds secondsToNextLevy(const Game& game) {
     return game.gSetting.coolingTime.levy - (game.serverNow() - game.rt.data.levy.time1);
@@ -89,8 +97,9 @@ void sendForcedLevy(Game& game, LevyPayment payment, Then<LevyYield> then) {
     const bool paysGold = payment == LevyPayment::Gold;
     const Amount price = paysGold ? forcedLevyPrice(game) : 1;
     game.dataNetMod.networkRequest({
-        .data = command(game, "2004",
-                        {{"Silver", yield.silver}, {"GoodsType", paysGold ? payWithGold : item::levyToken}, {"GoodsNum", price}}),
+        .data = command(
+            game, "2004",
+            {{"Silver", yield.silver}, {"GoodsType", paysGold ? payWithGold : item::levyToken}, {"GoodsNum", price}}),
         .openLoading = Veil::UntilReply,
         .funcCallBack =
             [&game, yield, paysGold, price, then](const Reply&) {

@@ -22,11 +22,13 @@ Handle<Group> addFigureRow(Group& parent, const char* image, const std::string& 
 }  // namespace
 
 LevyDesk::LevyDesk(Parent parent, Game& game) : View(parent, game) {
-    const auto button =
-        addButton(game, *this, ButtonImages::still("image/diligence/collect.png"), buttonCenter, [this] { onPressed(); });
-    shimmer_ = addSprite(SpriteSheet::grid("image/diligence/animation.png", {148, 148}, 4, 8), {.time = 800ms}, buttonCenter);
+    const auto button = addButton(game, *this, ButtonImages::still("image/diligence/collect.png"), buttonCenter,
+                                  [this] { onPressed(); });
+    shimmer_ =
+        addSprite(SpriteSheet::grid("image/diligence/animation.png", {148, 148}, 4, 8), {.time = 800ms}, buttonCenter);
     shimmer_->play();
-    counter_ = addText("", {.size = 32, .color = {248, 239, 89}}, {buttonCenter.x + button->width() - 166, buttonCenter.y + 33});
+    counter_ = addText("", {.size = 32, .color = {248, 239, 89}},
+                       {buttonCenter.x + button->width() - 166, buttonCenter.y + 33});
 
     coolTimeListener();
     every(1s, [this] { coolTimeListener(); });
@@ -76,7 +78,8 @@ void LevyDesk::stampMultiplier(int mult) {
 }
 
 void LevyDesk::levyAnimation2(Amount silver) {
-    const auto amount = addFigureRow(*this, "image/diligence/moneyMax.png", "+" + std::to_string(silver), 5, {240, 370});
+    const auto amount =
+        addFigureRow(*this, "image/diligence/moneyMax.png", "+" + std::to_string(silver), 5, {240, 370});
     amount->animate({.time = 1000ms, .y = -60, .relative = true, .onComplete = [amount] { amount->remove(); }});
 }
 

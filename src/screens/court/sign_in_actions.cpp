@@ -28,7 +28,9 @@ public:
     }
 
     [[nodiscard]] Form fields(int chest) const {
-        const auto joined = [](const std::vector<std::string>& entries) { return fmt::to_string(fmt::join(entries, "|")); };
+        const auto joined = [](const std::vector<std::string>& entries) {
+            return fmt::to_string(fmt::join(entries, "|"));
+        };
         return {{"AwardLv", chest},
                 {"Minister", joined(ministers_)},
                 {"Beauty", joined(beauties_)},
@@ -54,19 +56,21 @@ private:
     void addBeauty(int position, int id) {
         if (const auto twin = getBeautyCards(tables_, player_, id)) {
             const Beauty& after = twin->after;
-            beauties_.push_back(fmt::format("{};{};{};{};{};{};{}", ownedCard, twin->key.value, after.lv, after.experience,
-                                            formatNumber(after.att), after.starLevel, twin->addExpPillNum));
+            beauties_.push_back(fmt::format("{};{};{};{};{};{};{}", ownedCard, twin->key.value, after.lv,
+                                            after.experience, formatNumber(after.att), after.starLevel,
+                                            twin->addExpPillNum));
         } else if (const BeautyRow* row = tables_.beauty.find(id)) {
-            beauties_.push_back(
-                fmt::format("{};{};{};{};{};{}", newCard, position, id, row->skill, row->starLevel, formatNumber(row->att)));
+            beauties_.push_back(fmt::format("{};{};{};{};{};{}", newCard, position, id, row->skill, row->starLevel,
+                                            formatNumber(row->att)));
         }
     }
 
     void addMinister(int position, int id) {
         if (const auto twin = getMinisterCards(tables_, player_, id)) {
             const Minister& after = twin->after;
-            ministers_.push_back(fmt::format("{};{};{};{};{};{};{}", ownedCard, twin->key.value, after.lv, after.experience,
-                                             mainAttributesText(after.att), after.starLevel, twin->addExpPillNum));
+            ministers_.push_back(fmt::format("{};{};{};{};{};{};{}", ownedCard, twin->key.value, after.lv,
+                                             after.experience, mainAttributesText(after.att), after.starLevel,
+                                             twin->addExpPillNum));
         } else if (const MinisterRow* row = tables_.minister.find(id)) {
             ministers_.push_back(fmt::format("{};{};{};{};{};{};[{}];{}", newCard, position, id,
                                              tables_.ministerOfficer.at(row->office).skill, row->starLevel,
@@ -96,16 +100,19 @@ NewKey keyAt(const Reply& reply, std::string_view field, int position) {
     reply[field].fail(fmt::format("no key for position {}", position));
 }
 
-Reached applyAward(const Tables& tables, PlayerState& player, const Reply& reply, int position, const AwardCard& award) {
+Reached applyAward(const Tables& tables, PlayerState& player, const Reply& reply, int position,
+                   const AwardCard& award) {
     switch (award.type) {
         case AwardType::Item: player.treasure.add(award.id, award.count); break;
         case AwardType::Gold: player.cost.gold += award.count; break;
         case AwardType::Silver: player.king.silver += award.count; break;
         case AwardType::Beauty:
-            if (const auto twin = getBeautyCards(tables, player, award.id)) return storeDuplicate(tables, player, *twin);
+            if (const auto twin = getBeautyCards(tables, player, award.id))
+                return storeDuplicate(tables, player, *twin);
             return addUserBeauty(tables, player, award.id, keyAt<BeautyKey>(reply, "BeautyID", position));
         case AwardType::Minister:
-            if (const auto twin = getMinisterCards(tables, player, award.id)) return storeDuplicate(tables, player, *twin);
+            if (const auto twin = getMinisterCards(tables, player, award.id))
+                return storeDuplicate(tables, player, *twin);
             return addUserMinister(tables, player, award.id, keyAt<MinisterKey>(reply, "MinisterID", position));
         case AwardType::Goods:
             if (const GoodsRow* row = tables.goods.find(award.id)) {

@@ -85,10 +85,10 @@ void SignInPanel::stampToday() {
     const int day = player().sysDate.day;
     const auto seal = panel_->addImage("image/prince/other/bigjade.png", {54, 44}, cellOf(day));
     animations::apply7(*seal, {.listener = [this, seal, day] {
-                           seal->remove();
-                           markDay(day);
-                           bottomImgsGroup();
-                       }});
+        seal->remove();
+        markDay(day);
+        bottomImgsGroup();
+    }});
 }
 
 void SignInPanel::showSignedState() {
@@ -110,8 +110,11 @@ void SignInPanel::bottomImgsGroup() {
 void SignInPanel::addChestProgress() {
     const double width = 77.0 * static_cast<double>(player().reachCdt.size());
     const double share = static_cast<double>(player().signedDays.size()) / std::max(player().reachCdt.back(), 1);
-    strip_->content().addImage("image/recharge/other/jindutiaoBg.png", {20, 60, ReferencePoint::CenterLeft})->setWidth(width);
-    const auto fill = strip_->content().addImage("image/recharge/other/bframe.png", {21, 60, ReferencePoint::CenterLeft});
+    strip_->content()
+        .addImage("image/recharge/other/jindutiaoBg.png", {20, 60, ReferencePoint::CenterLeft})
+        ->setWidth(width);
+    const auto fill =
+        strip_->content().addImage("image/recharge/other/bframe.png", {21, 60, ReferencePoint::CenterLeft});
     fill->setWidth(width);
     fill->setXScale(std::clamp(share, 0.001, 1.0));
 }
@@ -135,7 +138,8 @@ void SignInPanel::addChest(int chest) {
     addSilentButton(strip, ButtonImages::still(isClaimed ? emptied : closed), center, [this, chest] {
         showChestPreview(game_, *this, chest);
     })->setScale(0.8);
-    isClaimed ? addLabel("已領取", color::jade) : addLabel("簽到" + std::to_string(player().reachCdt[chest - 1]) + "次", color::apricot);
+    isClaimed ? addLabel("已領取", color::jade)
+              : addLabel("簽到" + std::to_string(player().reachCdt[chest - 1]) + "次", color::apricot);
 }
 
 void SignInPanel::claim(int chest) {

@@ -49,7 +49,8 @@ void ThroneRoomScene::addButtons() {
         game_.gMusic.play(Sound::btnTouch);
         openSignPanel(Greeting::None);
     });
-    addButton(game_, *this, "image/throneroom/button/noticeBtn.png", {46, 170}, [this] { create_noticeView(game_, *this); });
+    addButton(game_, *this, "image/throneroom/button/noticeBtn.png", {46, 170},
+              [this] { create_noticeView(game_, *this); });
 }
 
 void ThroneRoomScene::runOpeningSequence(bool isFromLogin) {

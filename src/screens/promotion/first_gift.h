@@ -5,6 +5,8 @@
 namespace palace::promotion {
 
 /// The court's place for the first-recharge gift. It is empty: the game sells no gold yet.
-inline Handle<Group> firstGift(Group& parent) { return parent.addGroup(); }
+inline Handle<Group> firstGift(Group& parent) {
+    return parent.addGroup();
+}
 
 }  // namespace palace::promotion

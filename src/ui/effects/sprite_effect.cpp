@@ -45,7 +45,8 @@ SheetDescriptor loadDescriptor(Platform& platform, const std::string& name) {
         const JsonReader sheet = json["sheet"];
         descriptor.sheet.frames = sheet["frames"].map(readFrame);
         descriptor.sheet.size = {sheet.number("sheetContentWidth"), sheet.number("sheetContentHeight")};
-        for (const auto& [frame, position] : json["frameIndex"].fields()) descriptor.frameIndex[frame] = position.integer();
+        for (const auto& [frame, position] : json["frameIndex"].fields())
+            descriptor.frameIndex[frame] = position.integer();
     } catch (const JsonError& error) {
         logWarning("{}", error.what());
         platform.missingAssets().report(AssetKind::Image, file);
