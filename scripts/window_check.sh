@@ -66,13 +66,38 @@ start_display() {
 }
 
 start_game() {
-    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$palace" --data "$scratch/data" --no-keyring >"$out/palace.log" 2>&1 &
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$palace" --data "$scratch/data" --no-keyring --simulator \
+        >"$out/palace.log" 2>&1 &
     game_pid=$!
     await "the window" find_window
 }
 
+has_logged() { grep -q "$1" "$out/palace.log"; }
+
+# leads_to PATTERN X Y...: clicks each point in turn until the game logs PATTERN. A click that comes too early is lost.
+leads_to() {
+    local pattern=$1
+    shift
+    while (($#)); do
+        require_running
+        has_logged "$pattern" && return
+        click "$1" "$2"
+        sleep 0.4
+        shift 2
+    done
+    has_logged "$pattern"
+}
+
 play() {
     await "the first picture" is_drawn start
+    await "a quick account" leads_to '"cmd":"1000"' 330 435
+    shot title
+    await "the role login" leads_to 'scene.*throneRoomScene' 250 672 243 440
+    shot court
+    # Out of the court, past the notice board and the sign-in calendar.
+    await "the hub" leads_to 'scene.*viewMainScene' 434 112 441 72
+    sleep 1
+    await "the hub's picture" is_drawn hub
 }
 
 # There is no window manager to offer a close button; the game gets this signal as the same event.

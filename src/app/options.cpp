@@ -49,6 +49,8 @@ void addBuildSettings(CLI::App& app, ApplicationOptions& options) {
     app.add_option("--test-url", settings.testUrl, "1 asks the test route host");
     app.add_option("--test-route", settings.testRouteHost, "The test route host; that of --route when left out")
         ->type_name("URL");
+    app.add_option("--support-qq", settings.supportQQ, "A contact for forgotten passwords");
+    app.add_option("--support-wechat", settings.supportWeChat, "Another one");
     app.add_option("--platform", options.platform.platformName, "The platform name that the game sees");
     app.add_flag("--simulator", options.platform.simulator, "Log every request and reply, with secrets masked");
     app.add_flag("!--no-keyring", options.platform.keyring, "Keep the password in an encrypted file, not the keyring");

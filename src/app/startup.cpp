@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "base/log.h"
 #include "help/guide.h"
 #include "platform/audio/audio.h"
 #include "ui/controls.h"
@@ -18,6 +19,15 @@ void showSplash(Game& game) {
     });
 }
 
+/// Tells a reader of the simulator's log on which screen each request was made.
+void logSceneChanges(Game& game) {
+    game.mainGroup->every(frameTime, [&scenes = game.platform.scenes(), logged = std::string{}]() mutable {
+        if (logged == scenes.currentName()) return;
+        logged = scenes.currentName();
+        logLine("scene", logged);
+    });
+}
+
 }  // namespace
 
 void startUp(Game& game) {
@@ -26,6 +36,7 @@ void startUp(Game& game) {
     game.platform.audio().setVolume(game.gConfigUser.data.volume);
     game.mainGroup->after(10ms, [&game] { showSplash(game); });
     game.libobjc.config();
+    if (game.platform.options().simulator) logSceneChanges(game);
 }
 
 }  // namespace palace
