@@ -34,6 +34,7 @@ void NoticeBoard::show_activityView() {
 }
 
 void NoticeBoard::showNoticePage() {
+    if (isClosing_) return;
     showTabs(1);
     const auto page = content_->add<WebView>(game_.platform, WebViewOptions{.area = {55, 235, 370, 450}});
     page->request(game_.rt.server()->noticeUrl);
@@ -42,6 +43,7 @@ void NoticeBoard::showNoticePage() {
 
 void NoticeBoard::showTabs(std::size_t current) {
     content_->clear();
+    content_->addImage("image/notice/backGround/tabShelf.png", {239, 174});
     addTabBar(game_, *content_,
               {.tabs = {{"image/notice/button/noticeTopBtn_1.png", [this] { show_activityView(); }},
                         {"image/notice/button/noticeTopBtn_2.png", [this] { showNoticePage(); }}},

@@ -123,23 +123,27 @@ void SignInPanel::addChest(int chest) {
     constexpr const char* closed = "image/throneroom/other/baoxiang1.png";
     constexpr const char* ready = "image/throneroom/other/baoxiang2.png";
     constexpr const char* emptied = "image/throneroom/other/baoxiang3.png";
+    constexpr const char* light = "image/throneroom/other/labelLight.png";
+    constexpr const char* dark = "image/throneroom/other/labelDark.png";
     Group& strip = strip_->content();
     const Point center{chestStep * (chest - 1) + 40, 60};
-    const auto addLabel = [&](const std::string& label, Color ink) {
+    // No one ground shows all three inks well.
+    const auto addLabel = [&](const std::string& label, Color ink, const char* ground) {
+        strip.addImage(ground, {center.x, 120});
         strip.addText(label, {.size = 26, .color = ink}, {center.x, 120});
     };
 
     const ChestState state = chestState(game_, chest);
     if (state == ChestState::Claimable) {
         addButton(game_, strip, {ready, emptied}, center, [this, chest] { claim(chest); })->setScale(0.8);
-        return addLabel("可領取", color::brick);
+        return addLabel("可領取", color::brick, light);
     }
     const bool isClaimed = state == ChestState::Claimed;
     addSilentButton(strip, ButtonImages::still(isClaimed ? emptied : closed), center, [this, chest] {
         showChestPreview(game_, *this, chest);
     })->setScale(0.8);
-    isClaimed ? addLabel("已領取", color::jade)
-              : addLabel("簽到" + std::to_string(player().reachCdt[chest - 1]) + "次", color::apricot);
+    if (isClaimed) return addLabel("已領取", color::jade, light);
+    addLabel(fmt::format("簽到{}次", player().reachCdt[chest - 1]), color::apricot, dark);
 }
 
 void SignInPanel::claim(int chest) {
