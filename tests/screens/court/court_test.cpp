@@ -96,6 +96,24 @@ TEST_F(Court, NoLevyIsForcedWithoutATokenOrTheGold) {
     EXPECT_EQ(session.wire().last("2004"), nullptr);
 }
 
+TEST_F(Court, OnAServerWithoutTheBoardOnlyTheLoginOpensTheSignInPanel) {
+    struct Case {
+        std::optional<bool> openNotice;
+        bool isFromLogin, isSigned, showsPanel, greets;
+    };
+    for (const Case& each : {Case{false, true, false, true, false}, Case{false, false, false, false, false},
+                             Case{false, true, true, false, true}, Case{std::nullopt, true, false, false, false}}) {
+        enterHub();
+        session.run("forget");
+        for (ServerEntry& server : game().rt.routeData->url) server.openNotice = each.openNotice;
+        player().isSigned = each.isSigned;
+        gotoScene(game(), scene::throneRoom, {.flag = each.isFromLogin});
+        session.wait(1s);
+        session.run(each.showsPanel ? "expect image signBg.png" : "expect no image signBg.png");
+        session.run(each.greets ? "expect sound dutyVoice" : "expect no sound dutyVoice");
+    }
+}
+
 TEST_F(Court, EachWayOutOfTheHubLeadsToItsScene) {
     std::string missing;
     session.platform().scenes().onMissingScene([&](std::string_view name) { missing = name; });
@@ -119,6 +137,7 @@ TEST_F(Court, EachWayOutOfTheHubLeadsToItsScene) {
     follow("zhenrong", "hanlin.zhenrongScene");
     follow("paihangbang", "rankScene");
     follow("mail", "mail.mail_system");
+    if (!session.platform().scenes().has("warriorScene.warriorRoomScene")) session.run(R"(answer 24001 {"Stat":1})");
     follow("1", "warriorScene.warriorRoomScene");
     follow("11", "harem.haremMap");
     follow("12", "throneRoomScene");
