@@ -18,7 +18,8 @@ Handle<Group> addFigureRow(Group& parent, const char* image, const std::string& 
     newImgNum(*row, figures, "image/diligence/num/", 0)->setX(width + gap);
     // Gold on the gilded throne needs a dark ground.
     const Rect area = row->bounds();
-    row->addImage("image/diligence/figureGround.png", {area.width + 120, area.height + 8}, {area.width / 2, 0})->toBack();
+    row->addImage("image/diligence/figureGround.png", {area.width + 120, area.height + 8}, {area.width / 2, 0})
+        ->toBack();
     return row;
 }
 

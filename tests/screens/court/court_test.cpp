@@ -22,7 +22,9 @@ protected:
 
     Game& game() { return session.game(); }
     PlayerState& player() { return game().rt.data; }
-    std::string sent(const std::string& cmd, const std::string& field) { return session.wire().last(cmd)->fields.at(field); }
+    std::string sent(const std::string& cmd, const std::string& field) {
+        return session.wire().last(cmd)->fields.at(field);
+    }
 
     void enterHub() {
         gotoScene(game(), scene::hub);
@@ -70,8 +72,8 @@ TEST_F(Court, LeviesComeBackUpToTheCapOfTheCurrentVipLevel) {
         int timesAfter;
         Seconds leftAfter;
     };
-    for (const Case& each : {Case{0, 0, 1800, 0, 0}, Case{0, 0, 3700, 2, 1700}, Case{0, 4, 9000, 5, 1800},
-                             Case{2, 6, 1900, 7, 1700}}) {
+    for (const Case& each :
+         {Case{0, 0, 1800, 0, 0}, Case{0, 0, 3700, 2, 1700}, Case{0, 4, 9000, 5, 1800}, Case{2, 6, 1900, 7, 1700}}) {
         player().cost.VIPlv = each.vip;
         player().levy.times = each.times;
         player().levy.time1 = game().serverNow() - each.elapsed;
