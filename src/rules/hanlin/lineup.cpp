@@ -1,0 +1,43 @@
+#include "rules/hanlin/lineup.h"
+
+#include "rules/strength.h"
+
+namespace palace {
+namespace {
+
+bool isSelected(const Selection& selection, MinisterKey key) {
+    return std::ranges::find(selection, key) != selection.end();
+}
+
+bool holdsDouble(const PlayerState& state, const Selection& selection, const Minister& minister) {
+    return std::ranges::any_of(selection, [&](MinisterKey key) {
+        const Minister* const selected = findIn(state.userMinister, key);
+        return selected && selected->id == minister.id;
+    });
+}
+
+}  // namespace
+
+int commandOf(const Tables& tables, const PlayerState& state, const Selection& ministers) {
+    return ministerCommandCount(tables, state, std::vector<LineupSlot>(ministers.begin(), ministers.end()));
+}
+
+bool isCardLock(const Tables& tables, const PlayerState& state, const Selection& selection, MinisterKey key) {
+    if (isSelected(selection, key)) return false;
+    const Minister* const minister = findIn(state.userMinister, key);
+    return !minister || selection.size() >= lineupSize || holdsDouble(state, selection, *minister) ||
+           commandOf(tables, state, selection) + commandOf(tables, state, {key}) > getCommandMax(tables, state);
+}
+
+Lineup mergeLineup(Lineup lineup, const Selection& selection) {
+    for (LineupSlot& slot : lineup) {
+        if (slot && !isSelected(selection, *slot)) slot.reset();
+    }
+    for (const MinisterKey key : selection) {
+        const auto gap = std::ranges::find(lineup, LineupSlot{});
+        if (gap != lineup.end() && !standsIn(lineup, key)) *gap = key;
+    }
+    return lineup;
+}
+
+}  // namespace palace

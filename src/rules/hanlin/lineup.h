@@ -1,0 +1,30 @@
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "rules/state/player_state.h"
+#include "rules/tables/tables.h"
+
+namespace palace {
+
+inline constexpr std::size_t lineupSize = std::tuple_size_v<Lineup>;
+
+/// The ministers who are chosen for the lineup, in the order of their choosing.
+using Selection = std::vector<MinisterKey>;
+
+inline bool standsIn(std::span<const LineupSlot> slots, LineupSlot minister) {
+    return std::ranges::find(slots, minister) != slots.end();
+}
+
+/// What the ministers take of the lineup's command cap.
+int commandOf(const Tables& tables, const PlayerState& state, const Selection& ministers);
+
+/// True when a minister cannot join: the selection is full, holds his double, or cannot spare the command.
+bool isCardLock(const Tables& tables, const PlayerState& state, const Selection& selection, MinisterKey key);
+
+/// The lineup of the selected ministers. Those who stay keep their slots, and the newcomers fill the gaps in order.
+Lineup mergeLineup(Lineup lineup, const Selection& selection);
+
+}  // namespace palace

@@ -1,0 +1,113 @@
+#include "screens/hanlin/hall.h"
+
+#include <fmt/format.h>
+
+#include "screens/hanlin/texts.h"
+#include "ui/list/tab_bar.h"
+#include "ui/router/router.h"
+
+namespace palace::hanlin {
+namespace {
+
+constexpr Point firstTab{85, 120};
+constexpr double tabStep = 120;
+constexpr int promotableStar = 3;
+
+}  // namespace
+
+void addHallFrame(Group& parent, std::string_view titleImage) {
+    addBackdrop(parent, "image/bigBackGround/1.jpg");
+    parent.addImage("image/bigBackGround/4.png", {240, 42});
+    parent.addImage("image/bigBackGround/frame.png", {240, 438});
+    parent.addImage(titleImage, {240, 40});
+}
+
+void addBackButton(Game& game, Group& parent, Callback onRelease) {
+    addButton(game, parent, "image/fanhui.png", {440, 42}, std::move(onRelease));
+}
+
+void addHallTabs(Game& game, Group& parent, HallTab current) {
+    addTabBar(game, parent,
+              {.tabs = {{"image/hanlin/tab/ministers.png", [&game] { goToHanLinScene(game); }},
+                        {"image/hanlin/tab/affairs.png", [&game] { goToZhengwuScene(game); }},
+                        {"image/hanlin/tab/foster.png", [&game] { goToFosterScene(game); }}},
+               .current = static_cast<std::size_t>(current),
+               .first = firstTab,
+               .step = tabStep});
+}
+
+Handle<Group> itemTopBtn(Game& game, Group& parent, MinisterTab current, MinisterKey key, ListMode sceneFlag) {
+    const auto enter = [&](SceneId<MinisterParams> id) -> Callback {
+        return [&game, id, key, sceneFlag] {
+            gotoScene(game, id, {.id = key, .sceneFlag = sceneFlag, .closeAudio = true});
+        };
+    };
+    std::vector<Tab> tabs{{"image/hanlin/tab/detail.png", enter(scene::ministerDetail)},
+                          {"image/hanlin/tab/offices.png", enter(scene::offices)}};
+    const Minister* const minister = findIn(game.rt.data.userMinister, key);
+    if (minister && minister->totalStar() == promotableStar) {
+        tabs.push_back({"image/hanlin/tab/star.png", enter(scene::starPromotion)});
+    }
+    return addTabBar(game, parent,
+                     {.tabs = std::move(tabs),
+                      .current = static_cast<std::size_t>(current),
+                      .first = firstTab,
+                      .step = tabStep,
+                      .currentSounds = true});
+}
+
+void returnToList(Game& game, ListMode sceneFlag) {
+    if (sceneFlag == ListMode::All) return goToHanLinScene(game);
+    gotoScene(game, scene::lineupPicker);
+}
+
+void addListFooter(Group& parent, Point pageText) {
+    constexpr Point toArrow{48, 0};
+    parent.addImage("image/hanlin/hall/footer.png", {240, 752});
+    parent.addImage("image/common/other/nextL.png", pageText - toArrow);
+    parent.addImage("image/common/other/nextR.png", pageText + toArrow);
+}
+
+Handle<Group> showPlayerInfo(Game& game, Group& parent, const OtherLineup* other) {
+    auto group = parent.addGroup();
+    if (!other) return group;
+
+    const OtherPlayerInfo& info = other->other_playerInfo;
+    group->addText(info.name, {.size = 28, .color = color::amber, .bold = true}, {240, 738});
+    addFigure(*group, game.gString[texts::playerLevel], info.level, {120, 766});
+    addFigure(*group, game.gString[texts::playerStrength], info.strength, {250, 766});
+    return group;
+}
+
+Handle<Text> addFigure(Group& parent, std::string_view label, std::string_view value, Point start) {
+    const auto caption = parent.addText(label, {.color = color::apricot}, {start, ReferencePoint::CenterLeft});
+    return parent.addText(value, {.color = color::willow},
+                          {caption->bounds().right(), start.y, ReferencePoint::CenterLeft});
+}
+
+Handle<Text> addFigure(Group& parent, std::string_view label, Amount value, Point start) {
+    return addFigure(parent, label, std::to_string(value), start);
+}
+
+Handle<Image> addRowFrame(Group& row, std::string_view name) {
+    auto frame = row.addImage("image/hanlin/hall/row.png", {240, 0, ReferencePoint::TopCenter});
+    row.addText(name, {.size = 30, .color = color::amber, .bold = true},
+                {rowLine(0).x, 23, ReferencePoint::CenterLeft});
+    return frame;
+}
+
+void addRowNote(Group& row, std::string_view note) {
+    row.addText(note, {.size = 22, .color = color::turquoise}, {452, 24, ReferencePoint::CenterRight});
+}
+
+MinisterStats checkedStats(Game& game, MinisterKey key) {
+    const MinisterStats stats = getMinisterAllAtt(game.gSetting, game.rt.data, key);
+    if (stats.tampered) game.presenter().showDataErrorView();
+    return stats;
+}
+
+std::string levelText(int lv, int breakThroughLv) {
+    return breakThroughLv == 0 ? std::to_string(lv) : fmt::format("{}+{}", lv, breakThroughLv);
+}
+
+}  // namespace palace::hanlin
