@@ -1,0 +1,91 @@
+#include "ui/boxes/alert_view.h"
+#include "ui/boxes/loading_veil.h"
+#include "ui/boxes/modal_box.h"
+#include "ui/boxes/toast.h"
+#include "ui/popups/announcements.h"
+#include "ui/toolkit_fixture.h"
+#include "ui/touch_mask.h"
+
+namespace palace {
+namespace {
+
+using Boxes = ToolkitFixture;
+
+TEST_F(Boxes, AFrameHangsFromItsTopSliceOrIsCentred) {
+    const auto hanging = createBox(screen(), {.y = 300, .width = 400, .heightCount = 280, .height = 999});
+    const double topSlice = platform.stage().imageSize(frames::box.top).height;
+    EXPECT_EQ(hanging->bounds(), (Rect{40, 300 - topSlice / 2, 400, 280}));
+    EXPECT_EQ(createBox(screen(), {.heightCount = 260})->bounds().center(), screenCenter);
+}
+
+TEST_F(Boxes, EachToastStandsForItsOwnTimeAndBlocksUnlessToldNotTo) {
+    prompt(game, "first");
+    EXPECT_FALSE(screenTakesTap());
+    wait(500ms);
+    prompt(game, "second", ToastMode::CanTouch);
+    wait(750ms);
+    EXPECT_EQ(shown("text"), Values{"second"});
+    EXPECT_TRUE(screenTakesTap());
+    wait(500ms);
+    EXPECT_EQ(shown("text"), Values{});
+}
+
+TEST_F(Boxes, AnAlertCallsTheListenerOfItsButtonBeforeItCloses) {
+    const std::pair<Point, const char*> answers[] = {{{332, 539}, "ok"}, {{165, 539}, "cancel"}, {{430, 340}, "cancel"}};
+    for (const auto& [button, answer] : answers) {
+        Values heard;
+        const auto note = [&](const char* word) { return [&, word] { heard = {word, shown("text").at(0)}; }; };
+        alertView(game, {.text = {"question"}, .okListener = note("ok"), .cancelListener = note("cancel")});
+        tap(button);
+        EXPECT_EQ(heard, (Values{answer, "question"}));
+        EXPECT_TRUE(screenTakesTap());
+    }
+}
+
+TEST_F(Boxes, TheVeilBlocksAtOnceAndShowsAfterHalfASecond) {
+    const auto veil = loading(game);
+    wait(450ms);
+    EXPECT_FALSE(screenTakesTap());
+    EXPECT_EQ(shown("sprite"), Values{});
+    wait(100ms);
+    EXPECT_EQ(shown("sprite"), Values{"image/common/other/loading2.png"});
+    veil->cancelLoading();
+    EXPECT_TRUE(screenTakesTap());
+}
+
+TEST_F(Boxes, AConfirmationIsAnsweredOnlyOnce) {
+    Values heard;
+    const auto box = confirmBox(game, screen(),
+                                {.lines = {"question"},
+                                 .onConfirm = [&] { heard.push_back("yes"); },
+                                 .onCancel = [&] { heard.push_back("no"); }});
+    const Point title = box->frame().titlePosition();
+    tap({425, title.y - 10});
+    tap({425, title.y - 10});
+    wait(200ms);
+    EXPECT_EQ(heard, Values{"no"});
+    EXPECT_FALSE(box);
+}
+
+TEST_F(Boxes, ThereIsOneMaskAndAnEarlierTimerDoesNotTakeDownALaterOne) {
+    maskTouchesFor(game, 200ms);
+    createMask(game);
+    wait(300ms);
+    EXPECT_FALSE(screenTakesTap());
+    removeMask(game);
+    EXPECT_TRUE(screenTakesTap());
+}
+
+TEST_F(Boxes, TheLevelUpViewOpensAtTheFirstLevelAndLeavesAShortMask) {
+    player().king.level = 1;
+    bool closed = false;
+    showKingUpgrade(game, screen(), [&] { closed = true; });
+    tap({240, 440});
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(screenTakesTap());
+    wait(250ms);
+    EXPECT_TRUE(screenTakesTap());
+}
+
+}  // namespace
+}  // namespace palace
