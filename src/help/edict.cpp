@@ -37,16 +37,17 @@ void Edict::awaitSeal(Box& backdrop, Callback next) {
     print.setVisible(false);
     seal.setVisible(false);
 
-    // The button only shows that it is pressed: a tap on it is a tap on the backdrop.
     Button& button = *addSilentButton(*this, {"image/help/18_over.png", "image/help/18.png"}, {380, 460}, {});
-    button.swallowInput(false);
 
     const auto stamp = [this, &button, &seal, &print, next = std::move(next)] {
         if (!button.isVisible()) return;
         button.setVisible(false);
         apply8(game_, *this, seal, print, next);
     };
-    after(50ms, [&backdrop, stamp] { backdrop.onTap(stamp); });
+    after(50ms, [&backdrop, &button, stamp] {
+        backdrop.onTap(stamp);
+        button.onTap(stamp);
+    });
 }
 
 }  // namespace palace::help

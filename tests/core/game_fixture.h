@@ -19,7 +19,9 @@ struct MockPresenter : Presenter {
 /// A game without a window, on the shipped tables and texts.
 class GameFixture : public testing::Test {
 protected:
-    explicit GameFixture(PlatformOptions options = {}) : platform(std::move(options)) { game.setPresenter(std::make_unique<testing::NiceMock<MockPresenter>>()); }
+    explicit GameFixture(PlatformOptions options = {}) : platform(std::move(options)) {
+        game.setPresenter(std::make_unique<testing::NiceMock<MockPresenter>>());
+    }
 
     MockPresenter& presenter() { return static_cast<MockPresenter&>(game.presenter()); }
 

@@ -31,7 +31,8 @@ TEST_F(Boxes, EachToastStandsForItsOwnTimeAndBlocksUnlessToldNotTo) {
 }
 
 TEST_F(Boxes, AnAlertCallsTheListenerOfItsButtonBeforeItCloses) {
-    const std::pair<Point, const char*> answers[] = {{{332, 539}, "ok"}, {{165, 539}, "cancel"}, {{430, 340}, "cancel"}};
+    const std::pair<Point, const char*> answers[] = {
+        {{332, 539}, "ok"}, {{165, 539}, "cancel"}, {{430, 340}, "cancel"}};
     for (const auto& [button, answer] : answers) {
         Values heard;
         const auto note = [&](const char* word) { return [&, word] { heard = {word, shown("text").at(0)}; }; };

@@ -9,8 +9,12 @@ using enum AwardType;
 
 TEST(Caption, SplitsAtTheLastSignThatOnlyDigitsFollow) {
     const std::pair<const char*, Caption> cases[] = {
-        {"元寶 x 120", {"元寶", "x120"}}, {"Xmas boxx3", {"Xmasbox", "x3"}}, {"2x2禮包x1", {"2x2禮包", "x1"}},
-        {"體力+5", {"體力", "+5"}},       {"a gift box", {"a gift box"}},    {"x7", {"", "x7"}},
+        {"元寶 x 120", {"元寶", "x120"}},
+        {"Xmas boxx3", {"Xmasbox", "x3"}},
+        {"2x2禮包x1", {"2x2禮包", "x1"}},
+        {"體力+5", {"體力", "+5"}},
+        {"a gift box", {"a gift box"}},
+        {"x7", {"", "x7"}},
         {"2026", {"2026"}},
     };
     for (const auto& [text, caption] : cases) EXPECT_EQ(splitCaption(text), caption) << text;

@@ -21,9 +21,12 @@ TEST(TextUnits, WidthFollowsTheBytesOfEachCharacter) {
 
 TEST(TextUnits, APieceTakesTheCharacterThatCrossesItsLimit) {
     const std::tuple<const char*, int, Pieces> cases[] = {
-        {"一二三四五", 4, {"一二", "三四", "五"}}, {"一二三四五", 3, {"一二", "三四", "五"}},
-        {"abcde", 2, {"ab", "cd", "e"}},           {"a一二", 2, {"a一", "二"}},
-        {"a一", 0, {"a", "一"}},                   {"\x80z\xFFz", 9, {"zz"}},
+        {"一二三四五", 4, {"一二", "三四", "五"}},
+        {"一二三四五", 3, {"一二", "三四", "五"}},
+        {"abcde", 2, {"ab", "cd", "e"}},
+        {"a一二", 2, {"a一", "二"}},
+        {"a一", 0, {"a", "一"}},
+        {"\x80z\xFFz", 9, {"zz"}},
         {"", 2, {}},
     };
     for (const auto& [text, units, pieces] : cases) EXPECT_EQ(cut(text, units), pieces) << text;

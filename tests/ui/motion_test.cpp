@@ -8,6 +8,7 @@ namespace palace {
 namespace {
 
 using namespace animations;
+using testing::AllOf, testing::ElementsAre, testing::Ge, testing::Le;
 
 class Motion : public ToolkitFixture {
 protected:
@@ -33,7 +34,8 @@ TEST_F(Motion, APresetCallsBackOnceOnTimeAndLeavesItsTargetAtHome) {
         std::vector<double> calls;
         preset(*target, [&] { calls.push_back((platform.runningTime() - start).count()); });
         wait(2s);
-        EXPECT_THAT(calls, testing::ElementsAre(testing::DoubleNear(time.count(), 35)));
+        // Each step ends on a whole frame, so a chain of short ones runs late.
+        EXPECT_THAT(calls, ElementsAre(AllOf(Ge(time.count() - 1), Le(time.count() * 1.35))));
         EXPECT_NEAR(target->x(), 100, 1e-6);
         EXPECT_NEAR(target->y(), 200, 1e-6);
         EXPECT_EQ(target->xScale(), 1);

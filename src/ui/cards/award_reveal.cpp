@@ -13,9 +13,9 @@ namespace {
 constexpr TextId goldWord{"newHead", 1};
 constexpr TextId silverWord{"newHead", 2};
 
-class Spotlight : public View {
+class GainView : public View {
 public:
-    Spotlight(Parent parent, Game& game, const SpotlightOptions& options)
+    GainView(Parent parent, Game& game, const GainOptions& options)
         : View(parent, game), onPressed_(options.onPressed), onClose_(options.onClose) {
         game.gMusic.play(Sound::award);
         addBlocker(*this, 255)->setAlpha(0.8);
@@ -71,8 +71,8 @@ void revealInTurn(Game& game, std::vector<CardOptions> cards, const Callback& on
 
 }  // namespace
 
-void showSpotlight(Game& game, const SpotlightOptions& options) {
-    topLayer(game).add<Spotlight>(game, options);
+void presentGain(Game& game, const GainOptions& options) {
+    topLayer(game).add<GainView>(game, options);
 }
 
 void awardBox(Game& game, Card& card, const AwardBoxOptions& options) {
@@ -84,7 +84,7 @@ void awardBox(Game& game, Card& card, const AwardBoxOptions& options) {
         content.addImage("image/common/other/awardNameBg.png", {240, 500});
         content.addText(card.name(), {.size = 24, .color = color::ivory, .bold = true}, {240, 506});
     };
-    showSpotlight(
+    presentGain(
         game,
         {.draw = draw, .button = "image/common/button/ruku.png", .spin = options.spin, .onClose = options.onClose});
 }

@@ -9,15 +9,15 @@
 namespace palace {
 
 /// A dimmed screen above every scene on which something pops in before a turning light.
-/// Its one button acts once: `onPressed` at the release, `onClose` a moment later, when the spotlight has gone.
-struct SpotlightOptions {
+/// Its one button acts once: `onPressed` at the release, `onClose` a moment later, when the view has gone.
+struct GainOptions {
     std::function<void(Group& content)> draw;
     std::string button;
     bool spin = true;  ///< false hides the light
     Callback onPressed;
     Callback onClose;
 };
-void showSpotlight(Game& game, const SpotlightOptions& options);
+void presentGain(Game& game, const GainOptions& options);
 
 struct AwardBoxOptions {
     Callback onClose;

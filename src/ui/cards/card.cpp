@@ -29,7 +29,7 @@ Card::Card(Parent parent, Game& game, const CardOptions& options) : Group(parent
         case BeautyFragment: cards::drawConsort(game, *this, options); break;
         case Minister:
             cards::drawMinister(game.gSetting, *this, options);
-            if (options.lv) setLvNum(*options.lv);
+            if (options.lv && childCount() > 0) setLvNum(*options.lv);
             break;
         case Goods: cards::drawEquipment(game.gSetting, *this, options); break;
         case Gem: cards::drawGem(*this, options); break;

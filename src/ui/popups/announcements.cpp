@@ -63,11 +63,11 @@ void giveChildView(Game& game, Sex sex, Callback onClose, bool spin) {
             {240, 190});
         content.addImage("image/prince/bigBaby.png", screenCenter);
     };
-    showSpotlight(game, {.draw = draw,
-                         .button = "image/common/button/chakan.png",
-                         .spin = spin,
-                         .onPressed = [&game] { goToPrinceScene(game); },
-                         .onClose = std::move(onClose)});
+    presentGain(game, {.draw = draw,
+                       .button = "image/common/button/chakan.png",
+                       .spin = spin,
+                       .onPressed = [&game] { goToPrinceScene(game); },
+                       .onClose = std::move(onClose)});
 }
 
 Handle<Group> showKingUpgrade(Game& game, Group& parent, Callback listener) {

@@ -85,7 +85,7 @@ std::string gradientStops(Arguments a) {
         const Value evenOffset = index++ / std::max(1.0, static_cast<double>(stops.size()) - 1);
         const Value::List fields = stop.isList() ? stop.list() : Value::List{evenOffset, stop};
         if (fields.size() < 2) throw BakeError("a gradient's stop is [offset, colour] or [offset, colour, opacity]");
-        elements += fmt::format(R"(<stop offset="{}" stop-color="{}" stop-opacity="{}"/>)", fields[0].text(),
+        elements += fmt::format(R"(<stop offset="{}" stop-color="{}" stop-opacity="{}"/>)", fields[0].number(),
                                 fields[1].text(), fields.size() > 2 ? fields[2].text() : "1");
     }
     return elements;
