@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "help/guide.h"
+#include "playtest/session.h"
+#include "ui/scenes/court_scenes.h"
+#include "ui/view.h"
+
+namespace palace {
+namespace {
+
+/// A new role with every chapter open, whichever of them the realm plays.
+class GuidedStart : public testing::Test {
+protected:
+    GuidedStart() {
+        help::init(session.game(), help::GuideMode::OnDevice);
+        session.run("login new");
+    }
+
+    Point hole() { return session.find("image", "help/16.png").at(0).box.center(); }
+
+    playtest::Session session;
+};
+
+TEST_F(GuidedStart, TheStoryAndTheEdictLeadOutOfTheCourt) {
+    session.run("expect scene help.kaichangScene");
+    session.run("until image help/18_over.png");
+    session.run("expect scene throneRoomScene");
+    session.wait(100ms);
+    session.run("tap image help/18_over.png");
+    session.run("until text 臣妾");
+    session.wait(100ms);
+    session.tap(screenCenter);
+    session.tap(hole());
+    session.run("until scene viewMainScene");
+    EXPECT_EQ(session.find("image", "help/8.png").size(), 1);
+}
+
+TEST_F(GuidedStart, TheHubPointsAtTheWayIntoTheFirstOpenChapter) {
+    for (int chapter = 1; const std::string way : {"11", "mall", "13", "zhenrong", "envoy", "13", "renwu"}) {
+        gotoScene(session.game(), scene::hub);
+        session.wait(1s);
+        const Rect control = session.find("image", "mainScene/button/" + way + ".png").at(0).box;
+        EXPECT_TRUE(control.contains(hole())) << "chapter " << chapter;
+        help::closeChapter(session.game(), chapter++);
+    }
+}
+
+}  // namespace
+}  // namespace palace
