@@ -37,7 +37,8 @@ TEST_F(ToolkitRequests, AFailedLoadStopsItsChainAndTheRetrySendsOnlyWhatIsMissin
     const auto load = [&] {
         session.run("forget");
         loadChain(
-            game(), {load::ministers, load::beauties, load::goods}, [&] { ++arrivals; }, Veil::Open, [&] { ++failures; });
+            game(), {load::ministers, load::beauties, load::goods}, [&] { ++arrivals; }, Veil::Open,
+            [&] { ++failures; });
         session.wait(1500ms);
         session.run("expect no image loading2");
     };
@@ -57,9 +58,9 @@ TEST_F(ToolkitRequests, AFailedLoadStopsItsChainAndTheRetrySendsOnlyWhatIsMissin
 }
 
 TEST_F(ToolkitRequests, TheTickerRunsOnceAMinuteHoweverItsLastFetchEnded) {
-    for (const char* fault : {"drop 14002", "refuse 14002", "expire 14002", "garble 14002",
-                              R"(answer 14002 {"Stat":1,"NoticeList":[[[]]]})",
-                              R"(answer 14002 {"Stat":1,"NoticeList":[[],[]]})"}) {
+    for (const char* fault :
+         {"drop 14002", "refuse 14002", "expire 14002", "garble 14002",
+          R"(answer 14002 {"Stat":1,"NoticeList":[[[]]]})", R"(answer 14002 {"Stat":1,"NoticeList":[[],[]]})"}) {
         session.run(fault);
         EXPECT_TRUE(tickerFetches()) << fault;
         session.wait(30s);
