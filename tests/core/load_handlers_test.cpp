@@ -160,6 +160,17 @@ TEST_F(LoadHandlers, ItemsGoIntoTheirBagsAndAReloadReplacesThem) {
     EXPECT_THAT(data.goods.ofKind(3), IsEmpty());
 }
 
+TEST_F(LoadHandlers, WhatAServerMayLeaveOutOrUnroundedRejectsNothing) {
+    loadWith("5001", "[3,6,2,2,1.5]", "[3,6]");
+    EXPECT_EQ(data.goods.find(GoodsKey{61})->sagecraft, (Sagecraft{.level = 3, .percent = 6}));
+
+    loadWith("1004", R"([1,0,""])", "[1,0]");
+    EXPECT_FALSE(data.blessingBuff.buff_small.bought);
+
+    loadWith("1004", R"("KingExp":)", R"("Exploit":950.05,"KingExp":)");
+    EXPECT_EQ(static_cast<int>(data.king.exploit), 950);
+}
+
 TEST_F(LoadHandlers, CampaignIsPaddedAndDocksWithoutAnIdAreIgnored) {
     load("7001");
     load("9001");

@@ -155,12 +155,16 @@ TEST_F(RequestLayerTest, AReplyThatACallbackCannotReadChangesNothing) {
     RequestParams params = listening("2003", Veil::Open);
     params.funcCallBack = [this](const Reply& reply) {
         game.rt.data.cost.gold -= 10;
-        game.rt.data.king.silver = reply.amount("Silver");
+        heard += game.gSetting.minister.at(reply.integer("Drawn")).name;
     };
-    send(params);
-    EXPECT_TRUE(game.rt.data == before);
-    EXPECT_EQ(heard, "ended");
-    EXPECT_FALSE(isVeiled);
+    for (const char* reply : {R"({"Stat":1})", R"({"Stat":1,"Drawn":9999})"}) {
+        SCOPED_TRACE(reply);
+        answer = framed(reply);
+        send(params);
+        EXPECT_TRUE(game.rt.data == before);
+        EXPECT_EQ(heard, "ended");
+        EXPECT_FALSE(isVeiled);
+    }
 }
 
 TEST_F(RequestLayerTest, AReplyFromBeforeARestartIsDropped) {

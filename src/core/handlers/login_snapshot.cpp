@@ -4,6 +4,7 @@
 #include "base/string_util.h"
 #include "core/game.h"
 #include "rules/awards/award_rows.h"
+#include "rules/rounding.h"
 #include "rules/state/wire_rows.h"
 
 namespace palace {
@@ -56,7 +57,7 @@ void loadRole(const LoadContext& context, const JsonReader& reply, PlayerState& 
         .silver = role.amount("Silver"),
         .prosperity = reply.amount("Prosperity"),
         .diplomacy = reply.integer("Diplomacy"),
-        .exploit = role.amountOr("Exploit", 0),
+        .exploit = floorToAmount(role.numberOr("Exploit", 0)),
     };
     state.kingTiliTime = context.periodStart(context.tables.tiliCoolingTime, role.integer("KingTiLiTime"));
     state.buyTiliCount = role.integer("TiLiRestoreTimes");
@@ -201,10 +202,8 @@ BlessingBuff readBlessings(const Calendar& calendar, const JsonReader& list) {
         const int kind = row.integer();
         if (kind != Small && kind != Big) continue;
         Blessing& blessing = kind == Small ? blessings.buff_small : blessings.buff_big;
-        blessing = {
-            .bought = row.integer() == 1,
-            .endTime = readTimeOrNever(calendar, row.next()),
-        };
+        blessing.bought = row.integer() == 1;
+        blessing.endTime = blessing.bought ? readTimeOrNever(calendar, row.next()) : 0;
     }
     return blessings;
 }

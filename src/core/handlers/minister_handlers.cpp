@@ -1,6 +1,7 @@
 #include "core/handlers/minister_handlers.h"
 
 #include "base/row_reader.h"
+#include "rules/rounding.h"
 #include "rules/state/player_state.h"
 #include "rules/state/wire_rows.h"
 #include "rules/tables/tables.h"
@@ -38,8 +39,8 @@ std::pair<MinisterKey, Minister> readMinisterRow(const Tables& tables, const Jso
     for (auto& slot : minister.goods) slot = readSlot<GoodsKey>(row.next());
     readSlots(row.next(), minister.strategy);
     minister.breakThroughLv = row.integer();
-    minister.exploitCount = row.amount();
-    minister.exploit = row.amount();
+    minister.exploitCount = floorToAmount(row.number());
+    minister.exploit = floorToAmount(row.number());
     minister.openPositions = row.next().integers();
     minister.position = row.integer();
     minister.fosterTimes = row.integer();

@@ -1,5 +1,6 @@
 #include "core/net/request_layer.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "base/log.h"
@@ -142,6 +143,10 @@ void RequestLayer::onSuccess(const RequestParams& params, const Reply& reply) {
     } catch (const JsonError&) {
         game_.rt.data = std::move(before);
         throw;
+    } catch (const std::out_of_range& error) {
+        // The reply named a row or an owned thing that this client does not have.
+        game_.rt.data = std::move(before);
+        reply.fail(error.what());
     }
 }
 

@@ -28,14 +28,19 @@ std::pair<GemKey, Gem> readGemRow(const JsonReader& json) {
 }
 
 Sagecraft readSagecraft(const JsonReader& json) {
+    // A record may stop anywhere: one without an extra bonus ends after its percentage.
     if (json.size() == 0) return {};
     RowReader row{json};
+    const auto numberOrZero = [&row] {
+        const auto value = row.nextIfAny();
+        return value ? value->number() : 0;
+    };
     return {
-        .level = row.integer(),
-        .percent = row.number(),
-        .extraKind = row.integer(),
-        .valueKind = row.integer(),
-        .extraValue = row.number(),
+        .level = row.integerOr(0),
+        .percent = numberOrZero(),
+        .extraKind = row.integerOr(0),
+        .valueKind = row.integerOr(0),
+        .extraValue = numberOrZero(),
     };
 }
 
