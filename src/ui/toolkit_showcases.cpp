@@ -102,8 +102,8 @@ void showEffects(Game& game) {
     Group& canvas = freshCanvas(game);
     for (int index = 0; const auto& entry : game.gSetting.get<EffectTables>().effects) {
         const auto effect = Create_Sprite(game, canvas, entry.first, {.endless = true});
-        effect->placeAt({80 + 160 * (index % 3), 160 + 130 * (index / 3)});
-        effect->setScale(0.9);
+        effect->setPosition({63 + 118 * (index % 4), 160 + 138 * (index / 4)});
+        effect->setScale(std::min(1.0, 116 / effect->width()));
         effect->play();
         ++index;
     }

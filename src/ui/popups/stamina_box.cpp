@@ -2,6 +2,7 @@
 
 #include "ui/boxes/modal_box.h"
 #include "ui/boxes/toast.h"
+#include "ui/common/palette.h"
 #include "ui/popups/stamina_actions.h"
 #include "ui/scenes/shop_scenes.h"
 
@@ -70,6 +71,8 @@ private:
         addText(title, titleStyle, {165, y - 30, ReferencePoint::CenterLeft});
         addText(text(effect), description, {165, y, ReferencePoint::CenterLeft});
         addText(text(ownedLabel), description, {165, y + 30, ReferencePoint::CenterLeft});
+        // The dark green figure needs a pale ground.
+        addBox({76, 24}, color::linen, {255, y + 30, ReferencePoint::CenterLeft});
         addText(std::to_string(owned), {.size = 28, .color = {14, 84, 45}}, {260, y + 30, ReferencePoint::CenterLeft});
     }
 
