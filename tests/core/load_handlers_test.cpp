@@ -168,7 +168,7 @@ TEST_F(LoadHandlers, WhatAServerMayLeaveOutOrUnroundedRejectsNothing) {
     EXPECT_FALSE(data.blessingBuff.buff_small.bought);
 
     loadWith("1004", R"("KingExp":)", R"("Exploit":950.05,"KingExp":)");
-    EXPECT_EQ(static_cast<int>(data.king.exploit), 950);
+    EXPECT_EQ(data.king.exploit, 950.05);
 }
 
 TEST_F(LoadHandlers, CampaignIsPaddedAndDocksWithoutAnIdAreIgnored) {

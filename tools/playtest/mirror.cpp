@@ -90,7 +90,10 @@ void compareCurrencies(Differences& found, const PlayerState& client, const Play
     found.compare("experience", client.king.experience, server.king.experience);
     found.compare("prosperity", client.king.prosperity, server.king.prosperity);
     found.compare("diplomacy", client.king.diplomacy, server.king.diplomacy);
-    found.compare("exploit", client.king.exploit, server.king.exploit);
+    // A fractional price reaches the server with 14 digits, so the two may part in the last ones.
+    if (std::abs(client.king.exploit - server.king.exploit) > 1e-6) {
+        found.compare("exploit", client.king.exploit, server.king.exploit);
+    }
     if (std::abs(client.king.stamina - server.king.stamina) > 1) {
         found.compare("stamina", client.king.stamina, server.king.stamina);
     }

@@ -4,7 +4,6 @@
 #include "base/string_util.h"
 #include "core/game.h"
 #include "rules/awards/award_rows.h"
-#include "rules/rounding.h"
 #include "rules/state/wire_rows.h"
 
 namespace palace {
@@ -57,7 +56,7 @@ void loadRole(const LoadContext& context, const JsonReader& reply, PlayerState& 
         .silver = role.amount("Silver"),
         .prosperity = reply.amount("Prosperity"),
         .diplomacy = reply.integer("Diplomacy"),
-        .exploit = floorToAmount(role.numberOr("Exploit", 0)),
+        .exploit = role.numberOr("Exploit", 0),
     };
     state.kingTiliTime = context.periodStart(context.tables.tiliCoolingTime, role.integer("KingTiLiTime"));
     state.buyTiliCount = role.integer("TiLiRestoreTimes");

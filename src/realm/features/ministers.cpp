@@ -34,7 +34,7 @@ void appointHeroine(Context& context) {
     PlayerState& player = context.player;
     player.fosterMax = fosterRolls;
     player.ministerBattleArray.front() = player.mainMinisterId = grantMinister(context, heroineId).key;
-    player.king.exploit = 3 * context.tables.ministerOfficer.at(guideOffice).merit;
+    player.king.exploit = 3.0 * context.tables.ministerOfficer.at(guideOffice).merit;
     grantItem(context, guideOfficeToken, 1);
 }
 

@@ -22,7 +22,7 @@ void paySilver(Context& context, Amount price) {
     take(context.player.king.silver, price, "銀兩不足");
 }
 
-void payExploit(Context& context, Amount price) {
+void payExploit(Context& context, double price) {
     take(context.player.king.exploit, price, "功勳不足");
 }
 

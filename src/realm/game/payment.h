@@ -7,7 +7,7 @@ namespace palace::realm {
 // Each takes its price from the role, or refuses when the role has too little.
 void payGold(Context& context, Amount price);
 void paySilver(Context& context, Amount price);
-void payExploit(Context& context, Amount price);
+void payExploit(Context& context, double price);
 void payStamina(Context& context, int price);
 void payDiplomacy(Context& context, int price);
 void payItem(Context& context, int itemId, Amount count);

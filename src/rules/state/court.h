@@ -15,7 +15,7 @@ struct King {
     Amount silver = 0;
     Amount prosperity = 0;
     int diplomacy = 0;
-    Amount exploit = 0;  ///< earned by government affairs, spent on offices
+    double exploit = 0;  ///< earned by affairs and spent on offices, at unrounded prices; screens show its whole part
 
     bool operator==(const King&) const = default;
 };
