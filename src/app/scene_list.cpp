@@ -3,6 +3,7 @@
 #include "help/feature.h"
 #include "screens/court/feature.h"
 #include "screens/login/feature.h"
+#include "screens/treasury/feature.h"
 #include "ui/toolkit_showcases.h"
 
 namespace palace {
@@ -13,6 +14,7 @@ Showcases registerFeatures(Game& game) {
     help::registerHelp(game, showcases);
     login::registerLogin(game, showcases);
     court::registerCourt(game, showcases);
+    treasury::registerTreasury(game, showcases);
     return showcases;
 }
 

@@ -60,6 +60,15 @@ def palace_levels():
         yield [charm(level), silver, seconds, charm(min(level + 1, TOP_PALACE_LEVEL))]
 
 
+def equipment_levels():
+    """By level and star: the silver to strengthen from there, and what decomposing gives, half of it a refund."""
+    spent = [0] * len(STAR_COST_FACTORS)
+    for level in range(1, TOP_CARD_LEVEL + 1):
+        costs = [round_to(factor * (60 + 40 * level + 3 * level**2), 10) for factor in STAR_COST_FACTORS]
+        yield [[cost, 200 * star**2 + paid // 2] for star, (cost, paid) in enumerate(zip(costs, spent), 1)]
+        spent = [paid + cost for paid, cost in zip(spent, costs)]
+
+
 def one_row_a_line(name, rows):
     return f'  "{name}": [\n' + ",\n".join(f"    {json.dumps(row)}" for row in rows) + "\n  ]"
 
@@ -70,6 +79,7 @@ def main():
         one_row_a_line("ministerUpgrade", map(card_costs, STAR_COST_FACTORS)),
         f'  "beautyUpgrade": {json.dumps(card_costs(0.8))}',
         one_row_a_line("palaceAtt", palace_levels()),
+        one_row_a_line("goodsUpgrade", equipment_levels()),
     ]
     OUTPUT.write_text("{\n" + ",\n".join(tables) + "\n}\n", encoding="utf-8")
 

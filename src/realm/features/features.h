@@ -11,7 +11,7 @@ using Feature = void(Registry&);
 
 // Each is defined in the file of its name.
 Feature addEmperor, addStamina, addLevy, addSignIn, addAchievements, addNotices, addGuide;
-Feature addTreasury;
+Feature addTreasury, addEquipment, addItems, addGems;
 Feature addHarbor;
 Feature addMinisters, addAffairs;
 Feature addCampaign;
@@ -31,6 +31,9 @@ inline constexpr std::array allFeatures{
     addGuide,
     // Items
     addTreasury,
+    addEquipment,
+    addItems,
+    addGems,
     addHarbor,
     // Ministers
     addMinisters,

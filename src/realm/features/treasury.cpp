@@ -1,17 +1,13 @@
 #include "realm/features/features.h"
 #include "realm/game/gems.h"
 #include "realm/game/grants.h"
+#include "realm/game/sagecraft.h"
 
 namespace palace::realm {
 namespace {
 
 /// The weapon that the guide has the player hand to the heroine.
 constexpr int firstWeapon = 3;
-
-Json sagecraftRow(const Sagecraft& craft) {
-    if (craft == Sagecraft{}) return Json::list();
-    return Json::list({craft.level, craft.percent, craft.extraKind, craft.valueKind, craft.extraValue});
-}
 
 Json equipmentRows(const GoodsBags& bags) {
     Json rows = Json::list();

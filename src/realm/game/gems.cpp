@@ -5,7 +5,6 @@ namespace {
 
 constexpr std::array<const char*, gemKinds> gemNames{"紅玉", "藍晶", "翡翠", "琥珀"};
 constexpr int extraSlots = 3;
-constexpr int levelsPerExtra = 2;
 
 double worthPerLevel(const Tables& tables, int effectKind) {
     if (tables.gem_sType.at(effectKind).addType == AddType::Percent) return 1;
@@ -19,6 +18,14 @@ double worthPerLevel(const Tables& tables, int effectKind) {
 
 Json effectRows(const std::vector<GemEffect>& effects) {
     return Json::listOf(effects, [](const GemEffect& effect) { return Json::list({effect.kind, effect.value}); });
+}
+
+void fillExtraSlots(Context& context, Gem& gem) {
+    const int stage = gem.level / gemLevelsPerExtra;
+    while (std::ssize(gem.additiveAtt) < std::min(gem.openSlots, stage)) {
+        const int effectKind = context.random.roll(context.tables.gem_sType.size());
+        gem.additiveAtt.push_back(gemEffectAt(context.tables, effectKind, stage));
+    }
 }
 
 }  // namespace
@@ -39,12 +46,17 @@ Gem makeGem(Context& context, int kind, int level) {
         .majorAtt = {gemEffectAt(tables, static_cast<int>(context.random.pick(basicAttributes)), level)},
         .openSlots = extraSlots,
     };
-    const int extras = std::min(extraSlots, level / levelsPerExtra);
-    for (int i = 0; i < extras; ++i) {
-        gem.additiveAtt.push_back(
-            gemEffectAt(tables, context.random.roll(tables.gem_sType.size()), level / levelsPerExtra));
-    }
+    fillExtraSlots(context, gem);
     return gem;
+}
+
+void raiseGem(Context& context, Gem& gem) {
+    ++gem.level;
+    for (GemEffect& effect : gem.majorAtt) effect = gemEffectAt(context.tables, effect.kind, gem.level);
+    for (GemEffect& effect : gem.additiveAtt) {
+        effect = gemEffectAt(context.tables, effect.kind, gem.level / gemLevelsPerExtra);
+    }
+    fillExtraSlots(context, gem);
 }
 
 Json gemRow(GemKey key, const Gem& gem) {

@@ -1,6 +1,7 @@
 #include "rules/effects/effect_tables.h"
 #include "rules/guide/guide_tables.h"
 #include "rules/tables/subject_readers.h"
+#include "rules/treasury/treasury_tables.h"
 
 namespace palace {
 
@@ -9,6 +10,7 @@ namespace palace {
 void loadFeatureTables(const TableFiles& files, Tables& tables) {
     tables.features.emplace<EffectTables>(readEffectTables(files.open("effects")));
     tables.features.emplace<GuideTables>(readGuideTables(files.open("guide")));
+    tables.features.emplace<TreasuryTables>(readTreasuryTables(files, tables));
 }
 
 }  // namespace palace

@@ -1,0 +1,23 @@
+#include "screens/treasury/feature.h"
+
+#include "screens/treasury/gem_picker_scene.h"
+#include "screens/treasury/gem_scene.h"
+#include "screens/treasury/prop_scene.h"
+#include "screens/treasury/sale_scene.h"
+#include "screens/treasury/synthesis_scene.h"
+#include "screens/treasury/treasure_scene.h"
+#include "ui/router/router.h"
+
+namespace palace::treasury {
+
+void registerTreasury(Game& game, Showcases& showcases) {
+    addScene<TreasureScene>(game, scene::treasury);
+    addScene<SaleScene>(game, scene::decomposition);
+    addScene<PropScene>(game, scene::itemBag);
+    addScene<GemScene>(game, scene::gemList);
+    addScene<SynthesisScene>(game, scene::gemRefinery);
+    addScene<GemPickerScene>(game, scene::gemPicker);
+    showcases["treasury"] = goToTreasureScene;
+}
+
+}  // namespace palace::treasury

@@ -1,0 +1,69 @@
+#include "screens/treasury/gem_parts.h"
+
+#include <fmt/format.h>
+
+#include "rules/treasury/gem_choice.h"
+#include "screens/treasury/parts.h"
+
+namespace palace::treasury {
+
+namespace {
+
+std::string effectText(const Tables& tables, const GemEffect& effect, EffectLabel label) {
+    const GemEffectRow* const type = tables.gem_sType.find(effect.kind);
+    if (!type) return {};
+    return fmt::format("{}{}{}{}", label == EffectLabel::Detail ? type->detail : type->name,
+                       label == EffectLabel::NameAndPlus ? " +" : "", effect.value,
+                       type->addType == AddType::Percent ? "%" : "");
+}
+
+std::string mainEffectText(const Tables& tables, const Gem& gem, EffectLabel label) {
+    return gem.majorAtt.empty() ? "" : effectText(tables, gem.majorAtt.front(), label);
+}
+
+}  // namespace
+
+Handle<Card> addGemCard(Game& game, Group& parent, const Gem& gem, Point center) {
+    return newHead(game, parent,
+                   {.typeID = AwardType::Gem, .sizeID = CardSize::Small, .setID = gem.imgId, .starlv = gem.level},
+                   center);
+}
+
+std::string kindLabel(const Game& game, const Gem& gem, texts::ByKind labels) {
+    return gem.kind >= 1 && gem.kind <= materialGemKind ? game.gString[labels[gem.kind]] : "";
+}
+
+void drawGemRow(Game& game, Group& entry, const Gem& gem, const GemRowOptions& options) {
+    addGemCard(game, entry, gem, row::picture)->onTap([onTapped = options.onCardTapped](const TapEvent&) {
+        onTapped();
+        return true;
+    });
+    const auto title = addLine(entry, gem.name + kindLabel(game, gem, options.kind), nameStyle, {row::textX, 32});
+    addLine(entry, wearerLine(game, gem.wearer), {.size = 23, .color = color::crimson}, {title->bounds().right(), 33});
+    addFigure(entry, game.gString[options.level], std::to_string(gem.level), {row::textX, 68});
+    addFigure(entry, "", mainEffectText(game.gSetting, gem, EffectLabel::Name), {row::textX + 96, 68});
+
+    const std::string slots = options.showsSlots ? fmt::format(" / {}", gem.openSlots) : "";
+    addFigure(entry, game.gString[options.extras], std::to_string(gem.additiveAtt.size()) + slots, {row::textX, 98});
+}
+
+void addGemAttributes(const Game& game, Group& parent, const Gem& gem, Point start, const GemSheetOptions& options) {
+    constexpr double lineStep = 25;
+    addFigure(parent, game.gString[options.mainAttribute], mainEffectText(game.gSetting, gem, options.label), start);
+    Point line = start + Point{0, 32};
+    line.x = addLine(parent, game.gString[options.extras], labelStyle, line)->bounds().right() + 12;
+
+    for (int slot = 0; slot < gem.openSlots; ++slot, line.y += lineStep) {
+        if (slot < std::ssize(gem.additiveAtt)) {
+            const GemEffect& effect = gem.additiveAtt[static_cast<std::size_t>(slot)];
+            addFigure(parent, "", effectText(game.gSetting, effect, options.label), line, color::magenta);
+        } else {
+            addLine(parent,
+                    fmt::format("{}{}{}", game.gString[options.beforeOpeningLevel], gemLevelsPerExtra * (slot + 1),
+                                game.gString[options.afterOpeningLevel]),
+                    {.size = labelStyle.size, .color = color::olive}, line);
+        }
+    }
+}
+
+}  // namespace palace::treasury

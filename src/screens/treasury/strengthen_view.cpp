@@ -1,0 +1,105 @@
+#include "screens/treasury/strengthen_view.h"
+
+#include "rules/treasury/equipment.h"
+#include "screens/treasury/equipment_actions.h"
+#include "screens/treasury/parts.h"
+#include "screens/treasury/texts.h"
+#include "ui/boxes/toast.h"
+
+namespace palace::treasury {
+
+StrengthenView::StrengthenView(Parent parent, Game& game, const ForgeParams& params)
+    : ForgeView(parent, game, params, GoodsView::Strengthening) {
+    for (const Point offset : {Point{0, -138}, Point{-120, 69}, Point{120, 69}}) {
+        addImage("image/treasure/other/orb.png", circleCenter + offset);
+    }
+    panel_ = addGroup();
+    drawPanel();
+
+    const bool isAtLimit = levelLimit(tables(), player(), piece()) != LevelLimit::None;
+    addButton(game, *this, buttonImages("oneTap", isAtLimit || player().cost.VIPlv < oneTapVipLevel), leftButton,
+              [this] { onOneTapPressed(); });
+    addButton(game, *this, buttonImages("strengthen", isAtLimit), rightButton, [this] { onStrengthenPressed(); });
+    addButton(game, *this, buttonImages("rules"), {436, 176}, [this] {
+        std::vector<std::string> lines;
+        for (const TextId line : texts::forge::rules) lines.push_back(text(line));
+        showRules(lines);
+    });
+}
+
+void StrengthenView::drawPanel() {
+    panel_->clear();
+    addPurse();
+    addPiece(*panel_);
+    addFigures();
+}
+
+void StrengthenView::addPurse() {
+    constexpr double x = 320;
+    addSilverFigure(*panel_, "", player().king.silver, {x, tabsY - 14}, lightStyle);
+    panel_->addImage("image/common/bigGold.png", {x + 14, tabsY + 10});
+    addLine(*panel_, std::to_string(player().cost.gold), {.size = lightStyle.size, .color = color::amber, .bold = true},
+            {x + 32, tabsY + 10});
+}
+
+void StrengthenView::addFigures() {
+    constexpr double x = 170;
+    const Amount bonus = enchantBonus(tables(), piece());
+    panel_->addImage("image/treasure/other/forgeSheet.png", {240, 595});
+    addFigure(*panel_, text(texts::forge::level), std::to_string(piece().level), {x, 550});
+    addFigure(*panel_, text(texts::forge::attribute[config().typeId]),
+              std::to_string(baseAttribute(tables(), piece()) + bonus), {x, 595}, attributeColor(bonus));
+    addSilverFigure(*panel_, text(texts::forge::cost), strengthenCost(tables(), piece()), {x, 640});
+}
+
+bool StrengthenView::refusesAtLimit() {
+    const LevelLimit limit = levelLimit(tables(), player(), piece());
+    if (limit == LevelLimit::None) return false;
+    prompt(game_, text(limit == LevelLimit::Top ? texts::forge::topLevel : texts::forge::emperorLimit));
+    return true;
+}
+
+void StrengthenView::onStrengthenPressed() {
+    if (refusesAtLimit()) return;
+    game_.gMusic.playFile(workSound);
+    if (player().king.silver < strengthenCost(tables(), piece())) {
+        return prompt(game_, text(texts::forge::tooLittleSilver));
+    }
+    strengthen(game_, key_, whileShown([this] { showSuccess(); }));
+}
+
+void StrengthenView::onOneTapPressed() {
+    if (player().cost.VIPlv < oneTapVipLevel) return prompt(game_, "VIP1開啟");
+    if (refusesAtLimit()) return;
+    const OneTapPlan plan = calOnekeyIntensifyFunc(tables(), player(), piece());
+    if (plan.level == piece().level) return prompt(game_, text(texts::forge::tooLittleSilver));
+
+    const auto box = addQuestionBox(game_, *this, "oneTap", 240, [this] {
+        strengthenAtOneTap(game_, key_, whileShown([this] { showOneTapSuccess(); }));
+    });
+    addFlowingRuns(*box,
+                   {{"強化到", color::ivory},
+                    {std::to_string(plan.level), color::willow},
+                    {"級", color::ivory},
+                    {"需消耗", color::ivory},
+                    {std::to_string(plan.silver), color::willow},
+                    {"銀兩，", color::ivory},
+                    {"是否一鍵強化？", color::ivory}},
+                   {84, box->frame().area().y + 80}, 340);
+}
+
+void StrengthenView::showSuccess() {
+    after(200ms, [this] { game_.gMusic.playFile(successSound); });
+    drawPanel();
+    playRing(*panel_, -70, 200ms);
+    const auto badge = addImage("image/treasure/other/strengthened.png", circleCenter);
+    badge->animate({.time = 1s, .y = -60, .relative = true, .onComplete = [badge] { badge.remove(); }});
+}
+
+void StrengthenView::showOneTapSuccess() {
+    showSuccess();
+    const auto glow = addGlow(*panel_);
+    glow->after(500ms, [glow] { glow.remove(); });
+}
+
+}  // namespace palace::treasury

@@ -1,0 +1,128 @@
+#include "screens/treasury/synthesis_scene.h"
+
+#include <algorithm>
+
+#include "screens/treasury/gem_actions.h"
+#include "screens/treasury/gem_parts.h"
+#include "screens/treasury/parts.h"
+#include "ui/boxes/toast.h"
+
+namespace palace::treasury {
+
+namespace {
+
+namespace words = texts::refinery;
+
+constexpr Point gemCenter{112, 216};
+constexpr double washTop = 352;
+constexpr double upgradeTop = 568;
+/// From a bench's top to the centre of its slots and its button.
+constexpr double benchMiddle = 122;
+
+}  // namespace
+
+SynthesisScene::SynthesisScene(Parent parent, Game& game, GemRefineryParams params)
+    : Screen(parent, game), params_(std::move(params)) {
+    addBackdrop(*this, "image/treasure/other/refinery.jpg");
+    panel_ = addGroup();
+    drawPanel();
+    addBackButton(game, *this, [this] { goBack(); });
+}
+
+void SynthesisScene::drawPanel() {
+    panel_->clear();
+    const Gem* const gem = findIn(player().gem, params_.choice.index);
+    if (!gem) return;
+    addInformation(*gem);
+    addWashing();
+    addUpgrading();
+}
+
+void SynthesisScene::addInformation(const Gem& gem) {
+    constexpr double x = 200;
+    addGemCard(game_, *panel_, gem, gemCenter)->setScale(1.1);
+    const double nameEnd = addLine(*panel_, gem.name, nameStyle, {x, 134})->bounds().right();
+    addLine(*panel_, wearerLine(game_, gem.wearer), {.size = 23, .color = color::crimson}, {nameEnd + 6, 135});
+    addFigure(*panel_, text(words::level), std::to_string(gem.level), {x, 170});
+    addGemAttributes(game_, *panel_, gem, {x, 201},
+                     {.mainAttribute = words::mainAttribute,
+                      .extras = words::extras,
+                      .beforeOpeningLevel = words::beforeOpeningLevel,
+                      .afterOpeningLevel = words::afterOpeningLevel});
+}
+
+void SynthesisScene::addWashing() {
+    constexpr double y = washTop + benchMiddle;
+    addBench(washTop, words::wash, words::washHint);
+    addSlot(params_.choice.wash, {100, y}, [this] { pickMaterial(GemPurpose::WashGems); });
+    addButton(game_, *panel_, buttonImages("wash"), {370, y}, [this] { onWashPressed(); });
+}
+
+void SynthesisScene::addUpgrading() {
+    constexpr double y = upgradeTop + benchMiddle;
+    addBench(upgradeTop, words::upgrade, words::upgradeHint);
+    double x = 100;
+    for (std::size_t slot = 0; slot < params_.choice.upgrade.size(); ++slot, x += 116) {
+        addSlot(params_.choice.upgrade[slot], {x, y}, [this, slot] { onUpgradeSlotPressed(slot); });
+    }
+    addButton(game_, *panel_, buttonImages("upgrade"), {370, y}, [this] { onUpgradePressed(); });
+}
+
+void SynthesisScene::addBench(double top, TextId title, TextId hint) {
+    panel_->addImage("image/treasure/other/bench.png", {240, top, ReferencePoint::TopCenter});
+    addLine(*panel_, text(title), {.size = 32, .color = color::amber, .bold = true}, {44, top + 27});
+    panel_->addText(text(hint), {.size = 22, .color = color::linen}, {436, top + 28, ReferencePoint::CenterRight});
+}
+
+void SynthesisScene::addSlot(std::optional<GemKey> material, Point center, Callback onRelease) {
+    addSilentButton(*panel_, buttonImages("gemSlot"), center, std::move(onRelease));
+    if (const Gem* const gem = findIn(player().gem, material)) addGemCard(game_, *panel_, *gem, center);
+}
+
+void SynthesisScene::pickMaterial(GemPurpose purpose) {
+    game_.gMusic.play(Sound::btnTouch);
+    gotoScene(game_, scene::gemPicker, {.flag = purpose, .choice = params_.choice, .backListener = params_.backListener});
+}
+
+void SynthesisScene::onUpgradeSlotPressed(std::size_t slot) {
+    if (player().gem.at(params_.choice.index).level >= maxGemLevel) {
+        return prompt(game_, text(words::topLevelBySlot.at(slot)));
+    }
+    pickMaterial(GemPurpose::UpGradeGems);
+}
+
+void SynthesisScene::onWashPressed() {
+    if (!params_.choice.wash) return prompt(game_, text(words::noWashMaterial));
+    washGem(game_, params_.choice.index, *params_.choice.wash, whileShown([this] {
+                params_.choice.wash.reset();
+                showSuccess();
+            }));
+}
+
+void SynthesisScene::onUpgradePressed() {
+    const auto [first, second] = params_.choice.upgrade;
+    if (!first || !second) return prompt(game_, text(words::noUpgradeMaterials));
+    upgradeGem(game_, params_.choice.index, *first, *second, whileShown([this] {
+                   params_.choice.upgrade = {};
+                   showSuccess();
+               }));
+}
+
+void SynthesisScene::showSuccess() {
+    game_.gMusic.playFile("music/upgrade.wav");
+    drawPanel();
+    const auto sparkle =
+        addSprite(SpriteSheet::grid("image/treasure/other/refined.png", {155, 244}, 3, 3), {.time = 500ms}, gemCenter);
+    sparkle->play();
+    sparkle->after(1s, [sparkle] { sparkle.remove(); });
+}
+
+void SynthesisScene::goBack() {
+    if (params_.backListener) return params_.backListener();
+    const std::vector<GemKey> gems = allGems(player());
+    const auto place = std::ranges::find(gems, params_.choice.index);
+    const int index = place == gems.end() ? 0 : static_cast<int>(place - gems.begin());
+    gotoScene(game_, scene::gemList, {.page = index / game_.rt.listRows + 1});
+}
+
+}  // namespace palace::treasury
