@@ -90,7 +90,8 @@ void decompose(Context& context) {
 }
 
 void payMaterials(Context& context, const Goods& piece) {
-    for (const ItemCount& material : enchantCost(context.tables, piece)) payItem(context, material.item, material.count);
+    for (const ItemCount& material : enchantCost(context.tables, piece))
+        payItem(context, material.item, material.count);
 }
 
 /// Draws an extra attribute other than the one that it has.

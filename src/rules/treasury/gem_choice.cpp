@@ -36,7 +36,8 @@ std::vector<GemKey> allGems(const PlayerState& state) {
 std::vector<GemKey> washCandidates(const PlayerState& state, const GemChoice& choice) {
     const Gem* const refined = findIn(state.gem, choice.index);
     return gemsThat(state, [&](GemKey key, const Gem& gem) {
-        const bool isTaken = key == choice.index || key == choice.wash || std::ranges::count(choice.upgrade, std::optional{key}) > 0;
+        const bool isTaken =
+            key == choice.index || key == choice.wash || std::ranges::count(choice.upgrade, std::optional{key}) > 0;
         return refined && !isTaken && canWashWith(*refined, gem);
     });
 }

@@ -119,8 +119,8 @@ void EnchantView::rerollConfirmBox() {
         rerollEnchantment(game_, key_, whileShown([this] { absorbMaterials(); }));
     });
     const double top = box->frame().area().y;
-    addFlowingRuns(*box, {{"重洗之后附加屬性類型將會改變!", color::ivory}, {"需道具消耗:", color::amber}}, {76, top + 66},
-                   370);
+    addFlowingRuns(*box, {{"重洗之后附加屬性類型將會改變!", color::ivory}, {"需道具消耗:", color::amber}},
+                   {76, top + 66}, 370);
     double x = 170;
     for (const ItemCount& need : enchantCost(tables(), piece())) {
         addSlot(*box, need, {x, top + 178});
@@ -143,13 +143,14 @@ void EnchantView::revealResult() {
     playRing(*panel_, -350, 50ms);
     const auto glow = addGlow(*panel_);
     const auto badge = panel_->addImage("image/treasure/other/enchanted.png", circleCenter);
-    animations::playSteps(*badge,
-              {{.time = 100ms, .xScale = 1.7, .yScale = 1.7}, {.time = 500ms, .delay = 200ms, .xScale = 1, .yScale = 1}},
-              [this, glow, badge] {
-                  glow.remove();
-                  badge.remove();
-                  addControls();
-              });
+    animations::playSteps(
+        *badge,
+        {{.time = 100ms, .xScale = 1.7, .yScale = 1.7}, {.time = 500ms, .delay = 200ms, .xScale = 1, .yScale = 1}},
+        [this, glow, badge] {
+            glow.remove();
+            badge.remove();
+            addControls();
+        });
 }
 
 }  // namespace palace::treasury

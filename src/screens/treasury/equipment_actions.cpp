@@ -55,8 +55,9 @@ void strengthen(Game& game, GoodsKey key, Then<> then) {
         game.rt.data.cost.gold = gold;
         raiseLevel(game, piece, piece.level + 1);
     };
-    sendForPiece(game, key, command(game, "5002", {{"AddLevel", 1}, {"Silver", cost}, {"Accumulation", 0}, {"Gold", 0}}),
-                 mirror, std::move(then));
+    sendForPiece(game, key,
+                 command(game, "5002", {{"AddLevel", 1}, {"Silver", cost}, {"Accumulation", 0}, {"Gold", 0}}), mirror,
+                 std::move(then));
 }
 
 void strengthenAtOneTap(Game& game, GoodsKey key, Then<> then) {

@@ -80,7 +80,8 @@ private:
         constexpr TextStyle bonusStyle{.size = 24, .color = color::magenta, .bold = true};
 
         addFigure(sheet, text(texts::panel::level), std::to_string(piece.level), {x, 116});
-        const auto value = addFigure(sheet, text(texts::panel::attribute[config.typeId]), std::to_string(base), {x, 148});
+        const auto value =
+            addFigure(sheet, text(texts::panel::attribute[config.typeId]), std::to_string(base), {x, 148});
         if (bonus > 0) addLine(sheet, fmt::format("+{}", bonus), bonusStyle, {value->bounds().right() + 4, 148});
         if (config.star >= leastEnchantStar) addExtraAttribute(sheet, piece.sagecraft, {x, 180});
     }

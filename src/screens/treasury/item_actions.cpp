@@ -78,7 +78,8 @@ void makeFromRecipe(Game& game, int itemId, Then<int> then) {
         const GoodsKey key = readMadeKey(reply);
         const int kind = game.gSetting.goods.at(goodsId).typeId;
         takeAll(game.rt.data.treasure, needs);
-        if (const auto reached = addUserGoods(game.gSetting, game.rt.data, goodsId, kind, key)) announce(game, *reached);
+        if (const auto reached = addUserGoods(game.gSetting, game.rt.data, goodsId, kind, key))
+            announce(game, *reached);
         raiseCounter(game, Counter::ItemsUsed);
         then(goodsId);
     });

@@ -22,9 +22,9 @@ constexpr int preciousStar = 3;
 SaleScene::SaleScene(Parent parent, Game& game) : Screen(parent, game) {
     addRoom(*this, "resolve");
     header_ = addGroup();
-    list_ = addList(game, *this,
-                    {.drawRow = [this](Group& entry, std::size_t index) { drawRow(entry, keys_[index]); },
-                     .pageText = pageLabel});
+    list_ = addList(
+        game, *this,
+        {.drawRow = [this](Group& entry, std::size_t index) { drawRow(entry, keys_[index]); }, .pageText = pageLabel});
     addButton(game, *this, buttonImages("reset"), {95, 752}, [this] { rebuildSaleList(); });
     addButton(game, *this, buttonImages("decompose"), {385, 752}, [this] { onOkPressed(); });
     addBackButton(game, *this, [this] { gotoScene(game_, scene::treasury); });

@@ -81,7 +81,8 @@ void SynthesisScene::addSlot(std::optional<GemKey> material, Point center, Callb
 
 void SynthesisScene::pickMaterial(GemPurpose purpose) {
     game_.gMusic.play(Sound::btnTouch);
-    gotoScene(game_, scene::gemPicker, {.flag = purpose, .choice = params_.choice, .backListener = params_.backListener});
+    gotoScene(game_, scene::gemPicker,
+              {.flag = purpose, .choice = params_.choice, .backListener = params_.backListener});
 }
 
 void SynthesisScene::onUpgradeSlotPressed(std::size_t slot) {

@@ -15,7 +15,8 @@ namespace palace::treasury {
 TreasureScene::TreasureScene(Parent parent, Game& game)
     : Screen(parent, game), keys_(equipmentCardSort(tables(), player(), allGoods(player()))) {
     addTreasuryRoom(game, *this, TreasuryTab::Weapon);
-    addButton(game, *this, buttonImages("resolve"), {414, tabsY - 3}, [this] { gotoScene(game_, scene::decomposition); });
+    addButton(game, *this, buttonImages("resolve"), {414, tabsY - 3},
+              [this] { gotoScene(game_, scene::decomposition); });
     list_ = addList(game, *this,
                     {.count = keys_.size(),
                      .drawRow = [this](Group& entry, std::size_t index) { drawRow(entry, keys_[index]); },
@@ -43,8 +44,8 @@ void TreasureScene::drawRow(Group& entry, GoodsKey key) {
     const double nameEnd = addLine(entry, config.name, nameStyle, {row::textX, 32})->bounds().right();
     addLine(entry, wearerLine(game_, piece.wearer), {.size = 23, .color = color::crimson}, {nameEnd + 6, 33});
     addFigure(entry, text(texts::list::level), std::to_string(piece.level), {row::textX, 68});
-    addFigure(entry, text(texts::list::attribute[config.typeId]), std::to_string(baseAttribute(tables(), piece) + bonus),
-              {row::textX, 98}, attributeColor(bonus));
+    addFigure(entry, text(texts::list::attribute[config.typeId]),
+              std::to_string(baseAttribute(tables(), piece) + bonus), {row::textX, 98}, attributeColor(bonus));
     addButton(game_, entry, buttonImages("rowStrengthen"), row::control,
               [this, key] { openOverlay(key, GoodsView::Strengthening); });
 }
@@ -59,9 +60,9 @@ void TreasureScene::addFooter() {
 
 void TreasureScene::openOverlay(GoodsKey key, GoodsView view) {
     // Nothing that the overlay does changes the order, so the page is only drawn again.
-    openGoodsOverlay(
-        game_, *this,
-        {.equipmentId = key, .goTo = view, .notShowBtn = true, .intensifyListener = [this] { list_->redraw(); }});
+    openGoodsOverlay(game_, *this, {.equipmentId = key, .goTo = view, .notShowBtn = true, .intensifyListener = [this] {
+                                        list_->redraw();
+                                    }});
 }
 
 }  // namespace palace::treasury

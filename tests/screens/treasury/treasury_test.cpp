@@ -65,8 +65,7 @@ TEST_F(Treasury, StrengtheningSaysWhatIsLacking) {
 
 TEST_F(Treasury, OneTapCountsTheLevelsThatTheServerGave) {
     open(GoodsView::Strengthening);
-    play({"tap image button/oneTap.png", "expect text 49",
-          "tap image button/cancel.png", "expect no request 5018"});
+    play({"tap image button/oneTap.png", "expect text 49", "tap image button/cancel.png", "expect no request 5018"});
     play({R"(answer 5018 {"Stat":1,"Grade":4,"Silver":7})", "tap image button/oneTap.png", "tap image button/ok.png",
           "until image strengthened.png", "expect request 5018 EquipmentID=9001 Type=1 !Silver"});
     EXPECT_EQ(piece().level, 4);
