@@ -4,25 +4,11 @@
 
 #include "realm/features/features.h"
 #include "realm/game/gems.h"
-#include "realm/realm_fixture.h"
+#include "realm/bare_role.h"
 #include "realm/store/stored_player.h"
 
 namespace palace::realm {
 namespace {
-
-/// A context around a role that no feature has set up.
-class BareRole : public RealmTest {
-protected:
-    std::string lastRow() const { return context.awards.back().dump(); }
-
-    Database database{folder};
-    World world{database, 1};
-    Request request;
-    Role role;
-    Calendar calendar = Calendar::fixed();
-    std::unique_ptr<Random> random = makeRandom(1);
-    Context context{request, role, world, tables(), calendar, *random, now};
-};
 
 TEST_F(BareRole, RowsCarryTheNewTotals) {
     role.player.king = {.stamina = 7, .silver = 100, .diplomacy = 2};

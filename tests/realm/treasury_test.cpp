@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
-#include "realm/realm_fixture.h"
+#include "realm/bare_role.h"
+#include "realm/features/features.h"
 
 namespace palace::realm {
 namespace {
@@ -30,6 +31,24 @@ TEST_F(RealmTreasury, RefusesWhatTheScreensWouldNeverSend) {
         {"5011", fmt::format("GemID={0}&Consume=[{1},{1}]", gem, amber)},
     };
     for (const auto& [cmd, fields] : requests) EXPECT_TRUE(isRefused(cmd, fields)) << cmd << " " << fields;
+}
+
+TEST_F(BareRole, OneTapStrengthensAsFarAsAVipsSilverGoes) {
+    Registry registry;
+    addEquipment(registry);
+    const Handler oneTap = registry.commands.at("5018").handler;
+    role.player.goods.ofKind(1)[GoodsKey{1}] = {.id = 1};
+    role.player.king.silver = 155;
+    request = Request{"EquipmentID=1&Type=1"};
+    EXPECT_THROW(oneTap(context), Refusal);
+
+    role.player.cost.VIPlv = 1;
+    oneTap(context);
+    const JsonReader reply = JsonReader::parse(context.reply.dump(), "reply");
+    EXPECT_EQ(reply.integer("Grade"), 3);
+    EXPECT_EQ(reply.integer("Silver"), 5);
+    EXPECT_EQ(role.player.counter(Counter::GoodsLevelsGained), 2);
+    EXPECT_THROW(oneTap(context), Refusal);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::vector<GemKey> washCandidates(const PlayerState& state, const GemChoice& ch
     const Gem* const refined = findIn(state.gem, choice.index);
     return gemsThat(state, [&](GemKey key, const Gem& gem) {
         const bool isTaken =
-            key == choice.index || key == choice.wash || std::ranges::count(choice.upgrade, std::optional{key}) > 0;
+            key == choice.index || key == choice.chooseTable1 || std::ranges::count(choice.chooseTable2, std::optional{key}) > 0;
         return refined && !isTaken && canWashWith(*refined, gem);
     });
 }
@@ -45,7 +45,7 @@ std::vector<GemKey> washCandidates(const PlayerState& state, const GemChoice& ch
 std::vector<GemKey> upgradeCandidates(const PlayerState& state, const GemChoice& choice) {
     const Gem* const refined = findIn(state.gem, choice.index);
     return gemsThat(state, [&](GemKey key, const Gem& gem) {
-        return refined && key != choice.index && key != choice.wash && canUpgradeWith(*refined, gem);
+        return refined && key != choice.index && key != choice.chooseTable1 && canUpgradeWith(*refined, gem);
     });
 }
 

@@ -28,8 +28,8 @@ using UpgradeMaterials = std::array<std::optional<GemKey>, 2>;
 /// A gem being refined, and the materials chosen for it so far.
 struct GemChoice {
     GemKey index;
-    std::optional<GemKey> wash{};
-    UpgradeMaterials upgrade{};
+    std::optional<GemKey> chooseTable1{};  ///< for washing
+    UpgradeMaterials chooseTable2{};  ///< for upgrading
 };
 
 bool canWashWith(const Gem& gem, const Gem& material);

@@ -21,7 +21,7 @@ std::optional<GemKey>* slotOf(UpgradeMaterials& selection, std::optional<GemKey>
 }  // namespace
 
 GemPickerScene::GemPickerScene(Parent parent, Game& game, GemPickerParams params)
-    : Screen(parent, game), params_(std::move(params)), keys_(candidates()), selection_(params_.choice.upgrade) {
+    : Screen(parent, game), params_(std::move(params)), keys_(candidates()), selection_(params_.choice.chooseTable2) {
     addRoom(*this, "chooseGem");
     if (!keys_.empty()) {
         addLine(*this, text(texts::picker::count) + std::to_string(keys_.size()), lightStyle, {30, tabsY - 3});
@@ -33,7 +33,7 @@ GemPickerScene::GemPickerScene(Parent parent, Game& game, GemPickerParams params
                      .emptyText = {text(texts::picker::empty)}});
     if (params_.flag == GemPurpose::UpGradeGems) {
         addButton(game, *this, buttonImages("ok"), {385, 752}, [this] {
-            params_.choice.upgrade = selection_;
+            params_.choice.chooseTable2 = selection_;
             goBack();
         });
     }
@@ -80,7 +80,7 @@ void GemPickerScene::choose(GemKey key) {
     if (params_.flag == GemPurpose::ChangeGems) {
         return setGemIn(game_, params_.ministerIndex, key, whileShown([this] { goBack(); }));
     }
-    params_.choice.wash = key;
+    params_.choice.chooseTable1 = key;
     goBack();
 }
 

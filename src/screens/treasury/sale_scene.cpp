@@ -35,7 +35,7 @@ void SaleScene::rebuildSaleList() {
     ticked_.clear();
     keys_ = decomposableGoods(tables(), player());
     list_->setCount(keys_.size());
-    drawHeader();
+    createText();
 }
 
 void SaleScene::drawRow(Group& entry, GoodsKey key) {
@@ -52,7 +52,7 @@ void SaleScene::drawRow(Group& entry, GoodsKey key) {
     if (isTicked(key)) entry.addImage("image/treasure/other/tick.png", row::control);
 }
 
-void SaleScene::drawHeader() {
+void SaleScene::createText() {
     header_->clear();
     addLine(*header_, text(texts::sale::ticked) + std::to_string(ticked_.size()), lightStyle, {30, tabsY - 3});
     addSilverFigure(*header_, text(texts::sale::total), totalYield(game_, ticked_), {230, tabsY - 3}, lightStyle);
@@ -65,7 +65,7 @@ bool SaleScene::isTicked(GoodsKey key) const {
 void SaleScene::toggle(GoodsKey key) {
     if (std::erase(ticked_, key) == 0) ticked_.push_back(key);
     list_->redraw();
-    drawHeader();
+    createText();
 }
 
 void SaleScene::onOkPressed() {

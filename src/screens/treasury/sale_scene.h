@@ -15,7 +15,7 @@ public:
 private:
     void rebuildSaleList();
     void drawRow(Group& entry, GoodsKey key);
-    void drawHeader();
+    void createText();
     [[nodiscard]] bool isTicked(GoodsKey key) const;
     void toggle(GoodsKey key);
     void onOkPressed();

@@ -54,7 +54,7 @@ void SynthesisScene::addInformation(const Gem& gem) {
 void SynthesisScene::addWashing() {
     constexpr double y = washTop + benchMiddle;
     addBench(washTop, words::wash, words::washHint);
-    addSlot(params_.choice.wash, {100, y}, [this] { pickMaterial(GemPurpose::WashGems); });
+    addSlot(params_.choice.chooseTable1, {100, y}, [this] { pickMaterial(GemPurpose::WashGems); });
     addButton(game_, *panel_, buttonImages("wash"), {370, y}, [this] { onWashPressed(); });
 }
 
@@ -62,8 +62,8 @@ void SynthesisScene::addUpgrading() {
     constexpr double y = upgradeTop + benchMiddle;
     addBench(upgradeTop, words::upgrade, words::upgradeHint);
     double x = 100;
-    for (std::size_t slot = 0; slot < params_.choice.upgrade.size(); ++slot, x += 116) {
-        addSlot(params_.choice.upgrade[slot], {x, y}, [this, slot] { onUpgradeSlotPressed(slot); });
+    for (std::size_t slot = 0; slot < params_.choice.chooseTable2.size(); ++slot, x += 116) {
+        addSlot(params_.choice.chooseTable2[slot], {x, y}, [this, slot] { onUpgradeSlotPressed(slot); });
     }
     addButton(game_, *panel_, buttonImages("upgrade"), {370, y}, [this] { onUpgradePressed(); });
 }
@@ -93,18 +93,18 @@ void SynthesisScene::onUpgradeSlotPressed(std::size_t slot) {
 }
 
 void SynthesisScene::onWashPressed() {
-    if (!params_.choice.wash) return prompt(game_, text(words::noWashMaterial));
-    washGem(game_, params_.choice.index, *params_.choice.wash, whileShown([this] {
-                params_.choice.wash.reset();
+    if (!params_.choice.chooseTable1) return prompt(game_, text(words::noWashMaterial));
+    washGem(game_, params_.choice.index, *params_.choice.chooseTable1, whileShown([this] {
+                params_.choice.chooseTable1.reset();
                 showSuccess();
             }));
 }
 
 void SynthesisScene::onUpgradePressed() {
-    const auto [first, second] = params_.choice.upgrade;
+    const auto [first, second] = params_.choice.chooseTable2;
     if (!first || !second) return prompt(game_, text(words::noUpgradeMaterials));
     upgradeGem(game_, params_.choice.index, *first, *second, whileShown([this] {
-                   params_.choice.upgrade = {};
+                   params_.choice.chooseTable2 = {};
                    showSuccess();
                }));
 }

@@ -22,7 +22,7 @@ TreasureScene::TreasureScene(Parent parent, Game& game)
                      .drawRow = [this](Group& entry, std::size_t index) { drawRow(entry, keys_[index]); },
                      .pageText = pageLabel,
                      .emptyText = {text(texts::list::empty)}});
-    addFooter();
+    createPageText();
 }
 
 void TreasureScene::drawRow(Group& entry, GoodsKey key) {
@@ -50,7 +50,7 @@ void TreasureScene::drawRow(Group& entry, GoodsKey key) {
               [this, key] { openOverlay(key, GoodsView::Strengthening); });
 }
 
-void TreasureScene::addFooter() {
+void TreasureScene::createPageText() {
     constexpr TextStyle hint{.size = 21, .color = color::linen};
     addCountLine(*this,
                  fmt::format("{}{}/{}", text(texts::list::capacity), keys_.size(), getGoodsMax(tables(), player())));
@@ -59,9 +59,8 @@ void TreasureScene::addFooter() {
 }
 
 void TreasureScene::openOverlay(GoodsKey key, GoodsView view) {
-    // Nothing that the overlay does changes the order, so the page is only drawn again.
     openGoodsOverlay(game_, *this, {.equipmentId = key, .goTo = view, .notShowBtn = true, .intensifyListener = [this] {
-                                        list_->redraw();
+                                        changeAttText();
                                     }});
 }
 

@@ -15,8 +15,10 @@ public:
 
 private:
     void drawRow(Group& entry, GoodsKey key);
-    void addFooter();
+    void createPageText();
     void openOverlay(GoodsKey key, GoodsView view);
+    /// Nothing that the overlay does changes the order, so the page is only drawn again.
+    void changeAttText() { list_->redraw(); }
 
     std::vector<GoodsKey> keys_;
     Handle<PagedList> list_;

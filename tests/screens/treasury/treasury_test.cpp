@@ -118,5 +118,20 @@ TEST_F(Treasury, TheRefineryStopsAtLevelNineAndLeadsBackToItsGemsPage) {
     play({"tap image fanhui.png", "until text 3/3"});
 }
 
+TEST_F(Treasury, AGemIsSetInOnlyOnceTheServerAgrees) {
+    const MinisterKey minister = player().userMinister.begin()->first;
+    player().gem = {{GemKey{70}, {.kind = universalGemKind, .imgId = 1}}};
+    bool isBack = false;
+    enter(scene::gemPicker, {.ministerIndex = minister, .backListener = [&] { isBack = true; }});
+    play({"refuse 3003", "tap image rowChoose.png", "wait 1400"});
+    EXPECT_FALSE(isBack);
+    EXPECT_FALSE(player().gem.at(GemKey{70}).wearer);
+
+    play({R"(answer 3003 {"Stat":1})", "tap image rowChoose.png", "wait 100",
+          "expect request 3003 NewMinisterID EquipmentID=70 EquipmentType=4 !OldMinisterID !Guide"});
+    EXPECT_TRUE(isBack);
+    EXPECT_EQ(player().userMinister.at(minister).gem, GemKey{70});
+}
+
 }  // namespace
 }  // namespace palace::treasury
