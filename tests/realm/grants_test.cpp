@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "realm/bare_role.h"
 #include "realm/features/features.h"
 #include "realm/game/gems.h"
-#include "realm/bare_role.h"
 #include "realm/store/stored_player.h"
 
 namespace palace::realm {

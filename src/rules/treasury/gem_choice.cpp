@@ -36,8 +36,8 @@ std::vector<GemKey> allGems(const PlayerState& state) {
 std::vector<GemKey> washCandidates(const PlayerState& state, const GemChoice& choice) {
     const Gem* const refined = findIn(state.gem, choice.index);
     return gemsThat(state, [&](GemKey key, const Gem& gem) {
-        const bool isTaken =
-            key == choice.index || key == choice.chooseTable1 || std::ranges::count(choice.chooseTable2, std::optional{key}) > 0;
+        const bool isTaken = key == choice.index || key == choice.chooseTable1 ||
+                             std::ranges::count(choice.chooseTable2, std::optional{key}) > 0;
         return refined && !isTaken && canWashWith(*refined, gem);
     });
 }

@@ -29,7 +29,7 @@ using UpgradeMaterials = std::array<std::optional<GemKey>, 2>;
 struct GemChoice {
     GemKey index;
     std::optional<GemKey> chooseTable1{};  ///< for washing
-    UpgradeMaterials chooseTable2{};  ///< for upgrading
+    UpgradeMaterials chooseTable2{};       ///< for upgrading
 };
 
 bool canWashWith(const Gem& gem, const Gem& material);
