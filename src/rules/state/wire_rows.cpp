@@ -3,14 +3,11 @@
 #include "base/row_reader.h"
 
 namespace palace {
-namespace {
 
 GemEffect readGemEffect(const JsonReader& json) {
     RowReader row{json};
     return {.kind = row.integer(), .value = row.number()};
 }
-
-}  // namespace
 
 std::pair<GemKey, Gem> readGemRow(const JsonReader& json) {
     RowReader row{json};

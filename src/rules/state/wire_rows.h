@@ -30,6 +30,7 @@ int readConfigId(const AnyTable& table, const JsonReader& id) {
     return id.integer();
 }
 
+GemEffect readGemEffect(const JsonReader& json);
 std::pair<GemKey, Gem> readGemRow(const JsonReader& json);
 /// An empty list is a piece without enchantment.
 Sagecraft readSagecraft(const JsonReader& json);
