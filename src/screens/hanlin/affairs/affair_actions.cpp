@@ -1,0 +1,92 @@
+#include "screens/hanlin/affairs/affair_actions.h"
+
+#include "core/game.h"
+#include "rules/hanlin/affairs.h"
+
+namespace palace::hanlin {
+
+namespace {
+
+/// Keeps two draws within one second apart.
+struct DrawCounter {
+    Seconds value = 100;
+};
+
+std::optional<int> drawAffair(Game& game) {
+    const std::vector<int> candidates = openAffairs(game.gSetting, game.rt.data.king.level);
+    if (candidates.empty()) return {};
+    game.platform.random().seed(static_cast<std::uint64_t>(game.platform.wallClock() + (game.state<DrawCounter>().value += 100)));
+    return game.platform.random().pick(candidates);
+}
+
+AffairQueue& queueAt(Game& game, std::size_t queue) { return game.rt.data.zhengwu.government.at(queue); }
+
+/// None of these replies carries anything: `mirror` applies what was sent.
+void send(Game& game, std::string_view code, const Form& fields, std::function<void(PlayerState&)> mirror) {
+    game.dataNetMod.networkRequest({
+        .data = command(game, code, fields),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack = [&game, mirror = std::move(mirror)](const Reply&) { mirror(game.rt.data); },
+    });
+}
+
+}  // namespace
+
+void dispatchMinister(Game& game, std::size_t queue, MinisterKey minister, Then<> then) {
+    const Amount silver = affairOf(game.gSetting, queueAt(game, queue)).monery;
+    send(game, "15003", {{"MinisterID", minister}, {"QueueID", queue + 1}, {"Silver", silver}},
+         [&game, queue, minister, silver, then](PlayerState& player) {
+             queueAt(game, queue).minister = minister;
+             queueAt(game, queue).startTime = game.serverNow();
+             --player.zhengwu.times;
+             player.king.silver -= silver;
+             then();
+         });
+}
+
+void hastenAffair(Game& game, std::size_t queue, Then<> then) {
+    send(game, "15004", {{"QueueID", queue + 1}, {"GoodsType", item::affairsSpeedUp}, {"GoodsNum", 1}},
+         [&game, queue, then](PlayerState& player) {
+             queueAt(game, queue).startTime -= affairSpeedUp;
+             player.treasure.take(item::affairsSpeedUp, 1);
+             then();
+         });
+}
+
+void finishAffair(Game& game, std::size_t queue, Amount gold, Then<> then) {
+    send(game, "15004", {{"QueueID", queue + 1}, {"GoodsType", payWithGold}, {"GoodsNum", gold}},
+         [&game, queue, gold, then](PlayerState& player) {
+             queueAt(game, queue).startTime -= affairOf(game.gSetting, queueAt(game, queue)).time1;
+             player.cost.gold -= gold;
+             then();
+         });
+}
+
+void collectAffair(Game& game, std::size_t queue, Then<Amount> then) {
+    const AffairQueue done = queueAt(game, queue);
+    const Minister* const worker = findIn(game.rt.data.userMinister, done.minister);
+    const auto next = drawAffair(game);
+    if (!next || !worker) return;
+
+    const Amount exploit = affairExploit(game.gSetting, affairOf(game.gSetting, done), *worker);
+    send(game, "15005", {{"QueueID", queue + 1}, {"TaskID", *next}, {"Exploit", exploit}},
+         [&game, queue, done, next, exploit, then](PlayerState& player) {
+             queueAt(game, queue) = {.affairId = *next};
+             player.king.exploit += exploit;
+             if (Minister* const minister = findIn(player.userMinister, done.minister)) minister->exploitCount += exploit;
+             then(exploit);
+         });
+}
+
+void buyAffairQueue(Game& game, Then<> then) {
+    const Amount gold = nextQueueOffer(game.gSetting, game.rt.data).gold;
+    const auto task = drawAffair(game);
+    if (!task) return;
+    send(game, "15002", {{"TaskID", *task}, {"Gold", gold}}, [task, gold, then](PlayerState& player) {
+        player.zhengwu.government.push_back({.affairId = *task});
+        player.cost.gold -= gold;
+        then();
+    });
+}
+
+}  // namespace palace::hanlin

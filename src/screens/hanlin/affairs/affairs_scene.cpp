@@ -1,0 +1,132 @@
+#include "screens/hanlin/affairs/affairs_scene.h"
+
+#include "screens/hanlin/affairs/affair_actions.h"
+#include "screens/hanlin/affairs/affair_row.h"
+#include "screens/hanlin/affairs/speed_up_box.h"
+#include "screens/hanlin/affairs/texts.h"
+#include "screens/hanlin/minister_list.h"
+#include "ui/boxes/toast.h"
+#include "ui/common/palette.h"
+#include "ui/pieces/image_number.h"
+
+namespace palace::hanlin {
+
+using namespace affair_texts;
+
+AffairsScene::AffairsScene(Parent parent, Game& game) : Screen(parent, game) {
+    addHallFrame(*this, "image/hanlin/zhengwu/title.png");
+    addList();
+    addHallTabs(game, *this, HallTab::Affairs);
+    addImage("image/hanlin/hall/footer.png", {240, 752});
+    addButton(game, *this, "image/hanlin/zhengwu/expand.png", {400, 752}, [this] { offerExpansion(); });
+    createHuigongBtn(game, *this);
+    info_ = addGroup();
+    drawInfo();
+}
+
+void AffairsScene::addList() {
+    const auto drawRow = [this](Group& row, std::size_t queue) {
+        row.add<AffairRowView>(game_, queue, [this, queue](AffairStatus status) { onRowPressed(queue, status); });
+    };
+    list_ = add<PagedList>(game_, PagedListOptions{.top = 176,
+                                                   .height = 542,
+                                                   .count = player().zhengwu.government.size(),
+                                                   .drawRow = drawRow,
+                                                   .rowStep = rowStep,
+                                                   .bottomPadding = 20,
+                                                   .rowsPerPage = mostAffairQueues,
+                                                   .minSwipe = 100,
+                                                   .maxDrift = 50});
+}
+
+void AffairsScene::drawInfo() {
+    const GovernmentAffairs& affairs = player().zhengwu;
+    const auto busy = std::ranges::count_if(affairs.government, [](const AffairQueue& queue) { return queue.minister.has_value(); });
+    info_->clear();
+    addFigure(*info_, text(queuesBusy), fmt::format("{}/{}", busy, affairs.government.size()), {30, 159});
+    addFigure(*info_, text(dispatchesUsed), fmt::format("{}/{}", affairs.maxTimes - affairs.times, affairs.maxTimes), {36, 752});
+    addFigure(*info_, text(exploit), player().king.exploit, {200, 752});
+}
+
+void AffairsScene::refresh() {
+    list_->setCount(player().zhengwu.government.size());
+    drawInfo();
+}
+
+void AffairsScene::afterPause(Callback action) {
+    const auto blocker = addBlocker(*this);
+    after(200ms, [blocker, action = std::move(action)] {
+        blocker.remove();
+        action();
+    });
+}
+
+void AffairsScene::onRowPressed(std::size_t queue, AffairStatus status) {
+    afterPause([this, queue, status] {
+        if (status == AffairStatus::Idle) return dispatch(queue);
+        if (status == AffairStatus::Done) return collect(queue);
+        add<SpeedUpBox>(game_, queue, whileShown([this] { refresh(); }));
+    });
+}
+
+void AffairsScene::dispatch(std::size_t queue) {
+    if (player().zhengwu.times <= 0) return prompt(game_, text(noDispatchesLeft));
+    if (affairOf(tables(), queueAt(queue)).monery > player().king.silver) return prompt(game_, text(tooLittleSilver));
+    openDispatchList(queue);
+}
+
+void AffairsScene::openDispatchList(std::size_t queue) {
+    const AffairRow& affair = affairOf(tables(), queueAt(queue));
+    Group& page = *addGroup();
+    addHallFrame(page, "image/hanlin/zhengwu/dispatchTitle.png");
+    page.addText(affair.name + text(textForKind(affair.typeId, dispatchCivil, dispatchMilitary, dispatchGeneral)),
+                 {.size = 28, .color = color::amber, .bold = true}, {32, 122, ReferencePoint::CenterLeft});
+    addFigure(page, text(dispatchExploit), player().king.exploit, {320, 122});
+
+    const auto send = [this, queue, &page](MinisterKey key) {
+        dispatchMinister(game_, queue, key, page.whileShown([this, &page] {
+            page.remove();
+            refresh();
+        }));
+    };
+    const auto exploitOf = [this, &affair](MinisterKey key) { return affairExploit(tables(), affair, player().userMinister.at(key)); };
+    game_.rt.data.mListOptions = {};
+    ministerList(game_, page, {.flag = ListMode::Dispatch, .listener = send, .exploitOf = exploitOf});
+    addBackButton(game_, page, [this, &page] { afterPause(page.whileShown([&page] { page.remove(); })); });
+}
+
+void AffairsScene::collect(std::size_t queue) {
+    const auto celebrate = [this, queue, worker = queueAt(queue).minister](Amount earned) {
+        refresh();
+        if (const Minister* const minister = findIn(player().userMinister, worker)) {
+            game_.gMusic.playFile(fmt::format("music/minister/{}.mp3", tables().minister.at(minister->id).music));
+        }
+        const double rowY = 236 + rowStep * static_cast<double>(queue % mostAffairQueues) + list_->listPosition().scrollY;
+        animation2(game_, "image/hanlin/other/gongxun2.png", earned, {250, rowY});
+    };
+    collectAffair(game_, queue, whileShown(celebrate));
+}
+
+void AffairsScene::offerExpansion() {
+    const QueueOffer offer = nextQueueOffer(tables(), player());
+    if (std::ssize(player().zhengwu.government) >= mostAffairQueues) return prompt(game_, text(mostQueues));
+    if (player().king.level < offer.kingLevel) {
+        return prompt(game_, text(needsLevelStart) + std::to_string(offer.kingLevel) + text(needsLevelEnd));
+    }
+
+    ModalBox& box = *getBoxInfo(game_, *this, {.heightCount = 250});
+    constexpr TextStyle style{.size = 27, .color = color::apricot};
+    box.addText(text(expandStart) + std::to_string(offer.gold) + text(expandEnd), style, {240, 360});
+    box.addText(text(expandQuestion), style, {240, 396});
+    addButton(game_, box, "image/prince/button/quxiao2.png", {157, 466}, [&box] { box.remove(); });
+    addButton(game_, box, "image/hanlin/zhengwu/confirmExpand.png", {324, 466}, [this, &box, offer] {
+        if (player().cost.gold < offer.gold) return prompt(game_, text(tooLittleGoldToExpand));
+        box.remove();
+        buyAffairQueue(game_, whileShown([this] {
+                           prompt(game_, text(expanded));
+                           refresh();
+                       }));
+    });
+}
+
+}  // namespace palace::hanlin

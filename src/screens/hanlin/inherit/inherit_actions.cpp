@@ -1,0 +1,53 @@
+#include "screens/hanlin/inherit/inherit_actions.h"
+
+#include "base/json.h"
+#include "core/achievements.h"
+#include "core/game.h"
+#include "rules/contributions.h"
+
+namespace palace::hanlin {
+
+std::array<Amount, 3> basicFiguresAt(const Tables& tables, Minister minister, int level) {
+    minister.lv = level;
+    const Attributes basic = ministerBasicAtt(tables, minister);
+    std::array<Amount, 3> figures{};
+    std::ranges::transform(basicAttributes, figures.begin(), [&](Attribute each) { return static_cast<Amount>(basic[each]); });
+    return figures;
+}
+
+void sendInheritance(Game& game, const Inheritance& inheritance, Then<bool> then) {
+    const auto [attack, defence, troops] =
+        basicFiguresAt(game.gSetting, game.rt.data.userMinister.at(inheritance.heir), inheritance.inheritLv);
+    std::vector<std::int64_t> consumed;
+    for (const MinisterKey key : inheritance.consumeIds) consumed.push_back(key.value);
+
+    game.dataNetMod.networkRequest({
+        .data = command(game, "3007",
+                        {{"MinisterID", inheritance.heir},
+                         {"Level", inheritance.inheritLv},
+                         {"Exp", inheritance.inheritExp},
+                         {"Attack", attack},
+                         {"Defend", defence},
+                         {"Armies", troops},
+                         {"Strategy", Json::list()},
+                         {"Consume", fmt::to_string(fmt::join(consumed, ";"))},
+                         {"ExpPills", inheritance.fed(item::ministerPill)},
+                         {"ExExpPills", inheritance.fed(item::ministerExperience)},
+                         {"nMiddlePills", inheritance.fed(item::greatMinisterExperience)}}),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack =
+            [&game, inheritance, then](const Reply&) {
+                PlayerState& player = game.rt.data;
+                Minister* const heir = findIn(player.userMinister, inheritance.heir);
+                if (!heir) return;
+                const bool hasRisen = std::exchange(heir->lv, inheritance.inheritLv) < inheritance.inheritLv;
+                heir->experience = inheritance.inheritExp;
+                for (const auto& [itemId, count] : inheritance.itemsFed) player.treasure.take(itemId, count);
+                setCounter(game, Counter::MinisterLevel, inheritance.inheritLv);
+                for (const MinisterKey spare : inheritance.consumeIds) removeMinister(player, spare);
+                then(hasRisen);
+            },
+    });
+}
+
+}  // namespace palace::hanlin

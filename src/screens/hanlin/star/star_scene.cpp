@@ -1,0 +1,122 @@
+#include "screens/hanlin/star/star_scene.h"
+
+#include "rules/hanlin/star_up.h"
+#include "screens/hanlin/hall.h"
+#include "screens/hanlin/inherit/inherit_actions.h"
+#include "screens/hanlin/star/star_actions.h"
+#include "screens/hanlin/star/star_result.h"
+#include "screens/hanlin/star/texts.h"
+#include "ui/boxes/modal_box.h"
+#include "ui/boxes/toast.h"
+#include "ui/cards/card.h"
+#include "ui/common/palette.h"
+
+namespace palace::hanlin {
+
+using namespace star_texts;
+
+namespace {
+
+constexpr TextStyle headingStyle{.size = 27, .color = color::willow, .bold = true};
+constexpr double materialY = 620;
+
+}  // namespace
+
+PromoteStarScene::PromoteStarScene(Parent parent, Game& game, const MinisterParams& params)
+    : Screen(parent, game), params_(params) {
+    addHallFrame(*this, "image/hanlin/training/starTitle.png");
+    addBackButton(game, *this, [this] { returnToList(game_, params_.sceneFlag); });
+    if (!findIn(player().userMinister, params.id)) return;
+
+    itemTopBtn(game, *this, MinisterTab::StarPromotion, params.id, params.sceneFlag);
+    addCurrentValues();
+    addValuesAfter();
+    addMaterials();
+    addButton(game, *this, "image/hanlin/training/starUp.png", {240, 745}, [this] { onStarUpPressed(); });
+}
+
+void PromoteStarScene::addCurrentValues() {
+    const Minister& shown = minister();
+    addImage("image/hanlin/training/portraitPanel.png", {240, 282});
+    newHead(game_, *this,
+            {.typeID = AwardType::Minister, .sizeID = CardSize::Large, .setID = shown.id, .addedStarlv = shown.breakStarLevel},
+            {134, 282})->setScale(0.76);
+
+    const auto basic = basicFiguresAt(tables(), shown, shown.lv);
+    const std::pair<TextId, Amount> rows[] = {{level, shown.lv},
+                                              {attack, basic[0]},
+                                              {defence, basic[1]},
+                                              {troops, basic[2]},
+                                              {star_texts::command, tables().ministerStar.atOrLast(shown.totalStar()).command}};
+    for (double y = 194; const auto& [label, value] : rows) {
+        addFigure(*this, text(label), value, {276, y})->setColor(color::ivory);
+        y += 44;
+    }
+}
+
+void PromoteStarScene::addValuesAfter() {
+    Minister raised = minister();
+    raised.breakThroughLv = std::max(raised.breakThroughLv - duplicatesNeeded(tables(), raised), 0);
+    ++raised.breakStarLevel;
+    const auto basic = basicFiguresAt(tables(), raised, raised.lv);
+
+    addImage("image/smallBackGround/9.png", {432, 108}, {240, 478});
+    addText("升星后屬性", {.size = 27, .color = color::amber, .bold = true}, {240, 440});
+    addFigure(*this, text(attack), basic[0], {80, 476});
+    addFigure(*this, text(defence), basic[1], {276, 476});
+    addFigure(*this, text(troops), basic[2], {80, 508});
+    addFigure(*this, text(star_texts::command), tables().ministerStar.atOrLast(raised.totalStar()).command, {276, 508});
+}
+
+void PromoteStarScene::addMaterials() {
+    const Minister& shown = minister();
+    if (starUpMaterials(shown.totalStar()).empty() || shown.starLevel < 3) return;
+    addImage("image/smallBackGround/9.png", {432, 172}, {240, 624});
+    paysWithDuplicates(shown) ? addDuplicates() : addItems();
+    addText(shown.totalStar() == 3 ? "升星後天賦增強" : "升星後解鎖新天賦", {.color = color::turquoise}, {240, 688});
+}
+
+void PromoteStarScene::addDuplicates() {
+    addText("升星需5張相同卡牌", headingStyle, {240, 563});
+    for (int i = 1; i <= 5; ++i) {
+        const auto head =
+            newHead(game_, *this, {.typeID = AwardType::Minister, .sizeID = CardSize::Head, .setID = minister().id},
+                    {240 + 82 * (i - 3), materialY + 8});
+        head->setScale(0.9);
+        if (i > minister().breakThroughLv) head->setAlpha(0.5);
+    }
+}
+
+void PromoteStarScene::addItems() {
+    addText("升星材料", headingStyle, {240, 563});
+    const auto materials = starUpMaterials(minister().totalStar());
+    double x = materials.size() == 1 ? 190 : 84;
+    for (const ItemCount& need : materials) {
+        const Amount owned = player().treasure.count(need.item);
+        addImage(fmt::format("image/treasure/prop/{}.png", need.item), {80, 76}, {x, materialY + 8});
+        addText(tables().treasure.at(need.item).title, {.color = color::apricot}, {x + 48, materialY - 6, ReferencePoint::CenterLeft});
+        addText(fmt::format("{}/{}", owned, need.count), {.color = owned >= need.count ? color::willow : color::brick},
+                {x + 48, materialY + 22, ReferencePoint::CenterLeft});
+        x += 206;
+    }
+}
+
+void PromoteStarScene::onStarUpPressed() {
+    if (minister().totalStar() >= highestStar) return prompt(game_, text(atTopStar));
+    if (!canAffordStarUp(tables(), player(), minister())) {
+        return prompt(game_, text(paysWithDuplicates(minister()) ? tooFewDuplicates : tooFewItems));
+    }
+
+    Lineup lineup = player().ministerBattleArray;
+    if (!starUpPassesCommandCap(tables(), player(), params_.id)) return sendPromoteStar(lineup);
+    std::ranges::replace(lineup, LineupSlot{params_.id}, LineupSlot{});
+    confirmBox(game_, *this,
+               {.lines = {text(overCommandCap), text(leaveLineupQuestion)}, .onConfirm = [this, lineup] { sendPromoteStar(lineup); }});
+}
+
+void PromoteStarScene::sendPromoteStar(const Lineup& lineup) {
+    const auto toDetail = [this] { gotoScene(game_, scene::ministerDetail, {.id = params_.id, .sceneFlag = params_.sceneFlag}); };
+    promoteStar(game_, params_.id, lineup, whileShown([this, toDetail] { promoteStarResult(game_, *this, minister(), toDetail); }));
+}
+
+}  // namespace palace::hanlin

@@ -1,0 +1,31 @@
+#include "screens/hanlin/training_feature.h"
+
+#include "screens/hanlin/affairs/affairs_scene.h"
+#include "screens/hanlin/foster/foster_scene.h"
+#include "screens/hanlin/inherit/inherit_scene.h"
+#include "screens/hanlin/star/star_scene.h"
+
+namespace palace::hanlin {
+
+namespace {
+
+/// Opens the star promotion of the first owned minister of `stars` stars. No tab leads there at four.
+void showStarPromotion(Game& game, int stars) {
+    for (const auto& [key, minister] : game.rt.data.userMinister) {
+        if (minister.totalStar() == stars) return gotoScene(game, scene::starPromotion, {.id = key});
+    }
+}
+
+}  // namespace
+
+void registerTraining(Game& game, Showcases& showcases) {
+    addScene<FosterScene>(game, scene::foster);
+    addScene<InheritScene>(game, scene::inheritance);
+    addScene<PromoteStarScene>(game, scene::starPromotion);
+    addScene<AffairsScene>(game, scene::affairs);
+
+    showcases["hanlin.starUpByItems"] = [](Game& shown) { showStarPromotion(shown, 3); };
+    showcases["hanlin.starUpByDuplicates"] = [](Game& shown) { showStarPromotion(shown, 4); };
+}
+
+}  // namespace palace::hanlin
