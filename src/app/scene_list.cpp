@@ -2,6 +2,7 @@
 
 #include "help/feature.h"
 #include "screens/court/feature.h"
+#include "screens/hanlin/training_feature.h"
 #include "screens/login/feature.h"
 #include "screens/treasury/feature.h"
 #include "ui/toolkit_showcases.h"
@@ -13,6 +14,7 @@ Showcases registerFeatures(Game& game) {
     addToolkitShowcases(showcases);
     help::registerHelp(game, showcases);
     login::registerLogin(game, showcases);
+    hanlin::registerTraining(game, showcases);
     court::registerCourt(game, showcases);
     treasury::registerTreasury(game, showcases);
     return showcases;

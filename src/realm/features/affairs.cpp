@@ -1,4 +1,8 @@
+#include <algorithm>
+
 #include "realm/features/features.h"
+#include "realm/game/payment.h"
+#include "rules/hanlin/affairs.h"
 #include "realm/game/context.h"
 
 namespace palace::realm {
@@ -16,6 +20,62 @@ void loadAffairs(Context& context) {
         .set("Government", Json::listOf(affairs.government, queueRow));
 }
 
+AffairQueue& namedQueue(Context& context) {
+    auto& queues = context.player.zhengwu.government;
+    return queues[context.request.index("QueueID", queues.size())];
+}
+
+/// The client draws the task.
+AffairQueue idleQueue(const Context& context) {
+    const int affairId = context.request.integer("TaskID");
+    require(std::ranges::count(openAffairs(context.tables, context.player.king.level), affairId) == 1, "沒有這項政務");
+    return {.affairId = affairId, .startTime = context.now};
+}
+
+void buyQueue(Context& context) {
+    auto& queues = context.player.zhengwu.government;
+    const QueueOffer offer = nextQueueOffer(context.tables, context.player);
+    require(std::ssize(queues) < mostAffairQueues, "政務數量已達上限");
+    require(context.player.king.level >= offer.kingLevel, "皇帝等級不足");
+    payGold(context, offer.gold);
+    queues.push_back(idleQueue(context));
+}
+
+void dispatch(Context& context) {
+    GovernmentAffairs& affairs = context.player.zhengwu;
+    const auto key = context.request.key<MinisterKey>("MinisterID");
+    AffairQueue& queue = namedQueue(context);
+    require(context.player.userMinister.contains(key), "沒有這位名臣");
+    require(!queue.minister, "這項政務正在辦理");
+    require(std::ranges::count(affairs.government, LineupSlot{key}, &AffairQueue::minister) == 0, "這位名臣正在辦理政務");
+    useAllowance(affairs.times, "今日委派次數已用完");
+    paySilver(context, affairOf(context.tables, queue).monery);
+    queue.minister = key;
+    queue.startTime = context.now;
+}
+
+void hasten(Context& context) {
+    AffairQueue& queue = namedQueue(context);
+    require(queue.minister.has_value(), "這項政務尚未委派");
+    const Amount gold = affairFinishPrice(affairTimeLeft(context.tables, queue, context.now),
+                                          context.player.priceOf(item::affairsSpeedUp).value_or(0));
+    payAsOffered(context, {.item = item::affairsSpeedUp, .gold = gold});
+    const bool usesItem = context.request.number("GoodsType") == item::affairsSpeedUp;
+    queue.startTime -= usesItem ? affairSpeedUp : affairOf(context.tables, queue).time1;
+}
+
+void collect(Context& context) {
+    // The client's clock may stand a second ahead of the realm's.
+    constexpr Seconds tolerance = 2;
+    AffairQueue& queue = namedQueue(context);
+    require(affairStatus(context.tables, queue, context.now + tolerance) == AffairStatus::Done, "這項政務尚未辦妥");
+    Minister& minister = owned(context.player.userMinister, *queue.minister);
+    const Amount exploit = affairExploit(context.tables, affairOf(context.tables, queue), minister);
+    context.player.king.exploit += exploit;
+    minister.exploitCount += exploit;
+    queue = idleQueue(context);
+}
+
 void openFirstQueues(Context& context) {
     for (const int affairId : {1, 2}) {
         context.player.zhengwu.government.push_back({.affairId = affairId, .startTime = context.now});
@@ -30,6 +90,10 @@ void renewDispatches(Context& context) {
 
 void addAffairs(Registry& registry) {
     registry.command("15001", loadAffairs);
+    registry.command("15002", buyQueue);
+    registry.command("15003", dispatch);
+    registry.command("15004", hasten);
+    registry.command("15005", collect);
     registry.onNewRole.add(openFirstQueues);
     registry.onNewDay.add(renewDispatches);
 }

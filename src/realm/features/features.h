@@ -14,6 +14,7 @@ Feature addEmperor, addStamina, addLevy, addSignIn, addAchievements, addNotices,
 Feature addTreasury, addEquipment, addItems, addGems;
 Feature addHarbor;
 Feature addMinisters, addAffairs;
+Feature addTraining;
 Feature addCampaign;
 Feature addHarem, addNursery;
 Feature addMall, addRecharge;
@@ -38,6 +39,7 @@ inline constexpr std::array allFeatures{
     // Ministers
     addMinisters,
     addAffairs,
+    addTraining,
     // Battle
     addCampaign,
     // Harem

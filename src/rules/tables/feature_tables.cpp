@@ -1,6 +1,7 @@
 #include "rules/battle/battle_tables.h"
 #include "rules/effects/effect_tables.h"
 #include "rules/guide/guide_tables.h"
+#include "rules/hanlin/affairs.h"
 #include "rules/tables/subject_readers.h"
 #include "rules/treasury/treasury_tables.h"
 
@@ -10,6 +11,7 @@ namespace palace {
 // its own, and adds a line here: `tables.features.emplace<HarborTables>(readHarborTables(files, tables));`.
 void loadFeatureTables(const TableFiles& files, Tables& tables) {
     tables.features.emplace<battle::BattleTables>(battle::readBattleTables(files.open("battle"), tables));
+    tables.features.emplace<AffairTables>(readAffairTables(files));
     tables.features.emplace<EffectTables>(readEffectTables(files.open("effects")));
     tables.features.emplace<GuideTables>(readGuideTables(files.open("guide")));
     tables.features.emplace<TreasuryTables>(readTreasuryTables(files, tables));
