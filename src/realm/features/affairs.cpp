@@ -1,9 +1,10 @@
 #include <algorithm>
 
 #include "realm/features/features.h"
+#include "realm/features/mall.h"
+#include "realm/game/context.h"
 #include "realm/game/payment.h"
 #include "rules/hanlin/affairs.h"
-#include "realm/game/context.h"
 
 namespace palace::realm {
 namespace {
@@ -58,7 +59,7 @@ void hasten(Context& context) {
     AffairQueue& queue = namedQueue(context);
     require(queue.minister.has_value(), "這項政務尚未委派");
     const Amount gold = affairFinishPrice(affairTimeLeft(context.tables, queue, context.now),
-                                          context.player.priceOf(item::affairsSpeedUp).value_or(0));
+                                          itemPrice(item::affairsSpeedUp));
     payAsOffered(context, {.item = item::affairsSpeedUp, .gold = gold});
     const bool usesItem = context.request.number("GoodsType") == item::affairsSpeedUp;
     queue.startTime -= usesItem ? affairSpeedUp : affairOf(context.tables, queue).time1;

@@ -1,3 +1,5 @@
+#include "realm/features/mall.h"
+
 #include "realm/features/features.h"
 #include "realm/game/grants.h"
 
@@ -25,9 +27,8 @@ Json priceRow(int id, Amount gold, PriceKind kind) {
 Json priceRows(const Tables& tables) {
     Json rows = Json::list();
     for (const TreasureRow& row : tables.treasure) {
-        const Amount* price = findIn(shelfPrices, row.id);
-        rows.push(price ? priceRow(row.id, *price, PriceKind::Listed)
-                        : priceRow(row.id, unlistedPrice, PriceKind::PricedOnly));
+        const PriceKind kind = shelfPrices.contains(row.id) ? PriceKind::Listed : PriceKind::PricedOnly;
+        rows.push(priceRow(row.id, itemPrice(row.id), kind));
     }
     int tier = 0;
     for (const Amount price : drawPrices) rows.push(priceRow(++tier, price, PriceKind::MinisterDraw));
@@ -57,6 +58,11 @@ void describeMall(Context& context) {
 }
 
 }  // namespace
+
+Amount itemPrice(int itemId) {
+    const Amount* price = findIn(shelfPrices, itemId);
+    return price ? *price : unlistedPrice;
+}
 
 void addMall(Registry& registry) {
     registry.command("8006", loadMall);

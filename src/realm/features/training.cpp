@@ -1,5 +1,6 @@
 // Fostering, inheritance and star-ups.
 #include <algorithm>
+#include <ranges>
 
 #include "base/string_util.h"
 #include "realm/features/features.h"
@@ -96,6 +97,10 @@ void stockVeteran(Context& context) {
         grantItem(context, id, count);
     }
     for (const int id : experienceItems) grantItem(context, id, 10);
+
+    const auto ministers = context.player.userMinister | std::views::values;
+    const auto fourStar = std::ranges::find_if(ministers, paysWithDuplicates);
+    if (fourStar != ministers.end()) (*fourStar).breakThroughLv = duplicatesNeeded(context.tables, *fourStar);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void AffairsScene::drawInfo() {
     info_->clear();
     addFigure(*info_, text(queuesBusy), fmt::format("{}/{}", busy, affairs.government.size()), {30, 159});
     addFigure(*info_, text(dispatchesUsed), fmt::format("{}/{}", affairs.maxTimes - affairs.times, affairs.maxTimes), {36, 752});
-    addFigure(*info_, text(exploit), player().king.exploit, {200, 752});
+    addFigure(*info_, text(exploit), floorToAmount(player().king.exploit), {200, 752});
 }
 
 void AffairsScene::refresh() {
@@ -81,7 +81,7 @@ void AffairsScene::openDispatchList(std::size_t queue) {
     addHallFrame(page, "image/hanlin/zhengwu/dispatchTitle.png");
     page.addText(affair.name + text(textForKind(affair.typeId, dispatchCivil, dispatchMilitary, dispatchGeneral)),
                  {.size = 28, .color = color::amber, .bold = true}, {32, 122, ReferencePoint::CenterLeft});
-    addFigure(page, text(dispatchExploit), player().king.exploit, {320, 122});
+    addFigure(page, text(dispatchExploit), floorToAmount(player().king.exploit), {320, 122});
 
     const auto send = [this, queue, &page](MinisterKey key) {
         dispatchMinister(game_, queue, key, page.whileShown([this, &page] {
