@@ -1,5 +1,6 @@
 #include "screens/hanlin/affairs/affairs_scene.h"
 
+#include "rules/rounding.h"
 #include "screens/hanlin/affairs/affair_actions.h"
 #include "screens/hanlin/affairs/affair_row.h"
 #include "screens/hanlin/affairs/speed_up_box.h"
