@@ -20,9 +20,8 @@ protected:
         tables.ministerUpgrade = {{10, 20, 30, 40, 50}};
         tables.ministerUpGradeFactor = {0.5};
         tables.ministerStar = {MinisterStarRow{.shengxing = 5, .exp1 = 7}};
-        tables.features.emplace<AffairTables>(
-            AffairTables{.ministerMerit = {MeritRow{.getOfficer1 = 120, .getOfficer2 = 80}},
-                         .ministerOfficerStar = {1, 1.5}});
+        tables.features.emplace<AffairTables>(AffairTables{
+            .ministerMerit = {MeritRow{.getOfficer1 = 120, .getOfficer2 = 80}}, .ministerOfficerStar = {1, 1.5}});
         for (const MinisterKey key : {heir, spare}) state.userMinister[key] = {.id = 1, .lv = 1, .starLevel = 1};
     }
 

@@ -1,10 +1,11 @@
+#include "rules/hanlin/affairs.h"
+
 #include <algorithm>
 
 #include "realm/features/features.h"
 #include "realm/features/mall.h"
 #include "realm/game/context.h"
 #include "realm/game/payment.h"
-#include "rules/hanlin/affairs.h"
 
 namespace palace::realm {
 namespace {
@@ -48,7 +49,8 @@ void dispatch(Context& context) {
     AffairQueue& queue = namedQueue(context);
     require(context.player.userMinister.contains(key), "沒有這位名臣");
     require(!queue.minister, "這項政務正在辦理");
-    require(std::ranges::count(affairs.government, LineupSlot{key}, &AffairQueue::minister) == 0, "這位名臣正在辦理政務");
+    require(std::ranges::count(affairs.government, LineupSlot{key}, &AffairQueue::minister) == 0,
+            "這位名臣正在辦理政務");
     useAllowance(affairs.times, "今日委派次數已用完");
     paySilver(context, affairOf(context.tables, queue).monery);
     queue.minister = key;
@@ -58,8 +60,8 @@ void dispatch(Context& context) {
 void hasten(Context& context) {
     AffairQueue& queue = namedQueue(context);
     require(queue.minister.has_value(), "這項政務尚未委派");
-    const Amount gold = affairFinishPrice(affairTimeLeft(context.tables, queue, context.now),
-                                          itemPrice(item::affairsSpeedUp));
+    const Amount gold =
+        affairFinishPrice(affairTimeLeft(context.tables, queue, context.now), itemPrice(item::affairsSpeedUp));
     payAsOffered(context, {.item = item::affairsSpeedUp, .gold = gold});
     const bool usesItem = context.request.number("GoodsType") == item::affairsSpeedUp;
     queue.startTime -= usesItem ? affairSpeedUp : affairOf(context.tables, queue).time1;

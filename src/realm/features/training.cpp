@@ -27,7 +27,9 @@ constexpr std::array attributeFields{"Attack", "Defend", "Armies"};
 /// A roll of each lies between minus half of this and this.
 constexpr std::array greatestDeltas{24, 16, 80};
 
-MinisterKey namedMinister(const Context& context) { return context.request.key<MinisterKey>("MinisterID"); }
+MinisterKey namedMinister(const Context& context) {
+    return context.request.key<MinisterKey>("MinisterID");
+}
 
 void rollFoster(Context& context) {
     require(owned(context.player.userMinister, namedMinister(context)).fosterTimes > 0, "培養次數已用完");
@@ -57,7 +59,8 @@ void consumeSpares(Context& context) {
     if (keys.empty()) return;
     for (const std::string_view text : split(keys, ';')) {
         const MinisterKey key{parseInteger(text).value_or(0)};
-        require(std::ranges::count(spareMinisters(context.player, namedMinister(context)), key) == 1, "該名臣不能用於傳承");
+        require(std::ranges::count(spareMinisters(context.player, namedMinister(context)), key) == 1,
+                "該名臣不能用於傳承");
         removeMinister(context.player, key);
     }
 }
@@ -72,7 +75,8 @@ void inherit(Context& context) {
     Minister& heir = owned(context.player.userMinister, namedMinister(context));
     heir.lv = request.integer("Level", heir.lv, std::max(heir.lv, levelCap(context.tables, context.player)));
     heir.experience = request.amount("Exp");
-    for (std::size_t i = 0; i < attributeFields.size(); ++i) heir.att[basicAttributes[i]] = request.number(attributeFields[i]);
+    for (std::size_t i = 0; i < attributeFields.size(); ++i)
+        heir.att[basicAttributes[i]] = request.number(attributeFields[i]);
     reachCounter(context, Counter::MinisterLevel, heir.lv);
 }
 
@@ -81,7 +85,8 @@ void starUp(Context& context) {
     PlayerState& player = context.player;
     const MinisterKey key = namedMinister(context);
     const Minister& minister = owned(player.userMinister, key);
-    require(paysWithDuplicates(minister) == byDuplicates && canAffordStarUp(context.tables, player, minister), "升星材料不足");
+    require(paysWithDuplicates(minister) == byDuplicates && canAffordStarUp(context.tables, player, minister),
+            "升星材料不足");
 
     // The one change that a star-up makes to the lineup is to take its minister out.
     const std::vector<double> sent = context.request.json("BattleArray").numbers();

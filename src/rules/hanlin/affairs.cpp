@@ -25,7 +25,8 @@ MeritRow readMerit(const JsonReader& row) {
 
 AffairTables readAffairTables(const TableFiles& files) {
     const JsonReader file = files.open("affairs");
-    for (const char* list : {"ministerMeritPractice", "governmentGold", "governmentKing"}) requireRowsAtLeast(file[list], 1);
+    for (const char* list : {"ministerMeritPractice", "governmentGold", "governmentKing"})
+        requireRowsAtLeast(file[list], 1);
     requireRows(file["ministerMerit"], 2);
     requireRows(file["ministerOfficerStar"], highestStar);
     return {.ministerMeritPractice = file["ministerMeritPractice"].map(readAffair),

@@ -66,8 +66,10 @@ std::vector<MinisterKey> spareMinisters(const PlayerState& state, MinisterKey he
     std::vector<MinisterKey> spares;
     for (const auto& entry : state.userMinister) {
         const LineupSlot key = entry.first;
-        const bool isBusy = std::ranges::count(state.ministerBattleArray, key) + std::ranges::count(state.reinforcements, key) +
-                                std::ranges::count(state.zhengwu.government, key, &AffairQueue::minister) > 0;
+        const bool isBusy = std::ranges::count(state.ministerBattleArray, key) +
+                                std::ranges::count(state.reinforcements, key) +
+                                std::ranges::count(state.zhengwu.government, key, &AffairQueue::minister) >
+                            0;
         if (key != heir && !isBusy) spares.push_back(*key);
     }
     return spares;

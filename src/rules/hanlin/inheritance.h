@@ -11,7 +11,8 @@
 namespace palace {
 
 /// In the order in which they are offered.
-inline constexpr std::array experienceItems{item::ministerExperience, item::greatMinisterExperience, item::ministerPill};
+inline constexpr std::array experienceItems{item::ministerExperience, item::greatMinisterExperience,
+                                            item::ministerPill};
 
 /// What has been fed to a minister so far, and what it would make of him. The player state is not touched.
 struct Inheritance {

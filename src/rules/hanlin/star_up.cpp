@@ -6,7 +6,9 @@
 
 namespace palace {
 
-bool paysWithDuplicates(const Minister& minister) { return minister.starLevel == 4; }
+bool paysWithDuplicates(const Minister& minister) {
+    return minister.starLevel == 4;
+}
 
 int duplicatesNeeded(const Tables& tables, const Minister& minister) {
     return tables.ministerStar.atOrLast(minister.totalStar()).shengxing;
@@ -22,7 +24,8 @@ bool canAffordStarUp(const Tables& tables, const PlayerState& state, const Minis
     const auto materials = starUpMaterials(minister.totalStar());
     if (materials.empty()) return false;
     if (paysWithDuplicates(minister)) return minister.breakThroughLv >= duplicatesNeeded(tables, minister);
-    return std::ranges::all_of(materials, [&](const ItemCount& need) { return state.treasure.count(need.item) >= need.count; });
+    return std::ranges::all_of(materials,
+                               [&](const ItemCount& need) { return state.treasure.count(need.item) >= need.count; });
 }
 
 bool starUpPassesCommandCap(const Tables& tables, const PlayerState& state, MinisterKey key) {

@@ -24,6 +24,9 @@ void registerTraining(Game& game, Showcases& showcases) {
     addScene<PromoteStarScene>(game, scene::starPromotion);
     addScene<AffairsScene>(game, scene::affairs);
 
+    showcases["hanlin.inheritance"] = [](Game& shown) {
+        gotoScene(shown, scene::inheritance, {.index = shown.rt.data.userMinister.rbegin()->first});
+    };
     showcases["hanlin.starUpByItems"] = [](Game& shown) { showStarPromotion(shown, 3); };
     showcases["hanlin.starUpByDuplicates"] = [](Game& shown) { showStarPromotion(shown, 4); };
 }

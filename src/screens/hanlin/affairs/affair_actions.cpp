@@ -15,11 +15,14 @@ struct DrawCounter {
 std::optional<int> drawAffair(Game& game) {
     const std::vector<int> candidates = openAffairs(game.gSetting, game.rt.data.king.level);
     if (candidates.empty()) return {};
-    game.platform.random().seed(static_cast<std::uint64_t>(game.platform.wallClock() + (game.state<DrawCounter>().value += 100)));
+    game.platform.random().seed(
+        static_cast<std::uint64_t>(game.platform.wallClock() + (game.state<DrawCounter>().value += 100)));
     return game.platform.random().pick(candidates);
 }
 
-AffairQueue& queueAt(Game& game, std::size_t queue) { return game.rt.data.zhengwu.government.at(queue); }
+AffairQueue& queueAt(Game& game, std::size_t queue) {
+    return game.rt.data.zhengwu.government.at(queue);
+}
 
 /// None of these replies carries anything: `mirror` applies what was sent.
 void send(Game& game, std::string_view code, const Form& fields, std::function<void(PlayerState&)> mirror) {
@@ -73,7 +76,8 @@ void collectAffair(Game& game, std::size_t queue, Then<Amount> then) {
          [&game, queue, done, next, exploit, then](PlayerState& player) {
              queueAt(game, queue) = {.affairId = *next};
              player.king.exploit += exploit;
-             if (Minister* const minister = findIn(player.userMinister, done.minister)) minister->exploitCount += exploit;
+             if (Minister* const minister = findIn(player.userMinister, done.minister))
+                 minister->exploitCount += exploit;
              then(exploit);
          });
 }

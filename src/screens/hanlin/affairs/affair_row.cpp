@@ -46,25 +46,32 @@ void AffairRowView::addProgress(AffairStatus status) {
     const auto timeLeft = [this] { return affairTimeLeft(tables(), queue(), game_.serverNow()); };
     Text& countdown = *addFigure(*this, text(affair_texts::time), formatTime(timeLeft()), {rowLine(0).x, 60});
     if (status == AffairStatus::Idle) {
-        const auto price = addFigure(*this, text(affair_texts::cost), affairOf(tables(), queue()).monery, {secondLine.x, secondLine.y});
+        const auto price = addFigure(*this, text(affair_texts::cost), affairOf(tables(), queue()).monery,
+                                     {secondLine.x, secondLine.y});
         addImage("image/common/bigMoney.png", {price->x() + 15, secondLine.y});
         price->moveBy({34, 0});
         return;
     }
     addText(text(affair_texts::running), {.color = color::apricot}, secondLine);
     countdown.setColor(color::turquoise);
-    countdown.every(1s, [this, &countdown, timeLeft] { timeLeft() > 0 ? countdown.setText(formatTime(timeLeft())) : createRow(); });
+    countdown.every(
+        1s, [this, &countdown, timeLeft] { timeLeft() > 0 ? countdown.setText(formatTime(timeLeft())) : createRow(); });
 }
 
 void AffairRowView::addControl(AffairStatus status) {
     if (const Minister* const worker = findIn(player().userMinister, queue().minister)) {
         newHead(game_, *this,
-                {.typeID = AwardType::Minister, .sizeID = CardSize::Small, .setID = worker->id, .addedStarlv = worker->breakStarLevel},
-                headCenter)->setScale(0.92);
+                {.typeID = AwardType::Minister,
+                 .sizeID = CardSize::Small,
+                 .setID = worker->id,
+                 .addedStarlv = worker->breakStarLevel},
+                headCenter)
+            ->setScale(0.92);
     }
     constexpr std::array images{"image/hanlin/zhengwu/dispatch.png", "image/hanlin/zhengwu/hasten.png",
                                 "image/hanlin/zhengwu/collect.png"};
-    addButton(game_, *this, images[static_cast<std::size_t>(status)], headCenter, [this, status] { onPressed_(status); });
+    addButton(game_, *this, images[static_cast<std::size_t>(status)], headCenter,
+              [this, status] { onPressed_(status); });
 }
 
 }  // namespace palace::hanlin

@@ -42,10 +42,12 @@ void AffairsScene::addList() {
 
 void AffairsScene::drawInfo() {
     const GovernmentAffairs& affairs = player().zhengwu;
-    const auto busy = std::ranges::count_if(affairs.government, [](const AffairQueue& queue) { return queue.minister.has_value(); });
+    const auto busy =
+        std::ranges::count_if(affairs.government, [](const AffairQueue& queue) { return queue.minister.has_value(); });
     info_->clear();
     addFigure(*info_, text(queuesBusy), fmt::format("{}/{}", busy, affairs.government.size()), {30, 159});
-    addFigure(*info_, text(dispatchesUsed), fmt::format("{}/{}", affairs.maxTimes - affairs.times, affairs.maxTimes), {36, 752});
+    addFigure(*info_, text(dispatchesUsed), fmt::format("{}/{}", affairs.maxTimes - affairs.times, affairs.maxTimes),
+              {36, 752});
     addFigure(*info_, text(exploit), floorToAmount(player().king.exploit), {200, 752});
 }
 
@@ -90,7 +92,9 @@ void AffairsScene::openDispatchList(std::size_t queue) {
             refresh();
         }));
     };
-    const auto exploitOf = [this, &affair](MinisterKey key) { return affairExploit(tables(), affair, player().userMinister.at(key)); };
+    const auto exploitOf = [this, &affair](MinisterKey key) {
+        return affairExploit(tables(), affair, player().userMinister.at(key));
+    };
     game_.rt.data.mListOptions = {};
     ministerList(game_, page, {.flag = ListMode::Dispatch, .listener = send, .exploitOf = exploitOf});
     addBackButton(game_, page, [this, &page] { afterPause(page.whileShown([&page] { page.remove(); })); });
@@ -102,7 +106,8 @@ void AffairsScene::collect(std::size_t queue) {
         if (const Minister* const minister = findIn(player().userMinister, worker)) {
             game_.gMusic.playFile(fmt::format("music/minister/{}.mp3", tables().minister.at(minister->id).music));
         }
-        const double rowY = 236 + rowStep * static_cast<double>(queue % mostAffairQueues) + list_->listPosition().scrollY;
+        const double rowY =
+            236 + rowStep * static_cast<double>(queue % mostAffairQueues) + list_->listPosition().scrollY;
         animation2(game_, "image/hanlin/other/gongxun2.png", earned, {250, rowY});
     };
     collectAffair(game_, queue, whileShown(celebrate));

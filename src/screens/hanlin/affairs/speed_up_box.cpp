@@ -20,7 +20,8 @@ SpeedUpBox::SpeedUpBox(Parent parent, Game& game, std::size_t queue, Callback on
     addImage("image/hanlin/zhengwu/hastenTitle.png", frame().titlePosition());
 
     const Amount items = player().treasure.count(item::affairsSpeedUp);
-    addOffer(355, "image/treasure/prop/21.png", tables().treasure.at(item::affairsSpeedUp).title, itemEffect, itemsOwned, items);
+    addOffer(355, "image/treasure/prop/21.png", tables().treasure.at(item::affairsSpeedUp).title, itemEffect,
+             itemsOwned, items);
     if (items >= 1) {
         addButton(game, *this, useImage, {376, 355}, [this] { use(Payment::Item); });
     } else {
@@ -33,9 +34,12 @@ SpeedUpBox::SpeedUpBox(Parent parent, Game& game, std::size_t queue, Callback on
     addButton(game, *this, useImage, {376, 470}, [this] { use(Payment::Gold); });
 }
 
-Seconds SpeedUpBox::timeLeft() const { return affairTimeLeft(tables(), player().zhengwu.government.at(queue_), game_.serverNow()); }
+Seconds SpeedUpBox::timeLeft() const {
+    return affairTimeLeft(tables(), player().zhengwu.government.at(queue_), game_.serverNow());
+}
 
-void SpeedUpBox::addOffer(double y, const char* icon, const std::string& title, TextId effect, TextId ownedLabel, Amount owned) {
+void SpeedUpBox::addOffer(double y, const char* icon, const std::string& title, TextId effect, TextId ownedLabel,
+                          Amount owned) {
     addImage(icon, {90, 86}, {104, y});
     addText(title, {.size = 28, .color = color::amber, .bold = true}, {160, y - 30, ReferencePoint::CenterLeft});
     addText(text(effect), {.color = color::parchment}, {160, y, ReferencePoint::CenterLeft});
@@ -50,7 +54,8 @@ void SpeedUpBox::use(Payment payment) {
     after(200ms, [this, payment, isRunning] {
         remove();
         if (!isRunning) return;
-        payment == Payment::Item ? hastenAffair(game_, queue_, onHastened_) : finishAffair(game_, queue_, price_, onHastened_);
+        payment == Payment::Item ? hastenAffair(game_, queue_, onHastened_)
+                                 : finishAffair(game_, queue_, price_, onHastened_);
     });
 }
 

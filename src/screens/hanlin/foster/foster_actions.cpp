@@ -4,7 +4,9 @@
 
 namespace palace::hanlin {
 
-bool canAffordFosterRoll(const Game& game) { return game.rt.data.treasure.count(item::foster) >= game.gSetting.fosterPropNum; }
+bool canAffordFosterRoll(const Game& game) {
+    return game.rt.data.treasure.count(item::foster) >= game.gSetting.fosterPropNum;
+}
 
 void rollFoster(Game& game, MinisterKey key, Then<FosterRoll> then) {
     const int cost = game.gSetting.fosterPropNum;
@@ -23,7 +25,8 @@ void rollFoster(Game& game, MinisterKey key, Then<FosterRoll> then) {
 void keepFosterRoll(Game& game, MinisterKey key, const FosterRoll& roll, Then<> then) {
     const auto [attack, defence, troops] = roll;
     game.dataNetMod.networkRequest({
-        .data = command(game, "3014", {{"MinisterID", key}, {"Attack", attack}, {"Defend", defence}, {"Armies", troops}}),
+        .data =
+            command(game, "3014", {{"MinisterID", key}, {"Attack", attack}, {"Defend", defence}, {"Armies", troops}}),
         .openLoading = Veil::UntilReply,
         .funcCallBack =
             [&game, key, roll, then](const Reply&) {

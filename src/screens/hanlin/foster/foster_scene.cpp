@@ -33,9 +33,8 @@ FosterScene::FosterScene(Parent parent, Game& game) : Screen(parent, game) {
 void FosterScene::fosterEmptyView() {
     view_.remove();
     view_ = add<FosterSheet>(game_, emptyLabels);
-    addButton(game_, *view_, "image/hanlin/training/choose.png", FosterSheet::cardCenter, [this] {
-        canAffordFosterRoll(game_) ? fosterChooseView({}) : prompt(game_, text(emptyTooFewItems));
-    });
+    addButton(game_, *view_, "image/hanlin/training/choose.png", FosterSheet::cardCenter,
+              [this] { canAffordFosterRoll(game_) ? fosterChooseView({}) : prompt(game_, text(emptyTooFewItems)); });
     createHuigongBtn(game_, *view_);
 }
 
@@ -44,8 +43,10 @@ void FosterScene::fosterChooseView(std::optional<MinisterKey> shownBefore) {
     view_ = addGroup();
     addHallFrame(*view_, title);
     addFigure(*view_, text(emptyItemCount), player().treasure.count(item::foster), {32, 122});
-    ministerList(game_, *view_, {.flag = ListMode::Foster, .listener = [this](MinisterKey key) { fosterAttView(key); }});
-    addBackButton(game_, *view_, [this, shownBefore] { shownBefore ? fosterAttView(*shownBefore) : fosterEmptyView(); });
+    ministerList(game_, *view_,
+                 {.flag = ListMode::Foster, .listener = [this](MinisterKey key) { fosterAttView(key); }});
+    addBackButton(game_, *view_,
+                  [this, shownBefore] { shownBefore ? fosterAttView(*shownBefore) : fosterEmptyView(); });
 }
 
 void FosterScene::fosterAttView(MinisterKey key) {

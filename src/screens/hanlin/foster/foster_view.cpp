@@ -46,10 +46,12 @@ void FosterView::build() {
 }
 
 void FosterView::addCard() {
-    const auto card = newHead(
-        game_, *this,
-        {.typeID = AwardType::Minister, .sizeID = CardSize::Large, .setID = minister().id, .addedStarlv = minister().breakStarLevel},
-        FosterSheet::cardCenter);
+    const auto card = newHead(game_, *this,
+                              {.typeID = AwardType::Minister,
+                               .sizeID = CardSize::Large,
+                               .setID = minister().id,
+                               .addedStarlv = minister().breakStarLevel},
+                              FosterSheet::cardCenter);
     card->setScale(FosterSheet::cardScale);
     card->onTap([this] { canAffordFosterRoll(game_) ? onChooseOther_() : prompt(game_, text(tooFewItemsToSwitch)); });
 }
@@ -75,7 +77,8 @@ void FosterView::fillSheet() {
 
 void FosterView::addButtons() {
     constexpr double y = FosterSheet::buttonY;
-    fosterButton_ = addButton(game_, *this, "image/hanlin/training/foster.png", {240, y}, [this] { onFosterPressed(); });
+    fosterButton_ =
+        addButton(game_, *this, "image/hanlin/training/foster.png", {240, y}, [this] { onFosterPressed(); });
     decisionButtons_ = addGroup();
     addButton(game_, *decisionButtons_, "image/hanlin/training/giveUp.png", {150, y}, [this] { showRoll({}); });
     addButton(game_, *decisionButtons_, "image/hanlin/training/accept.png", {330, y}, [this] { accept(); });
@@ -109,7 +112,8 @@ void FosterView::announceRoll() {
     const auto note = addGroup({240, 728});
     note->addImage("image/hanlin/training/noteStrip.png");
     note->addText(text(rolled), {.size = 26, .color = color::crimson, .bold = true});
-    note->animate({.time = 1500ms, .delay = 200ms, .y = note->y() - 60, .alpha = 0, .onComplete = [note] { note.remove(); }});
+    note->animate(
+        {.time = 1500ms, .delay = 200ms, .y = note->y() - 60, .alpha = 0, .onComplete = [note] { note.remove(); }});
 }
 
 void FosterView::accept() {
@@ -120,7 +124,8 @@ void FosterView::leave() {
     const auto toHub = [this] { gotoScene(game_, scene::hub); };
     if (!pendingRoll_) return toHub();
     // In the scene, so that it covers the tabs too.
-    confirmBox(game_, *parent(), {.lines = {text(keepBeforeLeaving)}, .onConfirm = [this] { accept(); }, .onCancel = toHub});
+    confirmBox(game_, *parent(),
+               {.lines = {text(keepBeforeLeaving)}, .onConfirm = [this] { accept(); }, .onCancel = toHub});
 }
 
 }  // namespace palace::hanlin

@@ -11,7 +11,8 @@ std::array<Amount, 3> basicFiguresAt(const Tables& tables, Minister minister, in
     minister.lv = level;
     const Attributes basic = ministerBasicAtt(tables, minister);
     std::array<Amount, 3> figures{};
-    std::ranges::transform(basicAttributes, figures.begin(), [&](Attribute each) { return static_cast<Amount>(basic[each]); });
+    std::ranges::transform(basicAttributes, figures.begin(),
+                           [&](Attribute each) { return static_cast<Amount>(basic[each]); });
     return figures;
 }
 

@@ -28,7 +28,10 @@ constexpr int mostSweeps = 3;
 constexpr double spentAlpha = 0.5;
 
 CardOptions smallCard(const Minister& minister) {
-    return {.typeID = AwardType::Minister, .sizeID = CardSize::Small, .setID = minister.id, .addedStarlv = minister.breakStarLevel};
+    return {.typeID = AwardType::Minister,
+            .sizeID = CardSize::Small,
+            .setID = minister.id,
+            .addedStarlv = minister.breakStarLevel};
 }
 
 void addBadge(Group& cell, const std::string& figure) {
@@ -58,7 +61,8 @@ void InheritScene::inheritView() {
 void InheritScene::addHeir() {
     view_->addImage("image/hanlin/training/heirPanel.png", {240, 203});
     newHead(game_, *view_, smallCard(heir()), cardCenter);
-    view_->addText(nameOf(tables().minister, heir().id), {.size = 26, .color = color::slate, .bold = true}, {cardCenter.x, 246});
+    view_->addText(nameOf(tables().minister, heir().id), {.size = 26, .color = color::slate, .bold = true},
+                   {cardCenter.x, 246});
 
     view_->addText(text(experience), {.color = color::apricot}, {44, 284, ReferencePoint::CenterLeft});
     create_progressBar_bg(*view_, {.x = 104, .y = 284, .width = 334});
@@ -71,13 +75,16 @@ void InheritScene::drawProgress() {
     const int reached = inheritance_.inheritLv;
     const auto now = basicFiguresAt(tables(), heir(), reached);
     const auto next = basicFiguresAt(tables(), heir(), reached + 1);
-    const std::tuple<TextId, Amount, Amount> rows[] = {
-        {level, reached, reached + 1}, {attack, now[0], next[0]}, {defence, now[1], next[1]}, {troops, now[2], next[2]}};
+    const std::tuple<TextId, Amount, Amount> rows[] = {{level, reached, reached + 1},
+                                                       {attack, now[0], next[0]},
+                                                       {defence, now[1], next[1]},
+                                                       {troops, now[2], next[2]}};
 
     progress_->clear();
     for (double y = 130; const auto& [label, value, nextValue] : rows) {
         addFigure(*progress_, text(label), value, {176, y})->setColor(color::ivory);
-        progress_->addText("→   " + std::to_string(nextValue), {.color = color::willow}, {316, y, ReferencePoint::CenterLeft});
+        progress_->addText("→   " + std::to_string(nextValue), {.color = color::willow},
+                           {316, y, ReferencePoint::CenterLeft});
         y += 36;
     }
     progress_->addText(fmt::format("{}/{}", inheritance_.inheritExp, inheritanceBar(tables(), player(), inheritance_)),
@@ -94,7 +101,8 @@ void InheritScene::createBottomList() {
     for (const int itemId : experienceItems) {
         if (player().treasure.count(itemId) > 0) materials_.emplace_back(itemId);
     }
-    const auto spares = ministerCardSort(player(), spareMinisters(player(), inheritance_.heir), MinisterOrder::Inheritance);
+    const auto spares =
+        ministerCardSort(player(), spareMinisters(player(), inheritance_.heir), MinisterOrder::Inheritance);
     materials_.insert(materials_.end(), spares.begin(), spares.end());
 
     const auto drawRow = [this](Group& row, std::size_t index) {
@@ -151,7 +159,8 @@ void InheritScene::feed(const Material& material) {
                                 : std::ranges::count(inheritance_.consumeIds, std::get<MinisterKey>(material)) > 0;
     if (isSpent) return;
     if (inheritance_.inheritLv >= levelCap(tables(), player())) {
-        return promptLines(game_, {text(itemId ? itemAtCap : spareAtCap), text(itemId ? itemAtCapAdvice : spareAtCapAdvice)});
+        return promptLines(game_,
+                           {text(itemId ? itemAtCap : spareAtCap), text(itemId ? itemAtCapAdvice : spareAtCapAdvice)});
     }
     sweepBar(itemId ? feedItem(tables(), player(), inheritance_, *itemId)
                     : feedMinister(tables(), player(), inheritance_, std::get<MinisterKey>(material)));
@@ -165,7 +174,8 @@ void InheritScene::sweepBar(int levelsGained) {
     double from = bar_->fill().xScale();
     for (int sweep = 0; sweep <= sweeps; ++sweep) {
         const double to = sweep < sweeps ? 1 : barRatio();
-        steps.push_back({.time = time, .onStep = [this, from, to](double share) { bar_->setRatio(std::lerp(from, to, share)); }});
+        steps.push_back(
+            {.time = time, .onStep = [this, from, to](double share) { bar_->setRatio(std::lerp(from, to, share)); }});
         from = 0;
     }
     animations::playSteps(*bar_, std::move(steps), [this, veil = addBlocker(*view_)] {
@@ -187,7 +197,8 @@ void InheritScene::askAboutRareSpares() {
     box.addText(text(rareSpare), {.size = 27, .color = color::apricot}, {240, 358});
     box.addText(text(rareSpareQuestion), {.size = 27, .color = color::apricot}, {240, 394});
     addButton(game_, box, "image/prince/button/queding2.png", {324, 460}, [this] { send(); });
-    addButton(game_, box, "image/prince/button/quxiao2.png", {157, 460}, [this, &box] { box.after(100ms, [this] { inheritView(); }); });
+    addButton(game_, box, "image/prince/button/quxiao2.png", {157, 460},
+              [this, &box] { box.after(100ms, [this] { inheritView(); }); });
     addButton(game_, box, "image/prompt/close.png", {425, title.y - 10}, [&box] { box.remove(); });
 }
 
@@ -201,8 +212,8 @@ void InheritScene::send() {
 
 void InheritScene::showLevelUp() {
     game_.gMusic.play(Sound::upgrade);
-    const auto light =
-        addSprite(SpriteSheet::grid("image/harem/mainScene/sheet/upGrade.png", {155, 244}, 3, 3), {.time = 500ms}, cardCenter);
+    const auto light = addSprite(SpriteSheet::grid("image/harem/mainScene/sheet/upGrade.png", {155, 244}, 3, 3),
+                                 {.time = 500ms}, cardCenter);
     light->play();
     light->after(1s, [light] { light.remove(); });
 }

@@ -31,7 +31,9 @@ void addTalent(const Tables& tables, Group& panel, const Minister& minister) {
     }
 }
 
-Transition scaleTo(double scale, Millis time) { return {.time = time, .xScale = scale, .yScale = scale}; }
+Transition scaleTo(double scale, Millis time) {
+    return {.time = time, .xScale = scale, .yScale = scale};
+}
 
 }  // namespace
 
@@ -43,18 +45,23 @@ void promoteStarResult(Game& game, Group& parent, const Minister& minister, Call
     panel.addImage("image/hanlin/training/starScroll.png");
     panel.addImage("image/hanlin/training/starResultTitle.png", {0, -256});
     newHead(game, panel,
-            {.typeID = AwardType::Minister, .sizeID = CardSize::Large, .setID = minister.id, .addedStarlv = minister.breakStarLevel},
+            {.typeID = AwardType::Minister,
+             .sizeID = CardSize::Large,
+             .setID = minister.id,
+             .addedStarlv = minister.breakStarLevel},
             {0, -56});
-    panel.addText(nameOf(game.gSetting.minister, minister.id), {.size = 32, .color = color::umber, .bold = true}, {0, 130});
+    panel.addText(nameOf(game.gSetting.minister, minister.id), {.size = 32, .color = color::umber, .bold = true},
+                  {0, 130});
     addTalent(game.gSetting, panel, minister);
 
     panel.setScale(0.5);
-    animations::playSteps(panel, {scaleTo(1.2, 300ms), scaleTo(0.8, 200ms), scaleTo(1, 100ms)}, [&overlay, &veil, onClosed] {
-        veil.onTap([&overlay, onClosed] {
-            overlay.remove();
-            onClosed();
-        });
-    });
+    animations::playSteps(panel, {scaleTo(1.2, 300ms), scaleTo(0.8, 200ms), scaleTo(1, 100ms)},
+                          [&overlay, &veil, onClosed] {
+                              veil.onTap([&overlay, onClosed] {
+                                  overlay.remove();
+                                  onClosed();
+                              });
+                          });
 }
 
 }  // namespace palace::hanlin

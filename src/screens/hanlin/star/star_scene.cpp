@@ -39,15 +39,20 @@ void PromoteStarScene::addCurrentValues() {
     const Minister& shown = minister();
     addImage("image/hanlin/training/portraitPanel.png", {240, 282});
     newHead(game_, *this,
-            {.typeID = AwardType::Minister, .sizeID = CardSize::Large, .setID = shown.id, .addedStarlv = shown.breakStarLevel},
-            {134, 282})->setScale(0.76);
+            {.typeID = AwardType::Minister,
+             .sizeID = CardSize::Large,
+             .setID = shown.id,
+             .addedStarlv = shown.breakStarLevel},
+            {134, 282})
+        ->setScale(0.76);
 
     const auto basic = basicFiguresAt(tables(), shown, shown.lv);
-    const std::pair<TextId, Amount> rows[] = {{level, shown.lv},
-                                              {attack, basic[0]},
-                                              {defence, basic[1]},
-                                              {troops, basic[2]},
-                                              {star_texts::command, tables().ministerStar.atOrLast(shown.totalStar()).command}};
+    const std::pair<TextId, Amount> rows[] = {
+        {level, shown.lv},
+        {attack, basic[0]},
+        {defence, basic[1]},
+        {troops, basic[2]},
+        {star_texts::command, tables().ministerStar.atOrLast(shown.totalStar()).command}};
     for (double y = 194; const auto& [label, value] : rows) {
         addFigure(*this, text(label), value, {276, y})->setColor(color::ivory);
         y += 44;
@@ -94,7 +99,8 @@ void PromoteStarScene::addItems() {
     for (const ItemCount& need : materials) {
         const Amount owned = player().treasure.count(need.item);
         addImage(fmt::format("image/treasure/prop/{}.png", need.item), {80, 76}, {x, materialY + 8});
-        addText(tables().treasure.at(need.item).title, {.color = color::apricot}, {x + 48, materialY - 6, ReferencePoint::CenterLeft});
+        addText(tables().treasure.at(need.item).title, {.color = color::apricot},
+                {x + 48, materialY - 6, ReferencePoint::CenterLeft});
         addText(fmt::format("{}/{}", owned, need.count), {.color = owned >= need.count ? color::willow : color::brick},
                 {x + 48, materialY + 22, ReferencePoint::CenterLeft});
         x += 206;
@@ -110,13 +116,17 @@ void PromoteStarScene::onStarUpPressed() {
     Lineup lineup = player().ministerBattleArray;
     if (!starUpPassesCommandCap(tables(), player(), params_.id)) return sendPromoteStar(lineup);
     std::ranges::replace(lineup, LineupSlot{params_.id}, LineupSlot{});
-    confirmBox(game_, *this,
-               {.lines = {text(overCommandCap), text(leaveLineupQuestion)}, .onConfirm = [this, lineup] { sendPromoteStar(lineup); }});
+    confirmBox(game_, *this, {.lines = {text(overCommandCap), text(leaveLineupQuestion)}, .onConfirm = [this, lineup] {
+                                  sendPromoteStar(lineup);
+                              }});
 }
 
 void PromoteStarScene::sendPromoteStar(const Lineup& lineup) {
-    const auto toDetail = [this] { gotoScene(game_, scene::ministerDetail, {.id = params_.id, .sceneFlag = params_.sceneFlag}); };
-    promoteStar(game_, params_.id, lineup, whileShown([this, toDetail] { promoteStarResult(game_, *this, minister(), toDetail); }));
+    const auto toDetail = [this] {
+        gotoScene(game_, scene::ministerDetail, {.id = params_.id, .sceneFlag = params_.sceneFlag});
+    };
+    promoteStar(game_, params_.id, lineup,
+                whileShown([this, toDetail] { promoteStarResult(game_, *this, minister(), toDetail); }));
 }
 
 }  // namespace palace::hanlin
