@@ -38,6 +38,8 @@ public:
         music_.reset();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Only this frees SDL's record of the last error.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
 
     Mix_Chunk* load(const std::string& file) {
