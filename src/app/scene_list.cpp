@@ -3,6 +3,7 @@
 #include "help/feature.h"
 #include "screens/court/feature.h"
 #include "screens/hanlin/training_feature.h"
+#include "screens/hanlin/feature.h"
 #include "screens/login/feature.h"
 #include "screens/treasury/feature.h"
 #include "ui/toolkit_showcases.h"
@@ -17,6 +18,7 @@ Showcases registerFeatures(Game& game) {
     hanlin::registerTraining(game, showcases);
     court::registerCourt(game, showcases);
     treasury::registerTreasury(game, showcases);
+    hanlin::registerHanlin(game, showcases);
     return showcases;
 }
 

@@ -77,13 +77,16 @@ MinisterStats getMinisterAllAtt(const Tables& tables, const PlayerState& state, 
     return stats;
 }
 
-Attributes getAerwaiAtt(const Tables& tables, const PlayerState& state, MinisterKey key) {
+Attributes getAerwaiAtt(const Tables& tables, const MinisterStatInput& minister) {
+    const Contributions parts{tables, minister};
     Attributes extra;
-    if (const Minister* minister = findIn(state.userMinister, key)) {
-        const Contributions parts{tables, ministerStatInput(tables, state, *minister)};
-        for (const Attribute a : allAttributes) extra[a] = parts.extra(a);
-    }
+    for (const Attribute a : allAttributes) extra[a] = parts.extra(a);
     return extra;
+}
+
+Attributes getAerwaiAtt(const Tables& tables, const PlayerState& state, MinisterKey key) {
+    const Minister* minister = findIn(state.userMinister, key);
+    return minister ? getAerwaiAtt(tables, ministerStatInput(tables, state, *minister)) : Attributes{};
 }
 
 }  // namespace palace

@@ -17,6 +17,7 @@ MinisterStats getMinisterAllAtt(const Tables& tables, const MinisterStatInput& m
 MinisterStats getMinisterAllAtt(const Tables& tables, const PlayerState& state, MinisterKey key);
 
 /// Everything but `ministerBasicAtt`.
+Attributes getAerwaiAtt(const Tables& tables, const MinisterStatInput& minister);
 Attributes getAerwaiAtt(const Tables& tables, const PlayerState& state, MinisterKey key);
 
 }  // namespace palace

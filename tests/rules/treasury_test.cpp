@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "rules/hanlin/gear.h"
 #include "rules/state/player_state.h"
 #include "rules/tables/tables.h"
 #include "rules/treasury/bag.h"
@@ -82,7 +83,7 @@ TEST_F(TreasuryRules, AMinisterMayTakeAFittingGemFromAnother) {
                  {GemKey{5}, {.kind = 2, .wearer = taker}}};
     EXPECT_THAT(wearableGems(tables, state, taker), ElementsAre(GemKey{3}, GemKey{2}));
 
-    wearGem(state, taker, GemKey{3});
+    putOnGem(state, taker, GemKey{3});
     EXPECT_EQ(state.userMinister.at(taker).gem, GemKey{3});
     EXPECT_EQ(state.gem.at(GemKey{3}).wearer, taker);
     EXPECT_FALSE(state.userMinister.at(giver).gem);

@@ -13,7 +13,7 @@ using Feature = void(Registry&);
 Feature addEmperor, addStamina, addLevy, addSignIn, addAchievements, addNotices, addGuide;
 Feature addTreasury, addEquipment, addItems, addGems;
 Feature addHarbor;
-Feature addMinisters, addAffairs;
+Feature addMinisters, addLineup, addAffairs;
 Feature addTraining;
 Feature addCampaign;
 Feature addHarem, addNursery;
@@ -38,6 +38,7 @@ inline constexpr std::array allFeatures{
     addHarbor,
     // Ministers
     addMinisters,
+    addLineup,
     addAffairs,
     addTraining,
     // Battle

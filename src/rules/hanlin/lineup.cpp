@@ -3,29 +3,22 @@
 #include "rules/strength.h"
 
 namespace palace {
-namespace {
-
-bool isSelected(const Selection& selection, MinisterKey key) {
-    return std::ranges::find(selection, key) != selection.end();
-}
-
-bool holdsDouble(const PlayerState& state, const Selection& selection, const Minister& minister) {
-    return std::ranges::any_of(selection, [&](MinisterKey key) {
-        const Minister* const selected = findIn(state.userMinister, key);
-        return selected && selected->id == minister.id;
-    });
-}
-
-}  // namespace
 
 int commandOf(const Tables& tables, const PlayerState& state, const Selection& ministers) {
     return ministerCommandCount(tables, state, std::vector<LineupSlot>(ministers.begin(), ministers.end()));
 }
 
+bool holdsDouble(const PlayerState& state, const Selection& selection, MinisterKey key) {
+    const Minister* const minister = findIn(state.userMinister, key);
+    return minister && std::ranges::any_of(selection, [&](MinisterKey otherKey) {
+               const Minister* const other = findIn(state.userMinister, otherKey);
+               return other && other->id == minister->id;
+           });
+}
+
 bool isCardLock(const Tables& tables, const PlayerState& state, const Selection& selection, MinisterKey key) {
     if (isSelected(selection, key)) return false;
-    const Minister* const minister = findIn(state.userMinister, key);
-    return !minister || selection.size() >= lineupSize || holdsDouble(state, selection, *minister) ||
+    return selection.size() >= lineupSize || holdsDouble(state, selection, key) ||
            commandOf(tables, state, selection) + commandOf(tables, state, {key}) > getCommandMax(tables, state);
 }
 

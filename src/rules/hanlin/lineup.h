@@ -18,6 +18,13 @@ inline bool standsIn(std::span<const LineupSlot> slots, LineupSlot minister) {
     return std::ranges::find(slots, minister) != slots.end();
 }
 
+inline bool isSelected(const Selection& selection, MinisterKey key) {
+    return std::ranges::find(selection, key) != selection.end();
+}
+
+/// True when the selection has a card of the same person.
+bool holdsDouble(const PlayerState& state, const Selection& selection, MinisterKey key);
+
 /// What the ministers take of the lineup's command cap.
 int commandOf(const Tables& tables, const PlayerState& state, const Selection& ministers);
 

@@ -58,14 +58,4 @@ std::vector<GemKey> wearableGems(const Tables& tables, const PlayerState& state,
     });
 }
 
-void wearGem(PlayerState& state, MinisterKey ministerKey, GemKey gemKey) {
-    Minister* const minister = findIn(state.userMinister, ministerKey);
-    Gem* const gem = findIn(state.gem, gemKey);
-    if (!minister || !gem) return;
-    if (Minister* const formerWearer = findIn(state.userMinister, gem->wearer)) formerWearer->gem.reset();
-    if (Gem* const formerGem = findIn(state.gem, minister->gem)) formerGem->wearer.reset();
-    minister->gem = gemKey;
-    gem->wearer = ministerKey;
-}
-
 }  // namespace palace

@@ -43,7 +43,4 @@ std::vector<GemKey> upgradeCandidates(const PlayerState& state, const GemChoice&
 /// Those that other ministers wear are among them.
 std::vector<GemKey> wearableGems(const Tables& tables, const PlayerState& state, MinisterKey key);
 
-/// Sets a gem into a minister's slot, taking it from its wearer and freeing the one that was there.
-void wearGem(PlayerState& state, MinisterKey ministerKey, GemKey gemKey);
-
 }  // namespace palace

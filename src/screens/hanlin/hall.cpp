@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "rules/strength.h"
 #include "screens/hanlin/texts.h"
 #include "ui/list/tab_bar.h"
+#include "ui/router/loader.h"
 #include "ui/router/router.h"
+#include "ui/scenes/court_scenes.h"
 
 namespace palace::hanlin {
 namespace {
@@ -36,6 +39,31 @@ void addHallTabs(Game& game, Group& parent, HallTab current) {
                .step = tabStep});
 }
 
+void addLineupFrame(Game& game, Group& parent, LineupTab current, const HanlinParams& params) {
+    const auto showMinisters = [&game, params] {
+        goToHanLinScene(game, {.opensLineup = true, .other = params.other, .backListener = params.backListener});
+    };
+    const auto enterConsorts = [&game, params](const Reply&) { gotoScene(game, scene::consortLineup, params); };
+    const auto showConsorts = [&game, enterConsorts] {
+        setData(game, load::beauties, enterConsorts, Veil::UntilReply);
+    };
+
+    addHallFrame(parent, "image/hanlin/title/lineup.png");
+    addFooter(parent);
+    showPlayerInfo(game, parent, params.other.get());
+    addTabBar(
+        game, parent,
+        {.tabs = {{"image/hanlin/tab/lineup.png", showMinisters}, {"image/hanlin/tab/consorts.png", showConsorts}},
+         .current = static_cast<std::size_t>(current),
+         .first = firstTab,
+         .step = tabStep,
+         .currentSounds = current == LineupTab::Consorts});
+    addBackButton(game, parent, [&game, params] {
+        if (!params.other) return gotoScene(game, scene::hub);
+        if (params.backListener) params.backListener();
+    });
+}
+
 Handle<Group> itemTopBtn(Game& game, Group& parent, MinisterTab current, MinisterKey key, ListMode sceneFlag) {
     const auto enter = [&](SceneId<MinisterParams> id) -> Callback {
         return [&game, id, key, sceneFlag] {
@@ -61,9 +89,13 @@ void returnToList(Game& game, ListMode sceneFlag) {
     gotoScene(game, scene::lineupPicker);
 }
 
+void addFooter(Group& parent) {
+    parent.addImage("image/hanlin/hall/footer.png", {240, 752});
+}
+
 void addListFooter(Group& parent, Point pageText) {
     constexpr Point toArrow{48, 0};
-    parent.addImage("image/hanlin/hall/footer.png", {240, 752});
+    addFooter(parent);
     parent.addImage("image/common/other/nextL.png", pageText - toArrow);
     parent.addImage("image/common/other/nextR.png", pageText + toArrow);
 }
@@ -104,6 +136,12 @@ MinisterStats checkedStats(Game& game, MinisterKey key) {
     const MinisterStats stats = getMinisterAllAtt(game.gSetting, game.rt.data, key);
     if (stats.tampered) game.presenter().showDataErrorView();
     return stats;
+}
+
+Amount checkedStrength(Game& game) {
+    const NationalStrength strength = nationalStrengthCount(game.gSetting, game.rt.data);
+    if (strength.tampered) game.presenter().showDataErrorView();
+    return strength.value;
 }
 
 std::string levelText(int lv, int breakThroughLv) {

@@ -21,6 +21,10 @@ void addBackButton(Game& game, Group& parent, Callback onRelease);
 enum class HallTab { Ministers, Affairs, Foster };
 void addHallTabs(Game& game, Group& parent, HallTab current);
 
+enum class LineupTab { Ministers, Consorts };
+/// The frame, tabs, footer and back button that the two lineup screens share, for the player's lineup or another's.
+void addLineupFrame(Game& game, Group& parent, LineupTab current, const HanlinParams& params);
+
 enum class MinisterTab { Detail, Offices, StarPromotion };
 /// The tabs of one minister's screens. Only a minister of three stars has the last.
 Handle<Group> itemTopBtn(Game& game, Group& parent, MinisterTab current, MinisterKey key, ListMode sceneFlag);
@@ -28,7 +32,9 @@ Handle<Group> itemTopBtn(Game& game, Group& parent, MinisterTab current, Ministe
 /// Leaves one minister's screens for the list that opened them.
 void returnToList(Game& game, ListMode sceneFlag);
 
-/// The band under a list, from y 720 down, with an arrow on either side of the page text.
+/// The band from y 720 down.
+void addFooter(Group& parent);
+/// The same under a list, with an arrow on either side of the page text.
 void addListFooter(Group& parent, Point pageText);
 inline constexpr Point pageTextCenter{240, 752};
 
@@ -53,6 +59,8 @@ void addRowNote(Group& row, std::string_view note);
 
 /// An owned minister's attributes and power. Shows the data-error notice when the tamper check fails.
 MinisterStats checkedStats(Game& game, MinisterKey key);
+/// The national strength, checked likewise.
+Amount checkedStrength(Game& game);
 
 /// "12", or "12+2" after two break-throughs.
 std::string levelText(int lv, int breakThroughLv);

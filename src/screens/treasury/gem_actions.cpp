@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "core/game.h"
+#include "rules/hanlin/gear.h"
 #include "rules/state/wire_rows.h"
 #include "rules/treasury/gem_choice.h"
 
@@ -10,7 +11,6 @@ namespace palace::treasury {
 namespace {
 
 /// The `EquipmentType` that follows the three kinds of equipment.
-constexpr int gemSlot = 4;
 
 void refine(Game& game, Form form, const std::vector<GemKey>& materials, Then<> then) {
     game.dataNetMod.networkRequest({
@@ -39,11 +39,12 @@ void upgradeGem(Game& game, GemKey gem, GemKey first, GemKey second, Then<> then
 
 void setGemIn(Game& game, MinisterKey minister, GemKey gem, Then<> then) {
     game.dataNetMod.networkRequest({
-        .data = command(game, "3003", {{"NewMinisterID", minister}, {"EquipmentID", gem}, {"EquipmentType", gemSlot}}),
+        .data = command(game, "3003",
+                        {{"NewMinisterID", minister}, {"EquipmentID", gem}, {"EquipmentType", ministerGemSlot}}),
         .openLoading = Veil::UntilReply,
         .funcCallBack =
             [&game, minister, gem, then](const Reply&) {
-                wearGem(game.rt.data, minister, gem);
+                putOnGem(game.rt.data, minister, gem);
                 then();
             },
     });

@@ -1,0 +1,69 @@
+#include "screens/hanlin/feature.h"
+
+#include "screens/hanlin/consort_lineup_scene.h"
+#include "screens/hanlin/detail_scene.h"
+#include "screens/hanlin/gear_picker_scene.h"
+#include "screens/hanlin/guide_chapters.h"
+#include "screens/hanlin/lineup_picker_scene.h"
+#include "screens/hanlin/lineup_scene.h"
+#include "screens/hanlin/roster_scene.h"
+#include "ui/router/router.h"
+#include "ui/scenes/court_scenes.h"
+
+namespace palace::hanlin {
+namespace {
+
+OtherLineup sampleLineup() {
+    constexpr MinisterKey general{7};
+    constexpr MinisterKey novice{8};
+    OtherMinister dressed{
+        .stats = {.ministerid = 4, .lv = 40, .breakThroughLv = 2, .position = 4}, .gemImage = 3, .gemLevel = 4};
+    dressed.stats.equipment[0] = {.id = 12, .level = 20, .sagecraft = {.level = 3, .percent = 6}};
+    dressed.stats.science[Attribute::Dodge] = 12;
+
+    OtherLineup lineup;
+    lineup.other_mBattleArray[general] = dressed;
+    lineup.other_mBattleArray[novice].stats = {.ministerid = 57, .lv = 9, .position = 1};
+    lineup.other_ministerBattleArray = {std::nullopt, general, std::nullopt, novice};
+    lineup.other_bBattleArray = {{.beautyid = 1, .lv = 30, .titleId = 3}, {.beautyid = 5, .lv = 12}};
+    lineup.other_playerInfo = {.name = "鄰國之君", .level = 42, .strength = 98765};
+    return lineup;
+}
+
+void showOtherLineup(Game& game) {
+    goToHanLinScene(game, {.other = std::make_shared<const OtherLineup>(sampleLineup()),
+                           .backListener = [&game] { gotoScene(game, scene::hub); }});
+}
+
+/// No screen sets the reinforcements, so only this shows their list.
+void showReinforcements(Game& game) {
+    const auto view = game.platform.scenes().current()->addGroup();
+    const auto close = [view] { view.remove(); };
+    addHallFrame(*view, "image/hanlin/title/picker.png");
+    ministerList(game, *view, {.flag = ListMode::Reinforcement, .listener = [close](MinisterKey) { close(); }});
+    addBackButton(game, *view, close);
+}
+
+/// Opens the chapters on gear and on the lineup, which start from the hub.
+void showGuide(Game& game) {
+    game.help.guide[chapter::gear] = game.help.guide[chapter::lineup] = 0;
+    gotoScene(game, scene::hub);
+}
+
+}  // namespace
+
+void registerHanlin(Game& game, Showcases& showcases) {
+    addScene<RosterScene>(game, scene::roster);
+    addScene<DetailScene>(game, scene::ministerDetail);
+    addScene<GearPickerScene>(game, scene::gearPicker);
+    addScene<LineupScene>(game, scene::lineup);
+    addScene<LineupPickerScene>(game, scene::lineupPicker);
+    addScene<ConsortLineupScene>(game, scene::consortLineup);
+
+    showcases["hanlin.roster"] = [](Game& shown) { goToHanLinScene(shown); };
+    showcases["hanlin.guide"] = showGuide;
+    showcases["hanlin.otherLineup"] = showOtherLineup;
+    showcases["hanlin.reinforcements"] = showReinforcements;
+}
+
+}  // namespace palace::hanlin

@@ -1,0 +1,41 @@
+#include "screens/hanlin/roster_scene.h"
+
+#include "help/steps.h"
+#include "rules/rounding.h"
+#include "screens/hanlin/guide_chapters.h"
+#include "screens/hanlin/minister_list.h"
+#include "screens/hanlin/texts.h"
+#include "ui/hub/world_notice.h"
+
+namespace palace::hanlin {
+
+RosterScene::RosterScene(Parent parent, Game& game, HanlinParams params)
+    : Screen(parent, game), params_(std::move(params)) {
+    addHallFrame(*this, "image/hanlin/title/hall.png");
+    addHallTabs(game, *this, HallTab::Ministers);
+    noticeView(game);
+}
+
+void RosterScene::onEnter() {
+    if (params_.nextListener) params_.nextListener([this] { showList(); });
+    createHuigongBtn(game_, *this);
+}
+
+void RosterScene::showList() {
+    ministerList(game_, *this, {.flag = ListMode::All, .isHelp = showGuide()});
+    addFigure(*this, text(texts::ministerCount), player().userMinisterCount(), {32, 739});
+    addFigure(*this, text(texts::exploit), floorToAmount(player().king.exploit), {32, 765});
+}
+
+bool RosterScene::showGuide() {
+    if (game_.help.isOpen(chapter::gear)) {
+        help::help3_2(game_);
+    } else if (game_.help.isOpen(chapter::offices)) {
+        help::help6_2(game_);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace palace::hanlin

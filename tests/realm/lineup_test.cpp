@@ -1,0 +1,41 @@
+#include <fmt/format.h>
+
+#include "realm/realm_fixture.h"
+
+namespace palace::realm {
+namespace {
+
+using LineupCommands = RealmTest;
+
+TEST_F(LineupCommands, RefuseALineupThatBreaksTheRules) {
+    enterAsVeteran();
+    const std::vector<int> lineup = look("3001")["MinisterLineup"].integers();
+    const auto fields = [](int first, int second) {
+        return fmt::format("MinisterLineup=[{},{},0,0,0,0]", first, second);
+    };
+
+    EXPECT_TRUE(isRefused("3002", fields(lineup[1], lineup[2])));
+    EXPECT_TRUE(isRefused("3002", fields(lineup[0], lineup[0])));
+    EXPECT_TRUE(isRefused("3002", fields(lineup[0], 99999)));
+    EXPECT_TRUE(isRefused("3002", fmt::format("MinisterLineup=[{}]", lineup[0])));
+    EXPECT_TRUE(succeeded(client.send("3002", fields(lineup[1], lineup[0]))));
+}
+
+TEST_F(LineupCommands, RefuseGearThatIsNotOwnedOrBelongsInAnotherSlot) {
+    enterAsVeteran();
+    const JsonReader heroine = look("3001")["MinisterList"].at(0);
+    const int key = heroine.at(0).integer();
+    const int weapon = heroine.at(6).integer();
+    const auto fields = [=](int piece, int slot) {
+        return fmt::format("NewMinisterID={}&OldMinisterID=0&EquipmentID={}&EquipmentType={}", key, piece, slot);
+    };
+
+    EXPECT_TRUE(isRefused("3003", fields(99999, 1)));
+    EXPECT_TRUE(isRefused("3003", fields(weapon, 2)));
+    EXPECT_TRUE(isRefused("3003", fields(weapon, 4)));
+    EXPECT_TRUE(isRefused("3005", fmt::format("MinisterID={}&Type=5", key)));
+    EXPECT_TRUE(succeeded(client.send("3003", fields(weapon, 1))));
+}
+
+}  // namespace
+}  // namespace palace::realm
