@@ -2,8 +2,8 @@
 
 #include "help/feature.h"
 #include "screens/court/feature.h"
-#include "screens/hanlin/training_feature.h"
 #include "screens/hanlin/feature.h"
+#include "screens/hanlin/training_feature.h"
 #include "screens/login/feature.h"
 #include "screens/treasury/feature.h"
 #include "ui/toolkit_showcases.h"
