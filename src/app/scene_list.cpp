@@ -4,6 +4,7 @@
 #include "screens/court/feature.h"
 #include "screens/hanlin/feature.h"
 #include "screens/hanlin/training_feature.h"
+#include "screens/harbor/feature.h"
 #include "screens/login/feature.h"
 #include "screens/treasury/feature.h"
 #include "ui/toolkit_showcases.h"
@@ -19,6 +20,7 @@ Showcases registerFeatures(Game& game) {
     court::registerCourt(game, showcases);
     treasury::registerTreasury(game, showcases);
     hanlin::registerHanlin(game, showcases);
+    harbor::registerHarbor(game, showcases);
     return showcases;
 }
 

@@ -6,7 +6,7 @@ namespace palace::playtest {
 namespace {
 
 /// In an order in which each handler finds what it builds on.
-constexpr std::array loads{"29001", "3001", "4001", "5001", "7001"};
+constexpr std::array loads{"29001", "3001", "4001", "5001", "7001", "9001"};
 
 std::string postAndWait(const HttpRequest& request) {
     HttpClient http{[] { return 0ms; }};
@@ -127,6 +127,9 @@ void compareOwnedThings(Differences& found, const PlayerState& client, const Pla
         found.compareOwned("gift", client.dynamicGift, server.dynamicGift);
     }
     if (client.cmdFlag.contains("29001")) found.compareOwned("child", client.children, server.children);
+    if (client.cmdFlag.contains("9001")) {
+        found.compareOwned("dock", client.dockList, server.dockList, [](const Dock& dock) { return dock.seaNum; });
+    }
     if (client.cmdFlag.contains("7001")) found.compare("campaign", client.script, server.script);
 }
 

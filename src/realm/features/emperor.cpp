@@ -1,4 +1,5 @@
 #include "realm/features/features.h"
+#include "realm/features/harbor.h"
 #include "realm/features/stamina.h"
 #include "realm/game/grants.h"
 #include "rules/daily_reset.h"
@@ -9,14 +10,6 @@ namespace {
 constexpr Amount startingSilver = 20'000;
 constexpr Amount startingGold = 300;
 constexpr int veteranLevel = 40;
-
-/// The cap of diplomacy grows with the realm's prosperity.
-int maxDiplomacy(const Context& context) {
-    for (const DiplomacyRow& row : context.tables.waijiaodian) {
-        if (row.prosperity >= context.player.king.prosperity) return row.value;
-    }
-    return context.tables.waijiaodian.back().value;
-}
 
 void enthrone(Context& context) {
     context.player.king.silver = startingSilver;

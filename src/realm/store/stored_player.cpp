@@ -52,7 +52,7 @@ REALM_STORED(PlayerState,
              // The harem
              userBeauty, mainBeautyId, palaceList, buliderList, turnBoradNum, bFragment, children, seat,
              // Items and the harbour
-             goods, gem, strategy, dynamicGift, dockList, goToSeaTimes, maxTimes,
+             goods, gem, strategy, dynamicGift, dockList, goToSeaTimes,
              // The campaign
              script, scriptJY, strongholdCount, strongholdCountJY)
 

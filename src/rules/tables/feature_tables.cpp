@@ -2,6 +2,7 @@
 #include "rules/effects/effect_tables.h"
 #include "rules/guide/guide_tables.h"
 #include "rules/hanlin/affairs.h"
+#include "rules/harbor/harbor_tables.h"
 #include "rules/tables/subject_readers.h"
 #include "rules/treasury/treasury_tables.h"
 
@@ -15,6 +16,7 @@ void loadFeatureTables(const TableFiles& files, Tables& tables) {
     tables.features.emplace<EffectTables>(readEffectTables(files.open("effects")));
     tables.features.emplace<GuideTables>(readGuideTables(files.open("guide")));
     tables.features.emplace<TreasuryTables>(readTreasuryTables(files, tables));
+    tables.features.emplace<HarborTables>(readHarborTables(files.open("harbor"), tables));
 }
 
 }  // namespace palace

@@ -1,0 +1,142 @@
+#include "screens/harbor/dialogs.h"
+
+#include <fmt/format.h>
+#include "rules/harbor/harbor_tables.h"
+#include "screens/harbor/harbor_actions.h"
+#include "screens/harbor/texts.h"
+#include "ui/boxes/toast.h"
+#include "ui/common/palette.h"
+#include "ui/common/text_runs.h"
+#include "ui/common/text_units.h"
+#include "ui/router/router.h"
+#include "ui/scenes/shop_scenes.h"
+
+namespace palace::harbor {
+
+namespace {
+
+constexpr TextStyle bodyStyle{.size = 27, .color = color::apricot};
+
+/// A callback that removes `dialog` after `delay`.
+Callback closing(Handle<Group> dialog, Millis delay) {
+    return [dialog, delay] { dialog->after(delay, [dialog] { dialog->remove(); }); };
+}
+
+Handle<ModalBox> openDialog(Game& game, Group& parent, double height, const std::string& title,
+                            CloseButton closeButton = CloseButton::Shown) {
+    auto dialog = getBoxInfo(game, parent, {.heightCount = height}, closeButton);
+    addTitle(*dialog, dialog->frame(), title);
+    return dialog;
+}
+
+void addCloseButton(Game& game, Group& dialog, const Frame& frame, Callback onRelease) {
+    addButton(game, dialog, "image/prompt/close.png", {425, frame.titlePosition().y - 10}, std::move(onRelease));
+}
+
+void addQuestion(Game& game, Group& dialog, TextId question, Callback onConfirm, Callback onCancel) {
+    dialog.addText(game.gString[question], bodyStyle, {240, 385});
+    addButton(game, dialog, "image/prince/button/queding2.png", {324, 460}, std::move(onConfirm));
+    addButton(game, dialog, "image/prince/button/quxiao2.png", {157, 460}, std::move(onCancel));
+}
+
+std::string ownedCount(const Game& game, int itemId) {
+    return std::to_string(game.rt.data.treasure.count(itemId));
+}
+
+}  // namespace
+
+void addTitle(Group& dialog, const Frame& frame, const std::string& title) {
+    dialog.addText(title, {.size = 28, .color = color::amber, .bold = true}, frame.titlePosition());
+}
+
+void addFigure(Group& parent, const std::string& label, const std::string& figure, Point start) {
+    createContent(parent, {{label, color::apricot}, {figure, color::willow}}, start, {.size = 25});
+}
+
+std::string itemImage(int itemId) {
+    return fmt::format("image/treasure/prop/{}.png", itemId);
+}
+
+void addUseButton(Game& game, Group& parent, int itemId, TextId lacking, Point center, Callback onUse) {
+    if (game.rt.data.treasure.count(itemId) > 0) {
+        addButton(game, parent, "image/prince/button/shiyong.png", center, std::move(onUse));
+        return;
+    }
+    addButton(game, parent, ButtonImages::still("image/common/other/grayShiyong.png"), center,
+              [&game, itemId, lacking] { prompt(game, game.gSetting.treasure.at(itemId).title + game.gString[lacking]); });
+}
+
+void showBuildDialog(Game& game, Group& parent, int dock, Callback onBuilt) {
+    const Amount price = docks(game.gSetting).at(dock).gold;
+    const auto dialog =
+        openDialog(game, parent, 360, fmt::format("建造馬車只需要{}{}", price, game.gString[texts::buildPriceEnd]));
+    dialog->addImage("image/harbor/other/newCarriage.png", {240, 360});
+    dialog->addText(game.gString[texts::buildGoldOwned] + std::to_string(game.rt.data.cost.gold), bodyStyle, {240, 470});
+
+    const auto built = [&game, dialog, onBuilt = std::move(onBuilt)] {
+        prompt(game, game.gString[texts::built]);
+        closing(dialog, 100ms)();
+        onBuilt();
+    };
+    addButton(game, *dialog, "image/harbor/button/create.png", {240, 524}, [&game, dock, price, built] {
+        if (game.rt.data.cost.gold < price) return prompt(game, game.gString[texts::tooLittleGold]);
+        buildDock(game, dock, built);
+    });
+}
+
+void showDiplomacyDialog(Game& game, Group& parent, Callback onUsed) {
+    const TreasureRow& row = game.gSetting.treasure.at(item::diplomacy);
+    const auto dialog = openDialog(game, parent, 270, game.gString[texts::diplomacyTitle]);
+    dialog->addImage("image/smallBackGround/1.png", {370, 124}, {240, 384});
+    dialog->addImage(itemImage(row.id), {95, 90}, {116, 384});
+    dialog->addText(row.title, {.size = 28, .color = color::amber, .bold = true}, {175, 350, ReferencePoint::CenterLeft});
+    dialog->addText(row.detail3, {.size = 24, .color = color::apricot, .wrapWidth = 240}, {175, 384, ReferencePoint::CenterLeft});
+    addFigure(*dialog, game.gString[texts::diplomacyItemsOwned], ownedCount(game, row.id), {175, 417});
+
+    const auto used = [&game, dialog, onUsed = std::move(onUsed)] {
+        prompt(game, game.gString[texts::diplomacyAdded]);
+        onUsed();
+        dialog->remove();
+    };
+    addUseButton(game, *dialog, row.id, texts::noDiplomacyItem, {240, 484}, [&game, used] {
+        const PlayerState& player = game.rt.data;
+        if (player.king.diplomacy >= player.MaxDiplomacy) return prompt(game, game.gString[texts::diplomacyIsFull]);
+        useDiplomacyItem(game, used);
+    });
+}
+
+void showBagFullDialog(Game& game, Group& parent) {
+    const auto dialog = parent.addGroup();
+    addBlocker(*dialog);
+    const Frame& frame = *createBox(*dialog, {.heightCount = 230});
+    addTitle(*dialog, frame, game.gString[texts::bagFullTitle]);
+    addCloseButton(game, *dialog, frame, [dialog] { dialog->remove(); });
+    addQuestion(game, *dialog, texts::bagFull, [&game] { goToTreasureScene(game); }, closing(dialog, 200ms));
+}
+
+void showRechargeDialog(Game& game, Group& parent) {
+    const auto dialog = openDialog(game, parent, 230, game.gString[texts::rechargeTitle]);
+    const auto enterStore = [&game, dialog] {
+        dialog->remove();
+        gotoScene(game, scene::recharge);
+    };
+    addQuestion(game, *dialog, texts::recharge, enterStore, closing(dialog, 100ms));
+}
+
+void showItemDetail(Game& game, Group& parent, int itemId) {
+    constexpr int lineUnits = 24;
+    const TreasureRow* const row = game.gSetting.treasure.find(itemId);
+    if (!row) return;
+    const auto dialog = openDialog(game, parent, 250, row->title, CloseButton::None);
+    addCloseButton(game, *dialog, dialog->frame(), closing(dialog, 200ms));
+    dialog->addImage(itemImage(itemId), {116, 392});
+    addFigure(*dialog, game.gString[texts::itemsOwned], ownedCount(game, itemId), {72, 468});
+    dialog->addText(game.gString[texts::itemDetailHeading], {.size = 27, .color = color::amber, .bold = true},
+                    {190, 354, ReferencePoint::CenterLeft});
+    for (double y = 390; const std::string& line : cut(row->detail3, lineUnits)) {
+        dialog->addText(line, {.size = 26, .color = color::apricot}, {190, y, ReferencePoint::CenterLeft});
+        y += 30;
+    }
+}
+
+}  // namespace palace::harbor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include "ui/boxes/modal_box.h"
+
+namespace palace::harbor {
+
+void addTitle(Group& dialog, const Frame& frame, const std::string& title);
+/// A label and its figure, from their left centre.
+void addFigure(Group& parent, const std::string& label, const std::string& figure, Point start);
+std::string itemImage(int itemId);
+
+/// Uses one of an item. While none is owned it is grey, and toasts the item's title and `lacking`.
+void addUseButton(Game& game, Group& parent, int itemId, TextId lacking, Point center, Callback onUse);
+
+void showBuildDialog(Game& game, Group& parent, int dock, Callback onBuilt);
+void showDiplomacyDialog(Game& game, Group& parent, Callback onUsed);
+void showBagFullDialog(Game& game, Group& parent);
+void showRechargeDialog(Game& game, Group& parent);
+void showItemDetail(Game& game, Group& parent, int itemId);
+
+}  // namespace palace::harbor

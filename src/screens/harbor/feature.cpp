@@ -1,0 +1,16 @@
+#include "screens/harbor/feature.h"
+
+#include "screens/harbor/dialogs.h"
+#include "screens/harbor/harbor_scene.h"
+#include "ui/scenes/treasury_scenes.h"
+
+namespace palace::harbor {
+
+void registerHarbor(Game& game, Showcases& showcases) {
+    addScene<HarborScene>(game, scene::harbor);
+
+    showcases["harbor.bagFull"] = [](Game& shown) { showBagFullDialog(shown, *shown.platform.scenes().current()); };
+    showcases["harbor.recharge"] = [](Game& shown) { showRechargeDialog(shown, *shown.platform.scenes().current()); };
+}
+
+}  // namespace palace::harbor

@@ -1,0 +1,93 @@
+#include "screens/harbor/speed_up_dialog.h"
+
+#include <fmt/format.h>
+#include "rules/harbor/voyages.h"
+#include "screens/harbor/dialogs.h"
+#include "screens/harbor/harbor_actions.h"
+#include "screens/harbor/texts.h"
+#include "ui/boxes/toast.h"
+#include "ui/common/palette.h"
+
+namespace palace::harbor {
+
+namespace {
+
+constexpr double headY = 268;
+constexpr double itemY = 364;
+constexpr double goldY = 500;
+constexpr double textX = 166;
+constexpr double buttonX = 366;
+
+/// What follows a confirmed speed-up, by when the dialog is gone.
+Then<> toastThen(Game& game, TextId message, Callback listener) {
+    return [&game, message, listener = std::move(listener)] {
+        prompt(game, game.gString[message]);
+        listener();
+    };
+}
+
+}  // namespace
+
+SpeedUpDialog::SpeedUpDialog(Parent parent, Game& game, int dock, SpeedUpOptions options)
+    : ModalBox(parent, game, {.heightCount = 410}, CloseButton::None), dock_(dock), options_(std::move(options)) {
+    addTitle(*this, frame(), text(texts::speedUpTitle));
+    addButton(game, *this, "image/prompt/close.png", {425, frame().titlePosition().y - 10}, [this] { dismiss(); });
+    if (const SeaRow* const sea = seas(tables()).find(player().dockList.at(dock).seaNum)) {
+        addFigure(*this, text(texts::destination), sea->name, {70, headY});
+    }
+    insert(options_.countdown);
+    options_.countdown->setPosition({345, headY});
+    options_.countdown->setScale(1.2);
+
+    addItemOffer();
+    addGoldOffer(finishingPrice(tables(), remaining(), player().priceOf(item::voyageSpeedUp).value_or(0)));
+}
+
+void SpeedUpDialog::addItemOffer() {
+    const TreasureRow& row = tables().treasure.at(item::voyageSpeedUp);
+    addOffer(itemY, itemImage(row.id), row.title,
+             fmt::format("{}{}{}", text(texts::shortensStart), row.effect, text(texts::shortensEnd)));
+    addFigure(*this, text(texts::speedUpItemsOwned), std::to_string(player().treasure.count(row.id)), {textX, itemY + 32});
+    addUseButton(game_, *this, row.id, texts::noSpeedUpItem, {buttonX, itemY}, [this] { useItem(); });
+}
+
+void SpeedUpDialog::addGoldOffer(Amount price) {
+    addOffer(goldY, "image/common/awardGold.png",
+             fmt::format("{}{}{}", text(texts::goldPriceStart), price, text(texts::goldPriceEnd)), text(texts::finishesAtOnce));
+    addFigure(*this, text(texts::goldOwned), std::to_string(player().cost.gold), {textX, goldY + 32});
+    addButton(game_, *this, "image/prince/button/shiyong.png", {buttonX, goldY}, [this, price] { useGold(price); });
+}
+
+void SpeedUpDialog::addOffer(double y, const std::string& image, const std::string& title, const std::string& effect) {
+    addImage("image/smallBackGround/1.png", {370, 124}, {240, y});
+    addImage(image, {90, 86}, {112, y});
+    addText(title, {.size = 28, .color = color::amber, .bold = true}, {textX, y - 32, ReferencePoint::CenterLeft});
+    addText(effect, {.size = 25, .color = color::apricot}, {textX, y, ReferencePoint::CenterLeft});
+}
+
+Seconds SpeedUpDialog::remaining() const {
+    return secondsToArrival(tables(), player().dockList.at(dock_), game_.serverNow());
+}
+
+void SpeedUpDialog::useItem() {
+    dismiss();
+    if (remaining() == 0) return prompt(game_, text(texts::arrivedBeforeItem));
+    speedUpWithItem(game_, dock_, toastThen(game_, texts::spedUp, options_.onShortened));
+}
+
+void SpeedUpDialog::useGold(Amount price) {
+    dismiss();
+    if (price > player().cost.gold) return showRechargeDialog(game_, *parent());
+    if (remaining() == 0) return prompt(game_, text(texts::arrivedBeforeGold));
+    finishWithGold(game_, dock_, price, toastThen(game_, texts::finished, options_.onFinished));
+}
+
+void SpeedUpDialog::dismiss() {
+    addBlocker(*this);
+    after(50ms, [this] {
+        options_.onClosing();
+        remove();
+    });
+}
+
+}  // namespace palace::harbor
