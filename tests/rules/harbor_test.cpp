@@ -6,7 +6,8 @@ namespace palace::harbor {
 namespace {
 
 SeaBoard sampleBoard() {
-    constexpr auto boards = R"({"3": [[1,5,2,0], [1,5,9,1], [7,4,3,"賀禮","",2], [9,2,6,0,"藍晶",0,0,0,4], [5,0,50,0]]})";
+    constexpr auto boards =
+        R"({"3": [[1,5,2,0], [1,5,9,1], [7,4,3,"賀禮","",2], [9,2,6,0,"藍晶",0,0,0,4], [5,0,50,0]]})";
     return readSeaBoards(JsonReader::parse(boards, "PortAwardJson")).at(3);
 }
 
@@ -26,7 +27,9 @@ TEST(SeaBoards, GiftsAndGemsKeepTheirNameAndProgressInPlacesOfTheirOwn) {
 TEST(SeaBoards, AChestAdvancesEveryMatchButTheGuaranteedAwardCountsOnlyAsThat) {
     SeaBoard board = sampleBoard();
     const AwardCard must{AwardType::Item, 5, 2};
-    advanceBoard(board, {must, {AwardType::Item, 5, 3}, {AwardType::Gem, 2, 1}, {AwardType::Gem, 2, 1}, {AwardType::Item, 4, 7}}, must);
+    advanceBoard(
+        board, {must, {AwardType::Item, 5, 3}, {AwardType::Gem, 2, 1}, {AwardType::Gem, 2, 1}, {AwardType::Item, 4, 7}},
+        must);
     EXPECT_EQ(progressOf(board), (std::vector<Amount>{obtained, 4, 2, 6, 0}));
 }
 

@@ -87,8 +87,8 @@ void speedUpVoyage(Context& context) {
     Dock& dock = namedDock(context, "DockID");
     const Seconds remaining = harbor::secondsToArrival(context.tables, dock, context.now);
     require(remaining > 0, "商隊已經歸來");
-    const Amount price =
-        harbor::finishingPrice(context.tables, std::max<Seconds>(remaining - clockSlack, 1), itemPrice(item::voyageSpeedUp));
+    const Amount price = harbor::finishingPrice(context.tables, std::max<Seconds>(remaining - clockSlack, 1),
+                                                itemPrice(item::voyageSpeedUp));
     payAsOffered(context, {.item = item::voyageSpeedUp, .gold = price});
     const bool usedItem = context.request.text("GoodsType") == std::to_string(item::voyageSpeedUp);
     dock.goSeaTime -= usedItem ? harbor::speedUpSeconds(context.tables) : harbor::voyageLength(context.tables, dock);
@@ -155,9 +155,8 @@ void addHarbor(Registry& registry) {
     registry.command("9009", openChest);
     registry.command("9010", sendVoyage);
     registry.onNewRole.add([](Context& context) { context.player.dockList[1] = {.goSeaTime = context.now}; });
-    registry.onNewDay.add([](Context& context) {
-        context.player.goToSeaTimes.assign(seas(context.tables).rows().size(), 0);
-    });
+    registry.onNewDay.add(
+        [](Context& context) { context.player.goToSeaTimes.assign(seas(context.tables).rows().size(), 0); });
     registry.onLogin.add([](Context& context) { context.record<HarborRecord>().diplomacyCap = maxDiplomacy(context); });
 }
 

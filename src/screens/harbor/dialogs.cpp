@@ -1,6 +1,7 @@
 #include "screens/harbor/dialogs.h"
 
 #include <fmt/format.h>
+
 #include "rules/harbor/harbor_tables.h"
 #include "screens/harbor/harbor_actions.h"
 #include "screens/harbor/texts.h"
@@ -62,8 +63,9 @@ void addUseButton(Game& game, Group& parent, int itemId, TextId lacking, Point c
         addButton(game, parent, "image/prince/button/shiyong.png", center, std::move(onUse));
         return;
     }
-    addButton(game, parent, ButtonImages::still("image/common/other/grayShiyong.png"), center,
-              [&game, itemId, lacking] { prompt(game, game.gSetting.treasure.at(itemId).title + game.gString[lacking]); });
+    addButton(
+        game, parent, ButtonImages::still("image/common/other/grayShiyong.png"), center,
+        [&game, itemId, lacking] { prompt(game, game.gSetting.treasure.at(itemId).title + game.gString[lacking]); });
 }
 
 void showBuildDialog(Game& game, Group& parent, int dock, Callback onBuilt) {
@@ -71,7 +73,8 @@ void showBuildDialog(Game& game, Group& parent, int dock, Callback onBuilt) {
     const auto dialog =
         openDialog(game, parent, 360, fmt::format("建造馬車只需要{}{}", price, game.gString[texts::buildPriceEnd]));
     dialog->addImage("image/harbor/other/newCarriage.png", {240, 360});
-    dialog->addText(game.gString[texts::buildGoldOwned] + std::to_string(game.rt.data.cost.gold), bodyStyle, {240, 470});
+    dialog->addText(game.gString[texts::buildGoldOwned] + std::to_string(game.rt.data.cost.gold), bodyStyle,
+                    {240, 470});
 
     const auto built = [&game, dialog, onBuilt = std::move(onBuilt)] {
         prompt(game, game.gString[texts::built]);
@@ -89,8 +92,10 @@ void showDiplomacyDialog(Game& game, Group& parent, Callback onUsed) {
     const auto dialog = openDialog(game, parent, 270, game.gString[texts::diplomacyTitle]);
     dialog->addImage("image/smallBackGround/1.png", {370, 124}, {240, 384});
     dialog->addImage(itemImage(row.id), {95, 90}, {116, 384});
-    dialog->addText(row.title, {.size = 28, .color = color::amber, .bold = true}, {175, 350, ReferencePoint::CenterLeft});
-    dialog->addText(row.detail3, {.size = 24, .color = color::apricot, .wrapWidth = 240}, {175, 384, ReferencePoint::CenterLeft});
+    dialog->addText(row.title, {.size = 28, .color = color::amber, .bold = true},
+                    {175, 350, ReferencePoint::CenterLeft});
+    dialog->addText(row.detail3, {.size = 24, .color = color::apricot, .wrapWidth = 240},
+                    {175, 384, ReferencePoint::CenterLeft});
     addFigure(*dialog, game.gString[texts::diplomacyItemsOwned], ownedCount(game, row.id), {175, 417});
 
     const auto used = [&game, dialog, onUsed = std::move(onUsed)] {
@@ -111,7 +116,8 @@ void showBagFullDialog(Game& game, Group& parent) {
     const Frame& frame = *createBox(*dialog, {.heightCount = 230});
     addTitle(*dialog, frame, game.gString[texts::bagFullTitle]);
     addCloseButton(game, *dialog, frame, [dialog] { dialog->remove(); });
-    addQuestion(game, *dialog, texts::bagFull, [&game] { goToTreasureScene(game); }, closing(dialog, 200ms));
+    addQuestion(
+        game, *dialog, texts::bagFull, [&game] { goToTreasureScene(game); }, closing(dialog, 200ms));
 }
 
 void showRechargeDialog(Game& game, Group& parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "ui/boxes/modal_box.h"
 
 namespace palace::harbor {

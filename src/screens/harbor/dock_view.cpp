@@ -1,6 +1,7 @@
 #include "screens/harbor/dock_view.h"
 
 #include <cmath>
+
 #include "platform/display/sprite.h"
 #include "rules/acquisition.h"
 #include "rules/treasury/equipment.h"
@@ -37,7 +38,8 @@ Handle<Sprite> driveOff(Group& parent, Point from) {
     carriage->setScale(0.65);
     carriage->play();
     const Millis time{std::lround(std::hypot(way.x, way.y) * msPerUnit)};
-    animations::playSteps(*carriage, {{.time = time, .x = from.x + way.x, .y = from.y + way.y}, {.time = 300ms, .alpha = 0}},
+    animations::playSteps(*carriage,
+                          {{.time = time, .x = from.x + way.x, .y = from.y + way.y}, {.time = 300ms, .alpha = 0}},
                           [carriage] { carriage->remove(); });
     return carriage;
 }
@@ -82,9 +84,9 @@ void DockView::drawBuildable() {
     addImage(berthImage);
     bob(*addButton(game_, *this, "image/harbor/button/add.png", {0, -30}, [this] {
         showBuildDialog(game_, *host_.layer, dock_, whileShown([this] {
-            host_.onSpent();
-            redraw();
-        }));
+                            host_.onSpent();
+                            redraw();
+                        }));
     }));
 }
 
@@ -114,8 +116,8 @@ void DockView::showRemaining() {
 
 void DockView::creatSeaView() {
     if (seaView_) return;
-    seaView_ = host_.layer->add<SeaView>(game_, dock_,
-                                         SeaListeners{.onDiplomacyAdded = host_.onSpent, .onSent = whileShown([this] { depart(); })});
+    seaView_ = host_.layer->add<SeaView>(
+        game_, dock_, SeaListeners{.onDiplomacyAdded = host_.onSpent, .onSent = whileShown([this] { depart(); })});
 }
 
 void DockView::depart() {
@@ -149,10 +151,10 @@ void DockView::takeCountdownBack() {
 void DockView::collect() {
     if (isTreasuryFull(tables(), player())) return showBagFullDialog(game_, *host_.layer);
     openChest(game_, dock_, whileShown([this](const std::vector<AwardCard>& awards) {
-        bounceOff(game_, awards);
-        host_.onSpent();
-        redraw();
-    }));
+                  bounceOff(game_, awards);
+                  host_.onSpent();
+                  redraw();
+              }));
 }
 
 }  // namespace palace::harbor

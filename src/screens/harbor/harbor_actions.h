@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "core/net/request_layer.h"
 #include "rules/awards/award_card.h"
 

@@ -25,7 +25,8 @@ HarborScene::HarborScene(Parent parent, Game& game) : Screen(parent, game) {
 void HarborScene::createHarborView() {
     addImage("image/harbor/backGround/bg.jpg", screenCenter);
     for (int dock = 1; const Point berth : berths) {
-        add<DockView>(game_, dock++, berth, DockHost{.layer = Handle<Group>{this}, .onSpent = [this] { refreshTopBar(); }});
+        add<DockView>(game_, dock++, berth,
+                      DockHost{.layer = Handle<Group>{this}, .onSpent = [this] { refreshTopBar(); }});
     }
 
     addImage("image/harbor/backGround/topBar.png", {212, barY});

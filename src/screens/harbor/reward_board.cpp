@@ -1,6 +1,7 @@
 #include "screens/harbor/reward_board.h"
 
 #include <fmt/format.h>
+
 #include "platform/widgets/scroll_view.h"
 #include "rules/harbor/harbor_tables.h"
 #include "rules/harbor/sea_board.h"
@@ -104,11 +105,12 @@ void createSeaRewardGroup(Game& game, Group& parent, int sea) {
     addTitle(*box, box->frame(), fmt::format("{}. {}", sea, seas(game.gSetting).at(sea).name));
 
     addHeading(*box, game.gString[texts::collectionHeading], {240, 172});
-    const auto list = box->add<ScrollView>(
-        ScrollViewOptions{.area = {37.5, 192, 405, 300}, .horizontalScrollDisabled = true, .bottomPadding = 12, .showsBar = true});
+    const auto list = box->add<ScrollView>(ScrollViewOptions{
+        .area = {37.5, 192, 405, 300}, .horizontalScrollDisabled = true, .bottomPadding = 12, .showsBar = true});
     for (int cell = 0; cell + 1 < std::ssize(*board); ++cell) {
         const Point center{72 + 130 * (cell % columns), 58 + 140 * (cell / columns)};
-        createRewardElementGroup(game, list->content(), (*board)[static_cast<std::size_t>(cell + 1)], {.center = center, .equGroup = box});
+        createRewardElementGroup(game, list->content(), (*board)[static_cast<std::size_t>(cell + 1)],
+                                 {.center = center, .equGroup = box});
     }
 
     addHeading(*box, game.gString[texts::cargoHeading], {240, 516});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "ui/view.h"
 
 namespace palace::harbor {

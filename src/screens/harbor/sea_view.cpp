@@ -1,6 +1,7 @@
 #include "screens/harbor/sea_view.h"
 
 #include <fmt/format.h>
+
 #include "rules/harbor/voyages.h"
 #include "screens/harbor/dialogs.h"
 #include "screens/harbor/harbor_actions.h"
@@ -49,7 +50,8 @@ void SeaView::select(int sea) {
 
 void SeaView::addListRow(int sea, bool isSelected) {
     const Point center{84, 162 + 51 * (sea - 1)};
-    const std::string box = fmt::format("image/harbor/backGround/box{}{}.png", isOpen(sea) ? "" : "_gray", isSelected ? "2" : "");
+    const std::string box =
+        fmt::format("image/harbor/backGround/box{}{}.png", isOpen(sea) ? "" : "_gray", isSelected ? "2" : "");
     addButton(game_, *page_, ButtonImages::still(box), center, [this, sea] { select(sea); });
     page_->addImage(fmt::format("image/harbor/seaName/{}{}.png", sea, isSelected ? "_over" : ""), center);
 }
@@ -57,8 +59,9 @@ void SeaView::addListRow(int sea, bool isSelected) {
 void SeaView::addDetail(int sea) {
     page_->addImage(fmt::format("image/harbor/backGround/{}.jpg", sea), {panelX, 242});
     if (!isOpen(sea)) {
-        page_->addText(fmt::format("{}{}{}", text(texts::seaOpensStart), seas(tables()).at(sea).needLv, text(texts::seaOpensEnd)),
-                       {.size = 32, .color = color::amber, .bold = true}, {panelX, 520});
+        page_->addText(
+            fmt::format("{}{}{}", text(texts::seaOpensStart), seas(tables()).at(sea).needLv, text(texts::seaOpensEnd)),
+            {.size = 32, .color = color::amber, .bold = true}, {panelX, 520});
         return;
     }
     addVoyageFigures(sea);
@@ -73,29 +76,32 @@ void SeaView::addVoyageFigures(int sea) {
     page_->addText(text(texts::voyageHeading), {.size = 32, .color = color::amber, .bold = true}, {202, 302});
     addFigure(*page_, text(texts::voyageCost), std::to_string(row.diplomacy), {left, 279});
     addFigure(*page_, text(texts::voyageTime), formatTime(row.coolingTime), {left, 302});
-    addFigure(*page_, text(texts::voyagesMade), fmt::format("{}/{}", voyagesMade(player(), sea), voyagesAllowed(player(), sea)),
-              {left, 325});
+    addFigure(*page_, text(texts::voyagesMade),
+              fmt::format("{}/{}", voyagesMade(player(), sea), voyagesAllowed(player(), sea)), {left, 325});
 }
 
 void SeaView::addPreview(int sea) {
     const SeaBoard* const board = findBoard(player(), sea);
     if (!board) return;
     const Handle<Group> popups{this};
-    createRewardElementGroup(game_, *page_, board->front(), {.center = {panelX, 429}, .equGroup = popups, .isMust = true});
+    createRewardElementGroup(game_, *page_, board->front(),
+                             {.center = {panelX, 429}, .equGroup = popups, .isMust = true});
     for (int cell = 0; cell < previewCells && cell + 1 < std::ssize(*board); ++cell) {
         const Point center{panelX + 117 * (cell % 2 - 0.5), 541 + 120 * (cell / 2)};
-        createRewardElementGroup(game_, *page_, (*board)[static_cast<std::size_t>(cell + 1)], {.center = center, .equGroup = popups});
+        createRewardElementGroup(game_, *page_, (*board)[static_cast<std::size_t>(cell + 1)],
+                                 {.center = center, .equGroup = popups});
     }
-    addButton(game_, *page_, "image/harbor/button/view.png", {232, 750}, [this, sea] { createSeaRewardGroup(game_, *this, sea); });
+    addButton(game_, *page_, "image/harbor/button/view.png", {232, 750},
+              [this, sea] { createSeaRewardGroup(game_, *this, sea); });
 }
 
 void SeaView::go(int sea) {
     if (voyagesMade(player(), sea) >= voyagesAllowed(player(), sea)) return prompt(game_, text(texts::noVoyagesLeft));
     if (player().king.diplomacy < seas(tables()).at(sea).diplomacy) {
         return showDiplomacyDialog(game_, *this, whileShown([this] {
-            refreshDiplomacy();
-            listeners_.onDiplomacyAdded();
-        }));
+                                       refreshDiplomacy();
+                                       listeners_.onDiplomacyAdded();
+                                   }));
     }
     game_.gMusic.playFile("music/harbor/go.mp3");
     sendVoyage(game_, dock_, sea, [view = Handle<>{this}, onSent = listeners_.onSent] {

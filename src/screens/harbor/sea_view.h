@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "rules/harbor/harbor_tables.h"
 #include "ui/controls.h"
 #include "ui/view.h"

@@ -1,6 +1,7 @@
 #include "screens/harbor/speed_up_dialog.h"
 
 #include <fmt/format.h>
+
 #include "rules/harbor/voyages.h"
 #include "screens/harbor/dialogs.h"
 #include "screens/harbor/harbor_actions.h"
@@ -47,13 +48,15 @@ void SpeedUpDialog::addItemOffer() {
     const TreasureRow& row = tables().treasure.at(item::voyageSpeedUp);
     addOffer(itemY, itemImage(row.id), row.title,
              fmt::format("{}{}{}", text(texts::shortensStart), row.effect, text(texts::shortensEnd)));
-    addFigure(*this, text(texts::speedUpItemsOwned), std::to_string(player().treasure.count(row.id)), {textX, itemY + 32});
+    addFigure(*this, text(texts::speedUpItemsOwned), std::to_string(player().treasure.count(row.id)),
+              {textX, itemY + 32});
     addUseButton(game_, *this, row.id, texts::noSpeedUpItem, {buttonX, itemY}, [this] { useItem(); });
 }
 
 void SpeedUpDialog::addGoldOffer(Amount price) {
     addOffer(goldY, "image/common/awardGold.png",
-             fmt::format("{}{}{}", text(texts::goldPriceStart), price, text(texts::goldPriceEnd)), text(texts::finishesAtOnce));
+             fmt::format("{}{}{}", text(texts::goldPriceStart), price, text(texts::goldPriceEnd)),
+             text(texts::finishesAtOnce));
     addFigure(*this, text(texts::goldOwned), std::to_string(player().cost.gold), {textX, goldY + 32});
     addButton(game_, *this, "image/prince/button/shiyong.png", {buttonX, goldY}, [this, price] { useGold(price); });
 }

@@ -47,7 +47,8 @@ TEST_F(Harbor, WithoutGoldOrItemsNothingIsSent) {
 
 TEST_F(Harbor, ADiplomacyItemMustBeOwnedAndStopsAtTheCap) {
     player().king.diplomacy = player().MaxDiplomacy = 1;
-    play({"tap image other/carriage.png", "tap image button/go.png", "tap image shiyong.png", "expect text 外交點已滿"});
+    play(
+        {"tap image other/carriage.png", "tap image button/go.png", "tap image shiyong.png", "expect text 外交點已滿"});
     play({"expect no request 9006", "wait 1300"});
 
     player().MaxDiplomacy = 4;
