@@ -20,6 +20,12 @@ namespace palace::realm {
 /// The system's clock, in seconds since the epoch.
 Seconds systemSeconds();
 
+enum class RoleStart {
+    Newcomer,
+    Graduate,  ///< has finished the guide, and owns what it gives
+    Veteran,   ///< a graduate of level 40 who owns some of everything
+};
+
 struct RealmOptions {
     /// Holds "realm.db"; made when it is missing.
     std::filesystem::path dataDir;
@@ -32,9 +38,8 @@ struct RealmOptions {
     std::optional<std::uint64_t> seed;
     /// The binary logarithm of scrypt's cost for new passwords. Throwaway accounts can do with 1.
     int passwordCost = 15;
-    /// Asked, on the realm's threads, whenever a role is created: true makes it a veteran, who has finished the
-    /// guide and owns some of everything.
-    std::function<bool()> makesVeteran;
+    /// Asked, on the realm's threads, whenever a role is created. Without it, every role is a newcomer.
+    std::function<RoleStart()> roleStart;
 };
 
 /// The route service, the user centre and the game servers, serving on their own threads for as long as this lives.

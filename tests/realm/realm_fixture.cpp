@@ -70,7 +70,7 @@ RealmOptions RealmTest::options() {
         .calendar = Calendar::fixed(),
         .seed = 1,
         .passwordCost = 1,
-        .makesVeteran = [this] { return makesVeteran.load(); },
+        .roleStart = [this] { return makesVeteran ? RoleStart::Veteran : RoleStart::Graduate; },
     };
 }
 

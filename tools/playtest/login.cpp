@@ -36,13 +36,16 @@ void nameRole(Session& session) {
 }  // namespace
 
 void login(Session& session, Line& line) {
+    using enum realm::RoleStart;
+    const std::map<std::string, realm::RoleStart> starts{
+        {"new", Newcomer}, {"graduate", Graduate}, {"veteran", Veteran}};
     const std::string who = line.word();
-    if (who != "new" && who != "veteran") fail("\"{}\" is neither new nor veteran", who);
+    if (!starts.contains(who)) fail("\"{}\" is not new, graduate or veteran", who);
 
-    session.makeVeterans(who == "veteran");
+    session.startRolesAs(starts.at(who));
     takeQuickAccount(session);
     nameRole(session);
-    session.makeVeterans(false);
+    session.startRolesAs(Newcomer);
     if (!session.waitUntil([&] { return !session.game().rt.RoleID.empty(); })) fail("the role was not logged in");
 }
 

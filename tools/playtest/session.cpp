@@ -42,7 +42,7 @@ Session::Session(ApplicationOptions options)
     }
     options_.realm.seed = options_.platform.seed;
     options_.realm.passwordCost = 1;
-    options_.realm.makesVeteran = [this] { return makesVeterans_.load(); };
+    options_.realm.roleStart = [this] { return roleStart_.load(); };
     launch();
 }
 

@@ -35,8 +35,8 @@ public:
 
     /// Quits, and starts again on the same folder `away` seconds later.
     void relaunch(Seconds away = 0);
-    /// Makes the roles that are created from now on veterans, or new players.
-    void makeVeterans(bool veterans) { makesVeterans_ = veterans; }
+    /// How the roles that are created from now on start.
+    void startRolesAs(realm::RoleStart start) { roleStart_ = start; }
 
     void wait(Millis time) { platform().advance(time); }
     /// Lets time pass until `condition` holds. False when a minute was not enough.
@@ -56,7 +56,7 @@ private:
     ApplicationOptions options_;
     std::filesystem::path scratchDir_;
     std::filesystem::path scriptDir_;
-    std::atomic<bool> makesVeterans_ = false;
+    std::atomic<realm::RoleStart> roleStart_ = realm::RoleStart::Newcomer;
     WireTap wire_;
     std::unique_ptr<Random> dice_;
     std::set<std::string> visited_;

@@ -17,9 +17,26 @@ Point centerOfShown(Session& session, std::string_view kind, Line& line) {
     return found[static_cast<std::size_t>(nth - 1)].visibleBox.center();
 }
 
+/// Taps the guide's dialogs away until a spotlight has stood for a while, as it must for a player to aim at it.
+Point centerOfSpotlight(Session& session) {
+    constexpr Millis glance = 800ms;
+    const auto holes = [&] { return session.find("image", "image/help/16.png"); };
+    for (Millis waited{}; waited < 60s; waited += glance) {
+        const bool wasLit = !holes().empty();
+        session.wait(glance);
+        if (const auto lit = holes(); !lit.empty()) {
+            if (wasLit) return lit.front().box.center();
+        } else if (session.game().help.helpView) {
+            session.tap(screenCenter);
+        }
+    }
+    fail("no spotlight came");
+}
+
 }  // namespace
 
 void tap(Session& session, Line& line) {
+    if (line.accept("spotlight")) return session.tap(centerOfSpotlight(session));
     for (const std::string_view kind : {"image", "text"}) {
         if (line.accept(kind)) return session.tap(centerOfShown(session, kind, line));
     }

@@ -61,9 +61,9 @@ bool isChapterFinished(Context& context, int chapter) {
     return context.record<GuideRecord>().finished.contains(chapter);
 }
 
-void skipGuideChapters(Context& context, const Registry& registry, bool isVeteran) {
+void skipGuideChapters(Context& context, const Registry& registry, bool skipsAll) {
     for (const Chapter& chapter : chapters) {
-        if (chapter.isPlayed && !isVeteran) continue;
+        if (chapter.isPlayed && !skipsAll) continue;
         const auto gifts = registry.onSkippedChapter.find(chapter.number);
         if (gifts != registry.onSkippedChapter.end()) gifts->second.run(context);
         context.record<GuideRecord>().finished.insert(chapter.number);

@@ -115,10 +115,10 @@ Json GameServer::createRole(World& world, const Request& request) {
 
     Role role = world.addRole(guid, name);
     Context context = contextOf(request, role, world, *random_);
-    const bool isVeteran = options_.makesVeteran && options_.makesVeteran();
+    const RoleStart start = options_.roleStart ? options_.roleStart() : RoleStart::Newcomer;
     registry_.onNewRole.run(context);
-    skipGuideChapters(context, registry_, isVeteran);
-    if (isVeteran) registry_.onVeteran.run(context);
+    skipGuideChapters(context, registry_, start != RoleStart::Newcomer);
+    if (start == RoleStart::Veteran) registry_.onVeteran.run(context);
     catchUp(context);
     world.save(role);
     return Json::record();
