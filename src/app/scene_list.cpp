@@ -5,6 +5,7 @@
 #include "screens/hanlin/feature.h"
 #include "screens/hanlin/training_feature.h"
 #include "screens/harbor/feature.h"
+#include "screens/hanlin/offices/feature.h"
 #include "screens/login/feature.h"
 #include "screens/treasury/feature.h"
 #include "ui/toolkit_showcases.h"
@@ -21,6 +22,7 @@ Showcases registerFeatures(Game& game) {
     treasury::registerTreasury(game, showcases);
     hanlin::registerHanlin(game, showcases);
     harbor::registerHarbor(game, showcases);
+    hanlin::registerOffices(game, showcases);
     return showcases;
 }
 

@@ -15,6 +15,7 @@ Feature addTreasury, addEquipment, addItems, addGems;
 Feature addHarbor;
 Feature addMinisters, addLineup, addAffairs;
 Feature addTraining;
+Feature addOffices;
 Feature addCampaign;
 Feature addHarem, addNursery;
 Feature addMall, addRecharge;
@@ -41,6 +42,7 @@ inline constexpr std::array allFeatures{
     addLineup,
     addAffairs,
     addTraining,
+    addOffices,
     // Battle
     addCampaign,
     // Harem

@@ -1,0 +1,139 @@
+#include "screens/hanlin/offices/office_box.h"
+
+#include <fmt/format.h>
+
+#include "rules/rounding.h"
+#include "screens/hanlin/offices/office_pieces.h"
+#include "screens/hanlin/offices/texts.h"
+#include "ui/boxes/modal_box.h"
+#include "ui/common/text_runs.h"
+
+namespace palace::hanlin {
+namespace {
+
+constexpr double left = 80;
+constexpr double lineHeight = 30;
+constexpr Color unmet{255, 130, 110};
+
+std::string itemImage(int itemId) {
+    return fmt::format("image/treasure/prop/{}.png", itemId);
+}
+
+}  // namespace
+
+OfficeBox::OfficeBox(Parent parent, Game& game, const OfficeBoxOptions& options)
+    : View(parent, game), office_(tables().ministerOfficer.at(options.positionId)) {
+    const Minister& minister = player().userMinister.at(options.minister);
+    const OfficeStatus status = officeStatus(tables(), minister, office_);
+    checkedStats(game, options.minister);
+
+    addBlocker(*this, 128);
+    panel_ = addGroup();
+    officeDetailPanel(minister, status);
+    const auto frame = createBox(*this, {.heightCount = bottom_ + (isOpen(status) ? 200 : 100)});
+    const double top = frame->titlePosition().y;
+    panel_->setPosition({0, top});
+    panel_->toFront();
+
+    if (isOpen(status)) addChoices(minister, options, top + bottom_ + 44);
+    if (status == OfficeStatus::Openable) {
+        addButton(game, *this, "image/hanlin/office/confer.png", {240, top + bottom_ + 30}, options.onConfer);
+    }
+    addButton(game, *this, "image/prompt/close.png", {425, top - 10}, [this] { remove(); });
+}
+
+void OfficeBox::officeDetailPanel(const Minister& minister, OfficeStatus status) {
+    const TextId kind = office_.typeId == MinisterKind::Civil ? texts::civilOffice : texts::militaryOffice;
+    panel_->addText(fmt::format("{}{} ({}{})", text(texts::officeTitle), office_.name,
+                                nameOf(tables().ministerOfficerLevel, office_.level), text(kind)),
+                    {.size = 28, .color = color::amber, .bold = true}, {240, 0});
+    bottom_ = 24;
+
+    addHeading(text(texts::bonusHeading));
+    bottom_ += addBonuses(game_, *panel_, office_, {left, bottom_ + 13}, {.names = texts::bonusNames});
+    addSkill();
+    if (isOpen(status)) return;
+
+    addRequirements(minister);
+    addTokens();
+    const double cost = officeCost(tables(), office_.typeId, office_);
+    addFigure(*panel_, text(texts::officeCost), fmt::format("{:.14g}", cost), {left, bottom_ + 18});
+    bottom_ += lineHeight;
+}
+
+void OfficeBox::addHeading(const std::string& heading) {
+    const double y = bottom_ + 22;
+    panel_->addImage("image/hanlin/office/heading.png", {240, y});
+    panel_->addText(heading, {.size = 25, .color = color::amber, .bold = true}, {240, y});
+    bottom_ += 40;
+}
+
+void OfficeBox::addSkill() {
+    const MinisterSkillRow& skill = tables().ministerSkillNew.at(office_.skill);
+    addHeading(text(texts::officeSkill) + skill.name);
+    const std::span effects{skill.effects.begin(), std::ranges::find(skill.effects, "")};
+    bottom_ += addEffects(*panel_, effects, {left, bottom_}, screenW - 2 * left);
+}
+
+void OfficeBox::addRequirements(const Minister& minister) {
+    addHeading(text(texts::requirementHeading));
+    const auto requirements = officeRequirements(tables(), minister, office_);
+    int count = 0;
+    for (std::size_t i = 0; i < requirements.size(); ++i) {
+        const OfficeRequirement& requirement = requirements.at(i);
+        const bool isSum = i == 0;
+        if (!isSum && requirement.needed == 0) continue;
+        addFigure(*panel_, text(texts::requirementNames.at(i)), floorToAmount(requirement.needed),
+                  gridCell({left, bottom_ + 13}, count++))
+            ->setColor(requirement.isMet() ? color::willow : unmet);
+    }
+    bottom_ += gridHeight(count);
+}
+
+void OfficeBox::addTokens() {
+    constexpr double step = 100;
+    addHeading(text(texts::tokenHeading));
+    if (office_.treasure.empty()) return;
+
+    double x = 240 - step * static_cast<double>(office_.treasure.size() - 1) / 2;
+    for (const ItemCount& need : office_.treasure) {
+        const auto icon = panel_->addImage(itemImage(need.item), {x, bottom_ + 34});
+        icon->setScale(0.66);
+        icon->onTap([this, need] { showToken(need.item); });
+        const Amount held = player().treasure.count(need.item);
+        panel_->addText(fmt::format("{}/{}", held, need.count),
+                        {.color = held >= need.count ? color::willow : color::apricot}, {x, bottom_ + 80});
+        x += step;
+    }
+    bottom_ += 90;
+}
+
+void OfficeBox::addChoices(const Minister& minister, const OfficeBoxOptions& options, double y) {
+    const auto addLabel = [this, &y](TextId label) {
+        addText(text(label), {.color = color::apricot}, {left, y, ReferencePoint::CenterLeft});
+        return Point{346, std::exchange(y, y + 62)};
+    };
+    if (office_.id == minister.position) {
+        addImage("image/hanlin/office/currentOffice.png", addLabel(texts::currentOfficeLabel));
+    } else {
+        addButton(game_, *this, "image/hanlin/office/switch.png", addLabel(texts::switchLabel), options.onSwitch);
+    }
+    if (office_.skill == minister.skill) {
+        addImage("image/hanlin/office/currentSkill.png", addLabel(texts::currentSkillLabel));
+    } else {
+        addButton(game_, *this, "image/hanlin/office/changeSkill.png", addLabel(texts::changeSkillLabel),
+                  options.onChangeSkill);
+    }
+}
+
+void OfficeBox::showToken(int itemId) {
+    const TreasureRow& token = tables().treasure.at(itemId);
+    const auto box = getBoxInfo(game_, *this, {.heightCount = 230});
+    box->addText(token.title, {.size = 28, .color = color::amber, .bold = true}, box->frame().titlePosition());
+    box->addImage(itemImage(itemId), {114, 406});
+    const std::array lines{text(texts::tokenUse) + token.detail3, text(texts::tokenIsSpent),
+                           text(texts::tokensHeld) + std::to_string(player().treasure.count(itemId))};
+    addEffects(*box, lines, {178, 358}, 240);
+}
+
+}  // namespace palace::hanlin

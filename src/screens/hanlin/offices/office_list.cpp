@@ -1,0 +1,100 @@
+#include "screens/hanlin/offices/office_list.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "rules/hanlin/offices.h"
+#include "screens/hanlin/offices/texts.h"
+#include "ui/touch_mask.h"
+
+namespace palace::hanlin {
+namespace {
+
+constexpr Rect listArea{0, 196, 480, 500};
+constexpr int officesPerRow = 3;
+constexpr Size officeStep{140, 60};
+
+constexpr std::array<Color, 4> nameColorByStatus{{{39, 39, 39}, {225, 225, 225}, {225, 225, 0}, {78, 42, 0}}};
+constexpr Color pressedNameColor{225, 0, 0};
+
+using OfficesByGrade = std::map<int, std::vector<const OfficeRow*>, std::greater<>>;
+
+OfficesByGrade officesOfKind(const Tables& tables, MinisterKind kind) {
+    OfficesByGrade grades;
+    for (const OfficeRow& office : tables.ministerOfficer) {
+        if (office.typeId == kind) grades[office.level].push_back(&office);
+    }
+    return grades;
+}
+
+/// Brings the current grade to the top, or the list to its end when too little follows that grade.
+double openingOffset(double total, double current) {
+    constexpr double shownHeight = 484;
+    return total - current < shownHeight ? -(total - shownHeight) - 20 : -current;
+}
+
+}  // namespace
+
+OfficeList::OfficeList(Parent parent, Game& game, OfficeListOptions options)
+    : View(parent, game), options_(std::move(options)) {
+    const Minister& minister = player().userMinister.at(options_.minister);
+    const MinisterKind kind = tables().minister.at(minister.id).typeId;
+    const OfficeRow* const position = tables().ministerOfficer.find(minister.position);
+
+    list_ = add<ScrollView>(ScrollViewOptions{.area = listArea,
+                                              .horizontalScrollDisabled = true,
+                                              .verticalScrollDisabled = options_.isLocked,
+                                              .bottomPadding = 50});
+    double total = 0;
+    double current = 0;
+    for (const auto& [grade, offices] : officesOfKind(tables(), kind)) {
+        if (position && position->level == grade) current = total;
+        total += addGrade(grade, offices, total);
+    }
+    list_->scrollTo({0, options_.scrollY == 0 ? openingOffset(total, current) : options_.scrollY}, 100ms);
+
+    addImage(kind == MinisterKind::Civil ? "image/hanlin/office/civil.png" : "image/hanlin/office/military.png",
+             {110, 170});
+    addImage("image/hanlin/office/shade.png", {240, 708});
+    addText(text(texts::listHint), {.size = 22, .color = color::linen}, {240, 708});
+}
+
+double OfficeList::addGrade(int grade, const std::vector<const OfficeRow*>& offices, double top) {
+    const int count = static_cast<int>(offices.size());
+    const int rows = (count + officesPerRow - 1) / officesPerRow;
+    const double height = rows * officeStep.height + 40;
+
+    Group& content = list_->content();
+    content.addImage("image/hanlin/office/grade.png", {240, top + height / 2})->setSize({440, height});
+    content.addImage(fmt::format("image/hanlin/other/pinji/{}.png", grade), {240, top + 22});
+    for (int i = 0; i < count; ++i) {
+        const int row = i / officesPerRow;
+        const int inRow = std::min(officesPerRow, count - row * officesPerRow);
+        addOffice(*offices.at(static_cast<std::size_t>(i)),
+                  {240 + officeStep.width * (i % officesPerRow - (inRow - 1) / 2.0), top + 64 + officeStep.height * row});
+    }
+    return height;
+}
+
+void OfficeList::addOffice(const OfficeRow& office, Point center) {
+    const Minister& minister = player().userMinister.at(options_.minister);
+    const auto status = static_cast<std::size_t>(officeStatus(tables(), minister, office));
+    const Color nameColor = nameColorByStatus.at(status);
+
+    const auto name = list_->content().addText(office.name, {.size = 27, .color = nameColor, .bold = true}, center);
+    const auto open = [this, id = office.id] {
+        game_.gMusic.play(Sound::btnTouch);
+        maskTouchesFor(game_, 150ms);
+        options_.listener(id);
+    };
+    const auto tint = [name, nameColor](const TouchEvent& touch) {
+        name->setColor(touch.phase == TouchPhase::Began ? pressedNameColor : nameColor);
+    };
+    list_->content().add<Button>(
+        ButtonOptions{.defaultFile = fmt::format("image/hanlin/button/{}.png", status), .onRelease = open, .onEvent = tint},
+        Place{center});
+    name->toFront();
+}
+
+}  // namespace palace::hanlin
