@@ -12,8 +12,11 @@ namespace {
 class Offices : public testing::Test {
 protected:
     void SetUp() override {
- for (const char* line : {"login veteran", "enter hanlin.roster", "until scene hanlin.allMinisterScene", "wait 1000"}) { session.run(line); }
- }
+        for (const char* line :
+             {"login veteran", "enter hanlin.roster", "until scene hanlin.allMinisterScene", "wait 1000"}) {
+            session.run(line);
+        }
+    }
 
     Minister& heroine() { return player.userMinister.at(player.mainMinisterId.value()); }
     void open(SceneId<MinisterParams> id) {
@@ -58,8 +61,8 @@ TEST_F(Offices, AnEleventhSkillGoesOnASecondPage) {
     heroine().openPositions = {43, 4, 5, 6, 10, 11, 12, 16, 17, 18, 22, 42};
     heroine().skill = 43;
     open(scene::skillReplacement);
-    for (const char* line : {"expect text 12%", "expect no text (陪戎校尉)", "drag 300 500 100 500 200",
-                             "wait 500", "expect text (陪戎校尉)", "expect no text (致果校尉)"}) {
+    for (const char* line : {"expect text 12%", "expect no text (陪戎校尉)", "drag 300 500 100 500 200", "wait 500",
+                             "expect text (陪戎校尉)", "expect no text (致果校尉)"}) {
         session.run(line);
     }
 }

@@ -22,7 +22,8 @@ void writeAppointment(Game& game, Group& scroll, const Minister& minister, const
              .sizeID = CardSize::Large,
              .setID = minister.id,
              .addedStarlv = minister.breakStarLevel},
-            {240, 296})->setScale(0.8);
+            {240, 296})
+        ->setScale(0.8);
     scroll.addText(
         fmt::format("{}{}{}{}  ({})", game.gString[texts::appointing], nameOf(tables.minister, minister.id),
                     game.gString[texts::appointedAs], office.name, nameOf(tables.ministerOfficerLevel, office.level)),

@@ -1,9 +1,9 @@
 #include "screens/hanlin/offices/office_actions.h"
 
-#include "screens/hanlin/guide_chapters.h"
 #include "base/json.h"
 #include "help/guide.h"
 #include "rules/hanlin/offices.h"
+#include "screens/hanlin/guide_chapters.h"
 
 namespace palace::hanlin {
 namespace {

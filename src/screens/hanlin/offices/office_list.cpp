@@ -1,8 +1,8 @@
 #include "screens/hanlin/offices/office_list.h"
 
-#include <fmt/format.h>
-
 #include <map>
+
+#include <fmt/format.h>
 
 #include "rules/hanlin/offices.h"
 #include "screens/hanlin/offices/texts.h"
@@ -71,8 +71,9 @@ double OfficeList::addGrade(int grade, const std::vector<const OfficeRow*>& offi
     for (int i = 0; i < count; ++i) {
         const int row = i / officesPerRow;
         const int inRow = std::min(officesPerRow, count - row * officesPerRow);
-        addOffice(*offices.at(static_cast<std::size_t>(i)),
-                  {240 + officeStep.width * (i % officesPerRow - (inRow - 1) / 2.0), top + 64 + officeStep.height * row});
+        addOffice(
+            *offices.at(static_cast<std::size_t>(i)),
+            {240 + officeStep.width * (i % officesPerRow - (inRow - 1) / 2.0), top + 64 + officeStep.height * row});
     }
     return height;
 }
@@ -92,7 +93,8 @@ void OfficeList::addOffice(const OfficeRow& office, Point center) {
         name->setColor(touch.phase == TouchPhase::Began ? pressedNameColor : nameColor);
     };
     list_->content().add<Button>(
-        ButtonOptions{.defaultFile = fmt::format("image/hanlin/button/{}.png", status), .onRelease = open, .onEvent = tint},
+        ButtonOptions{
+            .defaultFile = fmt::format("image/hanlin/button/{}.png", status), .onRelease = open, .onEvent = tint},
         Place{center});
     name->toFront();
 }

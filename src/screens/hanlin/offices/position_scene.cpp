@@ -1,10 +1,10 @@
 #include "screens/hanlin/offices/position_scene.h"
 
-#include "screens/hanlin/guide_chapters.h"
 #include "core/achievements.h"
 #include "help/steps.h"
 #include "rules/rounding.h"
 #include "rules/treasury/bag.h"
+#include "screens/hanlin/guide_chapters.h"
 #include "screens/hanlin/offices/ceremony.h"
 #include "screens/hanlin/offices/office_actions.h"
 #include "screens/hanlin/offices/skill_replace_scene.h"
@@ -74,12 +74,13 @@ void PositionScene::positionBtnListener(int positionId) {
     };
     const Callback changed = whileShown([this] { showChange(); });
     box_ = add<OfficeBox>(
-        game_, OfficeBoxOptions{
-                   .minister = params_.id,
-                   .positionId = positionId,
-                   .onSwitch = keepingPlace([=, this] { switchOffice(game_, params_.id, positionId, changed); }),
-                   .onChangeSkill = keepingPlace([this, &office, changed] { changeSkill(game_, params_.id, office.skill, changed); }),
-                   .onConfer = keepingPlace([this, &office] { confer(office); })});
+        game_,
+        OfficeBoxOptions{.minister = params_.id,
+                         .positionId = positionId,
+                         .onSwitch = keepingPlace([=, this] { switchOffice(game_, params_.id, positionId, changed); }),
+                         .onChangeSkill = keepingPlace(
+                             [this, &office, changed] { changeSkill(game_, params_.id, office.skill, changed); }),
+                         .onConfer = keepingPlace([this, &office] { confer(office); })});
     if (game_.help.isOpen(chapter::offices)) help::help6_5(game_);
 }
 

@@ -17,10 +17,17 @@ inline constexpr TextId civilOffice{"hanlin", 158};
 inline constexpr TextId militaryOffice{"hanlin", 159};
 inline constexpr TextId officeTitle{"hanlin", 160};
 inline constexpr TextId bonusHeading{"hanlin", 161};
-inline constexpr std::array<TextId, 7> bonusNames{{{"hanlin", 162}, {"hanlin", 163}, {"hanlin", 164}, {"hanlin", 165}, {"hanlin", 166}, {"hanlin", 167}, {"hanlin", 168}}};
+inline constexpr std::array<TextId, 7> bonusNames{{{"hanlin", 162},
+                                                   {"hanlin", 163},
+                                                   {"hanlin", 164},
+                                                   {"hanlin", 165},
+                                                   {"hanlin", 166},
+                                                   {"hanlin", 167},
+                                                   {"hanlin", 168}}};
 inline constexpr TextId officeSkill{"hanlin", 169};
 inline constexpr TextId requirementHeading{"hanlin", 170};
-inline constexpr std::array<TextId, 4> requirementNames{{{"hanlin", 171}, {"hanlin", 172}, {"hanlin", 173}, {"hanlin", 174}}};
+inline constexpr std::array<TextId, 4> requirementNames{
+    {{"hanlin", 171}, {"hanlin", 172}, {"hanlin", 173}, {"hanlin", 174}}};
 inline constexpr TextId tokenHeading{"hanlin", 175};
 inline constexpr TextId tokenUse{"hanlin", 176};
 inline constexpr TextId tokenIsSpent{"hanlin", 177};
@@ -38,7 +45,13 @@ inline constexpr TextId currentSkillLabel{"hanlin", 196};
 inline constexpr TextId appointing{"hanlin", 180};
 inline constexpr TextId appointedAs{"hanlin", 181};
 inline constexpr TextId grantedSkill{"hanlin", 182};
-inline constexpr std::array<TextId, 7> grantedBonusNames{{{"hanlin", 183}, {"hanlin", 184}, {"hanlin", 185}, {"hanlin", 186}, {"hanlin", 187}, {"hanlin", 188}, {"hanlin", 189}}};
+inline constexpr std::array<TextId, 7> grantedBonusNames{{{"hanlin", 183},
+                                                          {"hanlin", 184},
+                                                          {"hanlin", 185},
+                                                          {"hanlin", 186},
+                                                          {"hanlin", 187},
+                                                          {"hanlin", 188},
+                                                          {"hanlin", 189}}};
 
 // The skills
 inline constexpr TextId skillBonus{"hanlin", 225};
