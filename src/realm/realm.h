@@ -24,6 +24,7 @@ enum class RoleStart {
     Newcomer,
     Graduate,  ///< has finished the guide, and owns what it gives
     Veteran,   ///< a graduate of level 40 who owns some of everything
+    Patron,    ///< a veteran of the first VIP level
 };
 
 struct RealmOptions {

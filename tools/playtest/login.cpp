@@ -38,9 +38,9 @@ void nameRole(Session& session) {
 void login(Session& session, Line& line) {
     using enum realm::RoleStart;
     const std::map<std::string, realm::RoleStart> starts{
-        {"new", Newcomer}, {"graduate", Graduate}, {"veteran", Veteran}};
+        {"new", Newcomer}, {"graduate", Graduate}, {"veteran", Veteran}, {"patron", Patron}};
     const std::string who = line.word();
-    if (!starts.contains(who)) fail("\"{}\" is not new, graduate or veteran", who);
+    if (!starts.contains(who)) fail("\"{}\" is not new, graduate, veteran or patron", who);
 
     session.startRolesAs(starts.at(who));
     takeQuickAccount(session);

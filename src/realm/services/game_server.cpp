@@ -118,7 +118,8 @@ Json GameServer::createRole(World& world, const Request& request) {
     const RoleStart start = options_.roleStart ? options_.roleStart() : RoleStart::Newcomer;
     registry_.onNewRole.run(context);
     skipGuideChapters(context, registry_, start != RoleStart::Newcomer);
-    if (start == RoleStart::Veteran) registry_.onVeteran.run(context);
+    if (start >= RoleStart::Veteran) registry_.onVeteran.run(context);
+    if (start == RoleStart::Patron) context.player.cost.VIPlv = 1;
     catchUp(context);
     world.save(role);
     return Json::record();
