@@ -7,6 +7,7 @@
 #include "screens/hanlin/training_feature.h"
 #include "screens/harbor/feature.h"
 #include "screens/login/feature.h"
+#include "screens/promotion/feature.h"
 #include "screens/treasury/feature.h"
 #include "ui/toolkit_showcases.h"
 
@@ -23,6 +24,7 @@ Showcases registerFeatures(Game& game) {
     hanlin::registerHanlin(game, showcases);
     harbor::registerHarbor(game, showcases);
     hanlin::registerOffices(game, showcases);
+    promotion::registerPromotion(game, showcases);
     return showcases;
 }
 

@@ -2,6 +2,10 @@
 
 #include "realm/features/features.h"
 #include "realm/game/grants.h"
+#include "realm/game/payment.h"
+#include "rules/acquisition.h"
+#include "rules/duplicates.h"
+#include "rules/promotion/draws.h"
 
 namespace palace::realm {
 namespace {
@@ -17,7 +21,7 @@ const std::map<int, Amount> shelfPrices{
 constexpr Amount unlistedPrice = 50;
 constexpr std::array<Amount, 3> drawPrices{10, 80, 280};
 
-/// Whom the guide's free draw would have recruited.
+/// Whom the first draw of the top tier recruits: one who fits under a new king's command.
 constexpr int firstRecruit = 2;
 
 Json priceRow(int id, Amount gold, PriceKind kind) {
@@ -49,6 +53,55 @@ void loadMall(Context& context) {
     context.reply.set("ImperialExamData", freeDraws(context).push(context.player.free).push(context.player.chance));
 }
 
+/// Takes the tier's free draw when one is due, and otherwise its price.
+void payForDraw(Context& context, int tier) {
+    const DrawTierRow& rule = context.tables.mall.examDraft.at(tier);
+    const auto place = static_cast<std::size_t>(tier - promotion::firstTier);
+    DrawTier& state = context.player.mall.examination.at(place);
+    if (state.timesDay >= rule.freeTimes || context.secondsLeft(state.time1, rule.coolingTime) > 0) {
+        return payGold(context, drawPrices.at(place));
+    }
+    state.time1 = context.now;
+    if (tier == promotion::firstTier) ++state.timesDay;
+}
+
+int chooseMinister(Context& context, int tier) {
+    int star = promotion::rollStar(context.tables, tier, context.random);
+    if (tier == promotion::topTier) {
+        int& chance = context.player.chance;
+        chance = (chance + 1) % promotion::guaranteedDraw;
+        if (!isMinisterHave(context.player, firstRecruit) && chance == 1) return firstRecruit;
+        if (chance == 0) star = std::max(star, rareStar);
+    }
+    return promotion::pickMinister(context.tables, star, context.random);
+}
+
+void describeDuplicate(Context& context, int tier, const MinisterDuplicate& duplicate) {
+    Json goods = Json::list();
+    if (duplicate.addExpPillNum > 0) goods.push(Json::list({item::ministerPill, duplicate.addExpPillNum}));
+    if (tier == promotion::topTier) {
+        grantItem(context, item::exploit, 1);
+        goods.push(Json::list({item::exploit, 1}));
+    }
+    const Minister& fed = duplicate.after;
+    context.reply.set("Level", fed.lv).set("Exp", fed.experience).set("ExLevel", fed.breakThroughLv).set("Goods", goods);
+}
+
+void drawMinister(Context& context) {
+    using namespace promotion;
+    const int tier = context.request.integer("Type", drawTypeBase + firstTier, drawTypeBase + topTier) - drawTypeBase;
+    payForDraw(context, tier);
+
+    const int id = chooseMinister(context, tier);
+    const auto duplicate = getMinisterCards(context.tables, context.player, id);
+    context.reply.set("MinisterID", wireKey(grantMinister(context, id).key))
+        .set("CfgID", duplicate ? 0 : id)
+        .set("Gold", context.player.cost.gold)
+        .set("HighTimes", context.player.chance);
+    if (duplicate) describeDuplicate(context, tier, *duplicate);
+    context.awards.clear();  // A draw reports its gains in fields of its own.
+}
+
 void describeMall(Context& context) {
     // The row goes on with a draft of beauties, which is not held.
     constexpr int beautyDraftValues = 5;
@@ -66,6 +119,7 @@ Amount itemPrice(int itemId) {
 
 void addMall(Registry& registry) {
     registry.command("8006", loadMall);
+    registry.command("8005", drawMinister);
     registry.onSkippedChapter[2].add([](Context& context) { grantMinister(context, firstRecruit); });
     registry.onNewDay.add([](Context& context) { context.player.mall.examination.front().timesDay = 0; });
     registry.onLogin.add(describeMall);
