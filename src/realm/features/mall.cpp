@@ -84,7 +84,10 @@ void describeDuplicate(Context& context, int tier, const MinisterDuplicate& dupl
         goods.push(Json::list({item::exploit, 1}));
     }
     const Minister& fed = duplicate.after;
-    context.reply.set("Level", fed.lv).set("Exp", fed.experience).set("ExLevel", fed.breakThroughLv).set("Goods", goods);
+    context.reply.set("Level", fed.lv)
+        .set("Exp", fed.experience)
+        .set("ExLevel", fed.breakThroughLv)
+        .set("Goods", goods);
 }
 
 void drawMinister(Context& context) {

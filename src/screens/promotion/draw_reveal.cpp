@@ -1,6 +1,7 @@
 #include "screens/promotion/draw_reveal.h"
 
 #include <fmt/format.h>
+
 #include "help/steps.h"
 #include "rules/promotion/draws.h"
 #include "screens/promotion/draw_texts.h"
@@ -53,7 +54,8 @@ void DrawReveal::addExperience() {
     const Minister& before = draw_.duplicate->before;
     create_progressBar_bg(*content_, {.x = 180, .y = 550, .width = 180, .height = 20});
     bar_ = create_progressBar(
-        *content_, {.color = BarColor::Yellow, .x = 181.5, .y = 550, .width = 177, .height = 17, .xScale = ratio(before)});
+        *content_,
+        {.color = BarColor::Yellow, .x = 181.5, .y = 550, .width = 177, .height = 17, .xScale = ratio(before)});
     barText_ = content_->addText(experienceText(before), {.size = 17, .bold = true}, {250, 550});
     content_->addText(text(draw_texts::experience), lineStyle, {172, 550, ReferencePoint::CenterRight});
     content_->addText(text(draw_texts::becameExperience), lineStyle, {240, 585});

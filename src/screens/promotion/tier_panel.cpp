@@ -1,6 +1,7 @@
 #include "screens/promotion/tier_panel.h"
 
 #include <fmt/format.h>
+
 #include "rules/promotion/draws.h"
 #include "screens/promotion/draw_texts.h"
 #include "ui/common/palette.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "screens/promotion/tier_panel.h"
 
 namespace palace::promotion {
