@@ -44,8 +44,9 @@ TEST_F(TrainingRules, ASpareGivesItsShareAndTheCapSwallowsAFullBar) {
     }
 }
 
-TEST_F(TrainingRules, NoMinisterOnDutyIsASpare) {
-    for (const int key : {3, 4, 5}) state.userMinister[MinisterKey{key}] = {};
+TEST_F(TrainingRules, NeitherTheHeroineNorAMinisterOnDutyIsASpare) {
+    for (const int key : {3, 4, 5, 6}) state.userMinister[MinisterKey{key}] = {};
+    state.mainMinisterId = MinisterKey{6};
     state.ministerBattleArray[0] = MinisterKey{3};
     state.reinforcements = {MinisterKey{4}};
     state.zhengwu.government = {{.minister = MinisterKey{5}}};

@@ -70,7 +70,7 @@ std::vector<MinisterKey> spareMinisters(const PlayerState& state, MinisterKey he
                                 std::ranges::count(state.reinforcements, key) +
                                 std::ranges::count(state.zhengwu.government, key, &AffairQueue::minister) >
                             0;
-        if (key != heir && !isBusy) spares.push_back(*key);
+        if (key != heir && key != state.mainMinisterId && !isBusy) spares.push_back(*key);
     }
     return spares;
 }

@@ -40,6 +40,7 @@ int feedMinister(const Tables& tables, const PlayerState& state, Inheritance& in
 Amount caclMinisterAllExp(const Tables& tables, const Minister& minister);
 
 /// Everyone but the heir and those in the lineup, in the reinforcements or at work on an affair.
+/// The heroine is never a spare, even when a star-up has taken her out: no lineup can be set without her.
 std::vector<MinisterKey> spareMinisters(const PlayerState& state, MinisterKey heir);
 
 /// Deletes a minister and frees whatever he wore.

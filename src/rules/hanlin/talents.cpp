@@ -1,13 +1,15 @@
 #include "rules/hanlin/talents.h"
 
+#include <array>
+
 namespace palace {
 namespace {
 
 constexpr int leastTalentStar = 3;
 
-// What a page describes for a minister whose row names no talents.
-constexpr TalentSlot usualTalent{.slot = 1, .starNeeded = 3, .talentId = 1};
-constexpr TalentSlot usualGreaterTalent{.slot = 1, .starNeeded = 4, .talentId = 3};
+constexpr std::array usualTalents{TalentSlot{.slot = 1, .starNeeded = 3, .talentId = 1},
+                                  TalentSlot{.slot = 1, .starNeeded = 4, .talentId = 3},
+                                  TalentSlot{.slot = 2, .starNeeded = 5, .talentId = 10}};
 
 }  // namespace
 
@@ -22,13 +24,18 @@ std::map<int, int> getMinisterTalent(const Tables& tables, int ministerId, int t
     return talents;
 }
 
+std::span<const TalentSlot> describedTalents(const MinisterRow& row) {
+    if (row.talents.size() < usualTalents.size()) return usualTalents;
+    return row.talents;
+}
+
 const TalentRow* shownTalent(const Tables& tables, int ministerId, int breakStarLevel) {
     const MinisterRow* const row = tables.minister.find(ministerId);
     if (!row) return nullptr;
 
-    const bool hasOwn = row->talents.size() >= 2;
-    const TalentSlot& first = hasOwn ? row->talents[0] : usualTalent;
-    const TalentSlot& greater = hasOwn ? row->talents[1] : usualGreaterTalent;
+    const auto talents = describedTalents(*row);
+    const TalentSlot& first = talents[0];
+    const TalentSlot& greater = talents[1];
     if (first.starNeeded > row->starLevel) return nullptr;
     return getTalentInfo(tables, (greater.starNeeded <= row->starLevel + breakStarLevel ? greater : first).talentId);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "rules/tables/tables.h"
 
@@ -8,6 +9,9 @@ namespace palace {
 
 /// The talents that a minister fights with at a total star: the talent's id by slot.
 std::map<int, int> getMinisterTalent(const Tables& tables, int ministerId, int totalStar);
+
+/// The three talents that the screens describe: the row's own, or the usual ones where it names none.
+std::span<const TalentSlot> describedTalents(const MinisterRow& row);
 
 /// The one talent that a minister's page describes. Null for one who was born with too few stars to have any.
 const TalentRow* shownTalent(const Tables& tables, int ministerId, int breakStarLevel);

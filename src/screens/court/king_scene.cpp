@@ -90,13 +90,15 @@ void KingScene::addStamina() {
 }
 
 void KingScene::addCourt() {
+    const NationalStrength strength = nationalStrengthCount(tables(), player());
+    if (strength.tampered) game_.presenter().showDataErrorView();
+
     addHeading(" 戰鬥陣容", courtTop);
     addFigure(text(king_texts::beauties), std::to_string(player().userbeautyCount()), {leftColumn, courtTop + 64});
     addFigure(text(king_texts::charm), std::to_string(getBeautySumCharm(tables(), player())),
               {rightColumn, courtTop + 64});
     addFigure(text(king_texts::ministers), std::to_string(player().userMinisterCount()), {leftColumn, courtTop + 102});
-    addFigure(text(king_texts::nationalStrength), std::to_string(nationalStrengthCount(tables(), player()).value),
-              {rightColumn, courtTop + 102});
+    addFigure(text(king_texts::nationalStrength), std::to_string(strength.value), {rightColumn, courtTop + 102});
 }
 
 void KingScene::addChildren() {

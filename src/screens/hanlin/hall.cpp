@@ -36,7 +36,8 @@ void addHallTabs(Game& game, Group& parent, HallTab current) {
                         {"image/hanlin/tab/foster.png", [&game] { goToFosterScene(game); }}},
                .current = static_cast<std::size_t>(current),
                .first = firstTab,
-               .step = tabStep});
+               .step = tabStep,
+               .currentSounds = current == HallTab::Affairs});
 }
 
 void addLineupFrame(Game& game, Group& parent, LineupTab current, const HanlinParams& params) {

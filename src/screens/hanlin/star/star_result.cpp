@@ -1,5 +1,6 @@
 #include "screens/hanlin/star/star_result.h"
 
+#include "rules/hanlin/talents.h"
 #include "screens/hanlin/hall.h"
 #include "ui/animations.h"
 #include "ui/cards/card.h"
@@ -10,20 +11,16 @@ namespace palace::hanlin {
 
 namespace {
 
-std::vector<TalentSlot> talentsOf(const MinisterRow& row) {
-    return row.talents.empty() ? std::vector<TalentSlot>{{1, 3, 1}, {1, 4, 3}, {2, 5, 10}} : row.talents;
-}
-
 void addTalent(const Tables& tables, Group& panel, const Minister& minister) {
-    const auto talents = talentsOf(tables.minister.at(minister.id));
+    const auto talents = describedTalents(tables.minister.at(minister.id));
     const bool strengthens = minister.totalStar() == 4;
     panel.addText(strengthens ? "天賦增強:" : "解鎖新天賦:", {.size = 26, .color = color::umber, .bold = true},
                   {-150, 166, ReferencePoint::CenterLeft});
     if (strengthens) {
         createContent(panel,
-                      {{nameOf(tables.mTalents, talents.at(0).talentId), color::slate},
+                      {{nameOf(tables.mTalents, talents[0].talentId), color::slate},
                        {"強化成", color::umber},
-                       {nameOf(tables.mTalents, talents.at(1).talentId), color::slate}},
+                       {nameOf(tables.mTalents, talents[1].talentId), color::slate}},
                       {-150, 198}, {.size = 26});
     } else if (const TalentRow* const talent = tables.mTalents.find(talents.back().talentId)) {
         panel.addText(talent->name + " : " + talent->effects.front(), {.color = color::slate, .wrapWidth = 300},
