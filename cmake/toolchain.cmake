@@ -38,5 +38,5 @@ endif()
 
 if(PALACE_SANITIZE)
     add_library(palace_leak_suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/leak_suppressions.cpp)
-    link_libraries(palace_leak_suppressions $<TARGET_OBJECTS:palace_leak_suppressions>)
+    link_libraries(palace_leak_suppressions)
 endif()
