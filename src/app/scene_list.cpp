@@ -9,6 +9,7 @@
 #include "screens/login/feature.h"
 #include "screens/promotion/feature.h"
 #include "screens/treasury/feature.h"
+#include "screens/warriorScene/feature.h"
 #include "ui/toolkit_showcases.h"
 
 namespace palace {
@@ -25,6 +26,7 @@ Showcases registerFeatures(Game& game) {
     harbor::registerHarbor(game, showcases);
     hanlin::registerOffices(game, showcases);
     promotion::registerPromotion(game, showcases);
+    arena::registerArena(game);
     return showcases;
 }
 

@@ -17,6 +17,7 @@ Feature addMinisters, addLineup, addAffairs;
 Feature addTraining;
 Feature addOffices;
 Feature addCampaign;
+Feature addArena;
 Feature addHarem, addNursery;
 Feature addMall, addRecharge;
 Feature addEvents;
@@ -45,6 +46,7 @@ inline constexpr std::array allFeatures{
     addOffices,
     // Battle
     addCampaign,
+    addArena,
     // Harem
     addHarem,
     addNursery,

@@ -16,10 +16,6 @@ double worthPerLevel(const Tables& tables, int effectKind) {
     }
 }
 
-Json effectRows(const std::vector<GemEffect>& effects) {
-    return Json::listOf(effects, [](const GemEffect& effect) { return Json::list({effect.kind, effect.value}); });
-}
-
 void fillExtraSlots(Context& context, Gem& gem) {
     const int stage = gem.level / gemLevelsPerExtra;
     while (std::ssize(gem.additiveAtt) < std::min(gem.openSlots, stage)) {
@@ -57,6 +53,10 @@ void raiseGem(Context& context, Gem& gem) {
         effect = gemEffectAt(context.tables, effect.kind, gem.level / gemLevelsPerExtra);
     }
     fillExtraSlots(context, gem);
+}
+
+Json effectRows(const std::vector<GemEffect>& effects) {
+    return Json::listOf(effects, [](const GemEffect& effect) { return Json::list({effect.kind, effect.value}); });
 }
 
 Json gemRow(GemKey key, const Gem& gem) {

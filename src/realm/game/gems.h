@@ -17,6 +17,8 @@ Gem makeGem(Context& context, int kind, int level = 1);
 /// Raises a gem by a level, with its attributes, and draws the extra one that the new level may open.
 void raiseGem(Context& context, Gem& gem);
 
+Json effectRows(const std::vector<GemEffect>& effects);
+
 /// The ten values by which every reply describes a gem.
 Json gemRow(GemKey key, const Gem& gem);
 

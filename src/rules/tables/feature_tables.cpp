@@ -1,3 +1,4 @@
+#include "rules/arena/arena_tables.h"
 #include "rules/battle/battle_tables.h"
 #include "rules/effects/effect_tables.h"
 #include "rules/guide/guide_tables.h"
@@ -11,6 +12,7 @@ namespace palace {
 // A feature declares its struct and `HarborTables readHarborTables(const TableFiles&, const Tables&)` in a header of
 // its own, and adds a line here: `tables.features.emplace<HarborTables>(readHarborTables(files, tables));`.
 void loadFeatureTables(const TableFiles& files, Tables& tables) {
+    tables.features.emplace<ArenaTables>(readArenaTables(files.open("arena")));
     tables.features.emplace<battle::BattleTables>(battle::readBattleTables(files.open("battle"), tables));
     tables.features.emplace<AffairTables>(readAffairTables(files));
     tables.features.emplace<EffectTables>(readEffectTables(files.open("effects")));

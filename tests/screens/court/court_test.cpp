@@ -139,7 +139,6 @@ TEST_F(Court, EachWayOutOfTheHubLeadsToItsScene) {
     follow("zhenrong", "hanlin.zhenrongScene");
     follow("paihangbang", "rankScene");
     follow("mail", "mail.mail_system");
-    if (!session.platform().scenes().has("warriorScene.warriorRoomScene")) session.run(R"(answer 24001 {"Stat":1})");
     follow("1", "warriorScene.warriorRoomScene");
     follow("11", "harem.haremMap");
     follow("12", "throneRoomScene");

@@ -1,0 +1,99 @@
+#include "screens/warriorScene/arena_actions.h"
+
+#include "ui/router/router.h"
+#include "ui/scenes/battle_scenes.h"
+#include "ui/scenes/fight_scenes.h"
+#include "ui/view.h"
+
+namespace palace::arena {
+
+namespace {
+
+void send(Game& game, std::string_view code, const Form& fields, std::function<void(const Reply&)> onReply) {
+    game.dataNetMod.networkRequest({
+        .data = command(game, code, fields),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack = std::move(onReply),
+    });
+}
+
+/// The arena's points are those of the player's rank record.
+void keepPoints(Game& game, Amount points) {
+    game.state<ArenaStore>().setCurJ(points);
+    game.rt.data.rank.arenaPoints = points;
+}
+
+Form challengeFields(const ArenaEntry& target, Payment payment, Amount price) {
+    if (payment == Payment::FreeChallenge) return {{"OpponentID", target.opponentId}, {"IsPlayer", target.isPlayer}};
+    return {{"OpponentID", target.opponentId},
+            {"IsPlayer", target.isPlayer},
+            {"GoodsType", payment == Payment::Gold ? payWithGold : item::arenaChallenge},
+            {"GoodsNum", price}};
+}
+
+void enterFight(Game& game, const ArenaEntry&, const Opponent& opponent) {
+    gotoScene(game, scene::battle, {.encounter = {battle::Mode::Arena, opponent.rival}});
+}
+
+}  // namespace
+
+void keepRanking(Game& game, const Reply& reply) {
+    ArenaStore& store = game.state<ArenaStore>();
+    store.setPaiwei(game.gSetting, reply);
+    keepPoints(game, store.getCurJ());
+}
+
+std::optional<Amount> extraChallengePrice(const Game& game) {
+    return game.rt.data.priceOf(item::arenaChallenge);
+}
+
+void sendChallenge(Game& game, const ArenaEntry& target, Payment payment) {
+    const Amount price = payment == Payment::Gold ? extraChallengePrice(game).value_or(0) : 1;
+    send(game, "24010", challengeFields(target, payment, price), [&game, target, payment, price](const Reply& reply) {
+        const Opponent opponent = readOpponent(game.gSetting, reply["Opponent"]);
+        if (payment == Payment::Item) game.rt.data.treasure.take(item::arenaChallenge, price);
+        if (payment == Payment::Gold) game.rt.data.cost.gold -= price;
+        enterFight(game, target, opponent);
+    });
+}
+
+void viewLineup(Game& game, const ArenaEntry& entry, Then<> then) {
+    send(game, "24011", {{"OpponentID", entry.opponentId}, {"IsPlayer", entry.isPlayer}}, [&game, then](const Reply& reply) {
+        const Opponent opponent = readOpponent(game.gSetting, reply["Opponent"]);
+        goToHanLinScene(game, {.other = std::make_shared<const OtherLineup>(lineupOf(game.gSetting, opponent)),
+                               .backListener = [&game] { gotoScene(game, scene::arena); }});
+        then();
+    });
+}
+
+void refreshPoints(Game& game, Then<> then) {
+    send(game, "24002", {}, [&game, then](const Reply& reply) {
+        keepPoints(game, reply.amount("Score"));
+        then();
+    });
+}
+
+void loadOffers(Game& game, Then<Offers> then) {
+    send(game, "24007", {}, [&game, then](const Reply& reply) { then(readOffers(game.gSetting, reply)); });
+}
+
+void sendExchange(Game& game, const Offer& offer, Then<> then) {
+    send(game, "24006", {{"ExchangeID", offer.id}}, [&game, offer, then](const Reply&) {
+        keepPoints(game, game.state<ArenaStore>().getCurJ() - offer.condition);
+        game.rt.data.treasure.add(offer.award.id, offer.award.count);
+        then();
+    });
+}
+
+void claimRankAward(Game& game, const Offer& award, Then<> then) {
+    send(game, "24008", {{"AwardID", award.id}}, [&game, award, then](const Reply&) {
+        game.rt.data.treasure.add(award.award.id, award.award.count);
+        then();
+    });
+}
+
+void loadReports(Game& game, Then<std::vector<Report>> then) {
+    send(game, "24009", {}, [then](const Reply& reply) { then(readReports(reply)); });
+}
+
+}  // namespace palace::arena

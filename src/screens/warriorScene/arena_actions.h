@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/net/request_layer.h"
+#include "screens/warriorScene/arena_store.h"
+
+namespace palace::arena {
+
+/// Keeps the reply to an entry or to a fight's report.
+void keepRanking(Game& game, const Reply& reply);
+
+enum class Payment { FreeChallenge, Item, Gold };
+
+/// In gold; nothing when the server has named no price.
+std::optional<Amount> extraChallengePrice(const Game& game);
+
+/// Pays, and enters the fight.
+void sendChallenge(Game& game, const ArenaEntry& target, Payment payment);
+
+/// Opens a player's lineup, from which the way back leads to the arena.
+void viewLineup(Game& game, const ArenaEntry& entry, Then<> then);
+
+void refreshPoints(Game& game, Then<> then);
+void loadOffers(Game& game, Then<Offers> then);
+void sendExchange(Game& game, const Offer& offer, Then<> then);
+void claimRankAward(Game& game, const Offer& award, Then<> then);
+void loadReports(Game& game, Then<std::vector<Report>> then);
+
+}  // namespace palace::arena

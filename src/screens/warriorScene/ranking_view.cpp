@@ -1,0 +1,104 @@
+#include "screens/warriorScene/ranking_view.h"
+
+#include <span>
+
+#include "screens/warriorScene/arena_actions.h"
+#include "screens/warriorScene/extra_challenge_box.h"
+#include "screens/warriorScene/parts.h"
+#include "screens/warriorScene/texts.h"
+#include "ui/cards/card.h"
+#include "ui/pieces/image_number.h"
+
+namespace palace::arena {
+
+namespace {
+
+constexpr double listHeight = 602;
+constexpr double rowStep = 170;
+constexpr double separatorHeight = 40;
+constexpr double headingY = 29;
+constexpr Point buttonCenter{396, 107};
+constexpr int medalRanks = 3;
+
+void addRank(Group& row, int rank) {
+    constexpr Point center{66, headingY};
+    if (rank >= 1 && rank <= medalRanks) {
+        row.addImage(picture("rank" + std::to_string(rank)), center);
+        return;
+    }
+    const auto digits = newImgNum(row, std::to_string(rank), "image/diligence/num/", -3);
+    digits->setReferencePoint(ReferencePoint::Center);
+    digits->setPosition(center);
+}
+
+}  // namespace
+
+RankingView::RankingView(Parent parent, Game& game, const Ranking& ranking, Group& screen)
+    : View(parent, game), screen_(screen), fightTimes_(ranking.fightTimes), list_(addScroller(*this, listHeight)) {
+    for (const ArenaEntry& entry : ranking.topTen) addEntry(entry, "button/lineup", &RankingView::onLineup);
+    list_->content().addImage(picture("separator"), {240, nextY_, ReferencePoint::TopCenter});
+    nextY_ += separatorHeight;
+    for (const ArenaEntry& entry : ranking.enemies) addEntry(entry, "button/revenge", &RankingView::onChallenge);
+
+    const std::span opponents{ranking.opponents};
+    const auto addOpponents = [this](std::span<const ArenaEntry> entries) {
+        for (const ArenaEntry& entry : entries) addEntry(entry, "button/challenge", &RankingView::onChallenge);
+    };
+    addOpponents(opponents.first(ranking.ownIndex()));
+    addOwnRow(ranking);
+    addOpponents(opponents.subspan(ranking.ownIndex()));
+
+    addText(text(texts::rankingHint), {.size = 17, .color = color::linen}, {240, 772});
+    scrollToOpening(ranking);
+}
+
+Group& RankingView::addRow(std::string_view background, int rank, const std::string& name, int level) {
+    Group& row = *list_->content().addGroup({0, nextY_});
+    nextY_ += rowStep;
+    row.addImage(picture(background), {240, 0, ReferencePoint::TopCenter});
+    addRank(row, rank);
+    addLine(row, name, nameStyle, {116, headingY});
+    row.addText(text(texts::level) + std::to_string(level), lineStyle, {442, headingY, ReferencePoint::CenterRight});
+    return row;
+}
+
+void RankingView::addEntry(const ArenaEntry& entry, std::string_view button, void (RankingView::*onPressed)(const ArenaEntry&)) {
+    Group& row = addRow("row", entry.rank, entry.name, entry.lv);
+    Point center{82, 104};
+    for (const MinisterHead& head : entry.t_img) {
+        newHead(game_, row, {.typeID = AwardType::Minister, .sizeID = CardSize::Head, .starlv = head.starLevel, .headImgid = head.imgId}, center);
+        center.x += 98;
+    }
+    addButton(game_, row, picture(button), buttonCenter, [this, entry, onPressed] { (this->*onPressed)(entry); });
+}
+
+void RankingView::addOwnRow(const Ranking& ranking) {
+    Group& row = addRow("ownRow", ranking.rank, game_.rt.RoleName, player().king.level);
+    addFigureLine(row, text(texts::income), ranking.addScore, text(texts::incomeEnd), {48, 86});
+    points_ = row.addGroup();
+    showPoints();
+    addButton(game_, row, picture("button/refresh"), buttonCenter, [this] { refreshPoints(game_, whileShown([this] { showPoints(); })); });
+}
+
+void RankingView::showPoints() {
+    points_->clear();
+    addFigureLine(*points_, text(texts::ownPoints), game_.state<ArenaStore>().getCurJ(), "", {48, 124});
+}
+
+void RankingView::scrollToOpening(const Ranking& ranking) {
+    // Stops a little short of the player's own row, so that those whom he can overtake are in view.
+    const auto ownPosition = static_cast<double>(ranking.enemies.size() + ranking.ownIndex() + 1);
+    const double opening = -(150 * (7 + ownPosition) + 60);
+    list_->scrollTo({0, std::exchange(game_.rt.warriorScrY, std::nullopt).value_or(opening)}, 10ms);
+}
+
+void RankingView::onLineup(const ArenaEntry& entry) {
+    viewLineup(game_, entry, whileShown([this] { game_.rt.warriorScrY = list_->contentPosition().y; }));
+}
+
+void RankingView::onChallenge(const ArenaEntry& target) {
+    if (fightTimes_ >= 1) return sendChallenge(game_, target, Payment::FreeChallenge);
+    screen_.add<ExtraChallengeBox>(game_, target);
+}
+
+}  // namespace palace::arena
