@@ -57,7 +57,9 @@ TEST_F(Arena, ABeatenRoleReadsOfItAndMayTakeRevenge) {
     TestClient rival{.host = client.host};
     rival.enterAs("新帝");
     rival.send("24001");
-    const auto nameOf = [](const JsonReader& entry) { return "OpponentID=" + entry.at(0).at(0).text() + "&IsPlayer=1"; };
+    const auto nameOf = [](const JsonReader& entry) {
+        return "OpponentID=" + entry.at(0).at(0).text() + "&IsPlayer=1";
+    };
 
     // The veteran beats the newcomer just below him, who then has him on the revenge list.
     const JsonReader below = client.send("24001")["OpponentList"].elements().back();

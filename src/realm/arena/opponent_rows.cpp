@@ -16,7 +16,8 @@ Json gearRow(const Goods& piece) {
 Json wornStrategies(const PlayerState& player, const Minister& minister) {
     Json rows = Json::list();
     for (const auto& slot : minister.strategy) {
-        if (const Strategy* worn = findIn(player.strategy, slot)) rows.push(Json::list({slot->value, worn->id, worn->level}));
+        if (const Strategy* worn = findIn(player.strategy, slot))
+            rows.push(Json::list({slot->value, worn->id, worn->level}));
     }
     return rows;
 }
@@ -28,11 +29,14 @@ Json wornGem(const Gem* gem) {
 
 Json rivalMinisterRow(const Tables& tables, const PlayerState& player, MinisterKey key) {
     const Minister& minister = player.userMinister.at(key);
-    Json row = Json::list({key.value, minister.id, minister.lv, minister.breakThroughLv, minister.skill, minister.position});
+    Json row =
+        Json::list({key.value, minister.id, minister.lv, minister.breakThroughLv, minister.skill, minister.position});
     for (const Goods& piece : ministerStatInput(tables, player, minister).equipment) row.push(gearRow(piece));
     row.push(wireKeys(minister.strategy)).push(wornStrategies(player, minister));
     for (const double add : minister.fosterAddAtt) row.push(add);
-    row.push(minister.breakStarLevel).push(minister.openPositions.size()).push(wornGem(findIn(player.gem, minister.gem)));
+    row.push(minister.breakStarLevel)
+        .push(minister.openPositions.size())
+        .push(wornGem(findIn(player.gem, minister.gem)));
     return row;
 }
 

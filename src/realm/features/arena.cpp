@@ -25,14 +25,15 @@ struct Offer {
 };
 
 const std::vector<Offer> exchanges{
-    {100, item::foster, 5},       {150, item::ministerExperience, 2}, {200, item::stamina, 1},
-    {300, item::etiquette, 2},    {800, item::starUp, 1},             {1500, item::greatMinisterExperience, 1},
+    {100, item::foster, 5},       {150, item::ministerExperience, 2},
+    {200, item::stamina, 1},      {300, item::etiquette, 2},
+    {800, item::starUp, 1},       {1500, item::greatMinisterExperience, 1},
     {3000, item::greatStarUp, 1},
 };
 
 const std::vector<Offer> rankAwards{
-    {280, item::arenaChallenge, 3}, {250, item::foster, 20},    {200, item::stamina, 3},
-    {150, item::etiquette, 10},     {100, item::starUp, 3},     {50, item::greatMinisterExperience, 3},
+    {280, item::arenaChallenge, 3}, {250, item::foster, 20},   {200, item::stamina, 3},
+    {150, item::etiquette, 10},     {100, item::starUp, 3},    {50, item::greatMinisterExperience, 3},
     {10, item::greatStarUp, 2},     {1, item::greatStarUp, 5},
 };
 
@@ -201,9 +202,9 @@ void reportResult(Context& context) {
 
 void listReports(Context& context) {
     context.reply.set("Report", Json::listOf(context.record<ArenaRecord>().reports, [&](const Report& report) {
-        return Json::list({report.opponent, report.rankAfterLoss, context.timeText(report.time), report.level,
-                           report.wasAttacked ? 1 : 0});
-    }));
+                          return Json::list({report.opponent, report.rankAfterLoss, context.timeText(report.time),
+                                             report.level, report.wasAttacked ? 1 : 0});
+                      }));
 }
 
 Json offerRows(const std::vector<Offer>& offers) {

@@ -58,12 +58,13 @@ void sendChallenge(Game& game, const ArenaEntry& target, Payment payment) {
 }
 
 void viewLineup(Game& game, const ArenaEntry& entry, Then<> then) {
-    send(game, "24011", {{"OpponentID", entry.opponentId}, {"IsPlayer", entry.isPlayer}}, [&game, then](const Reply& reply) {
-        const Opponent opponent = readOpponent(game.gSetting, reply["Opponent"]);
-        goToHanLinScene(game, {.other = std::make_shared<const OtherLineup>(lineupOf(game.gSetting, opponent)),
-                               .backListener = [&game] { gotoScene(game, scene::arena); }});
-        then();
-    });
+    send(game, "24011", {{"OpponentID", entry.opponentId}, {"IsPlayer", entry.isPlayer}},
+         [&game, then](const Reply& reply) {
+             const Opponent opponent = readOpponent(game.gSetting, reply["Opponent"]);
+             goToHanLinScene(game, {.other = std::make_shared<const OtherLineup>(lineupOf(game.gSetting, opponent)),
+                                    .backListener = [&game] { gotoScene(game, scene::arena); }});
+             then();
+         });
 }
 
 void refreshPoints(Game& game, Then<> then) {

@@ -31,10 +31,13 @@ void ArenaScene::show(Page page) {
 }
 
 void ArenaScene::drawTabs(Page current) {
-    const auto tab = [this](std::string_view image, Page page) { return Tab{picture(image), [this, page] { show(page); }}; };
+    const auto tab = [this](std::string_view image, Page page) {
+        return Tab{picture(image), [this, page] { show(page); }};
+    };
     tabs_.remove();
     tabs_ = addTabBar(game_, *this,
-                      {.tabs = {tab("tab/ranking", Page::Ranking), tab("tab/points", Page::Points), tab("tab/reports", Page::Reports)},
+                      {.tabs = {tab("tab/ranking", Page::Ranking), tab("tab/points", Page::Points),
+                                tab("tab/reports", Page::Reports)},
                        .current = static_cast<std::size_t>(current),
                        .first = {94, 136},
                        .step = 146});

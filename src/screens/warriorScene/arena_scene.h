@@ -19,7 +19,7 @@ private:
     void showPoints();
 
     Handle<Group> pages_;
-    Handle<Group> passing_;  ///< the ranking or the reports, which are made anew at each choice
+    Handle<Group> passing_;      ///< the ranking or the reports, which are made anew at each choice
     Handle<PointsView> points_;  ///< kept for the whole visit
     Handle<Text> tries_;
     Handle<Group> tabs_;

@@ -68,7 +68,8 @@ MainAttributes readTitleAdds(const JsonReader& percents) {
 }  // namespace
 
 std::size_t Ranking::ownIndex() const {
-    return static_cast<std::size_t>(std::ranges::lower_bound(opponents, rank, {}, &ArenaEntry::rank) - opponents.begin());
+    return static_cast<std::size_t>(std::ranges::lower_bound(opponents, rank, {}, &ArenaEntry::rank) -
+                                    opponents.begin());
 }
 
 void ArenaStore::setPaiwei(const Tables& tables, const JsonReader& reply) {
@@ -116,9 +117,10 @@ OtherLineup lineupOf(const Tables& tables, const Opponent& opponent) {
 Offers readOffers(const Tables& tables, const JsonReader& reply) {
     const auto readOffer = [&](const JsonReader& json) {
         RowReader row{json};
-        return Offer{.id = row.integer(),
-                     .condition = row.amount(),
-                     .award = {static_cast<AwardType>(row.integer()), readConfigId(tables.treasure, row.next()), row.amount()}};
+        return Offer{
+            .id = row.integer(),
+            .condition = row.amount(),
+            .award = {static_cast<AwardType>(row.integer()), readConfigId(tables.treasure, row.next()), row.amount()}};
     };
     Offers offers{.exchanges = reply["Exchange"].map(readOffer),
                   .rankAwards = reply["RankAchieveList"].map(readOffer),

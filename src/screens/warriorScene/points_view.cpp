@@ -24,7 +24,8 @@ PointsView::PointsView(Parent parent, Game& game, const Offers& offers)
     addImage(picture("footer"), {240, footerY});
     points_ = addGroup();
     showPoints();
-    addButton(game, *this, picture("button/refresh"), {controlCenter.x, footerY}, [this] { refreshPoints(game_, whileShown([this] { showPoints(); })); });
+    addButton(game, *this, picture("button/refresh"), {controlCenter.x, footerY},
+              [this] { refreshPoints(game_, whileShown([this] { showPoints(); })); });
 }
 
 void PointsView::showPoints() {
@@ -49,7 +50,8 @@ void PointsView::addExchange(const Offer& offer) {
 void PointsView::addRankAward(const Offer& award, int maxRank) {
     Group& row = addRow(award.award);
     addFigureLine(row, text(texts::rankNeeded), award.condition, text(texts::rankNeededEnd), {textX, 66});
-    addFigureLine(row, text(texts::awardCount), award.award.count, text(texts::awardCountEnd) + titleOf(award.award), {textX, 94});
+    addFigureLine(row, text(texts::awardCount), award.award.count, text(texts::awardCountEnd) + titleOf(award.award),
+                  {textX, 94});
     drawClaimControl(*row.addGroup(controlCenter), award, maxRank <= award.condition);
 }
 
@@ -64,7 +66,8 @@ void PointsView::drawExchangeControl(Group& control, const Offer& offer) {
         reveal(offer.award);
         drawExchangeControl(control, offer);
     });
-    addButton(game_, control, picture("button/exchange"), {}, [this, offer, onExchanged] { sendExchange(game_, offer, onExchanged); });
+    addButton(game_, control, picture("button/exchange"), {},
+              [this, offer, onExchanged] { sendExchange(game_, offer, onExchanged); });
 }
 
 void PointsView::drawClaimControl(Group& control, const Offer& award, bool isReached) {
@@ -77,7 +80,8 @@ void PointsView::drawClaimControl(Group& control, const Offer& award, bool isRea
         control.addImage(picture("claimed"));
         reveal(award.award);
     });
-    addButton(game_, control, picture("button/claim"), {}, [this, award, onClaimed] { claimRankAward(game_, award, onClaimed); });
+    addButton(game_, control, picture("button/claim"), {},
+              [this, award, onClaimed] { claimRankAward(game_, award, onClaimed); });
 }
 
 void PointsView::reveal(const AwardCard& award) {

@@ -62,11 +62,17 @@ Group& RankingView::addRow(std::string_view background, int rank, const std::str
     return row;
 }
 
-void RankingView::addEntry(const ArenaEntry& entry, std::string_view button, void (RankingView::*onPressed)(const ArenaEntry&)) {
+void RankingView::addEntry(const ArenaEntry& entry, std::string_view button,
+                           void (RankingView::*onPressed)(const ArenaEntry&)) {
     Group& row = addRow("row", entry.rank, entry.name, entry.lv);
     Point center{82, 104};
     for (const MinisterHead& head : entry.t_img) {
-        newHead(game_, row, {.typeID = AwardType::Minister, .sizeID = CardSize::Head, .starlv = head.starLevel, .headImgid = head.imgId}, center);
+        newHead(game_, row,
+                {.typeID = AwardType::Minister,
+                 .sizeID = CardSize::Head,
+                 .starlv = head.starLevel,
+                 .headImgid = head.imgId},
+                center);
         center.x += 98;
     }
     addButton(game_, row, picture(button), buttonCenter, [this, entry, onPressed] { (this->*onPressed)(entry); });
@@ -77,7 +83,8 @@ void RankingView::addOwnRow(const Ranking& ranking) {
     addFigureLine(row, text(texts::income), ranking.addScore, text(texts::incomeEnd), {48, 86});
     points_ = row.addGroup();
     showPoints();
-    addButton(game_, row, picture("button/refresh"), buttonCenter, [this] { refreshPoints(game_, whileShown([this] { showPoints(); })); });
+    addButton(game_, row, picture("button/refresh"), buttonCenter,
+              [this] { refreshPoints(game_, whileShown([this] { showPoints(); })); });
 }
 
 void RankingView::showPoints() {

@@ -19,7 +19,8 @@ void addOpponent(const Texts& strings, Group& row, const Report& report) {
     constexpr double gap = 10;
     double right = rightEdge;
     const auto addPiece = [&](const std::string& piece, Color color) {
-        right -= row.addText(piece, {.size = 19, .color = color}, {right, 101, ReferencePoint::CenterRight})->width() + gap;
+        right -=
+            row.addText(piece, {.size = 19, .color = color}, {right, 101, ReferencePoint::CenterRight})->width() + gap;
     };
     addPiece(strings[texts::opponentLevel] + report.level + ")", color::linen);
     addPiece(report.opponent, color::amber);
@@ -35,7 +36,9 @@ void addResult(const Tables& tables, Group& row, const Report& report) {
         end.y += lineStep;
         end.x = textX + addLine(row, line, lineStyle, {textX, end.y})->width();
     }
-    if (isLoss) addLine(row, std::to_string(report.rankAfterLoss), {.size = 20, .color = lossRed, .bold = true}, end + Point{6, 0});
+    if (isLoss)
+        addLine(row, std::to_string(report.rankAfterLoss), {.size = 20, .color = lossRed, .bold = true},
+                end + Point{6, 0});
 }
 
 void drawReport(Game& game, Group& row, const Report& report) {
@@ -50,24 +53,26 @@ void showReports(Game& game, Group& view, const std::vector<Report>& reports) {
     view.addImage(picture("footer"), {240, footerY});
     view.addImage("image/common/other/nextL.png", {184, footerY});
     view.addImage("image/common/other/nextR.png", {296, footerY});
-    view.add<PagedList>(game, PagedListOptions{
-        .top = listTop,
-        .height = shortListHeight,
-        .count = reports.size(),
-        .drawRow = [&game, reports](Group& row, std::size_t index) { drawReport(game, row, reports[index]); },
-        .rowStep = shortRowStep,
-        .topPadding = listPadding,
-        .bottomPadding = listPadding,
-        .pageText = Point{240, footerY},
-        .emptyText = {game.gString[texts::noReports]},
-    });
+    view.add<PagedList>(
+        game, PagedListOptions{
+                  .top = listTop,
+                  .height = shortListHeight,
+                  .count = reports.size(),
+                  .drawRow = [&game, reports](Group& row, std::size_t index) { drawReport(game, row, reports[index]); },
+                  .rowStep = shortRowStep,
+                  .topPadding = listPadding,
+                  .bottomPadding = listPadding,
+                  .pageText = Point{240, footerY},
+                  .emptyText = {game.gString[texts::noReports]},
+              });
 }
 
 }  // namespace
 
 Handle<Group> zhanbaoView(Game& game, Group& parent) {
     const auto view = parent.addGroup();
-    loadReports(game, view->whileShown([&game, view](const std::vector<Report>& reports) { showReports(game, *view, reports); }));
+    loadReports(game, view->whileShown(
+                          [&game, view](const std::vector<Report>& reports) { showReports(game, *view, reports); }));
     return view;
 }
 

@@ -18,7 +18,8 @@ protected:
 TEST_F(ArenaReplies, TheRankingIsOrderedAroundThePlayer) {
     ArenaStore store;
     store.setPaiwei(tables(), JsonReader::parse(R"({"FightTimes":1,"Rank":20,"Score":5,"AddScore":2,"TopTen":[],
-        "OpponentList":[[[7,"b",3,30,0,[0,29],[0,1]],0],[[8,"a",3,10,1,[9,0,10,11,12],[]],0]]})", "reply"));
+        "OpponentList":[[[7,"b",3,30,0,[0,29],[0,1]],0],[[8,"a",3,10,1,[9,0,10,11,12],[]],0]]})",
+                                                "reply"));
     Ranking ranking = store.getPaiweiViewInfo();
     const ArenaEntry above = ranking.opponents.at(0);
     const ArenaEntry below = ranking.opponents.at(1);
@@ -37,7 +38,8 @@ TEST_F(ArenaReplies, TheRankingIsOrderedAroundThePlayer) {
 TEST_F(ArenaReplies, AnOpponentTakesItsDefaultsAndGivesItsAddsToTheLineup) {
     const Opponent opponent = readOpponent(tables(), JsonReader::parse(R"({"Base":[1,"a",9,500],
         "BattleArray":[0,52,0,0,0,0],"Minister":[[52,9,4,0,0,1,[],[],[],[0],[],0,0,0,0,0]],
-        "Beauty":[[16,3,2,0,0],[16,3,999,0,2,0,1]],"AddAtt":[10,20,30]})", "reply"));
+        "Beauty":[[16,3,2,0,0],[16,3,999,0,2,0,1]],"AddAtt":[10,20,30]})",
+                                                                       "reply"));
     const auto& consorts = opponent.rival.consorts;
     EXPECT_EQ(consorts.at(0).titleId, 1);
     EXPECT_EQ(consorts.at(0).addAtt, tables().palaceAtt.at(2).charm);
