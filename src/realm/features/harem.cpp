@@ -1,11 +1,14 @@
 #include "realm/features/features.h"
 #include "realm/game/grants.h"
+#include "rules/harem/palaces.h"
+#include "rules/harem/ranks.h"
 
 namespace palace::realm {
 namespace {
 
 constexpr int firstPalaces = 2;
 constexpr int heroineFirstTitle = 2;
+constexpr Amount veteranEtiquette = 6000;  // enough to reach the first of the high ranks
 
 Json beautyRow(BeautyKey key, const Beauty& beauty) {
     // The client reads the rank skills from the last to the first.
@@ -33,18 +36,50 @@ void loadHarem(Context& context) {
         .set("TurnBoradNum", player.turnBoradNum);
 }
 
-void seatBeauty(Context& context, BeautyKey key, Palace& palace) {
-    Beauty& beauty = context.player.userBeauty.at(key);
-    palace.beauty = key;
-    beauty.placeIndex = palace.position;
-    beauty.addAtt = context.tables.palaceAtt.at(palace.level).charm;
+void changeOccupant(Context& context) {
+    PlayerState& player = context.player;
+    const int position = context.request.integer("PalacePos");
+    require(position >= 1 && position <= std::ssize(player.palaceList), "這座宮殿尚未建成");
+    const bool isOccupied = harem::palaceAt(player, position).beauty.has_value();
+    const auto key = context.request.optionalKey<BeautyKey>("BeautyID");
+    if (!key) {
+        require(isOccupied, "這座宮殿無人居住");
+        return harem::emptyPalace(player, position);
+    }
+    require(!isOccupied, "這座宮殿已有佳麗居住");
+    require(!owned(player.userBeauty, *key).isConcubine(), "這位佳麗已有寢宮");
+    harem::seatBeauty(context.tables, player, *key, position);
 }
 
+/// A promotion spends the etiquette that the new rank asks for.
 void raiseTitle(const Tables& tables, Beauty& beauty) {
-    const int skill = tables.concubineTitles.at(++beauty.titleId).skill;
-    if (skill == 0) return;
-    beauty.titleSkills.insert(beauty.titleSkills.begin(), skill);
-    beauty.titleSkill = skill;
+    const int rank = harem::nextTitleIndex(beauty.titleId);
+    const ConcubineTitleRow& title = tables.concubineTitles.at(rank);
+    const Amount left = std::max<Amount>(beauty.etiquetteExp - title.etiqExp, 0);
+    harem::applyPromotion(beauty, {.rank = rank, .etiquetteLeft = left, .skill = title.skill});
+}
+
+Beauty& namedBeauty(Context& context) {
+    return owned(context.player.userBeauty, context.request.key<BeautyKey>("BeautyID"));
+}
+
+void promote(Context& context) {
+    Beauty& beauty = namedBeauty(context);
+    const harem::PromotionBar bar = harem::promotionBar(context.tables, context.player, beauty);
+    require(bar != harem::PromotionBar::HighestRank, "已是最高妃位");
+    require(bar != harem::PromotionBar::NoPlace, "妃位已滿");
+    require(bar != harem::PromotionBar::TooLittleEtiquette, "禮儀值不足");
+    raiseTitle(context.tables, beauty);
+    context.reply.set("PrincessPosition", beauty.titleId)
+        .set("Etiquette", beauty.etiquetteExp)
+        .set("PPSkill", beauty.titleSkill);
+}
+
+void demote(Context& context) {
+    Beauty& beauty = namedBeauty(context);
+    require(beauty.titleId >= harem::firstHighRank, "這個妃位無須退位");
+    beauty.titleId = harem::rankAfterDemotion;
+    context.reply.set("PrincessPosition", beauty.titleId);
 }
 
 Beauty& heroine(Context& context) {
@@ -57,20 +92,20 @@ void foundHarem(Context& context) {
     player.buliderList = {{.queueId = 1, .startTime = context.now}};
 
     player.mainBeautyId = grantBeauty(context, heroineId).key;
-    seatBeauty(context, *player.mainBeautyId, player.palaceList.front());
+    harem::seatBeauty(context.tables, player, *player.mainBeautyId, 1);
     while (heroine(context).titleId < heroineFirstTitle) raiseTitle(context.tables, heroine(context));
     heroine(context).etiquetteExp = context.tables.concubineTitles.at(heroineFirstTitle + 1).etiqExp;
 }
 
 void promoteHeroine(Context& context) {
     raiseTitle(context.tables, heroine(context));
-    heroine(context).etiquetteExp = 0;
 }
 
 void fillVeteranHarem(Context& context) {
     std::vector<Palace>& palaces = context.player.palaceList;
     palaces.push_back({.position = firstPalaces + 1, .level = 2});
-    seatBeauty(context, grantBeauty(context, 2).key, palaces.back());
+    harem::seatBeauty(context.tables, context.player, grantBeauty(context, 2).key, palaces.back().position);
+    heroine(context).etiquetteExp = veteranEtiquette;
     for (const int beautyId : {7, 8, 17, 25, 29}) grantBeauty(context, beautyId);
     for (const int beautyId : {3, 9}) grantFragments(context, beautyId, 12);
 }
@@ -79,6 +114,9 @@ void fillVeteranHarem(Context& context) {
 
 void addHarem(Registry& registry) {
     registry.command("4001", loadHarem);
+    registry.command("4002", changeOccupant);
+    registry.command("4015", promote);
+    registry.command("4017", demote);
     registry.command("8004", [](Context& context) { context.reply.set("AchieveBeauty", Json::list()); });
     registry.onNewRole.add(foundHarem);
     registry.onSkippedChapter[1].add(promoteHeroine);

@@ -1,0 +1,236 @@
+#include "screens/harem/map_scene.h"
+
+#include <cmath>
+
+#include "help/steps.h"
+#include "rules/lookups.h"
+#include "screens/harem/parts.h"
+#include "screens/harem/scenes.h"
+#include "screens/harem/texts.h"
+#include "ui/animations.h"
+#include "ui/boxes/toast.h"
+#include "ui/common/palette.h"
+#include "ui/hub/world_notice.h"
+#include "ui/router/router.h"
+#include "ui/scrollers/map_button.h"
+#include "ui/touch_mask.h"
+
+namespace palace::harem {
+
+namespace {
+
+constexpr int beautyHallSpot = 11;
+constexpr int rankCourtSpot = 12;
+
+struct SpotPlace {
+    Point center;
+    Point toPlate{-93, -20};
+};
+
+/// By spot number.
+constexpr std::array spotPlaces{
+    SpotPlace{{320, 378}}, SpotPlace{{474, 454}}, SpotPlace{{625, 529}}, SpotPlace{{442, 617}, {-93, -10}},
+    SpotPlace{{792, 609}}, SpotPlace{{622, 230}}, SpotPlace{{770, 305}}, SpotPlace{{923, 380}},
+    SpotPlace{{1089, 462}, {-121, -20}}, SpotPlace{{943, 217}}, SpotPlace{{136, 466}}, SpotPlace{{288, 539}},
+};
+
+/// What lies flat on the ground is set a little lower, and turned along the avenues.
+constexpr Point toGround{0, 10};
+constexpr double avenueAngle = 29;
+
+std::string mapImage(std::string_view name) {
+    return fmt::format("image/harem/mainScene/{}", name);
+}
+
+void bob(DisplayObject& object) {
+    animations::repeatSteps(object, {{.time = 1s, .y = object.y() - 10}, {.time = 1s, .y = object.y()}});
+}
+
+class Cloud : public Image {
+public:
+    Cloud(Parent parent, Random& random, int index)
+        : Image(parent, fmt::format("image/mainScene/backGround/{}.png", random.between(2, 3))), random_(random) {
+        setPosition({random.between(0, 500), 180 + index * random.between(100, 150)});
+        drawSpeed();
+        onFrame([this] { drift(); });
+    }
+
+private:
+    void drawSpeed() { speed_ = random_.between(2, 7) / 10.0 + 0.5; }
+
+    void drift() {
+        moveBy({speed_, 0});
+        if (x() <= 1.25 * screenW) return;
+        moveBy({-1.5 * screenW, 0});
+        drawSpeed();
+    }
+
+    Random& random_;
+    double speed_ = 0;
+};
+
+}  // namespace
+
+struct MapScene::Spot {
+    int number;
+    Point center;
+    Point plate;
+    Handle<Image> highlight;
+};
+
+MapScene::MapScene(Parent parent, Game& game, const HaremMapParams& params)
+    : Screen(parent, game), gained_(gainedSites(tables(), player())), mapLayer_(addGroup()) {
+    game.gMusic.stopAll();
+    game.gMusic.loop(Sound::heram);
+    countChildren(game.rt.data);
+    buildMap(params.xCoord);
+    createHuigongBtn(game, *this);
+
+    Random& random = game.platform.random();
+    for (int index = 0, count = random.between(2, 3); index < count; ++index) add<Cloud>(random, index);
+    noticeView(game);
+}
+
+void MapScene::buildMap(double startOffset) {
+    mapLayer_->clear();
+    const bool isGuided = startGuide();
+    map_ = newMapView(*mapLayer_, {.right = -20, .xLock = isGuided});
+    map_->setmapScrollViewX(startOffset);
+    if (!isGuided && !lookAll_) {
+        lookAll_ = addButton(game_, *this, "image/harem/button/lookAll.png", {45, 160},
+                             [this] { gotoScene(game_, palaceListScene, {offset()}); });
+    }
+
+    map_->addImage(mapImage("backGround/map.jpg"), {1200, 800}, {0, 0, ReferencePoint::TopLeft});
+    addTopBar();
+    buildings_ = map_->addGroup();
+    sites_ = map_->addGroup();
+    plates_ = map_->addGroup();
+    for (int number = 1; const SpotPlace& place : spotPlaces) {
+        const auto highlight =
+            buildings_->addImage(mapImage("backGround/palace/noBuild_over.png"), place.center + toGround);
+        highlight->setRotation(avenueAngle);
+        highlight->setVisible(false);
+        addSpot({number++, place.center, place.center + place.toPlate, highlight});
+    }
+    bob(*plates_);
+}
+
+bool MapScene::startGuide() {
+    if (game_.help.isOpen(promotionChapter)) {
+        help::help1_4(game_);
+    } else if (game_.help.isOpen(recruitChapter)) {
+        help::help1_8(game_);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void MapScene::addTopBar() {
+    const auto addFigure = [this](std::string_view icon, double x, Amount amount, Color color) {
+        constexpr double y = 20;
+        mapLayer_->addImage(mapImage(icon), {x, y});
+        mapLayer_->addText(std::to_string(amount), {.size = 27, .color = color},
+                           {x + 24, y, ReferencePoint::CenterLeft});
+    };
+    mapLayer_->addImage(mapImage("backGround/info.jpg"), {0, 0, ReferencePoint::TopLeft});
+    addFigure("others/silver.png", 50, player().king.silver, Color::white());
+    addFigure("others/gold.png", 270, player().cost.gold, {255, 219, 173});
+}
+
+void MapScene::addSpot(const Spot& spot) {
+    if (spot.number >= beautyHallSpot) {
+        return addBuilding(spot, std::numeric_limits<int>::max(), mapImage(fmt::format("button/{}.png", spot.number)));
+    }
+    const SiteStatus status = siteStatus(player(), gained_, spot.number);
+    if (status == SiteStatus::Empty || status == SiteStatus::Occupied) return addPalace(spot);
+    addSite(spot, status == SiteStatus::Openable);
+}
+
+void MapScene::addBuilding(const Spot& spot, int level, const ButtonImages& plateImages) {
+    const int shownLevel = std::min(level, static_cast<int>(tables().palaceAtt.size()));
+    buildings_->addImage(mapImage(fmt::format("backGround/palace/{}.png", shownLevel)), spot.center);
+    addTouchTarget(spot);
+    addSpotButton(*plates_, spot, plateImages, spot.plate)->setScale(0.85);
+}
+
+void MapScene::addPalace(const Spot& spot) {
+    const Palace& palace = palaceAt(player(), spot.number);
+    addBuilding(spot, palace.level, ButtonImages::still(mapImage("others/nameBg.png")));
+
+    const auto addName = [&](const std::string& name, Color color) {
+        plates_->addText(name, {.size = 23, .color = color, .bold = true, .wrapWidth = 20, .align = TextAlign::Center},
+                         spot.plate + Point{0, -5});
+    };
+    if (!palace.beauty) return addName(tables().beautyPalace.at(spot.number).front(), color::lilac);
+    addName(player().userBeauty.at(*palace.beauty).name, color::ivory);
+    plates_->addText(fmt::format("Lv{}", palace.level), {.size = 22, .color = color::amber}, spot.plate + Point{0, 38});
+}
+
+void MapScene::addSite(const Spot& spot, bool isOpenable) {
+    const ButtonImages images{
+        mapImage("backGround/palace/giveUp.png"),
+        mapImage(isOpenable ? "backGround/palace/giveUp_over.png" : "backGround/palace/noBuild_over.png")};
+    addSpotButton(*sites_, spot, images, spot.center + toGround)->setRotation(avenueAngle);
+    if (isOpenable) bob(*sites_->addImage(mapImage("button/buildRemind.png"), spot.center + Point{-10, -30}));
+}
+
+void MapScene::addTouchTarget(const Spot& spot) {
+    const auto target = buildings_->addImage(mapImage("button/place_btn.png"), spot.center);
+    target->onTouch([this, spot](const TouchEvent& touch) {
+        constexpr double dragDistance = 10;
+        if (touch.phase == TouchPhase::Began) return spot.highlight->setVisible(true);
+        if (!spot.highlight->isVisible()) return;
+        if (touch.isOver()) {
+            spot.highlight->setVisible(false);
+            game_.gMusic.play(Sound::btnTouch);
+            visit(spot.number);
+        } else if (std::max(std::abs(touch.travel().x), std::abs(touch.travel().y)) > dragDistance) {
+            spot.highlight->setVisible(false);
+            map_->takeFocus(touch);
+        }
+    });
+}
+
+Handle<Group> MapScene::addSpotButton(Group& layer, const Spot& spot, const ButtonImages& images, Point center) {
+    const auto onEvent = [this, spot](MapButtonPhase phase) {
+        spot.highlight->setVisible(phase == MapButtonPhase::Press);
+        if (phase != MapButtonPhase::Release) return;
+        maskTouchesFor(game_, 200ms);
+        game_.gMusic.play(Sound::btnTouch);
+        map_->cleanUp();
+        visit(spot.number);
+    };
+    return newButton(layer, {.images = images, .onEvent = onEvent, .view = map_}, center);
+}
+
+void MapScene::visit(int number) {
+    if (number == beautyHallSpot) return gotoChuxiugong(game_, {.xCoord = offset()});
+    if (number != rankCourtSpot) return visitPalace(number);
+    dismissGuide(game_, promotionChapter);
+    gotoScene(game_, rankCourtScene, {offset()});
+}
+
+void MapScene::visitPalace(int position) {
+    switch (siteStatus(player(), gained_, position)) {
+        case SiteStatus::Empty:
+            return gotoScene(game_, seatPickerScene,
+                             {.currentBtnType = PickerTab::AllBeauties, .palaceIndex = position, .xCoord = offset()});
+        case SiteStatus::Occupied:
+            dismissGuide(game_, recruitChapter);
+            return gotoScene(game_, consortSeatsScene,
+                             {.seatIndex = getSeatIndex(player(), position), .xCoord = offset()});
+        case SiteStatus::Openable: return promptNotOpen(game_);
+        case SiteStatus::Waiting: return prompt(game_, text(texts::openEarlierFirst));
+        case SiteStatus::Locked: return prompt(game_, lockedMessage(position));
+    }
+}
+
+std::string MapScene::lockedMessage(int position) const {
+    const auto level = unlockingLevel(tables(), gained_, position);
+    if (!level) return text(texts::opensByVip);
+    return text(texts::opensAtLevel) + std::to_string(*level) + text(texts::opensAtLevelEnd);
+}
+
+}  // namespace palace::harem

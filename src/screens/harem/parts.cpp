@@ -1,0 +1,55 @@
+#include "screens/harem/parts.h"
+
+#include "help/steps.h"
+#include "ui/pieces/ornaments.h"
+#include "ui/pieces/progress_bar.h"
+#include "ui/touch_mask.h"
+#include "ui/view.h"
+
+namespace palace::harem {
+
+void dismissGuide(Game& game, int chapter) {
+    if (game.help.isOpen(chapter)) help::removeHelp(game);
+}
+
+std::string doorTitleImage(int number) {
+    return fmt::format("image/harem/others/doorTitle/{}.png", number);
+}
+
+void addBeam(Group& parent) {
+    parent.addImage("image/bigBackGround/4.png", {240, 0, ReferencePoint::TopCenter})->swallowInput();
+}
+
+void addScreenFrame(Group& parent) {
+    parent.addImage("image/bigBackGround/frame.png", {240, 438});
+}
+
+std::string emblemImage(int rank) {
+    return fmt::format("image/harem/others/ligong/{}.png", rank);
+}
+
+void addEtiquetteBar(Group& parent, const Etiquette& etiquette, const Rect& area) {
+    const double y = area.center().y;
+    create_progressBar_bg(parent, {.x = area.x, .y = y, .width = area.width, .height = area.height});
+    create_progressBar(parent, {.color = etiquette.isMet() ? BarColor::Yellow : BarColor::Green,
+                                .x = area.x + 1.5,
+                                .y = y,
+                                .width = area.width - 3,
+                                .height = area.height - 2,
+                                .xScale = etiquette.ratio()});
+}
+
+void addEtiquetteGauge(Group& parent, const Etiquette& etiquette, const Rect& area, double fontSize) {
+    addEtiquetteBar(parent, etiquette, area);
+    newShadowText(parent, fmt::format("{}/{}", etiquette.held, etiquette.needed), {.size = fontSize, .bold = true},
+                  area.center());
+}
+
+void addCloseButton(Game& game, Group& page, const ButtonImages& images, Point center) {
+    addButton(game, page, images, center, [&game, &page] {
+        maskTouchesFor(game, 100ms);
+        page.after(100ms, [&page] { page.remove(); });
+    });
+}
+
+}  // namespace palace::harem
