@@ -19,10 +19,8 @@ int knownRank(const Game& game, int rank) {
 }  // namespace
 
 void sendOccupant(Game& game, int position, std::optional<BeautyKey> key, Callback then) {
-    const Form::Field beauty =
-        key ? Form::Field{"BeautyID", *key} : Form::Field{"BeautyID", 0};
     game.dataNetMod.networkRequest({
-        .data = command(game, "4002", {{"PalacePos", position}, beauty}),
+        .data = command(game, "4002", {{"PalacePos", position}, {"BeautyID", key ? key->value : 0}}),
         .openLoading = Veil::UntilReply,
         .funcCallBack =
             [&game, position, key, then](const Reply&) {

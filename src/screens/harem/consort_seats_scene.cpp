@@ -1,0 +1,147 @@
+#include "screens/harem/consort_seats_scene.h"
+
+#include "core/daily_resets.h"
+#include "help/steps.h"
+#include "rules/harem/palaces.h"
+#include "rules/lookups.h"
+#include "screens/harem/parts.h"
+#include "screens/harem/texts.h"
+#include "ui/boxes/toast.h"
+#include "ui/cards/card.h"
+#include "ui/common/palette.h"
+#include "ui/pieces/ornaments.h"
+#include "ui/scenes/court_scenes.h"
+#include "ui/scrollers/slide_view.h"
+#include "ui/touch_mask.h"
+
+namespace palace::harem {
+
+namespace {
+
+constexpr Point cardCenter{240, 372};
+constexpr double labelX = 78;
+constexpr double gaugeX = 180;
+constexpr double intimacyY = 584;
+constexpr double etiquetteY = 620;
+constexpr double interactionsY = 656;
+
+}  // namespace
+
+ConsortSeatsScene::ConsortSeatsScene(Parent parent, Game& game, const ConsortSeatsParams& params)
+    : Screen(parent, game), xCoord_(params.xCoord), isGreetingDue_(params.entry == SeatsEntry::FromMap) {
+    cleanData(game);
+    const bool isAfterSeating = params.entry == SeatsEntry::AfterSeating;
+    if (isAfterSeating) game.gMusic.playFile("music/gotoharem.mp3");
+    concubineSeat(isAfterSeating ? getSeatIndex(player(), params.seatIndex) : params.seatIndex);
+    if (game.help.isOpen(recruitChapter)) help::help1_9(game);
+}
+
+void ConsortSeatsScene::concubineSeat(int seatIndex) {
+    for (const Palace& palace : player().palaceList) {
+        if (palace.beauty) positions_.push_back(palace.position);
+    }
+    addBackdrop(*this, "image/bigBackGround/1.jpg");
+    addImage("image/harem/backGround/chamber.png", {240, 438});
+    addLabels();
+    previous_ = addArrow(0.15 * screenW, true);
+    next_ = addArrow(0.85 * screenW, false);
+    gauges_ = addGroup();
+    if (!positions_.empty()) addPager(std::clamp(seatIndex, 1, static_cast<int>(positions_.size())));
+    addScreenFrame(*this);
+    addBeam(*this);
+    gauges_->toFront();
+
+    addButton(game_, *this, "image/harem/button/interact.png", {140, 730}, [this] { promptNotOpen(game_); });
+    addButton(game_, *this, "image/harem/button/chongxing.png", {340, 730}, [this] { promptNotOpen(game_); });
+    createHuigongBtn(game_, *this, [this] { after(50ms, [this] { leave(); }); });
+}
+
+void ConsortSeatsScene::addLabels() {
+    for (const auto& [label, y] :
+         {std::pair{"親密度：", intimacyY}, {"禮儀值：", etiquetteY}, {"互    動：", interactionsY}}) {
+        addText(label, {.size = 28, .color = color::apricot}, {labelX, y, ReferencePoint::CenterLeft});
+    }
+    addText(text(texts::seatHint), {.size = 24, .color = color::lilac},
+            {gaugeX + 50, interactionsY, ReferencePoint::CenterLeft});
+    if (std::ranges::all_of(player().seat, [](const NurserySeat& seat) { return seat.childrenIndex.has_value(); })) {
+        addText(text(texts::nurseryFull), {.size = 26, .color = color::apricot}, {240, 112});
+    }
+}
+
+Handle<Image> ConsortSeatsScene::addArrow(double x, bool pointsBack) {
+    auto arrow = addImage("image/harem/others/cursor.png", {x, screenH / 2});
+    if (pointsBack) arrow->setXScale(-1);
+    nextWave(*arrow, pointsBack ? Sway::LeftFirst : Sway::RightFirst);
+    return arrow;
+}
+
+void ConsortSeatsScene::addPager(int seatIndex) {
+    const int pages = static_cast<int>(positions_.size());
+    const auto pager =
+        add<SlideView>(SlideViewOptions{.sceneNum = pages, .beginJumpListener = [this](int page) { showPage(page); }});
+    for (int count = 0; count < pages; ++count) {
+        pager->insertRow([this](Group& view, int page) { drawPage(view, page); });
+    }
+    pager->slideTo(seatIndex);
+}
+
+void ConsortSeatsScene::drawPage(Group& view, int page) {
+    const Beauty& beauty = beautyOn(page);
+    view.addImage(emblemImage(beauty.titleId), {240, 168});
+    const auto card = newHead(game_, view,
+                              {.typeID = AwardType::Beauty,
+                               .sizeID = CardSize::Large,
+                               .setID = beauty.beautyid,
+                               .addedStarlv = beauty.breakStarLevel},
+                              cardCenter);
+    card->setSize({256, 321});
+    view.addImage(fmt::format("image/harem/names/{}.png", tables().beauty.at(beauty.beautyid).imgId),
+                  {card->bounds().topLeft() + Point{8, 8}, ReferencePoint::TopLeft});
+    card->onTap([this, page] {
+        game_.gMusic.play(Sound::btnTouch);
+        maskTouchesFor(game_, 200ms);
+        const Palace& palace = palaceOn(page);
+        gotoScene(game_, beautyDetailScene,
+                  {.id = *palace.beauty, .seatIndex = page, .palaceIndex = palace.position, .xCoord = xCoord_});
+    });
+}
+
+void ConsortSeatsScene::showPage(int page) {
+    drawGauges(palaceOn(page));
+    previous_->setVisible(page > 1);
+    next_->setVisible(page < std::ssize(positions_));
+    if (page != shownPage_ && isGreetingDue_) {
+        game_.gMusic.playFile(fmt::format("music/beauty/{}.mp3", tables().beauty.at(beautyOn(page).beautyid).music));
+    }
+    isGreetingDue_ = true;
+    shownPage_ = page;
+}
+
+void ConsortSeatsScene::drawGauges(const Palace& palace) {
+    const Beauty& beauty = player().userBeauty.at(*palace.beauty);
+    gauges_->clear();
+    gauges_->addImage(doorTitleImage(palace.position), doorTitleCenter);
+
+    const Point intimacyCenter{gaugeX + 87.5, intimacyY};
+    gauges_->addImage("image/harem/others/intimacyBack.png", intimacyCenter);
+    if (beauty.intimacy > 0) {
+        gauges_->addImage("image/harem/others/intimacyBackFloor.png", intimacyCenter)
+            ->setMask("image/harem/others/mask.png", {-83 + std::min(beauty.intimacy, 100) * 1.65, 0});
+    }
+    addEtiquetteGauge(*gauges_, etiquetteOf(tables(), beauty), {gaugeX, etiquetteY - 7.5, 175, 15}, 22);
+    gauges_->addText(fmt::format("{}/{}", palace.interactionsLeft, dailyInteractions),
+                     {.size = 28, .color = palace.interactionsLeft > 0 ? color::willow : color::brick},
+                     {gaugeX, interactionsY, ReferencePoint::CenterLeft});
+}
+
+void ConsortSeatsScene::leave() {
+    if (!game_.help.isOpen(recruitChapter)) return gotoScene(game_, scene::haremMap, {xCoord_});
+    help::removeHelp(game_);
+    gotoScene(game_, scene::hub);
+}
+
+const Palace& ConsortSeatsScene::palaceOn(int page) const {
+    return palaceAt(player(), positions_.at(static_cast<std::size_t>(page - 1)));
+}
+
+}  // namespace palace::harem

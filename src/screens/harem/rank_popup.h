@@ -1,0 +1,28 @@
+#pragma once
+
+#include "screens/harem/rank_text.h"
+
+namespace palace::harem {
+
+/// One beauty's rank beside the next, with the buttons that promote and demote her.
+class RankPopup : public View {
+public:
+    /// `onRankChanged` gets her new rank, once the pop-up has closed.
+    RankPopup(Parent parent, Game& game, BeautyKey beautyOnlyId, Then<int> onRankChanged);
+
+private:
+    void onRelease() override { onRankChanged_ = nullptr; }
+
+    [[nodiscard]] const Beauty& beauty() const { return player().userBeauty.at(beautyOnlyId_); }
+
+    void addRankBlock(int rank, TextId label, RankColors colors, double top);
+    void addEtiquette();
+    void promote();
+    void askToDemote();
+    void closeAt(int rank);
+
+    BeautyKey beautyOnlyId_;
+    Then<int> onRankChanged_;
+};
+
+}  // namespace palace::harem

@@ -1,0 +1,65 @@
+#include "screens/harem/rank_text.h"
+
+#include <fmt/ranges.h>
+
+#include "rules/harem/ranks.h"
+#include "screens/harem/texts.h"
+
+namespace palace::harem {
+
+namespace {
+
+constexpr TextStyle lineStyle{.size = 26};
+
+}  // namespace
+
+RankText::RankText(Parent parent, Game& game, int rank, RankColors colors)
+    : View(parent, game),
+      rank_(tables().concubineTitles.at(rank)),
+      skill_(getBeautySkillInfo(tables(), rank_.skill)),
+      colors_(colors) {}
+
+void RankText::addName(TextId label, Point start) {
+    addLabelled(label, rank_.name, start);
+}
+
+void RankText::addSkill(TextId label, Point start) {
+    addLabelled(label, skill_ ? skill_->name : text(texts::noSkill), start);
+}
+
+void RankText::addEffects(const Rect& area) {
+    const std::string effects =
+        skill_ ? fmt::format("{}", fmt::join(skill_->effects, "")) : text(texts::noSkillEffects);
+    const auto shown = addText(effects, {.size = 24, .color = colors_.effects, .wrapWidth = area.width},
+                               {area.x, area.center().y, ReferencePoint::CenterLeft});
+    constexpr double smallest = 10;
+    while (shown->height() > area.height && shown->fontSize() > smallest) shown->setFontSize(shown->fontSize() - 1);
+}
+
+void RankText::addBonuses(Point label, Point attack, Point defence, Point troops) {
+    const auto addBonus = [this](TextId name, double fraction, Point start) {
+        addLine({{text(name), colors_.label}, {text(texts::plus) + bonusText(fraction), colors_.value}}, start);
+    };
+    const auto& [attackShare, defenceShare, troopsShare] = rank_.addAtt;
+    addLine({{text(texts::bonuses), colors_.label}}, label);
+    addBonus(texts::attack, attackShare, attack);
+    addBonus(texts::defence, defenceShare, defence);
+    addBonus(texts::troops, troopsShare, troops);
+}
+
+void RankText::addChance(Point start) {
+    addText(fmt::format("{}{}{}", text(texts::chance), rank_.skillChance, text(texts::chanceEnd)),
+            {.size = 24, .color = colors_.effects}, {start, ReferencePoint::CenterLeft});
+}
+
+void RankText::addLine(const std::vector<TextRun>& runs, Point start) {
+    createContent(*this, runs, start, lineStyle);
+}
+
+void RankText::addLabelled(TextId label, const std::string& value, Point start) {
+    constexpr double gap = 10;
+    const double width = createContent(*this, {{text(label), colors_.label}}, start, lineStyle);
+    addLine({{value, colors_.value}}, start + Point{width + gap, 0});
+}
+
+}  // namespace palace::harem

@@ -1,0 +1,159 @@
+#include "screens/harem/seat_picker_scene.h"
+
+#include "core/daily_resets.h"
+#include "screens/harem/actions.h"
+#include "screens/harem/parts.h"
+#include "screens/harem/texts.h"
+#include "ui/boxes/empty_panel.h"
+#include "ui/boxes/toast.h"
+#include "ui/cards/card.h"
+#include "ui/cards/card_sorts.h"
+#include "ui/common/palette.h"
+#include "ui/common/text_runs.h"
+#include "ui/list/paged_list.h"
+#include "ui/list/tab_bar.h"
+
+namespace palace::harem {
+
+namespace {
+
+constexpr double rowMiddle = 75;
+constexpr Point rowEnd{388, rowMiddle};
+constexpr Point pageBarCenter{240, 705};
+
+std::string levelOf(const Beauty& beauty) {
+    return beauty.breakThroughLv == 0 ? std::to_string(beauty.lv)
+                                      : fmt::format("{} + {}", beauty.lv, beauty.breakThroughLv);
+}
+
+}  // namespace
+
+SeatPickerScene::SeatPickerScene(Parent parent, Game& game, const SeatPickerParams& params)
+    : Screen(parent, game), params_(params) {
+    cleanData(game);
+    createCXGView(params.currentBtnType);
+}
+
+void SeatPickerScene::createCXGView(PickerTab tab) {
+    view_.remove();
+    view_ = addGroup();
+    if (params_.palaceIndex) return buildPicker(*params_.palaceIndex);
+    buildHall(tab);
+}
+
+void SeatPickerScene::buildPicker(int position) {
+    const std::vector<BeautyKey> free = sortedBeauties(false);
+    addBackdrop(*view_, "image/bigBackGround/1.jpg");
+    addBeam(*view_);
+    if (free.empty()) alterViewOfNullMan(game_, *view_, {.str = {text(texts::nobodyFree)}});
+    addList(free, 160, 522, {100, 130});
+    view_->addImage(doorTitleImage(position), doorTitleCenter);
+    addScreenFrame(*view_);
+    createHuigongBtn(game_, *view_, [this] { goBack(); });
+}
+
+void SeatPickerScene::buildHall(PickerTab tab) {
+    addBackdrop(*view_, "image/harem/backGround/moveBandFloor.jpg");
+    if (tab == PickerTab::AllBeauties) {
+        std::vector<BeautyKey> keys = sortedBeauties(true);
+        std::ranges::copy(sortedBeauties(false), std::back_inserter(keys));
+        addList(keys, 160, 522, {330, 746});
+    } else {
+        promptNotOpen(game_);
+    }
+    view_->addImage("image/harem/backGround/moveBand.png", {240, 438});
+    view_->addImage("image/harem/backGround/board.png", {240, 0, ReferencePoint::TopCenter});
+    view_->addImage(doorTitleImage(beautyHallTitle), doorTitleCenter);
+    addTabBar(game_, *view_,
+              {.tabs = {{"image/harem/button/turnBand.png", [this] { createCXGView(PickerTab::CardBoard); }},
+                        {"image/harem/button/beauty.png", [this] { createCXGView(PickerTab::AllBeauties); }}},
+               .current = static_cast<std::size_t>(tab),
+               .first = {180, 123},
+               .step = 120});
+    addButton(game_, *view_, "image/back1.png", {440, 42}, [this] { goBack(); });
+}
+
+std::vector<BeautyKey> SeatPickerScene::sortedBeauties(bool seated) const {
+    std::vector<BeautyKey> keys;
+    for (const auto& [key, beauty] : player().userBeauty) {
+        if (beauty.isConcubine() == seated) keys.push_back(key);
+    }
+    return cardSort2(player(), std::move(keys), StarOrder::Descending);
+}
+
+void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, double top, double height, Point countCenter) {
+    view_->addImage("image/treasure/backGround/mask.png", pageBarCenter);
+    view_->addImage("image/common/other/nextL.png", pageBarCenter - Point{40, 0});
+    view_->addImage("image/common/other/nextR.png", pageBarCenter + Point{40, 0});
+    view_->add<PagedList>(
+        game_, PagedListOptions{.top = top,
+                                .height = height,
+                                .count = keys.size(),
+                                .drawRow = [this, keys](Group& row, std::size_t index) { drawRow(row, keys[index]); },
+                                .rowStep = 155,
+                                .bottomPadding = 10,
+                                .pageText = pageBarCenter});
+    view_->addText(fmt::format("{}  {}", text(texts::beautyCount), keys.size()), {.size = 28, .color = color::apricot},
+                   countCenter);
+}
+
+void SeatPickerScene::drawRow(Group& row, BeautyKey key) {
+    const Beauty& beauty = player().userBeauty.at(key);
+    row.addImage("image/harem/backGround/beautyInfo.png", {240, rowMiddle});
+    const auto card = newHead(game_, row,
+                              {.typeID = AwardType::Beauty,
+                               .sizeID = CardSize::Small,
+                               .setID = beauty.beautyid,
+                               .addedStarlv = beauty.breakStarLevel},
+                              {95, rowMiddle});
+    card->setSize(params_.palaceIndex ? Size{95, 117} : Size{92, 108});
+    card->onTap([this] {
+        game_.gMusic.play(Sound::btnTouch);
+        promptNotOpen(game_);
+    });
+    addFacts(row, beauty);
+
+    if (params_.palaceIndex) {
+        addButton(game_, row, "image/harem/button/enterHost.png", rowEnd, [this, key] { seat(key); });
+    } else if (beauty.placeIndex) {
+        addPalaceName(row, *beauty.placeIndex);
+    }
+}
+
+void SeatPickerScene::addFacts(Group& row, const Beauty& beauty) {
+    constexpr double x = 158;
+    const auto addFact = [&](TextId label, const std::string& value, double y) {
+        createContent(row, {{text(label), color::apricot}, {value, color::willow}}, {x, y}, {.size = 25});
+    };
+    const BeautyRow& config = tables().beauty.at(beauty.beautyid);
+    const BeautySkillRow* talent = getBeautySkillInfo(tables(), config.skill);
+    row.addText(config.name, {.size = 30, .color = color::amber, .bold = true}, {x, 32, ReferencePoint::CenterLeft});
+    addFact(texts::level, levelOf(beauty), 64);
+    addFact(texts::talent, talent ? talent->name : "", 92);
+    addFact(texts::rank, tables().concubineTitles.at(beauty.titleId).name, 120);
+}
+
+void SeatPickerScene::addPalaceName(Group& row, int position) {
+    constexpr double lineStep = 21;
+    const Lines& lines = tables().beautyPalace.at(position);
+    row.addImage("image/harem/others/palaceNameBack.png", rowEnd);
+    double y = rowEnd.y - lineStep * static_cast<double>(lines.size() - 1) / 2;
+    for (const std::string& line : lines) {
+        row.addText(line, {.size = 24, .color = color::ivory, .bold = true}, {rowEnd.x, y});
+        y += lineStep;
+    }
+}
+
+void SeatPickerScene::seat(BeautyKey key) {
+    const int position = *params_.palaceIndex;
+    sendOccupant(game_, position, key, whileShown([this, position] {
+                     gotoScene(game_, consortSeatsScene,
+                               {.seatIndex = position, .entry = SeatsEntry::AfterSeating, .xCoord = params_.xCoord});
+                 }));
+}
+
+void SeatPickerScene::goBack() {
+    after(50ms, [this] { gotoScene(game_, scene::haremMap, {params_.xCoord}); });
+}
+
+}  // namespace palace::harem

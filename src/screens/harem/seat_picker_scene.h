@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "screens/harem/scenes.h"
+#include "ui/view.h"
+
+namespace palace::harem {
+
+/// Lists the beauties who could move into an empty palace. Without a palace it is a hall that lists them all.
+class SeatPickerScene : public Screen {
+public:
+    SeatPickerScene(Parent parent, Game& game, const SeatPickerParams& params);
+
+private:
+    void createCXGView(PickerTab tab);
+    void buildPicker(int position);
+    void buildHall(PickerTab tab);
+
+    [[nodiscard]] std::vector<BeautyKey> sortedBeauties(bool seated) const;
+    void addList(const std::vector<BeautyKey>& keys, double top, double height, Point countCenter);
+    void drawRow(Group& row, BeautyKey key);
+    void addFacts(Group& row, const Beauty& beauty);
+    void addPalaceName(Group& row, int position);
+
+    void seat(BeautyKey key);
+    void goBack();
+
+    SeatPickerParams params_;
+    Handle<Group> view_;
+};
+
+}  // namespace palace::harem
