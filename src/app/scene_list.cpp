@@ -6,6 +6,7 @@
 #include "screens/hanlin/offices/feature.h"
 #include "screens/hanlin/training_feature.h"
 #include "screens/harbor/feature.h"
+#include "screens/harem/feature.h"
 #include "screens/login/feature.h"
 #include "screens/promotion/feature.h"
 #include "screens/treasury/feature.h"
@@ -21,6 +22,7 @@ Showcases registerFeatures(Game& game) {
     login::registerLogin(game, showcases);
     hanlin::registerTraining(game, showcases);
     court::registerCourt(game, showcases);
+    harem::registerHarem(game, showcases);
     treasury::registerTreasury(game, showcases);
     hanlin::registerHanlin(game, showcases);
     harbor::registerHarbor(game, showcases);

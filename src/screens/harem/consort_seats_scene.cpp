@@ -6,7 +6,6 @@
 #include "rules/lookups.h"
 #include "screens/harem/parts.h"
 #include "screens/harem/texts.h"
-#include "ui/boxes/toast.h"
 #include "ui/cards/card.h"
 #include "ui/common/palette.h"
 #include "ui/pieces/ornaments.h"

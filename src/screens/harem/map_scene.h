@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/harem/palaces.h"
+#include "ui/controls.h"
 #include "ui/scenes/harem_scenes.h"
 #include "ui/scrollers/map_view.h"
 #include "ui/view.h"

@@ -1,6 +1,8 @@
 #include "screens/harem/parts.h"
 
 #include "help/steps.h"
+#include "screens/harem/texts.h"
+#include "ui/boxes/toast.h"
 #include "ui/pieces/ornaments.h"
 #include "ui/pieces/progress_bar.h"
 #include "ui/touch_mask.h"
@@ -10,6 +12,10 @@ namespace palace::harem {
 
 void dismissGuide(Game& game, int chapter) {
     if (game.help.isOpen(chapter)) help::removeHelp(game);
+}
+
+void promptNotOpen(Game& game) {
+    prompt(game, game.gString[texts::notOpenYet]);
 }
 
 std::string doorTitleImage(int number) {

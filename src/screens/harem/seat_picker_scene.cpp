@@ -5,7 +5,6 @@
 #include "screens/harem/parts.h"
 #include "screens/harem/texts.h"
 #include "ui/boxes/empty_panel.h"
-#include "ui/boxes/toast.h"
 #include "ui/cards/card.h"
 #include "ui/cards/card_sorts.h"
 #include "ui/common/palette.h"
