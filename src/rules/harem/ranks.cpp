@@ -1,9 +1,9 @@
 #include "rules/harem/ranks.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <functional>
+
+#include <fmt/format.h>
 
 namespace palace::harem {
 

@@ -29,9 +29,18 @@ struct SpotPlace {
 
 /// By spot number.
 constexpr std::array spotPlaces{
-    SpotPlace{{320, 378}}, SpotPlace{{474, 454}}, SpotPlace{{625, 529}}, SpotPlace{{442, 617}, {-93, -10}},
-    SpotPlace{{792, 609}}, SpotPlace{{622, 230}}, SpotPlace{{770, 305}}, SpotPlace{{923, 380}},
-    SpotPlace{{1089, 462}, {-121, -20}}, SpotPlace{{943, 217}}, SpotPlace{{136, 466}}, SpotPlace{{288, 539}},
+    SpotPlace{{320, 378}},
+    SpotPlace{{474, 454}},
+    SpotPlace{{625, 529}},
+    SpotPlace{{442, 617}, {-93, -10}},
+    SpotPlace{{792, 609}},
+    SpotPlace{{622, 230}},
+    SpotPlace{{770, 305}},
+    SpotPlace{{923, 380}},
+    SpotPlace{{1089, 462}, {-121, -20}},
+    SpotPlace{{943, 217}},
+    SpotPlace{{136, 466}},
+    SpotPlace{{288, 539}},
 };
 
 /// What lies flat on the ground is set a little lower, and turned along the avenues.
