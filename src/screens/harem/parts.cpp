@@ -3,7 +3,7 @@
 #include "help/steps.h"
 #include "screens/harem/texts.h"
 #include "ui/boxes/toast.h"
-#include "ui/pieces/ornaments.h"
+#include "ui/common/palette.h"
 #include "ui/pieces/progress_bar.h"
 #include "ui/touch_mask.h"
 #include "ui/view.h"
@@ -47,8 +47,9 @@ void addEtiquetteBar(Group& parent, const Etiquette& etiquette, const Rect& area
 
 void addEtiquetteGauge(Group& parent, const Etiquette& etiquette, const Rect& area, double fontSize) {
     addEtiquetteBar(parent, etiquette, area);
-    newShadowText(parent, fmt::format("{}/{}", etiquette.held, etiquette.needed), {.size = fontSize, .bold = true},
-                  area.center());
+    parent.addText(fmt::format("{}/{}", etiquette.held, etiquette.needed),
+                   {.size = fontSize, .color = etiquette.isMet() ? color::ink : Color::white(), .bold = true},
+                   area.center());
 }
 
 void addCloseButton(Game& game, Group& page, const ButtonImages& images, Point center) {

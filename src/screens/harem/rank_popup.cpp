@@ -28,7 +28,7 @@ RankPopup::RankPopup(Parent parent, Game& game, BeautyKey beautyOnlyId, Then<int
     : View(parent, game), beautyOnlyId_(beautyOnlyId), onRankChanged_(std::move(onRankChanged)) {
     const int rank = beauty().titleId;
     addBlocker(*this, 200);
-    createBox(*this, {.y = 157, .heightCount = 530});
+    createBox(*this, {.y = 157, .width = 440, .heightCount = 530});
     addText(tables().beauty.at(beauty().beautyid).name, {.size = 30, .color = color::apricot, .bold = true},
             {240, 160});
     addRankBlock(rank, texts::currentRank, lightRankColors, 200);
