@@ -13,8 +13,8 @@ protected:
         ranks[1].etiqExp = 0;
         ranks[7].maxNum = 2;
         tables.concubineTitles = Table<ConcubineTitleRow>{ranks};
-        tables.concubineSeatAdd = Table<PalaceSiteRow>{
-            std::vector<PalaceSiteRow>{{1, 0}, {10, 0}, {20, 0}, {30, 0}, {1, 1}, {1, 5}}};
+        tables.concubineSeatAdd =
+            Table<PalaceSiteRow>{std::vector<PalaceSiteRow>{{1, 0}, {10, 0}, {20, 0}, {30, 0}, {1, 1}, {1, 5}}};
     }
 
     Beauty& own(int key, const Beauty& beauty) { return player.userBeauty[BeautyKey{key}] = beauty; }
