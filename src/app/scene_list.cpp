@@ -2,6 +2,7 @@
 
 #include "help/feature.h"
 #include "screens/court/feature.h"
+#include "screens/fightScene/battle/feature.h"
 #include "screens/hanlin/feature.h"
 #include "screens/hanlin/offices/feature.h"
 #include "screens/hanlin/training_feature.h"
@@ -23,6 +24,7 @@ Showcases registerFeatures(Game& game) {
     hanlin::registerTraining(game, showcases);
     court::registerCourt(game, showcases);
     harem::registerHarem(game, showcases);
+    fightScene::registerBattle(game, showcases);
     treasury::registerTreasury(game, showcases);
     hanlin::registerHanlin(game, showcases);
     harbor::registerHarbor(game, showcases);

@@ -1,0 +1,83 @@
+#include "screens/fightScene/battle/captions.h"
+
+#include <fmt/format.h>
+
+#include "screens/fightScene/battle/motions.h"
+#include "ui/pieces/image_number.h"
+
+namespace palace::fightScene {
+
+namespace {
+
+Handle<Group> addNameLabel(Board& board, const std::string& name, const TextStyle& style, Point center, double lift) {
+    auto label = board.addGroup(center);
+    label->addImage("image/hanlin/namebg.png");
+    label->addText(name, style, {-20, -lift});
+    label->setScale(1.2);
+    return label;
+}
+
+}  // namespace
+
+Handle<Group> newDigitRow(Group& parent, std::string_view text, std::string_view folder, Point center) {
+    auto row = newImgNum(parent, text, folder);
+    row->place({center, ReferencePoint::Center});
+    return row;
+}
+
+void showDamageNumbers(Board& board, const Impacts& hits) {
+    for (const battle::Impact& hit : hits) {
+        const Point at = slotPosition(hit.slot) + Point{20, 30};
+        const auto row = newDigitRow(board, fmt::format("-{}", hit.amount), "image/map/fight/num/", at);
+        playAndRemove(board, *row,
+                      {sized(1.5, {.time = beat, .y = at.y - 10}), sized(0.8, {.time = beat, .y = at.y}),
+                       sized(1.5, {.time = beat, .y = at.y - 10}),
+                       sized(0.8, {.time = beat, .delay = 500ms, .y = at.y, .alpha = 0})});
+    }
+}
+
+void showHealNumbers(Board& board, const Impacts& heals) {
+    constexpr Millis time = 400ms;
+    for (const battle::Impact& heal : heals) {
+        const Point at = slotPosition(heal.slot) + Point{0, 30};
+        const auto row = newDigitRow(board, fmt::format("+{}", heal.amount), "image/map/fight/num2/", at);
+        playAndRemove(board, *row,
+                      {sized(2, {.time = time, .y = at.y - 40}), sized(1, {.time = time}),
+                       sized(1.6, {.time = time, .y = at.y - 45}),
+                       sized(1, {.time = time, .delay = time, .y = at.y - 35, .alpha = 0})});
+    }
+}
+
+void showCriticalMarks(Board& board, const Impacts& hits) {
+    for (const battle::Impact& hit : hits) {
+        if (!hit.isCritical) continue;
+        const auto mark = board.addImage("image/script/skill/baoji.png", slotPosition(hit.slot) - Point{0, 20});
+        mark->setScale(1.8);
+        playAndRemove(board, *mark, {easedOut(sized(1, {.time = beat})), {.time = 500ms - beat}});
+    }
+}
+
+void showDodgeMark(Board& board, Slot slot) {
+    constexpr Millis time = 300ms;
+    const auto mark = board.addImage("image/script/skill/shan.png", slotPosition(slot) + Point{30, 0});
+    mark->setScale(0.8);
+    playAndRemove(board, *mark,
+                  {easedOut(sized(1.2, {.time = time})), easedOut(sized(0.6, {.time = time})),
+                   easedOut(sized(1.2, {.time = time})),
+                   easedOut(sized(0.6, {.time = time, .delay = 600ms, .alpha = 0}))});
+}
+
+void showSkillName(Board& board, Slot caster, const std::string& name, Millis time) {
+    const auto label = addNameLabel(board, name, {.size = 25, .color = {110, 30, 10}, .bold = true},
+                                    slotPosition(caster) + Point{30, 40}, 5);
+    playAndRemove(board, *label, {sized(1.8, {.time = 300ms, .delay = time, .alpha = 0.2})});
+}
+
+void showName(Board& board, Slot slot, const std::string& name, bool isShifted) {
+    const double shift = isShifted ? -30 * forward(battle::sideOf(slot)) : 0;
+    const auto label = addNameLabel(board, name, {.size = 26, .color = {255, 0, 0}, .bold = true},
+                                    slotPosition(slot) + Point{20, shift}, 3);
+    playAndRemove(board, *label, {{.time = 600ms}});
+}
+
+}  // namespace palace::fightScene
