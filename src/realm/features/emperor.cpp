@@ -60,6 +60,7 @@ void describeEmperor(Context& context) {
         .set("Diplomacy", player.king.diplomacy)
         .set("MaxDiplomacy", maxDiplomacy(context))
         .set("RankData", Json::list({player.rank.nationalStrength, player.rank.reserved, player.rank.arenaPoints}))
+        .set("FightBg", Json::list({1, 2, 3, 4, 5, 6}))
         .set("Science", Json::listOf(player.scienceLv));
 }
 

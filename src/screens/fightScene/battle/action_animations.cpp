@@ -117,6 +117,7 @@ void animateHeal(Board& board, const battle::SkillHeal& heal) {
             board.loopEffectAt(target.slot, heal.skill->skillImg, 800ms);
             board.updateHpBar(target.slot);
         }
+        board.raiseNumbers();
     });
 }
 

@@ -75,7 +75,8 @@ void BattleScene::closeFight(battle::Result result) {
 void BattleScene::handOver(battle::Result result) {
     const FinishedFight fight{result, battle_.fightInfo(), *this};
     help::removeHelp(game_);
-    if (fight.info.mode != battle::Mode::Campaign) game_.gMusic.play(fight.isWon() ? Sound::fightWin : Sound::fightLose);
+    if (fight.info.mode != battle::Mode::Campaign)
+        game_.gMusic.play(fight.isWon() ? Sound::fightWin : Sound::fightLose);
     if (onFinished_) onFinished_(fight);
 }
 

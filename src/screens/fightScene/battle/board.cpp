@@ -7,9 +7,20 @@ namespace palace::fightScene {
 namespace {
 
 constexpr battle::BySlot<Point> slotPositions{{{
-    {90, 510}, {240, 510}, {390, 510}, {90, 680}, {240, 680}, {390, 680},  // the player's rows
-    {90, 280}, {240, 280}, {390, 280}, {90, 110}, {240, 110}, {390, 110},  // the enemy's
-    {240, 550}, {240, 230},                                                // the reinforcements
+    {90, 510},
+    {240, 510},
+    {390, 510},
+    {90, 680},
+    {240, 680},
+    {390, 680},  // the player's rows
+    {90, 280},
+    {240, 280},
+    {390, 280},
+    {90, 110},
+    {240, 110},
+    {390, 110},  // the enemy's
+    {240, 550},
+    {240, 230},  // the reinforcements
 }}};
 
 constexpr double roundY = 400;
@@ -48,6 +59,11 @@ Handle<EffectSprite> Board::playEffectAt(Slot slot, int effect, EffectOptions op
 void Board::loopEffectAt(Slot slot, int effect, Millis time) {
     EffectSprite& sprite = *playEffectAt(slot, effect, {.endless = true});
     sprite.after(scaled(time), [&sprite] { sprite.remove(); });
+}
+
+Group& Board::raiseNumbers() {
+    numbers_->toFront();
+    return *numbers_;
 }
 
 void Board::showRoundNumber(int round) {

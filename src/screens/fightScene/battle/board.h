@@ -35,6 +35,8 @@ public:
     /// Plays an effect over and over for `time` at the present battle speed.
     void loopEffectAt(Slot slot, int effect, Millis time);
     void showRoundNumber(int round);
+    /// Brings the layer of the damage and heal numbers above all else, and returns it.
+    Group& raiseNumbers();
 
 private:
     const battle::FightInfo& info_;
@@ -42,6 +44,7 @@ private:
     battle::BySlot<Handle<FighterHead>> fighterHeads_;
     battle::BySlot<battle::Troops> troops_;
     Handle<Group> roundNumber_;
+    Handle<Group> numbers_ = addGroup();
 };
 
 }  // namespace palace::fightScene

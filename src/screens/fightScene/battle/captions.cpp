@@ -14,6 +14,7 @@ Handle<Group> addNameLabel(Board& board, const std::string& name, const TextStyl
     label->addImage("image/hanlin/namebg.png");
     label->addText(name, style, {-20, -lift});
     label->setScale(1.2);
+    board.raiseNumbers();
     return label;
 }
 
@@ -28,7 +29,7 @@ Handle<Group> newDigitRow(Group& parent, std::string_view text, std::string_view
 void showDamageNumbers(Board& board, const Impacts& hits) {
     for (const battle::Impact& hit : hits) {
         const Point at = slotPosition(hit.slot) + Point{20, 30};
-        const auto row = newDigitRow(board, fmt::format("-{}", hit.amount), "image/map/fight/num/", at);
+        const auto row = newDigitRow(board.raiseNumbers(), fmt::format("-{}", hit.amount), "image/map/fight/num/", at);
         playAndRemove(board, *row,
                       {sized(1.5, {.time = beat, .y = at.y - 10}), sized(0.8, {.time = beat, .y = at.y}),
                        sized(1.5, {.time = beat, .y = at.y - 10}),
@@ -40,7 +41,8 @@ void showHealNumbers(Board& board, const Impacts& heals) {
     constexpr Millis time = 400ms;
     for (const battle::Impact& heal : heals) {
         const Point at = slotPosition(heal.slot) + Point{0, 30};
-        const auto row = newDigitRow(board, fmt::format("+{}", heal.amount), "image/map/fight/num2/", at);
+        const auto row =
+            newDigitRow(board.raiseNumbers(), fmt::format("+{}", heal.amount), "image/map/fight/num2/", at);
         playAndRemove(board, *row,
                       {sized(2, {.time = time, .y = at.y - 40}), sized(1, {.time = time}),
                        sized(1.6, {.time = time, .y = at.y - 45}),
@@ -61,10 +63,10 @@ void showDodgeMark(Board& board, Slot slot) {
     constexpr Millis time = 300ms;
     const auto mark = board.addImage("image/script/skill/shan.png", slotPosition(slot) + Point{30, 0});
     mark->setScale(0.8);
-    playAndRemove(board, *mark,
-                  {easedOut(sized(1.2, {.time = time})), easedOut(sized(0.6, {.time = time})),
-                   easedOut(sized(1.2, {.time = time})),
-                   easedOut(sized(0.6, {.time = time, .delay = 600ms, .alpha = 0}))});
+    playAndRemove(
+        board, *mark,
+        {easedOut(sized(1.2, {.time = time})), easedOut(sized(0.6, {.time = time})),
+         easedOut(sized(1.2, {.time = time})), easedOut(sized(0.6, {.time = time, .delay = 600ms, .alpha = 0}))});
 }
 
 void showSkillName(Board& board, Slot caster, const std::string& name, Millis time) {

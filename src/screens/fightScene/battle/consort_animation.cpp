@@ -15,8 +15,18 @@ constexpr Millis appearance = 1500ms;
 constexpr int grandStars = 5;
 
 void burstPetals(Board& board) {
-    constexpr std::array<Point, 12> goals{{{-60, -60}, {140, -90}, {340, -90}, {540, -60}, {570, 250}, {570, 550},
-                                           {540, 860}, {340, 890}, {140, 890}, {-60, 860}, {-90, 550}, {-90, 250}}};
+    constexpr std::array<Point, 12> goals{{{-60, -60},
+                                           {140, -90},
+                                           {340, -90},
+                                           {540, -60},
+                                           {570, 250},
+                                           {570, 550},
+                                           {540, 860},
+                                           {340, 890},
+                                           {140, 890},
+                                           {-60, 860},
+                                           {-90, 550},
+                                           {-90, 250}}};
     constexpr int petalsPerGoal = 6;
     Random& random = board.random();
     for (const Point goal : goals) {

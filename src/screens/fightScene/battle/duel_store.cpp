@@ -26,7 +26,8 @@ DuelOpponent readOpponent(const Tables& tables, const JsonReader& json) {
     DuelOpponent opponent{.id = base.amount(), .name = base.next().text(), .level = base.integer()};
     battle::Rival& rival = opponent.rival;
     rival.lineup = readOpponentLineup(row.next());
-    rival.ministers = row.next().map([&](const JsonReader& each) { return battle::readRivalMinisterRow(tables, each); });
+    rival.ministers =
+        row.next().map([&](const JsonReader& each) { return battle::readRivalMinisterRow(tables, each); });
     opponent.winRate = row.number();
     rival.scienceLv = listOrEmpty(row.nextIfAny()).integers();
     RowReader titleBonus{listOrEmpty(row.nextIfAny())};

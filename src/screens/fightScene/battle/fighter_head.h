@@ -18,7 +18,7 @@ public:
     void dismiss();
     [[nodiscard]] Group& body() const { return *body_; }
 
-    /// What was lost lingers as a pale strip, which drains in `drainTime`.
+    /// What was lost lingers as a red strip, which drains in `drainTime`.
     void updateHpBar(battle::Troops troops, Millis drainTime);
     void showStatusMarks(const battle::StatusMarks& marks);
     void showTalentStun(bool isShown) { showLoop(jiyun_2_, stunEffect, isShown); }

@@ -90,7 +90,8 @@ void ResultPanel::showArenaWin(Amount points, int rank) {
     for (const double y : {288, 498}) sheet_->addImage("image/fightScene/xian.png", {240, y});
     sheet_->addImage("image/fightScene/textBackground.png", {240, prizeY});
     sheet_->addImage("image/fightScene/paimingtext.png", {256, prizeY, ReferencePoint::CenterRight});
-    newImgNum(*sheet_, std::to_string(rank), "image/diligence/num/", 0)->place({262, prizeY, ReferencePoint::CenterLeft});
+    newImgNum(*sheet_, std::to_string(rank), "image/diligence/num/", 0)
+        ->place({262, prizeY, ReferencePoint::CenterLeft});
 }
 
 void ResultPanel::showContinueHint() {
