@@ -10,6 +10,7 @@
 #include "screens/harem/feature.h"
 #include "screens/login/feature.h"
 #include "screens/promotion/feature.h"
+#include "screens/tasksAndGift/feature.h"
 #include "screens/treasury/feature.h"
 #include "screens/warriorScene/feature.h"
 #include "ui/toolkit_showcases.h"
@@ -31,6 +32,7 @@ Showcases registerFeatures(Game& game) {
     hanlin::registerOffices(game, showcases);
     promotion::registerPromotion(game, showcases);
     arena::registerArena(game);
+    tasks::registerTasks(game, showcases);
     return showcases;
 }
 

@@ -20,7 +20,7 @@ Feature addCampaign;
 Feature addArena;
 Feature addHarem, addNursery;
 Feature addMall, addRecharge;
-Feature addEvents;
+Feature addTasks, addEvents;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -55,6 +55,7 @@ inline constexpr std::array allFeatures{
     addRecharge,
     // Events and tasks
     addEvents,
+    addTasks,
 };
 
 }  // namespace palace::realm

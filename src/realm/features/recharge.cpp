@@ -1,3 +1,5 @@
+#include "realm/features/recharge.h"
+
 #include "realm/features/features.h"
 #include "realm/game/grants.h"
 
@@ -31,9 +33,13 @@ void startUnpaid(Context& context) {
 
 }  // namespace
 
+Json firstPayGiftRows() {
+    return Json::listOf(firstPayGift, displayRow);
+}
+
 void addRecharge(Registry& registry) {
     registry.command(
-        "18003", [](Context& context) { context.reply.set("FirstPayGift", Json::listOf(firstPayGift, displayRow)); });
+        "18003", [](Context& context) { context.reply.set("FirstPayGift", firstPayGiftRows()); });
     registry.onNewRole.add(startUnpaid);
     registry.onLogin.add(describeRecharge);
 }

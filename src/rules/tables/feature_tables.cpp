@@ -5,6 +5,7 @@
 #include "rules/hanlin/affairs.h"
 #include "rules/harbor/harbor_tables.h"
 #include "rules/tables/subject_readers.h"
+#include "rules/tasks/task_tables.h"
 #include "rules/treasury/treasury_tables.h"
 
 namespace palace {
@@ -17,6 +18,7 @@ void loadFeatureTables(const TableFiles& files, Tables& tables) {
     tables.features.emplace<AffairTables>(readAffairTables(files));
     tables.features.emplace<EffectTables>(readEffectTables(files.open("effects")));
     tables.features.emplace<GuideTables>(readGuideTables(files.open("guide")));
+    tables.features.emplace<TaskTables>(readTaskTables(files.open("tasks")));
     tables.features.emplace<TreasuryTables>(readTreasuryTables(files, tables));
     tables.features.emplace<HarborTables>(readHarborTables(files.open("harbor"), tables));
 }

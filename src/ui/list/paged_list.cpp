@@ -67,6 +67,7 @@ Handle<ScrollView> PagedList::makePage() {
         .listener = [this](const TouchEvent& touch) { onPageTouch(touch); },
     });
 
+    if (options_.drawHeader) options_.drawHeader(page->content());
     const auto first = static_cast<std::size_t>((page_ - 1) * rowsPerPage_);
     const std::size_t end = std::min(options_.count, first + static_cast<std::size_t>(rowsPerPage_));
     double y = options_.topPadding;

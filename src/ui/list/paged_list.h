@@ -26,6 +26,8 @@ struct PagedListOptions {
     std::function<void(Group& row, std::size_t index)> drawRow;
     double rowStep = 130;
     double topPadding = 0;
+    /// Draws into the top padding of every page.
+    std::function<void(Group& page)> drawHeader;
     double bottomPadding = 40;
     std::optional<int> rowsPerPage;  ///< the runtime record's `listRows` when absent
 

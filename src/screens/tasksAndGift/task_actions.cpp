@@ -1,0 +1,120 @@
+#include "screens/tasksAndGift/task_actions.h"
+
+#include <algorithm>
+#include "core/game.h"
+#include "core/save_award.h"
+#include "help/guide.h"
+#include "rules/awards/award_rows.h"
+#include "ui/router/loader.h"
+
+namespace palace::tasks {
+
+namespace {
+
+std::vector<AwardCard> readRewards(const std::optional<JsonReader>& list) {
+    return list ? readAwardCards(*list) : std::vector<AwardCard>{};
+}
+
+TaskRow readTaskRow(const JsonReader& row) {
+    return {.type = row.at(0).integer(),
+            .stage = row.at(1).integer(),
+            .progress = row.at(2).amount(),
+            .target = row.at(3).amount(),
+            .rewards = readRewards(row.findAt(4))};
+}
+
+MainQuest readMainQuest(const JsonReader& row) {
+    const auto goal = row.findAt(2);
+    return {.kind = static_cast<QuestKind>(row.at(1).integer()),
+            .goal = goal ? goal->integer() : 1,
+            .isReached = row.at(3).integer() == 1,
+            .etiquette = row.at(4).amount(),
+            .rewards = readRewards(row.findAt(5))};
+}
+
+/// Nothing when the field is absent or empty.
+template <class Row>
+std::optional<Row> findRow(const Reply& reply, std::string_view key, Row (*read)(const JsonReader&)) {
+    const auto row = reply.find(key);
+    return row && row->size() > 0 ? std::optional{read(*row)} : std::nullopt;
+}
+
+TaskBoard readBoard(const Reply& reply) {
+    TaskBoard board{.mainQuest = findRow(reply, "MainQuest", readMainQuest)};
+    for (const JsonReader& row : reply.elementsOr("EveryDay")) board.daily.push_back(readTaskRow(row));
+    for (const JsonReader& row : reply.elementsOr("GrowthGift")) board.growth.push_back(readTaskRow(row));
+    board.mainQuestFinished = !board.mainQuest;
+    return board;
+}
+
+double shareDone(const TaskRow& row) {
+    return row.target > 0 ? static_cast<double>(row.progress) / static_cast<double>(row.target) : 1;
+}
+
+QuestClaim takeQuestAwards(Game& game, const Reply& reply) {
+    if (!reply.has("GameObject")) return {};
+    const Amount etiquette = reply.amountOr("Etiquette", 0);
+    QuestClaim claim{saveAwardData(game, reply.find("GameObject")), etiquette, game.help.isOpen(guideChapter)};
+    help::closeChapter(game, guideChapter);
+    if (Beauty* heroine = findIn(game.rt.data.userBeauty, game.rt.data.mainBeautyId)) heroine->etiquetteExp += etiquette;
+    return claim;
+}
+
+}  // namespace
+
+void getData(Game& game, Then<> then) {
+    const auto fetchBoard = [&game, then](const Reply&) {
+        game.dataNetMod.networkRequest({
+            .data = command(game, "31001"),
+            .openLoading = Veil::Close,
+            .funcCallBack =
+                [&game, then](const Reply& reply) {
+                    game.rt.data.firstPayGift = readRewards(reply.find("FirstPayGift"));
+                    game.state<TaskBoard>() = readBoard(reply);
+                    then();
+                },
+        });
+    };
+    const auto loadGoods = [&game, fetchBoard](const Reply&) { setData(game, load::goods, fetchBoard); };
+    const auto loadBeauties = [&game, loadGoods](const Reply&) { setData(game, load::beauties, loadGoods); };
+    setData(game, load::ministers, loadBeauties, Veil::Open);
+}
+
+void sortDailyTasks(Game& game) {
+    std::ranges::stable_sort(game.state<TaskBoard>().daily, std::greater{}, shareDone);
+}
+
+void claimTask(Game& game, TaskList list, std::size_t index, Then<std::vector<AwardCard>> then) {
+    const TaskRow& row = game.state<TaskBoard>().rows(list).at(index);
+    game.dataNetMod.networkRequest({
+        .data = command(game, list == TaskList::Daily ? "31002" : "31004", {{"Type", row.type}, {"Level", row.stage}}),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack =
+            [&game, list, index, then](const Reply& reply) {
+                const auto next = findRow(reply, "Next", readTaskRow);
+                TaskRow& claimed = game.state<TaskBoard>().rows(list).at(index);
+                const auto awards = saveAwardData(game, reply.find("GameObject"));
+                claimed.haveGet = true;
+                if (next) claimed = *next;
+                then(awards);
+            },
+    });
+}
+
+void claimMainQuest(Game& game, Then<QuestClaim> then) {
+    game.dataNetMod.networkRequest({
+        .data = help::withGuide(game, guideChapter, command(game, "31005")),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack =
+            [&game, then](const Reply& reply) {
+                const auto next = findRow(reply, "Next", readMainQuest);
+                const QuestClaim claim = takeQuestAwards(game, reply);
+                auto& board = game.state<TaskBoard>();
+                board.mainQuestFinished = !next;
+                if (next) board.mainQuest = next;
+                then(claim);
+            },
+    });
+}
+
+}  // namespace palace::tasks

@@ -1,0 +1,122 @@
+#include "screens/tasksAndGift/task_scene.h"
+
+#include <fmt/format.h>
+#include "screens/tasksAndGift/rising_awards.h"
+#include "screens/tasksAndGift/task_rows.h"
+#include "screens/tasksAndGift/texts.h"
+#include "help/steps.h"
+#include "ui/boxes/empty_panel.h"
+#include "ui/boxes/toast.h"
+#include "ui/cards/award_reveal.h"
+#include "ui/common/palette.h"
+#include "ui/list/tab_bar.h"
+#include "ui/scenes/court_scenes.h"
+
+namespace palace::tasks {
+
+namespace {
+
+constexpr double pageLabelY = 758;
+
+}  // namespace
+
+TaskScene::TaskScene(Parent parent, Game& game) : Screen(parent, game) {
+    addBackdrop(*this, "image/task/backGround/bg.jpg");
+    tab_ = addGroup();
+    addFrame();
+    getData(game, whileShown([this] { showDailyTab(); }));
+}
+
+void TaskScene::addFrame() {
+    addImage("image/task/backGround/title.png", {240, 40});
+    addImage("image/common/other/nextL.png", {180, pageLabelY});
+    addImage("image/common/other/nextR.png", {300, pageLabelY});
+    addImage("image/bigBackGround/frame.png", {240, 438});
+    addButton(game_, *this, "image/fanhui.png", {440, 42}, [this] { leave(); });
+    addImage("image/common/bigGold.png", {335, 120});
+    gold_ = addText("", {.size = 24, .color = color::amber, .bold = true}, {357, 120, ReferencePoint::CenterLeft});
+    refreshGold();
+}
+
+void TaskScene::leave() {
+    if (!game_.help.helpView) return gotoScene(game_, scene::hub);
+    gotoScene(game_, scene::throneRoom);
+    help::removeHelp(game_);
+}
+
+void TaskScene::refreshGold() {
+    gold_->setText(std::to_string(player().cost.gold));
+}
+
+void TaskScene::showDailyTab() {
+    sortDailyTasks(game_);
+    showTab(TaskList::Daily, {});
+    if (board().daily.empty()) showEmptyPanel(texts::noDailyTask, 400);
+    if (game_.help.isOpen(guideChapter)) help::help7_2(game_);
+}
+
+void TaskScene::showGrowthTab() {
+    PagedListOptions options{.isLocked = game_.help.isOpen(guideChapter)};
+    if (options.isLocked) help::help7_3(game_);
+    if (board().mainQuest) {
+        options.topPadding = mainQuestHeight;
+        options.drawHeader = [this](Group& page) {
+            if (!board().mainQuest) return;
+            drawMainQuest(game_, page, *board().mainQuest, board().mainQuestFinished, [this] { claimQuest(); });
+        };
+    }
+    showTab(TaskList::Growth, std::move(options));
+    if (board().growth.empty()) showEmptyPanel(texts::noGrowthGift, board().mainQuest ? 500 : 400);
+}
+
+void TaskScene::showTab(TaskList list, PagedListOptions options) {
+    tab_->clear();
+    addTabBar(game_, *tab_,
+              {.tabs = {{"image/task/button/dayGift.png", [this] { showDailyTab(); }},
+                        {"image/task/button/growGift.png", [this] { showGrowthTab(); }}},
+               .current = static_cast<std::size_t>(list),
+               .first = {85, 120},
+               .step = 120});
+    options.top = 150;
+    options.height = 585;
+    options.count = board().rows(list).size();
+    options.rowStep = rowStep;
+    options.bottomPadding = 6;
+    options.pageText = Point{240, pageLabelY};
+    options.drawRow = [this, list](Group& row, std::size_t index) {
+        drawTaskRow(game_, row, list, board().rows(list).at(index), [this, list, index] { claim(list, index); });
+    };
+    list_ = tab_->add<PagedList>(game_, std::move(options));
+}
+
+void TaskScene::showEmptyPanel(TextId line, double y) {
+    alterViewOfNullMan(game_, *tab_, {.str = {text(line)}, .center = {240, y}});
+}
+
+void TaskScene::claim(TaskList list, std::size_t index) {
+    claimTask(game_, list, index, whileShown([this, list](const std::vector<AwardCard>& awards) {
+                  refresh();
+                  if (list == TaskList::Growth) return bounceOff(game_, awards);
+                  game_.gMusic.play(Sound::award);
+                  showClaimAwards(game_, *this, awards);
+              }));
+}
+
+void TaskScene::claimQuest() {
+    claimMainQuest(game_, whileShown([this](const QuestClaim& claim) { onQuestClaimed(claim); }));
+}
+
+void TaskScene::onQuestClaimed(const QuestClaim& claim) {
+    refresh();
+    bounceOff(game_, claim.awards, whileShown([this, claim] {
+                  if (claim.etiquette > 0) prompt(game_, fmt::format("蘇婉卿禮儀值 +{}", claim.etiquette));
+                  if (claim.closedChapter) help::help7_4(game_);
+              }));
+}
+
+void TaskScene::refresh() {
+    refreshGold();
+    list_->redraw();
+}
+
+}  // namespace palace::tasks

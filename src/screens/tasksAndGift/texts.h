@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/texts.h"
+
+namespace palace::tasks {
+
+namespace texts {
+
+inline constexpr TextId dailyReward{"tasksAndGift", 4};
+inline constexpr TextId noDailyTask{"tasksAndGift", 6};
+inline constexpr TextId growthReward{"tasksAndGift", 16};
+inline constexpr TextId notReached{"tasksAndGift", 17};
+inline constexpr TextId noGrowthGift{"tasksAndGift", 18};
+
+}  // namespace texts
+
+}  // namespace palace::tasks
