@@ -38,8 +38,7 @@ Json firstPayGiftRows() {
 }
 
 void addRecharge(Registry& registry) {
-    registry.command(
-        "18003", [](Context& context) { context.reply.set("FirstPayGift", firstPayGiftRows()); });
+    registry.command("18003", [](Context& context) { context.reply.set("FirstPayGift", firstPayGiftRows()); });
     registry.onNewRole.add(startUnpaid);
     registry.onLogin.add(describeRecharge);
 }

@@ -86,10 +86,10 @@ const std::map<int, GrowthGift> growthGifts{
 
 using enum QuestKind;
 constexpr std::array quests{
-    Quest{ConsortTitle, 3, 100}, Quest{KingLevel, 5, 100},   Quest{ConsortTitle, 4, 0},  Quest{OfficeGrade, 2, 200},
-    Quest{KingLevel, 10, 400},   Quest{ConsortTitle, 5, 0},  Quest{OfficeGrade, 3, 600}, Quest{KingLevel, 20, 900},
+    Quest{ConsortTitle, 3, 100}, Quest{KingLevel, 5, 100},    Quest{ConsortTitle, 4, 0},  Quest{OfficeGrade, 2, 200},
+    Quest{KingLevel, 10, 400},   Quest{ConsortTitle, 5, 0},   Quest{OfficeGrade, 3, 600}, Quest{KingLevel, 20, 900},
     Quest{ConsortTitle, 6, 0},   Quest{OfficeGrade, 5, 1500}, Quest{KingLevel, 30, 2000}, Quest{ConsortTitle, 7, 0},
-    Quest{OfficeGrade, 7, 3000}, Quest{KingLevel, 45, 4000}, Quest{ConsortTitle, 8, 0},  Quest{OfficeGrade, 9, 7000},
+    Quest{OfficeGrade, 7, 3000}, Quest{KingLevel, 45, 4000},  Quest{ConsortTitle, 8, 0},  Quest{OfficeGrade, 9, 7000},
     Quest{KingLevel, 60, 8000},  Quest{ConsortTitle, 9, 0},
 };
 

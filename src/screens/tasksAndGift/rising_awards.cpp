@@ -1,6 +1,7 @@
 #include "screens/tasksAndGift/rising_awards.h"
 
 #include <fmt/format.h>
+
 #include "screens/tasksAndGift/task_rows.h"
 #include "ui/common/palette.h"
 #include "ui/popups/announcements.h"

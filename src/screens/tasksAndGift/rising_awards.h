@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "rules/awards/award_card.h"
 #include "ui/view.h"
 

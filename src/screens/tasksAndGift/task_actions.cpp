@@ -1,6 +1,7 @@
 #include "screens/tasksAndGift/task_actions.h"
 
 #include <algorithm>
+
 #include "core/game.h"
 #include "core/save_award.h"
 #include "help/guide.h"
@@ -56,7 +57,8 @@ QuestClaim takeQuestAwards(Game& game, const Reply& reply) {
     const Amount etiquette = reply.amountOr("Etiquette", 0);
     QuestClaim claim{saveAwardData(game, reply.find("GameObject")), etiquette, game.help.isOpen(guideChapter)};
     help::closeChapter(game, guideChapter);
-    if (Beauty* heroine = findIn(game.rt.data.userBeauty, game.rt.data.mainBeautyId)) heroine->etiquetteExp += etiquette;
+    if (Beauty* heroine = findIn(game.rt.data.userBeauty, game.rt.data.mainBeautyId))
+        heroine->etiquetteExp += etiquette;
     return claim;
 }
 

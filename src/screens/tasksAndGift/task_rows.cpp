@@ -1,11 +1,13 @@
 #include "screens/tasksAndGift/task_rows.h"
 
-#include <fmt/format.h>
 #include <ranges>
-#include "screens/tasksAndGift/task_router.h"
-#include "screens/tasksAndGift/texts.h"
+
+#include <fmt/format.h>
+
 #include "core/game.h"
 #include "platform/display/sprite.h"
+#include "screens/tasksAndGift/task_router.h"
+#include "screens/tasksAndGift/texts.h"
 #include "ui/cards/award_reveal.h"
 #include "ui/common/palette.h"
 
@@ -25,7 +27,8 @@ std::string nameIn(const Table<Row>& table, int id) {
 }
 
 void addClaimButton(Game& game, Group& parent, Point center, Callback onClaim) {
-    parent.addSprite(SpriteSheet::grid("image/task/other/sheet1.png", {146, 56}, 2, 6), {.time = 700ms}, center)->play();
+    parent.addSprite(SpriteSheet::grid("image/task/other/sheet1.png", {146, 56}, 2, 6), {.time = 700ms}, center)
+        ->play();
     addButton(game, parent, "image/task/button/get.png", center, std::move(onClaim));
 }
 
@@ -117,7 +120,8 @@ void addRewardIcon(Game& game, Group& parent, const AwardCard& reward, double wi
         parent.addImage("image/script/other/exp2.png", {width, width}, center);
         return;
     }
-    const auto card = newHead(game, parent, {.typeID = reward.type, .sizeID = CardSize::Small, .setID = reward.id}, center);
+    const auto card =
+        newHead(game, parent, {.typeID = reward.type, .sizeID = CardSize::Small, .setID = reward.id}, center);
     card->setScale(width / std::max(card->width(), 1.0));
 }
 

@@ -1,10 +1,11 @@
 #include "screens/tasksAndGift/task_scene.h"
 
 #include <fmt/format.h>
+
+#include "help/steps.h"
 #include "screens/tasksAndGift/rising_awards.h"
 #include "screens/tasksAndGift/task_rows.h"
 #include "screens/tasksAndGift/texts.h"
-#include "help/steps.h"
 #include "ui/boxes/empty_panel.h"
 #include "ui/boxes/toast.h"
 #include "ui/cards/award_reveal.h"
