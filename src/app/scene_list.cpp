@@ -5,6 +5,7 @@
 #include "screens/fightScene/battle/feature.h"
 #include "screens/hanlin/feature.h"
 #include "screens/hanlin/offices/feature.h"
+#include "screens/fightScene/campaign/feature.h"
 #include "screens/hanlin/training_feature.h"
 #include "screens/harbor/feature.h"
 #include "screens/harem/feature.h"
@@ -26,6 +27,7 @@ Showcases registerFeatures(Game& game) {
     court::registerCourt(game, showcases);
     harem::registerHarem(game, showcases);
     fightScene::registerBattle(game, showcases);
+    campaign::registerCampaign(game, showcases);
     treasury::registerTreasury(game, showcases);
     hanlin::registerHanlin(game, showcases);
     harbor::registerHarbor(game, showcases);

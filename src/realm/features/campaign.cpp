@@ -1,5 +1,11 @@
+#include "realm/features/harbor.h"
 #include "realm/features/features.h"
+#include "realm/game/counters.h"
 #include "realm/game/grants.h"
+#include "rules/awards/award_rows.h"
+#include "rules/campaign/progress.h"
+#include "rules/levelling.h"
+#include "rules/lookups.h"
 
 namespace palace::realm {
 namespace {
@@ -29,6 +35,80 @@ void countPlayersByChapter(Context& context) {
     context.reply.set("FightPlanCount", Json::listOf(counts));
 }
 
+/// Those who have cleared the chapter.
+void listConquerors(Context& context) {
+    constexpr std::size_t listed = 3;
+    const int chapter = context.request.integer("Script", 1, context.tables.chapterCount);
+    std::vector<std::string> names;
+    for (const Role& role : context.world.roles()) {
+        if (names.size() < listed && role.player.script.value().chapter > chapter) names.push_back(role.name);
+    }
+    context.reply.set("RoleNameList", Json::listOf(names));
+}
+
+/// The stronghold that a report names. Refuses one that the role cannot have fought.
+campaign::Site reportedSite(const Context& context, const campaign::CampaignTables& tables) {
+    const auto mode = static_cast<campaign::Mode>(context.request.integer("FightType", 1, 2));
+    const int chapter = context.request.integer("Script", 1, context.tables.chapterCount);
+    const campaign::Site site{mode, chapter, context.request.integer("Section", 1)};
+    const PlayerState& player = context.player;
+    const bool isReached =
+        mode == campaign::Mode::Elite ? campaign::isEliteOpen(player, chapter) : chapter <= player.script->chapter;
+    require(isReached && visibleStrongholds(tables, player, mode, chapter).isOpen(site.stronghold), "關卡尚未開啟");
+    require(!isAtLimit(tables, player, site), "今日討伐次數已用完");
+    return site;
+}
+
+/// The client rolls the drops; each must be one of the stronghold's, and comes once at most.
+void grantDrops(Context& context, std::vector<campaign::Drop> possible) {
+    for (const AwardCard& award : readAwardCards(context.request.json("AddObject"))) {
+        const auto drop = std::ranges::find_if(
+            possible, [&](const campaign::Drop& each) { return each.type == award.type && each.id == award.id; });
+        require(drop != possible.end() && award.count == 1);
+        possible.erase(drop);
+        grant(context, award);
+    }
+}
+
+void trainLineup(Context& context, Amount experience) {
+    std::vector<Json> rows;
+    rows.emplace_back(experience);
+    for (const MinisterKey key : workMinisterCount(context.player)) {
+        Minister& minister = owned(context.player.userMinister, key);
+        const LevelGain gain =
+            caclMinisterUpgrade(context.tables, {.lv = minister.lv,
+                                                 .levelMax = levelCap(context.tables, context.player),
+                                                 .starLevel = minister.starLevel,
+                                                 .experience = minister.experience + experience});
+        minister.lv += gain.addLvs;
+        minister.experience = gain.experience;
+        rows.push_back(Json::list({wireKey(key), minister.lv, minister.experience}));
+    }
+    context.reply.set("Ministers", Json::listOf(rows));
+}
+
+void reportWin(Context& context) {
+    constexpr Amount ministerShare = 3;
+    const auto& tables = context.tables.get<campaign::CampaignTables>();
+    const campaign::Site site = reportedSite(context, tables);
+    const campaign::StrongholdRow& stronghold = tables.at(site);
+    PlayerState& player = context.player;
+
+    require(player.king.stamina >= tables.energy(site.mode), "體力不足");
+    player.king.stamina -= tables.energy(site.mode);
+    countFights(tables, player, site, 1);
+    const campaign::NextProgress next = nextProgress(tables, player, site);
+    player.script = next.script;
+    player.scriptJY = next.scriptJY;
+    if (next.script.chapter > 2) reachCounter(context, Counter::ChaptersCleared, next.script.chapter - 1);
+
+    grantKingExperience(context, stronghold.rewardAdd.experience);
+    grantSilver(context, stronghold.rewardAdd.silver);
+    grantDrops(context, stronghold.drops);
+    trainLineup(context, stronghold.rewardAdd.experience * ministerShare);
+    context.reply.set("MaxDiplomacy", maxDiplomacy(context)).set("MultPower", Json::listOf(player.expMultiple));
+}
+
 void renewFights(Context& context) {
     PlayerState& player = context.player;
     player.scriptJY.resize(chapterCount(context), 1);
@@ -46,6 +126,8 @@ void winFirstFight(Context& context) {
 void addCampaign(Registry& registry) {
     registry.command("7001", loadCampaign);
     registry.command("7005", countPlayersByChapter);
+    registry.command("7006", listConquerors);
+    registry.command("7007", reportWin);
     registry.onNewRole.add([](Context& context) { context.player.script.emplace(); });
     registry.onSkippedChapter[5].add(winFirstFight);
     registry.onVeteran.add([](Context& context) { context.player.script = {.chapter = 3, .stronghold = 1}; });

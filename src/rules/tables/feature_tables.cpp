@@ -1,5 +1,6 @@
 #include "rules/arena/arena_tables.h"
 #include "rules/battle/battle_tables.h"
+#include "rules/campaign/campaign_tables.h"
 #include "rules/effects/effect_tables.h"
 #include "rules/guide/guide_tables.h"
 #include "rules/hanlin/affairs.h"
@@ -16,6 +17,7 @@ void loadFeatureTables(const TableFiles& files, Tables& tables) {
     tables.features.emplace<ArenaTables>(readArenaTables(files.open("arena")));
     tables.features.emplace<battle::BattleTables>(battle::readBattleTables(files.open("battle"), tables));
     tables.features.emplace<AffairTables>(readAffairTables(files));
+    tables.features.emplace<campaign::CampaignTables>(campaign::readCampaignTables(files.open("campaign"), tables));
     tables.features.emplace<EffectTables>(readEffectTables(files.open("effects")));
     tables.features.emplace<GuideTables>(readGuideTables(files.open("guide")));
     tables.features.emplace<TaskTables>(readTaskTables(files.open("tasks")));

@@ -1,0 +1,170 @@
+#include "screens/fightScene/campaign/campaign_actions.h"
+
+#include "base/json.h"
+#include "core/achievements.h"
+#include "core/save_award.h"
+#include "help/guide.h"
+#include "help/steps.h"
+#include "screens/fightScene/campaign/texts.h"
+#include "ui/boxes/modal_box.h"
+#include "ui/boxes/toast.h"
+#include "ui/scenes/battle_scenes.h"
+#include "ui/scenes/fight_scenes.h"
+#include "ui/touch_mask.h"
+
+namespace palace::campaign {
+
+namespace {
+
+struct WinReport {
+    Site site;
+    Form request;
+    Handle<Group> view;
+    Callback showResult;
+};
+
+Form winRequest(Game& game, const Site& site, const CampaignResult& result) {
+    const auto counts = [](const StrongholdCounts& chapter) { return Json::listOf(chapter); };
+    const auto drop = [](const AwardCard& card) { return Json::list({static_cast<int>(card.type), card.id, 1}); };
+    return help::withGuide(game, guideChapter,
+                           command(game, "7007",
+                                   {{"FightType", static_cast<int>(site.mode)},
+                                    {"Script", site.chapter},
+                                    {"Section", site.stronghold},
+                                    {"FightTimes", Json::listOf(fightCounters(game.rt.data, site.mode), counts).dump()},
+                                    {"EliteTimes", Json::listOf(result.tempResult.scriptJY).dump()},
+                                    {"AddObject", Json::listOf(result.rewardList, drop).dump()}}));
+}
+
+void enterNextChapter(Game& game) {
+    PlayerState& player = game.rt.data;
+    player.mapPage = openMapPages(campaignTables(game), player);
+    const auto reached = static_cast<std::size_t>(player.script->chapter - 1);
+    std::vector<int>& counts = player.fightPlanCount;
+    counts.resize(std::max(counts.size(), reached + 1));
+    counts[reached - 1] = std::max(counts[reached - 1] - 1, 0);
+    ++counts[reached];
+}
+
+/// The first element is the experience that each has gained; the others are a key, a level and an experience.
+void applyMinisters(PlayerState& player, CampaignResult& result, const std::vector<JsonReader>& rows) {
+    if (rows.empty()) return;
+    result.mAddExp = rows.front().amount();
+    for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+        const auto owned = player.userMinister.find(MinisterKey{row->at(0).amount()});
+        if (owned == player.userMinister.end()) continue;
+        auto& [key, minister] = *owned;
+        const int level = row->at(1).integer();
+        if (level > minister.lv) result.ministerUpLv.insert(key);
+        minister.lv = level;
+        minister.experience = row->at(2).amount();
+    }
+}
+
+void applyWinReply(Game& game, const Reply& reply) {
+    PlayerState& player = game.rt.data;
+    CampaignResult& result = sessionOf(game).campaignResult;
+    // All that can fail to be read comes before the awards, whose banners cannot be taken back.
+    player.MaxDiplomacy = reply.integerOr("MaxDiplomacy", player.MaxDiplomacy);
+    const std::vector<JsonReader> multiples = reply.elementsOr("MultPower");
+    for (std::size_t i = 0; i < player.expMultiple.size(); ++i) {
+        player.expMultiple[i] = i < multiples.size() ? multiples[i].number() : 1;
+    }
+    applyMinisters(player, result, reply.elementsOr("Ministers"));
+    result.giftData = saveAwardData(game, reply.find("GameObject"));
+
+    player.script = result.tempResult.script;
+    player.scriptJY = result.tempResult.scriptJY;
+    if (result.tempResult.nextScript) enterNextChapter(game);
+    if (player.script->chapter > 2) setCounter(game, Counter::ChaptersCleared, player.script->chapter - 1);
+    setCounter(game, Counter::KingLevel, player.king.level);
+}
+
+void giveUp(Game& game) {
+    ChapterChoice& choice = sessionOf(game).chapterChoice;
+    choice.shaodang = false;
+    choice.sourceList = true;
+    gotoScene(game, scene::campaignMap, CampaignEntry::StrongholdList);
+}
+
+void reportWin(Game& game, const WinReport& report);
+
+void offerRetry(Game& game, const WinReport& report) {
+    const auto masked = [&game](Callback answer) {
+        return [&game, answer = std::move(answer)] {
+            maskTouchesFor(game, 50ms);
+            answer();
+        };
+    };
+    confirmBox(game, *report.view,
+               {.title = game.gString[texts::retryTitle],
+                .lines = {game.gString[texts::reportLost], game.gString[texts::askRetry]},
+                .onConfirm = masked([&game, report] { reportWin(game, report); }),
+                .onCancel = masked([&game] { giveUp(game); }),
+                .images = frames::popup});
+}
+
+void reportWin(Game& game, const WinReport& report) {
+    // A reply that cannot be read is offered again like a lost one.
+    const auto isSettled = std::make_shared<bool>(false);
+    game.dataNetMod.networkRequest({
+        .data = report.request,
+        .openLoading = Veil::UntilReply,
+        .funcCallBack =
+            [&game, report, isSettled](const Reply& reply) {
+                applyWinReply(game, reply);
+                help::closeChapter(game, guideChapter);
+                *isSettled = true;
+                if (report.view) report.showResult();
+            },
+        .failureListener =
+            [&game, report, isSettled](const Reply& reply) {
+                *isSettled = true;
+                countFights(campaignTables(game), game.rt.data, report.site, -1);
+                prompt(game, reply.textOr("Message", ""));
+                if (report.view) giveUp(game);
+            },
+        .aloneAlert = true,
+        .onEnded =
+            [&game, report, isSettled] {
+                if (!*isSettled && report.view) offerRetry(game, report);
+            },
+    });
+}
+
+}  // namespace
+
+void requestChapterNames(Game& game, int chapter, Then<std::vector<std::string>> then) {
+    game.dataNetMod.networkRequest({
+        .data = command(game, "7006", {{"Script", chapter}}),
+        .funcCallBack = [then = std::move(then)](const Reply& reply) { then(reply["RoleNameList"].texts()); },
+        .aloneAlert = true,
+    });
+}
+
+void startFight(Game& game) {
+    const auto settle = [&game](const FinishedFight& fight) {
+        gameOver(game, fight.view, fight.isWon(),
+                 [&game] { gotoScene(game, scene::campaignMap, CampaignEntry::FightResult); });
+    };
+    const StrongholdRow& stronghold = campaignTables(game).at(sessionOf(game).site());
+    help::removeHelp(game);
+    gotoScene(game, scene::battle,
+              {.encounter = {battle::Mode::Campaign, stronghold.ministerids}, .onFinished = settle});
+}
+
+void gameOver(Game& game, Group& view, bool isWin, Callback showResult) {
+    const CampaignTables& tables = campaignTables(game);
+    const Site site = sessionOf(game).site();
+    CampaignResult& result = sessionOf(game).campaignResult;
+    result = {.isWin = isWin,
+              .rewardList = game.state<DropRoller>().rollDrops(tables.at(site).drops, game.platform.random(),
+                                                               game.platform.wallClock())};
+    if (!isWin) return showResult();
+
+    result.tempResult = nextProgress(tables, game.rt.data, site);
+    countFights(tables, game.rt.data, site, 1);
+    reportWin(game, {site, winRequest(game, site, result), Handle<Group>{&view}, std::move(showResult)});
+}
+
+}  // namespace palace::campaign

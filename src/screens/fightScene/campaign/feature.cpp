@@ -1,0 +1,31 @@
+#include "screens/fightScene/campaign/feature.h"
+
+#include "screens/fightScene/campaign/map_script_scene.h"
+#include "ui/router/router.h"
+#include "ui/scenes/court_scenes.h"
+
+namespace palace::campaign {
+
+namespace {
+
+void showLoss(Game& game) {
+    sessionOf(game).campaignResult = {};
+    gotoScene(game, scene::campaignMap, CampaignEntry::FightResult);
+}
+
+/// Opens the guide's chapter on the campaign, and the one that it leads into.
+void showGuide(Game& game) {
+    game.help.guide[guideChapter] = game.help.guide[nextGuideChapter] = 0;
+    gotoScene(game, scene::hub);
+}
+
+}  // namespace
+
+void registerCampaign(Game& game, Showcases& showcases) {
+    addScene<MapScriptScene>(game, scene::campaignMap);
+    showcases["campaign"] = goToMapScriptScene;
+    showcases["campaign.loss"] = showLoss;
+    showcases["campaign.guide"] = showGuide;
+}
+
+}  // namespace palace::campaign

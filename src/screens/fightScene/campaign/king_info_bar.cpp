@@ -1,0 +1,74 @@
+#include "screens/fightScene/campaign/king_info_bar.h"
+
+#include "screens/fightScene/campaign/pieces.h"
+#include "screens/fightScene/campaign/texts.h"
+#include "ui/common/palette.h"
+
+namespace palace::campaign {
+
+namespace {
+
+constexpr const char* goldIcon = "image/common/bigGold.png";
+constexpr const char* silverIcon = "image/common/bigMoney.png";
+
+double shownRatio(Amount part, Amount whole) {
+    return std::clamp(static_cast<double>(part) / static_cast<double>(std::max<Amount>(whole, 1)), 0.001, 1.0);
+}
+
+}  // namespace
+
+KingInfoBar::KingInfoBar(Parent parent, Game& game, Kind kind) : View(parent, game), kind_(kind) {
+    refresh();
+}
+
+void KingInfoBar::refresh() {
+    clear();
+    switch (kind_) {
+        case Kind::Map:
+            addImage("image/fightScene/fight.png", {240, 42});
+            addLevel({44, 110});
+            addFunds(goldIcon, player().cost.gold, {44, 136});
+            addGauge(texts::experience, BarColor::Yellow, experienceRatio(), {236, 110});
+            addGauge(texts::stamina, BarColor::Green, staminaRatio(), {236, 136});
+            break;
+        case Kind::StrongholdList:
+            addFunds(silverIcon, player().king.silver, {316, 122});
+            addFunds(goldIcon, player().cost.gold, {316, 150});
+            break;
+        case Kind::SweepList:
+            const std::string percent = "( " + std::to_string(static_cast<int>(experienceRatio() * 100)) + " %)";
+            addRuns(*this, {addLevel({44, 110}), 110}, 24, {{percent, color::willow, 8}});
+            addGauge(texts::stamina, BarColor::Green, staminaRatio(), {44, 136});
+            addFunds(silverIcon, player().king.silver, {316, 110});
+            addFunds(goldIcon, player().cost.gold, {316, 136});
+            break;
+    }
+}
+
+void KingInfoBar::addFunds(const char* icon, Amount amount, Point start) {
+    addImage(icon, {start, ReferencePoint::CenterLeft});
+    addRuns(*this, {start.x + 36, start.y}, 26, {{std::to_string(amount), color::apricot}});
+}
+
+double KingInfoBar::addLevel(Point start) {
+    return addRuns(*this, start, 26,
+                   {{text(texts::level), color::amber}, {std::to_string(player().king.level), color::apricot}});
+}
+
+void KingInfoBar::addGauge(TextId label, BarColor color, double ratio, Point start) {
+    const double x = addRuns(*this, start, 26, {{text(label), color::amber}}) + 6;
+    create_progressBar_bg(*this, {.x = x, .y = start.y, .width = 156, .height = 16});
+    create_progressBar(*this, {.color = color, .x = x + 1.5, .y = start.y, .width = 153, .height = 13, .xScale = ratio});
+}
+
+double KingInfoBar::staminaRatio() const {
+    return shownRatio(player().king.stamina, tables().kingLv.atOrLast(player().king.level).energyMax);
+}
+
+double KingInfoBar::experienceRatio() const {
+    const auto& levels = tables().kingLv;
+    const int next = std::min(player().king.level + 1, levels.lastId());
+    return shownRatio(player().king.experience, levels.atOrLast(next).experience - levels.atOrLast(next - 1).experience);
+}
+
+}  // namespace palace::campaign

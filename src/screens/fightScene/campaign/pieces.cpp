@@ -1,0 +1,79 @@
+#include "screens/fightScene/campaign/pieces.h"
+
+#include "screens/fightScene/campaign/texts.h"
+#include "ui/boxes/toast.h"
+#include "ui/cards/award_reveal.h"
+#include "ui/common/palette.h"
+#include "ui/common/text_units.h"
+#include "ui/popups/stamina_box.h"
+
+namespace palace::campaign {
+
+namespace {
+
+std::string notableDropName(const Game& game, const Drop& drop) {
+    // The description of a token of office or of a blueprint starts with what it is for.
+    constexpr int firstToken = 29;
+    constexpr int lastBlueprint = 54;
+    const std::string title = awardTitle(game, {.type = drop.type, .id = drop.id});
+    if (drop.type != AwardType::Item || drop.id < firstToken || drop.id > lastBlueprint) return title;
+    return title + "(" + cut(game.gSetting.treasure.at(drop.id).detail3, 4).front() + ")";
+}
+
+}  // namespace
+
+double addRuns(Group& parent, Point start, double size, const std::vector<TextRun>& runs) {
+    double x = start.x;
+    for (const TextRun& run : runs) {
+        const Place place{x + run.gap, start.y, ReferencePoint::CenterLeft};
+        x = parent.addText(run.text, {.size = size, .color = run.color}, place)->bounds().right();
+    }
+    return x;
+}
+
+Handle<Group> addCenteredRuns(Group& parent, Point center, double size, const std::vector<TextRun>& runs) {
+    const auto line = parent.addGroup(center);
+    line->moveBy({-addRuns(*line, {}, size, runs) / 2, 0});
+    return line;
+}
+
+double addStrongholdName(Game& game, Group& row, const StrongholdRow& stronghold, Point start) {
+    const auto drop = notableDrop(stronghold);
+    const auto name = row.addText(stronghold.name, {.size = 35, .color = color::ivory, .bold = true},
+                                  {start.x, start.y - (drop ? 16 : 0), ReferencePoint::CenterLeft});
+    if (!drop) return name->bounds().right();
+    const std::string line = game.gString[texts::notableDrop] + notableDropName(game, *drop);
+    return std::max(name->bounds().right(), addRuns(row, {start.x, start.y + 20}, 24, {{line, color::amber}}));
+}
+
+Handle<Group> addListChrome(Group& list, const std::string& title, Color titleColor, Callback onBack) {
+    addBackdrop(list, "image/bigBackGround/2.jpg");
+    const auto body = list.addGroup();
+    list.addImage("image/bigBackGround/frame.png", {240, 438});
+    list.addText(title, {.size = 35, .color = titleColor, .bold = true}, {240, 40});
+    addSilentButton(list, "image/common/button/mail_back.png", {440, 42}, std::move(onBack));
+    const auto blocker = addBlocker(list);
+    blocker->after(300ms, [blocker] { blocker->remove(); });
+    return body;
+}
+
+bool checkCanFight(Game& game, Group& view, const Site& site, TextId atLimit, Callback onStaminaBought) {
+    const CampaignTables& tables = campaignTables(game);
+    if (isAtLimit(tables, game.rt.data, site)) {
+        prompt(game, game.gString[atLimit]);
+        return false;
+    }
+    if (game.rt.data.king.stamina < tables.energy(site.mode)) {
+        remindInfo(game, view, std::move(onStaminaBought));
+        return false;
+    }
+    return true;
+}
+
+void playMapMusic(Game& game) {
+    game.gMusic.stopAll();
+    game.gMusic.play(Sound::btnTouch);
+    game.gMusic.loop(Sound::map);
+}
+
+}  // namespace palace::campaign

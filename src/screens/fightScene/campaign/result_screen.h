@@ -1,0 +1,33 @@
+#pragma once
+
+#include "screens/fightScene/campaign/session.h"
+#include "ui/controls.h"
+#include "ui/view.h"
+
+namespace palace::campaign {
+
+/// What the last fight or sweep brought; after a loss, three ways to grow stronger.
+class ResultScreen : public View {
+public:
+    /// `onClosed` runs when it has removed itself.
+    ResultScreen(Parent parent, Game& game, Callback onClosed);
+
+private:
+    void onRelease() override { onClosed_ = nullptr; }
+    void addWin(const CampaignResult& result);
+    void addMultiplierBanner();
+    void addGains(const std::vector<AwardCard>& awards);
+    void addMinister(MinisterKey key, const CampaignResult& result, Point center);
+    void addLoss();
+    void onTapped();
+
+    Callback onClosed_;
+    // What the first tap has yet to show.
+    bool kingLvUP_ = false;
+    std::vector<AwardCard> reveal_;
+};
+
+/// Tells that a chapter's elite mode has opened, and flies to its switch.
+void showEliteOpenNotice(Game& game, Group& parent);
+
+}  // namespace palace::campaign

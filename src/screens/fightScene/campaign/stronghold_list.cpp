@@ -1,0 +1,166 @@
+#include "screens/fightScene/campaign/stronghold_list.h"
+
+#include "help/steps.h"
+#include "platform/display/sprite.h"
+#include "screens/fightScene/campaign/campaign_actions.h"
+#include "screens/fightScene/campaign/pieces.h"
+#include "screens/fightScene/campaign/stronghold_panel.h"
+#include "screens/fightScene/campaign/texts.h"
+#include "ui/boxes/toast.h"
+#include "ui/common/palette.h"
+#include "ui/pieces/image_number.h"
+
+namespace palace::campaign {
+
+namespace {
+
+constexpr Rect listArea{0, 237, 480, 548};
+constexpr double visibleHeight = 528;
+constexpr double rowHeight = 105;
+constexpr double rowStep = 115;
+constexpr double bottomMargin = 30;
+constexpr double namesY = 768;
+constexpr Point fightButton{155, rowHeight / 2};
+constexpr int lockedBackground = 4;
+
+double rowTop(int stronghold) {
+    return 45 + (stronghold - 1) * rowStep;
+}
+
+std::string firstThree(const std::vector<std::string>& names) {
+    std::string line;
+    for (std::size_t i = 0; i < std::min<std::size_t>(names.size(), 3); ++i) line += (i > 0 ? "、" : "") + names[i];
+    return line;
+}
+
+}  // namespace
+
+StrongholdList::StrongholdList(Parent parent, Game& game, Exits exits)
+    : View(parent, game),
+      exits_(std::move(exits)),
+      mode_(sessionOf(game).chapterChoice.dataFlag),
+      chapter_(sessionOf(game).chapterChoice.scriptIndex) {
+    const bool isGuided = runGuide();
+    playMapMusic(game);
+
+    const ChapterRow& chapter = campaignTables(game).chapters(mode_).at(chapter_);
+    const auto body = addListChrome(*this, chapter.name, color::apricot, [this] { exits_.back(); });
+    addModeButton(*body, Mode::Normal, "image/script/button/putong.png", {100, 136});
+    addModeButton(*body, Mode::Elite, "image/script/button/jinying.png", {235, 136});
+    header_ = body->add<KingInfoBar>(game, KingInfoBar::Kind::StrongholdList);
+    body->addImage("image/script/banner/" + std::to_string(chapter.imgId) + ".jpg", {240, 202});
+
+    scroller_ = body->add<ScrollView>(ScrollViewOptions{.area = listArea,
+                                                        .horizontalScrollDisabled = true,
+                                                        .verticalScrollDisabled = isGuided,
+                                                        .bottomPadding = bottomMargin + 20});
+    scroller_->content().addText(chapter.text.back(), {.size = 28, .color = color::amber, .bold = true}, {240, 22});
+    const VisibleStrongholds visible = visibleStrongholds(campaignTables(game), player(), mode_, chapter_);
+    for (int stronghold = 1; stronghold <= visible.rows; ++stronghold) addRow(stronghold, visible);
+    addNamesLine(*body);
+    restorePosition();
+}
+
+bool StrongholdList::runGuide() {
+    if (game_.help.isOpen(guideChapter)) {
+        help::help5_3(game_);
+    } else if (game_.help.isOpen(nextGuideChapter)) {
+        help::help5_4(game_);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void StrongholdList::addModeButton(Group& body, Mode mode, const ButtonImages& images, Point center) {
+    if (mode == mode_) {
+        body.addImage(images.pressed, center);
+    } else {
+        addSilentButton(body, images, center, [this, mode] { switchTo(mode); });
+    }
+}
+
+void StrongholdList::switchTo(Mode mode) {
+    if (mode == Mode::Elite && !isEliteOpen(player(), chapter_)) return prompt(game_, text(texts::eliteClosed));
+    sessionOf(game_).chapterChoice.sourceList = false;
+    exits_.toMode(mode);
+}
+
+void StrongholdList::addNamesLine(Group& body) {
+    body.addBox({screenW, 36}, color::ink, {240, namesY})->swallowInput();
+    const double x = addRuns(body, {32, namesY}, 27, {{text(texts::conquerors), {240, 160, 95}}});
+    const auto show = [this, &body, x](const std::vector<std::string>& names) {
+        addRuns(body, {x, namesY}, 27, {{firstThree(names), color::willow}});
+        sessionOf(game_).roleNameCache = names;
+    };
+    if (const auto cached = sessionOf(game_).roleNameCache) return show(*cached);
+    requestChapterNames(game_, chapter_, whileShown(show));
+}
+
+void StrongholdList::addRow(int stronghold, const VisibleStrongholds& visible) {
+    const StrongholdRow& data = campaignTables(game_).at(site(stronghold));
+    const bool isOpen = visible.isOpen(stronghold);
+    const auto row = rows_.emplace_back(scroller_->content().addGroup({240, rowTop(stronghold)}));
+    const int background = isOpen ? static_cast<int>(data.flagNum) : lockedBackground;
+    row->addImage("image/script/other/rowbg" + std::to_string(background) + ".png", {0, rowHeight / 2})
+        ->onTap([this, stronghold] { onRowTapped(stronghold); });
+    newImgNum(*row, std::to_string(stronghold), isOpen ? "image/script/num/" : "image/script/locknum/")
+        ->place({-165, rowHeight / 2, ReferencePoint::Center});
+    addStrongholdName(game_, *row, data, {-118, rowHeight / 2});
+
+    if (!isOpen) {
+        row->addImage("image/script/button/locktaofa.png", fightButton);
+        return;
+    }
+    addSilentButton(*row, "image/script/button/taofa.png", fightButton, [this, stronghold] { fight(stronghold); });
+    if (visible.current != stronghold) return;
+    const auto shimmer = row->addSprite(SpriteSheet::grid("image/diligence/animation.png", {148, 148}, 4, 8),
+                                        {.time = 800ms}, fightButton);
+    shimmer->setScale(0.8);
+    shimmer->play();
+}
+
+void StrongholdList::restorePosition() {
+    const Session& session = sessionOf(game_);
+    const int rows = static_cast<int>(rows_.size());
+    if (session.chapterChoice.sourceList) {
+        const StrongholdChoice& last = session.strongholdChoice;
+        if (session.isPanelShown && last.strongholdIndex <= rows) showPanel(last.strongholdIndex);
+        return scroller_->scrollTo({0, last.strongholdList_y}, 100ms);
+    }
+    showPanel(std::nullopt);
+    if (rows >= 4) scroller_->scrollTo({0, visibleHeight - (rowTop(rows) + rowHeight + bottomMargin)}, 100ms);
+}
+
+void StrongholdList::onRowTapped(int stronghold) {
+    const double offset = scroller_->contentPosition().y;
+    if (openRow_ == stronghold) {
+        showPanel(std::nullopt);
+        return scroller_->scrollTo({0, offset}, 100ms);
+    }
+    showPanel(stronghold);
+    const double needed = rowTop(stronghold) + rowHeight + panelHeight(campaignTables(game_).at(site(stronghold))) + 20;
+    scroller_->scrollTo({0, std::min(offset, visibleHeight - needed)}, 100ms);
+}
+
+void StrongholdList::showPanel(std::optional<int> stronghold) {
+    if (panel_) panel_->remove();
+    openRow_ = stronghold;
+    sessionOf(game_).isPanelShown = stronghold.has_value();
+    int number = 0;
+    for (const auto& row : rows_) row->setY(rowTop(++number));
+    if (!stronghold) return;
+
+    const double height = panelHeight(campaignTables(game_).at(site(*stronghold)));
+    for (auto row = rows_.begin() + *stronghold; row != rows_.end(); ++row) (*row)->moveBy({0, height});
+    panel_ = addStrongholdPanel(game_, scroller_->content(), site(*stronghold), {240, rowTop(*stronghold) + 90});
+    panel_->toBack();
+}
+
+void StrongholdList::fight(int stronghold) {
+    if (!checkCanFight(game_, *this, site(stronghold), texts::noFightsLeft, [this] { header_->refresh(); })) return;
+    sessionOf(game_).strongholdChoice = {stronghold, scroller_->contentPosition().y};
+    startFight(game_);
+}
+
+}  // namespace palace::campaign
