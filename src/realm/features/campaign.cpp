@@ -1,5 +1,5 @@
-#include "realm/features/harbor.h"
 #include "realm/features/features.h"
+#include "realm/features/harbor.h"
 #include "realm/game/counters.h"
 #include "realm/game/grants.h"
 #include "rules/awards/award_rows.h"

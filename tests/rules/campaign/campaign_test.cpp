@@ -30,8 +30,8 @@ TEST_F(Campaign, AListShowsTheStrongholdsUpToTheFrontierAndOneLocked) {
         int level;
         VisibleStrongholds expected;
     } cases[] = {
-        {Mode::Normal, 1, 10, {2, true, 1}}, {Mode::Normal, 2, 19, {2, true}},   {Mode::Normal, 3, 30, {3, false, 3}},
-        {Mode::Elite, 2, 10, {3, true, 2}},  {Mode::Elite, 3, 19, {3, true}},    {Mode::Elite, 1, 9, {1, true}},
+        {Mode::Normal, 1, 10, {2, true, 1}}, {Mode::Normal, 2, 19, {2, true}}, {Mode::Normal, 3, 30, {3, false, 3}},
+        {Mode::Elite, 2, 10, {3, true, 2}},  {Mode::Elite, 3, 19, {3, true}},  {Mode::Elite, 1, 9, {1, true}},
         {Mode::Elite, 4, 30, {3, false}},    {Mode::Elite, 4, 10, {3, false}},
     };
     for (const auto& [mode, next, level, expected] : cases) {

@@ -22,10 +22,10 @@ void slideIn(Group& card, int place, Callback onLanded) {
     const double x = card.x();
     card.setX(x + (place == 2 ? screenW : -screenW));
     animations::playSteps(card,
-              {{.time = 200ms, .delay = place * 100ms, .x = x, .easing = Easing::InQuad},
-               {.time = 100ms, .x = x + 5},
-               {.time = 100ms, .x = x}},
-              std::move(onLanded));
+                          {{.time = 200ms, .delay = place * 100ms, .x = x, .easing = Easing::InQuad},
+                           {.time = 100ms, .x = x + 5},
+                           {.time = 100ms, .x = x}},
+                          std::move(onLanded));
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ double KingInfoBar::addLevel(Point start) {
 void KingInfoBar::addGauge(TextId label, BarColor color, double ratio, Point start) {
     const double x = addRuns(*this, start, 26, {{text(label), color::amber}}) + 6;
     create_progressBar_bg(*this, {.x = x, .y = start.y, .width = 156, .height = 16});
-    create_progressBar(*this, {.color = color, .x = x + 1.5, .y = start.y, .width = 153, .height = 13, .xScale = ratio});
+    create_progressBar(*this,
+                       {.color = color, .x = x + 1.5, .y = start.y, .width = 153, .height = 13, .xScale = ratio});
 }
 
 double KingInfoBar::staminaRatio() const {
@@ -68,7 +69,8 @@ double KingInfoBar::staminaRatio() const {
 double KingInfoBar::experienceRatio() const {
     const auto& levels = tables().kingLv;
     const int next = std::min(player().king.level + 1, levels.lastId());
-    return shownRatio(player().king.experience, levels.atOrLast(next).experience - levels.atOrLast(next - 1).experience);
+    return shownRatio(player().king.experience,
+                      levels.atOrLast(next).experience - levels.atOrLast(next - 1).experience);
 }
 
 }  // namespace palace::campaign

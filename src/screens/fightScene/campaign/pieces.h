@@ -1,8 +1,8 @@
 #pragma once
 
 #include "screens/fightScene/campaign/session.h"
-#include "ui/view.h"
 #include "ui/controls.h"
+#include "ui/view.h"
 
 namespace palace::campaign {
 

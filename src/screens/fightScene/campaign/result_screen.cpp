@@ -1,6 +1,7 @@
 #include "screens/fightScene/campaign/result_screen.h"
 
 #include <fmt/format.h>
+
 #include "rules/lookups.h"
 #include "screens/fightScene/campaign/pieces.h"
 #include "screens/fightScene/campaign/texts.h"
@@ -106,9 +107,11 @@ void ResultScreen::addMinister(MinisterKey key, const CampaignResult& result, Po
     cell->addImage("image/map/fight/beijing.png", {0, 34})->setScale(1.1);
     newHead(game_, *cell, {.typeID = AwardType::Minister, .setID = minister.id, .addedStarlv = minister.breakStarLevel})
         ->setSize({95, 121});
-    addCenteredRuns(*cell, {0, 75}, 23, {{awardTitle(game_, {.type = AwardType::Minister, .id = minister.id}), color::ink}});
-    addCenteredRuns(*cell, {0, 97}, 22,
-                    {{text(texts::ministerExperience), color::ink}, {"+" + std::to_string(result.mAddExp), color::jade}});
+    addCenteredRuns(*cell, {0, 75}, 23,
+                    {{awardTitle(game_, {.type = AwardType::Minister, .id = minister.id}), color::ink}});
+    addCenteredRuns(
+        *cell, {0, 97}, 22,
+        {{text(texts::ministerExperience), color::ink}, {"+" + std::to_string(result.mAddExp), color::jade}});
     const auto level =
         addCenteredRuns(*cell, {0, 118}, 22, {{text(texts::ministerLevel) + std::to_string(minister.lv), color::ink}});
     if (!result.ministerUpLv.contains(key)) return;

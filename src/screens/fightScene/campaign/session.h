@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+
 #include "core/game.h"
 #include "rules/campaign/drops.h"
 #include "rules/campaign/progress.h"

@@ -38,8 +38,9 @@ void addDrops(Game& game, Group& panel, const std::vector<Drop>& drops, double y
     double x = left;
     for (const Drop& drop : drops) {
         const bool isItem = drop.type == AwardType::Item;
-        const auto card = newHead(
-            game, panel, {.typeID = drop.type, .sizeID = isItem ? CardSize::Small : CardSize::Medium, .setID = drop.id});
+        const auto card =
+            newHead(game, panel,
+                    {.typeID = drop.type, .sizeID = isItem ? CardSize::Small : CardSize::Medium, .setID = drop.id});
         const double width = std::max(card->width(), 90.0);
         card->setPosition({x + width / 2, y + (isItem ? 72 : 86)});
         x += width + 10;

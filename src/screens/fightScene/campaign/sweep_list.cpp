@@ -24,8 +24,8 @@ SweepList::SweepList(Parent parent, Game& game, Exits exits)
         exits_.back();
     });
     header_ = body->add<KingInfoBar>(game, KingInfoBar::Kind::SweepList);
-    scroller_ =
-        body->add<ScrollView>(ScrollViewOptions{.area = listArea, .horizontalScrollDisabled = true, .bottomPadding = 10});
+    scroller_ = body->add<ScrollView>(
+        ScrollViewOptions{.area = listArea, .horizontalScrollDisabled = true, .bottomPadding = 10});
 
     if (isEliteCleared(campaign, player(), chapter_)) {
         addHeading(texts::elite, texts::eliteSweepHint, headingColor);
