@@ -33,15 +33,16 @@ Form challengeFields(const ArenaEntry& target, Payment payment, Amount price) {
 }
 
 void enterFight(Game& game, const ArenaEntry& target, const Opponent& opponent) {
-    fightScene::startArenaFight(game, ArenaChallenge{
-        .rival = opponent.rival,
-        .opponentId = target.opponentId,
-        .isPlayer = target.isPlayer,
-        .name = opponent.info.name,
-        .level = opponent.info.level,
-        .rankOnWin = game.state<ArenaStore>().getPaiweiViewInfo().getTiaozhanRank(target),
-        .setPaiwei = [&game](const Reply& reply) { keepRanking(game, reply); },
-    });
+    fightScene::startArenaFight(game,
+                                ArenaChallenge{
+                                    .rival = opponent.rival,
+                                    .opponentId = target.opponentId,
+                                    .isPlayer = target.isPlayer,
+                                    .name = opponent.info.name,
+                                    .level = opponent.info.level,
+                                    .rankOnWin = game.state<ArenaStore>().getPaiweiViewInfo().getTiaozhanRank(target),
+                                    .setPaiwei = [&game](const Reply& reply) { keepRanking(game, reply); },
+                                });
 }
 
 }  // namespace
@@ -67,12 +68,13 @@ void sendChallenge(Game& game, const ArenaEntry& target, Payment payment) {
 }
 
 void viewLineup(Game& game, const ArenaEntry& entry, Then<> then) {
-    send(game, "24011", {{"OpponentID", entry.opponentId}, {"IsPlayer", entry.isPlayer}}, [&game, then](const Reply& reply) {
-        const Opponent opponent = readOpponent(game.gSetting, reply["Opponent"]);
-        goToHanLinScene(game, {.other = std::make_shared<const OtherLineup>(lineupOf(game.gSetting, opponent)),
-                               .backListener = [&game] { gotoScene(game, scene::arena); }});
-        then();
-    });
+    send(game, "24011", {{"OpponentID", entry.opponentId}, {"IsPlayer", entry.isPlayer}},
+         [&game, then](const Reply& reply) {
+             const Opponent opponent = readOpponent(game.gSetting, reply["Opponent"]);
+             goToHanLinScene(game, {.other = std::make_shared<const OtherLineup>(lineupOf(game.gSetting, opponent)),
+                                    .backListener = [&game] { gotoScene(game, scene::arena); }});
+             then();
+         });
 }
 
 void refreshPoints(Game& game, Then<> then) {
