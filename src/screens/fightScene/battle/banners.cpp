@@ -34,6 +34,7 @@ void showReinforcementBanner(Board& board, Slot slot) {
     board.after(slide + hold, [&board, entry, slot, fighter] {
         entry->remove();
         board.head(slot).showFighter(fighter);
+        board.head(slot).toFront();
     });
 }
 

@@ -45,10 +45,10 @@ void burstPetals(Board& board) {
     }
 }
 
-void addPortrait(Board& board, Group& intro, const battle::ConsortSkill& cast) {
+void showPortrait(Board& board, const battle::ConsortSkill& cast) {
     const BeautyRow* const row = board.game().gSetting.beauty.find(cast.consort.beautyid);
     const bool isOwn = cast.side == Side::Own;
-    const auto portrait = newHead(board.game(), intro,
+    const auto portrait = newHead(board.game(), board,
                                   {.typeID = AwardType::Beauty,
                                    .sizeID = CardSize::Large,
                                    .setID = cast.consort.beautyid,
@@ -57,7 +57,7 @@ void addPortrait(Board& board, Group& intro, const battle::ConsortSkill& cast) {
                                   {240, isOwn ? 640 : 160});
     play(board, *portrait, {easedOut({.time = appearance, .y = isOwn ? 320 : 480})});
     // The fade gathers pace late, so that she is seen before she goes.
-    play(board, *portrait, {{.time = appearance, .alpha = 0, .easing = Easing::InExpo}});
+    playAndRemove(board, *portrait, {{.time = appearance, .alpha = 0, .easing = Easing::InExpo}});
 }
 
 void playIntro(Board& board, const battle::ConsortSkill& cast) {
@@ -70,9 +70,9 @@ void playIntro(Board& board, const battle::ConsortSkill& cast) {
     const auto aura = Create_Sprite(board.game(), *intro, isGrand ? 996 : 1000, {.speed = board.speed()});
     aura->setPosition(isGrand ? Point{240, 380} : Point{200, 480});
     aura->newPlay();
-    addPortrait(board, *intro, cast);
-    burstPetals(board);
     playAndRemove(board, *intro, {{.time = appearance}});
+    burstPetals(board);
+    showPortrait(board, cast);
 }
 
 void playHarm(Board& board, const battle::ConsortSkill& cast) {

@@ -95,6 +95,7 @@ void ResultPanel::showArenaWin(Amount points, int rank) {
 }
 
 void ResultPanel::showContinueHint() {
+    sheet_->addImage("image/fightScene/dikuang.png", {240, continueY});
     sheet_->addText(text(battle_texts::tapToContinue), {.color = cream}, {240, continueY});
 }
 

@@ -1,0 +1,121 @@
+#include <ctime>
+#include <map>
+
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include "platform/display/canvas.h"
+#include "platform/display/pictures.h"
+#include "platform/window/renderer.h"
+#include "playtest/session.h"
+#include "screens/fightScene/battle/event_player.h"
+#include "ui/scenes/battle_scenes.h"
+
+namespace palace::fightScene {
+namespace {
+
+/// Notes the quads that the stage shows, to draw them again with nothing but SDL. It leaves texts out.
+class BareBattleFrame final : private Canvas {
+public:
+    BareBattleFrame(SDL_Renderer& output, Stage& stage) : output_(output) {
+        for (const ShownObject& shown : stage.shownObjects()) {
+            toScreen_ = shown.object->screenTransform();
+            shown.object->draw(*this);
+        }
+    }
+
+    [[nodiscard]] std::size_t quadCount() const { return quads_.size(); }
+
+    void draw() {
+        constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+        SDL_SetRenderDrawBlendMode(&output_, SDL_BLENDMODE_BLEND);
+        SDL_RenderClear(&output_);
+        for (const auto& [texture, corners] : quads_) {
+            SDL_RenderGeometry(&output_, texture, corners.data(), 4, triangles.data(), 6);
+        }
+    }
+
+private:
+    void drawPicture(const Picture& picture, const Rect& source, const Rect& target, Color, bool) override {
+        TexturePtr& texture = textures_[picture.id];
+        if (!texture) {
+            texture.reset(IMG_LoadTexture(&output_, picture.file.c_str()));
+            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        }
+        addQuad(texture.get(), source, target);
+    }
+    void fillBox(const Rect& box, double, Color) override { addQuad(nullptr, {}, box); }
+    void drawText(const TextLayout&, Point, Color) override {}
+    void strokeBox(const Rect&, double, double, Color) override {}
+
+    void addQuad(SDL_Texture* texture, const Rect& source, const Rect& target) {
+        const auto toFloats = [](Point at) { return SDL_FPoint{static_cast<float>(at.x), static_cast<float>(at.y)}; };
+        const auto corner = [&](int right, int down) {
+            const auto of = [=](const Rect& box) { return box.topLeft() + Point{right * box.width, down * box.height}; };
+            return SDL_Vertex{toFloats(toScreen_.apply(of(target))), {255, 255, 255, 255}, toFloats(of(source))};
+        };
+        quads_.push_back({texture, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}});
+    }
+
+    SDL_Renderer& output_;
+    Transform toScreen_;
+    std::map<std::uint64_t, TexturePtr> textures_;
+    std::vector<std::pair<SDL_Texture*, std::array<SDL_Vertex, 4>>> quads_;
+};
+
+Board& shownBoard(Game& game) {
+    for (const Handle<>& child : game.platform.scenes().current()->children()) {
+        if (auto* const board = dynamic_cast<Board*>(&*child)) return *board;
+    }
+    throw std::logic_error("no battle is shown");
+}
+
+/// Marks on all twelve heads, and a full-screen skill that hits six of them critically.
+battle::Step busiestStep(const MinisterSkillRow& skill) {
+    battle::MarksRefreshed refresh;
+    refresh.marks.values.fill({battle::Arrow::Up, battle::Arrow::Down, true, true});
+    battle::SkillAttack attack{1, &skill};
+    for (const Slot slot : battle::lineupSlots(Side::Enemy)) attack.hits.push_back({slot, 12345, true});
+    return {.events = {{{}, refresh}, {{}, attack}}};
+}
+
+/// The aim: `overBareSdl` at most 1.5.
+void busiestBattleFrame(benchmark::State& state) {
+    playtest::Session session;
+    for (const char* line : {"login veteran", "enter battle.campaign", "until image vs.png"}) session.run(line);
+    MinisterSkillRow skill = session.game().gSetting.ministerSkillNew.at(2);
+    skill.playType = PlayType::FullScreen;
+    playStep(shownBoard(session.game()), busiestStep(skill));
+    session.wait(550ms);
+
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    const WindowPtr window{SDL_CreateWindow("bench", 0, 0, static_cast<int>(screenW), static_cast<int>(screenH), 0)};
+    const RendererPtr output{SDL_CreateRenderer(window.get(), -1, 0)};
+    if (!output) return state.SkipWithError(SDL_GetError());
+    BareBattleFrame bare{*output, session.platform().stage()};
+    Renderer renderer{*output, session.platform().stage()};
+
+    // Reading a pixel back makes the driver finish the frame.
+    const auto cpuTimeOf = [&](const auto& draw) {
+        const std::clock_t start = std::clock();
+        const SDL_Rect corner{0, 0, 1, 1};
+        Pixel pixel{};
+        draw();
+        SDL_RenderReadPixels(output.get(), &corner, SDL_PIXELFORMAT_BGRA32, &pixel, sizeof pixel);
+        return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    };
+    cpuTimeOf([&] { renderer.render(); });
+    double ours = 0;
+    double theirs = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        ours += cpuTimeOf([&] { renderer.render(); });
+        theirs += cpuTimeOf([&] { bare.draw(); });
+    }
+    state.counters["quads"] = static_cast<double>(bare.quadCount());
+    state.counters["frameMs"] = {ours * 1000, benchmark::Counter::kAvgIterations};
+    state.counters["overBareSdl"] = ours / theirs;
+}
+BENCHMARK(busiestBattleFrame)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace palace::fightScene
