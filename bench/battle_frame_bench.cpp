@@ -51,7 +51,9 @@ private:
     void addQuad(SDL_Texture* texture, const Rect& source, const Rect& target) {
         const auto toFloats = [](Point at) { return SDL_FPoint{static_cast<float>(at.x), static_cast<float>(at.y)}; };
         const auto corner = [&](int right, int down) {
-            const auto of = [=](const Rect& box) { return box.topLeft() + Point{right * box.width, down * box.height}; };
+            const auto of = [=](const Rect& box) {
+                return box.topLeft() + Point{right * box.width, down * box.height};
+            };
             return SDL_Vertex{toFloats(toScreen_.apply(of(target))), {255, 255, 255, 255}, toFloats(of(source))};
         };
         quads_.push_back({texture, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}});

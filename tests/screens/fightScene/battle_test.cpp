@@ -48,11 +48,16 @@ TEST_F(BattleShow, EveryActionClearsUpAndLeavesTheHeadsOnTheirSlotsAtEverySpeed)
     const auto rain = skill(CasterMove::InPlace, PlayType::FullScreen);
     const auto shadows = skill(CasterMove::ShadowStrikes);
     const std::vector<battle::Happening> actions{
-        battle::CommonAttack{3, hits[0]},       battle::Dodge{12, 1},
-        battle::SkillAttack{5, &charge, hits},  battle::SkillAttack{5, &rain, hits},
-        battle::SkillAttack{13, &shadows, hits}, battle::SkillHeal{8, &charge, hits},
-        battle::SkillBuff{8, &charge, {7, 8}},  battle::ConsortSkill{Side::Own, {1}, &game().gSetting.beautySkill.at(1), hits},
-        battle::ReinforcementEnters{13},        battle::RoundBegins{2}};
+        battle::CommonAttack{3, hits[0]},
+        battle::Dodge{12, 1},
+        battle::SkillAttack{5, &charge, hits},
+        battle::SkillAttack{5, &rain, hits},
+        battle::SkillAttack{13, &shadows, hits},
+        battle::SkillHeal{8, &charge, hits},
+        battle::SkillBuff{8, &charge, {7, 8}},
+        battle::ConsortSkill{Side::Own, {1}, &game().gSetting.beautySkill.at(1), hits},
+        battle::ReinforcementEnters{13},
+        battle::RoundBegins{2}};
     const int childrenAtRest = board.childCount();
 
     for (const int speed : {1, 2, 3}) {
@@ -130,7 +135,8 @@ TEST_F(BattleShow, TheDuelStoreKeepsWhatAReplyLeavesOut) {
     DuelStore store;
     EXPECT_FALSE(store.isEnemyExist());
     store.setEnemyData(tables, JsonReader::parse(R"({"Times": 1, "DefendWinRate": 40, "OpponentList":
-        [[[9, "甲", 12], [0, 8, 5], [[5, 2, 11, 0, 1, 1, [], [], [], [], [], 0, 0, 0, 0, 0]], 55]]})", "first"));
+        [[[9, "甲", 12], [0, 8, 5], [[5, 2, 11, 0, 1, 1, [], [], [], [], [], 0, 0, 0, 0, 0]], 55]]})",
+                                                 "first"));
     store.setEnemyData(tables, JsonReader::parse(R"({"DefendWinRate": 45})", "second"));
     store.decreaseTimes();
     store.decreaseTimes();

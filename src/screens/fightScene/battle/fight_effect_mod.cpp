@@ -43,7 +43,8 @@ Cell Orientation_ToRowAndLine(Slot slot) {
 }
 
 Handle<Group> NumToImg(Group& parent, std::string_view text, Figures figures, Point center) {
-    return newDigitRow(parent, text, figures == Figures::Red ? "image/map/fight/num/" : "image/map/fight/num2/", center);
+    return newDigitRow(parent, text, figures == Figures::Red ? "image/map/fight/num/" : "image/map/fight/num2/",
+                       center);
 }
 
 void Effects::Show_SkillName_Effect(Slot slot, const std::string& name, Callback onEnd) const {
