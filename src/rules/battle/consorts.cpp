@@ -59,6 +59,7 @@ Delay harm(Fight& fight, ConsortSkill cast, const Slots& targets) {
     const bool hasAnimation = skill.skillZuhe == 0;
     if (!hasAnimation) {
         for (const Slot target : targets) fight.emit(BarChanged{target});
+        fight.emit(refreshStatusMarks(fight.info));
         return {};
     }
     fight.emit(std::move(cast));

@@ -190,12 +190,14 @@ TEST_F(Rounds, AConsortsAmountsAsWorkedByHand) {
     EXPECT_THAT(at(7).t_buf, ElementsAre(Buff{SkillType::AttackBuff, AmountMode::Percent, 20, 2}));
 }
 
-TEST_F(Rounds, AConsortsBlowWithoutAnimationStillMovesTheBars) {
+TEST_F(Rounds, AConsortsBlowWithoutAnimationStillShowsOnBarsAndMarks) {
     place({7});
     ownSkill().skillZuhe = 1;
+    ownSkill().addState = {.kind = StatusKind::Stun, .rounds = 1, .chance = 100};
     EXPECT_EQ(castConsortSkill(fight, Side::Own, lady, 1), Delay{});
     EXPECT_THAT(eventsOf<ConsortSkill>(fight.events), IsEmpty());
     EXPECT_EQ(eventsOf<BarChanged>(fight.events).at(0).slot, 7);
+    EXPECT_TRUE(eventsOf<MarksRefreshed>(fight.events).at(0).marks[7].jiyun);
     EXPECT_EQ(troops(7), 880);
 }
 

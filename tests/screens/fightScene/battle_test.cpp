@@ -105,10 +105,21 @@ TEST_F(BattleShow, OnlyAVipGetsTheThirdSpeed) {
     play({"tap image x2.png", "wait 500", "tap image x3.png", "expect image x1.png"});
 }
 
+TEST_F(BattleShow, AConsortsVeilCoversTheSpeedBadge) {
+    play({"enter battle.inLaw", "until image baiguang.png", "tap image x1.png", "expect image x1.png"});
+    play({"until no image baiguang.png", "tap image x1.png", "expect image x2.png"});
+}
+
 TEST_F(BattleShow, TheGuidePointsAtTheBadgeUntilItIsTapped) {
     game().help.guide[5] = 0;
     play({"enter battle.campaign", "until image vs.png", "until no image vs.png", "wait 600", "expect image help/"});
     play({"tap image x1.png", "expect image x2.png", "expect no image help/"});
+}
+
+TEST_F(BattleShow, ATamperedStateStartsNoFight) {
+    player().userMinister.begin()->second.lv = 0;
+    startArenaFight(game(), {.name = "空城"});
+    play({"until image backGround/2.jpg", "expect no image vs.png", "wait 5000", "expect no request 24004"});
 }
 
 TEST_F(BattleShow, AnEmptyLineupLosesAndIsShownWithoutAHead) {

@@ -29,7 +29,8 @@ BattleScene::BattleScene(Parent parent, Game& game, const BattleParams& params)
     game.gMusic.loop(Sound::fightBackground);
     addBackground();
     board_ = add<Board>(game, battle_.fightInfo(), game.platform.random());
-    add<SpeedBadge>(game);
+    // On the board, so that a consort's or a reinforcement's veil covers it too.
+    board_->add<SpeedBadge>(game);
 
     if (!detect_beautyLv(game)) return;
     playIntro();
