@@ -53,6 +53,15 @@ TEST_F(Tasks, AStageIsPaidOnceADayAndOnlyWhenReached) {
     EXPECT_TRUE(isRefused("31004", "Type=1&Level=1"));
 }
 
+TEST_F(Tasks, ABoutReportedThriceCountsOnce) {
+    enterAsVeteran();
+    const std::string opponent = "OpponentID=265&IsPlayer=0";
+    client.send("24001");
+    client.send("24010", opponent);
+    for (int sent = 0; sent < 3; ++sent) EXPECT_TRUE(succeeded(client.send("24004", opponent + "&IsWin=0")));
+    EXPECT_EQ(client.send("31002", "Type=16&Level=1")["Next"].at(2).integer(), 1);
+}
+
 TEST_F(Tasks, TheQuestAfterTheGuideHasToBeEarned) {
     enterAsNewRole();
     const JsonReader reply = client.send("31005", R"(Guide={"7":1})");

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "realm/features/features.h"
 #include "realm/features/guide.h"
 #include "realm/features/recharge.h"
@@ -17,8 +19,9 @@ struct TaskRecord {
     std::map<int, int> dailyClaims;
     std::map<int, int> growthClaims;
     int questsClaimed = 0;
+    bool isBoutUnreported = false;
 };
-REALM_STORED(TaskRecord, doneToday, dailyClaims, growthClaims, questsClaimed)
+REALM_STORED(TaskRecord, doneToday, dailyClaims, growthClaims, questsClaimed, isBoutUnreported)
 
 /// A goal in stages. Stage n pays n times the rewards.
 struct Ladder {
@@ -56,6 +59,7 @@ AwardCard items(int id, Amount count) {
 }
 
 constexpr int topDrawTask = 14;
+constexpr int arenaTask = 16;
 
 const std::map<int, DailyTask> dailyTasks{
     {3, {{{1, 3, 5}, {experience(10), silver(2000)}}, {"8005"}}},
@@ -66,7 +70,7 @@ const std::map<int, DailyTask> dailyTasks{
     {12, {{{1, 5}, {experience(10), gold(5)}}, {"2003"}}},
     {topDrawTask, {{{1}, {experience(30), gold(20)}}, {}}},
     {15, {{{1}, {experience(15), items(item::levyToken, 1)}}, {"2004"}}},
-    {16, {{{1, 3}, {experience(15), gold(10)}}, {"24004"}}},
+    {arenaTask, {{{1, 3}, {experience(15), gold(10)}}, {}}},
 };
 
 const std::map<int, GrowthGift> growthGifts{
@@ -199,6 +203,15 @@ void loadTasks(Context& context) {
         .set("FirstPayGift", firstPayGiftRows());
 }
 
+/// A bout counts once, however often its result is sent again after a lost reply.
+void trackArenaBouts(Registry& registry) {
+    registry.after("24010", [](Context& context) { context.record<TaskRecord>().isBoutUnreported = true; });
+    registry.after("24004", [](Context& context) {
+        auto& record = context.record<TaskRecord>();
+        if (std::exchange(record.isBoutUnreported, false)) ++record.doneToday[arenaTask];
+    });
+}
+
 void trackDailyTasks(Registry& registry) {
     for (const auto& [type, task] : dailyTasks) {
         const auto count = [type = type](Context& context) { ++context.record<TaskRecord>().doneToday[type]; };
@@ -224,6 +237,7 @@ void addTasks(Registry& registry) {
     // After the guide's own hook, so that the next quest is judged with the last chapter closed.
     registry.after("31005", [](Context& context) { context.reply.set("Next", questRow(context)); });
     trackDailyTasks(registry);
+    trackArenaBouts(registry);
 }
 
 }  // namespace palace::realm

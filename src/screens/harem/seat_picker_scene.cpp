@@ -19,6 +19,7 @@ namespace {
 constexpr double rowMiddle = 75;
 constexpr Point rowEnd{388, rowMiddle};
 constexpr Point pageBarCenter{240, 705};
+constexpr Millis slideTime = 200ms;
 
 std::string levelOf(const Beauty& beauty) {
     return beauty.breakThroughLv == 0 ? std::to_string(beauty.lv)
@@ -84,6 +85,13 @@ void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, double top, do
     view_->addImage("image/treasure/backGround/mask.png", pageBarCenter);
     view_->addImage("image/common/other/nextL.png", pageBarCenter - Point{40, 0});
     view_->addImage("image/common/other/nextR.png", pageBarCenter + Point{40, 0});
+    Text& label = *view_->addText("", {.size = 28, .color = color::apricot, .bold = true}, pageBarCenter);
+    const auto rows = static_cast<std::size_t>(game_.rt.listRows);
+    const auto showPage = [&label, pages = std::max<std::size_t>(1, (keys.size() + rows - 1) / rows)](int page) {
+        label.setText(fmt::format("{} / {}", page, pages));
+    };
+    const auto onTurn = [&label, showPage](int page) { label.after(slideTime, [showPage, page] { showPage(page); }); };
+    showPage(1);
     view_->add<PagedList>(
         game_, PagedListOptions{.top = top,
                                 .height = height,
@@ -91,7 +99,8 @@ void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, double top, do
                                 .drawRow = [this, keys](Group& row, std::size_t index) { drawRow(row, keys[index]); },
                                 .rowStep = 155,
                                 .bottomPadding = 10,
-                                .pageText = pageBarCenter});
+                                .slideTime = slideTime,
+                                .onTurn = onTurn});
     view_->addText(fmt::format("{}  {}", text(texts::beautyCount), keys.size()), {.size = 28, .color = color::apricot},
                    countCenter);
 }

@@ -111,10 +111,12 @@ void takeRolledCard(Game& game, const RolledCard& card, const Reply& reply) {
 
 void drawMinister(Game& game, int tier, bool isFree, Then<Draw> then) {
     const auto onDrawn = [&game, tier, isFree, then](const Reply& reply) {
+        // In a countdown's last second the server already draws for free, which only the untouched gold tells.
+        const bool wasFree = isFree || reply.amount("Gold") == game.rt.data.cost.gold;
         const Draw draw = takeDraw(game, tier, reply);
         const MinisterRow& row = game.gSetting.minister.at(draw.ministerId);
         help::closeChapter(game, guideChapter);
-        if (isFree) useFreeDraw(game, tier);
+        if (wasFree) useFreeDraw(game, tier);
         then(draw);
         announceRare(game, row.starLevel, row.name, draw_texts::noticeLead, draw_texts::noticeMiddle);
     };
