@@ -17,6 +17,12 @@ constexpr int channelCount = 32;
 constexpr int chosenChannels = 4;
 constexpr std::size_t playsRemembered = 64;
 
+/// The file is opened and closed here because the mixer leaves open one that it cannot decode.
+Mix_Chunk* decode(const std::string& file) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source{SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose};
+    return source ? Mix_LoadWAV_RW(source.get(), 0) : nullptr;
+}
+
 }  // namespace
 
 /// An open audio device. Its operations return false for a file that does not decode.
@@ -38,13 +44,11 @@ public:
         music_.reset();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        // Only this frees SDL's record of the last error.
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
 
     Mix_Chunk* load(const std::string& file) {
         const auto [entry, isNew] = sounds_.try_emplace(file, nullptr, Mix_FreeChunk);
-        if (isNew) entry->second.reset(Mix_LoadWAV(file.c_str()));
+        if (isNew) entry->second.reset(decode(file));
         return entry->second.get();
     }
 

@@ -125,8 +125,7 @@ void goToShangwuge(Game& game) {
 
 void goToHarmOpenScene(Game& game, HaremMapParams params) {
     const auto enter = [&game, params] {
-        // A way that leads nowhere must not silence the hub.
-        if (game.platform.scenes().has(scene::haremMap.name)) game.gMusic.stopAll();
+        game.gMusic.stopAll();
         game.gMusic.play(Sound::btnTouch);
         game.gMusic.play(Sound::heramOpen);
         cleanData(game);
