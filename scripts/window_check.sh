@@ -92,10 +92,11 @@ play() {
     await "the first picture" is_drawn start
     await "a quick account" leads_to '"cmd":"1000"' 330 435
     shot title
-    await "the role login" leads_to 'scene.*throneRoomScene' 250 672 243 440
+    await "the role login" leads_to 'scene.*kaichangScene' 250 672 243 440
+    await "the story's end" leads_to 'scene.*throneRoomScene' 240 400
     shot court
-    # Out of the court, past the notice board and the sign-in calendar.
-    await "the hub" leads_to 'scene.*viewMainScene' 434 112 441 72
+    # Out of the court, past the edict and the heroine's line.
+    await "the hub" leads_to 'scene.*viewMainScene' 240 400 441 72
     sleep 1
     await "the hub's picture" is_drawn hub
 }

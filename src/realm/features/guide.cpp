@@ -11,24 +11,10 @@ namespace {
 struct Chapter {
     int number = 0;
     const char* closingCommand = "";
-    /// A spotlight cannot be dismissed, so a chapter is played only when every screen on its way exists.
-    bool isPlayed = false;
 };
 
-constexpr std::array chapters{
-    Chapter{.number = 1, .closingCommand = "4015", .isPlayed = false},
-
-    Chapter{.number = 2, .closingCommand = "8005", .isPlayed = false},
-
-    Chapter{.number = 3, .closingCommand = "3003", .isPlayed = false},
-    Chapter{.number = 4, .closingCommand = "3002", .isPlayed = false},
-
-    Chapter{.number = 5, .closingCommand = "7007", .isPlayed = false},
-
-    Chapter{.number = 6, .closingCommand = "3008", .isPlayed = false},
-
-    Chapter{.number = 7, .closingCommand = "31005", .isPlayed = false},
-};
+constexpr std::array<Chapter, 7> chapters{
+    {{1, "4015"}, {2, "8005"}, {3, "3003"}, {4, "3002"}, {5, "7007"}, {6, "3008"}, {7, "31005"}}};
 
 struct GuideRecord {
     static constexpr auto storedAs = "guide";
@@ -61,9 +47,8 @@ bool isChapterFinished(Context& context, int chapter) {
     return context.record<GuideRecord>().finished.contains(chapter);
 }
 
-void skipGuideChapters(Context& context, const Registry& registry, bool skipsAll) {
+void skipGuideChapters(Context& context, const Registry& registry) {
     for (const Chapter& chapter : chapters) {
-        if (chapter.isPlayed && !skipsAll) continue;
         const auto gifts = registry.onSkippedChapter.find(chapter.number);
         if (gifts != registry.onSkippedChapter.end()) gifts->second.run(context);
         context.record<GuideRecord>().finished.insert(chapter.number);

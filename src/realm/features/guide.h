@@ -7,7 +7,7 @@ namespace palace::realm {
 
 [[nodiscard]] bool isChapterFinished(Context& context, int chapter);
 
-/// Finishes the chapters that a role being created does not play, and gives it what they would have.
-void skipGuideChapters(Context& context, const Registry& registry, bool skipsAll);
+/// Finishes every chapter for a role being created, and gives it what playing them would have.
+void skipGuideChapters(Context& context, const Registry& registry);
 
 }  // namespace palace::realm

@@ -117,7 +117,7 @@ Json GameServer::createRole(World& world, const Request& request) {
     Context context = contextOf(request, role, world, *random_);
     const RoleStart start = options_.roleStart ? options_.roleStart() : RoleStart::Newcomer;
     registry_.onNewRole.run(context);
-    skipGuideChapters(context, registry_, start != RoleStart::Newcomer);
+    if (start != RoleStart::Newcomer) skipGuideChapters(context, registry_);
     if (start >= RoleStart::Veteran) registry_.onVeteran.run(context);
     if (start == RoleStart::Patron) context.player.cost.VIPlv = 1;
     catchUp(context);

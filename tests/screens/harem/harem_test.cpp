@@ -45,19 +45,12 @@ protected:
 };
 
 TEST_F(Harem, TheGuideLeadsThroughThePromotionAndBackToTheHub) {
-    help::init(game(), help::GuideMode::OnDevice);
     session.run("login new");
     gotoScene(game(), scene::hub);
     tapHole();
     session.run("until scene harem.haremMap");
     session.run("expect no image lookAll.png");
 
-    // While the realm skips the chapter, it has made this promotion already.
-    if (heroine().titleId > 2) {
-        heroine().titleId = 2;
-        heroine().etiquetteExp = 60;
-        session.run(R"(answer 4015 {"Stat":1,"PrincessPosition":3,"Etiquette":0,"PPSkill":32})");
-    }
     tapHole();
     session.run("until scene harem.ligong.concubineTitle_view");
     tapHole();

@@ -11,7 +11,7 @@ namespace {
 
 TEST(RolledDraw, KeepsFiveStarsForVipsAndRecordsWhatIsPaidFor) {
     playtest::Session session;
-    session.run("login new");
+    session.run("login graduate");
     Game& game = session.game();
 
     const auto random = makeRandom(1);

@@ -8,11 +8,9 @@
 namespace palace {
 namespace {
 
-/// A new role with every chapter open, whichever of them the realm plays.
 class GuidedStart : public testing::Test {
 protected:
     GuidedStart() {
-        help::init(session.game(), help::GuideMode::OnDevice);
         session.run("login new");
     }
 
