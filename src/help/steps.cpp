@@ -4,6 +4,7 @@
 #include "help/edict.h"
 #include "help/spotlight.h"
 #include "rules/guide/guide_tables.h"
+#include "ui/boxes/network_box.h"
 #include "ui/view.h"
 
 namespace palace::help {
@@ -14,6 +15,7 @@ namespace {
 Group& newOverlay(Game& game) {
     removeHelp(game);
     game.help.helpView = topLayer(game).addGroup();
+    raiseNetworkBoxes(game);
     return *game.help.helpView;
 }
 

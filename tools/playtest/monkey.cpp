@@ -1,4 +1,3 @@
-#include "platform/input/listeners.h"
 #include "playtest/verbs.h"
 
 namespace palace::playtest {
@@ -7,19 +6,14 @@ namespace {
 
 constexpr std::array typedTexts{"a", "李世民", "a&b=c+d%", "12345678", "很長很長很長很長很長的名字", " ", "0"};
 
-bool reacts(const Listeners& listeners) {
-    return !listeners.of<TouchEvent>().empty() || !listeners.of<TapEvent>().empty();
-}
-
 /// A spot on each object whose handler a touch would reach. One each, or a map's scenery would outnumber its buttons.
 std::vector<Point> liveSpots(Session& session) {
     std::vector<Point> spots;
     std::set<const DisplayObject*> controls;
     for (const ShownObject& shown : session.platform().stage().shownObjects()) {
         const Point center = shown.visibleBox.center();
-        const auto takers = session.platform().input().listenersAt(center);
-        if (takers.empty() || !reacts(*takers.front()->listeners())) continue;
-        if (controls.insert(takers.front().get()).second) spots.push_back(center);
+        const DisplayObject* const control = session.controlAt(center);
+        if (control && controls.insert(control).second) spots.push_back(center);
     }
     return spots;
 }

@@ -6,6 +6,7 @@
 #include "base/digest.h"
 #include "base/encoding.h"
 #include "platform/missing_assets.h"
+#include "platform/input/listeners.h"
 #include "platform/scene/scene_manager.h"
 #include "playtest/verbs.h"
 
@@ -130,6 +131,13 @@ std::vector<ShownObject> Session::find(std::string_view kind, std::string_view p
         return (object.kind != kind && object.kind != twin) || object.value.find(part) == std::string::npos;
     });
     return shown;
+}
+
+const DisplayObject* Session::controlAt(Point position) {
+    const auto takers = platform().input().listenersAt(position);
+    if (takers.empty()) return nullptr;
+    const Listeners& listeners = *takers.front()->listeners();
+    return listeners.of<TouchEvent>().empty() && listeners.of<TapEvent>().empty() ? nullptr : takers.front().get();
 }
 
 std::set<std::string>& Session::visited() {

@@ -46,6 +46,8 @@ public:
 
     /// The shown objects of a kind, "image" or "text", whose path or text contains `part`; from bottom to top.
     std::vector<ShownObject> find(std::string_view kind, std::string_view part);
+    /// The object whose handler a touch there would reach; null when nothing would react.
+    const DisplayObject* controlAt(Point position);
 
     /// The scenes built and showcases opened so far, across relaunches.
     std::set<std::string>& visited();

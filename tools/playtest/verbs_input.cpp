@@ -17,7 +17,7 @@ Point centerOfShown(Session& session, std::string_view kind, Line& line) {
     return found[static_cast<std::size_t>(nth - 1)].visibleBox.center();
 }
 
-/// Taps the guide's dialogs away until a spotlight has stood for a while, as it must for a player to aim at it.
+/// Taps the guide's dialogs away until a spotlight has stood for a while over a live control.
 Point centerOfSpotlight(Session& session) {
     constexpr Millis glance = 800ms;
     const auto holes = [&] { return session.find("image", "image/help/16.png"); };
@@ -25,7 +25,7 @@ Point centerOfSpotlight(Session& session) {
         const bool wasLit = !holes().empty();
         session.wait(glance);
         if (const auto lit = holes(); !lit.empty()) {
-            if (wasLit) return lit.front().box.center();
+            if (wasLit && session.controlAt(lit.front().box.center())) return lit.front().box.center();
         } else if (session.game().help.helpView) {
             session.tap(screenCenter);
         }

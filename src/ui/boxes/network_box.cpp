@@ -45,4 +45,10 @@ void openNetworkBox(Game& game, NetworkFault fault) {
     topLayer(game).add<NetworkBox>(game, fault);
 }
 
+void raiseNetworkBoxes(Game& game) {
+    for (const Handle<>& object : std::vector{topLayer(game).children()}) {
+        if (dynamic_cast<NetworkBox*>(object.get())) object->toFront();
+    }
+}
+
 }  // namespace palace

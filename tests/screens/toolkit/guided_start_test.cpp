@@ -33,6 +33,13 @@ TEST_F(GuidedStart, TheStoryAndTheEdictLeadOutOfTheCourt) {
     EXPECT_EQ(session.find("image", "help/8.png").size(), 1);
 }
 
+TEST_F(GuidedStart, ASpotlightNeverCoversANetworkBox) {
+    session.game().presenter().showNetworkBox(NetworkFault::Transport);
+    help::help1_2(session.game());
+    session.run("tap image queding2.png");
+    session.run("expect no image queding2.png");
+}
+
 TEST_F(GuidedStart, TheHubPointsAtTheWayIntoTheFirstOpenChapter) {
     for (int chapter = 1; const std::string way : {"11", "mall", "13", "zhenrong", "envoy", "13", "renwu"}) {
         gotoScene(session.game(), scene::hub);

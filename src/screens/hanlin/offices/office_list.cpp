@@ -52,7 +52,9 @@ OfficeList::OfficeList(Parent parent, Game& game, OfficeListOptions options)
         if (position && position->level == grade) current = total;
         total += addGrade(grade, offices, total);
     }
-    list_->scrollTo({0, options_.scrollY == 0 ? openingOffset(total, current) : options_.scrollY}, 100ms);
+    // Under a spotlight it jumps, or a quick tap would open an office that is only passing by.
+    list_->scrollTo({0, options_.scrollY == 0 ? openingOffset(total, current) : options_.scrollY},
+                    options_.isLocked ? 0ms : 100ms);
 
     addImage(kind == MinisterKind::Civil ? "image/hanlin/office/civil.png" : "image/hanlin/office/military.png",
              {110, 170});
