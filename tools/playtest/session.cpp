@@ -5,8 +5,8 @@
 
 #include "base/digest.h"
 #include "base/encoding.h"
-#include "platform/missing_assets.h"
 #include "platform/input/listeners.h"
+#include "platform/missing_assets.h"
 #include "platform/scene/scene_manager.h"
 #include "playtest/verbs.h"
 

@@ -10,9 +10,7 @@ namespace {
 
 class GuidedStart : public testing::Test {
 protected:
-    GuidedStart() {
-        session.run("login new");
-    }
+    GuidedStart() { session.run("login new"); }
 
     Point hole() { return session.find("image", "help/16.png").at(0).box.center(); }
 
@@ -37,6 +35,7 @@ TEST_F(GuidedStart, ASpotlightNeverCoversANetworkBox) {
     session.game().presenter().showNetworkBox(NetworkFault::Transport);
     help::help1_2(session.game());
     session.run("tap image queding2.png");
+    session.wait(100ms);
     session.run("expect no image queding2.png");
 }
 
