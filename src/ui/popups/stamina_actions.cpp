@@ -11,14 +11,14 @@ Amount staminaPrice(const Game& game) {
     return game.gSetting.tiliCost.atOrLast(bought + 1);
 }
 
-void buyStamina(Game& game, StaminaPayment payment, Then<> then) {
-    const bool paysGold = payment == StaminaPayment::Gold;
-    const Amount price = paysGold ? staminaPrice(game) : 1;
+void buyStamina(Game& game, const StaminaPurchase& purchase, Then<> then) {
+    const bool paysGold = purchase.payment == StaminaPayment::Gold;
+    const Amount price = paysGold ? purchase.goldPrice : 1;
     game.dataNetMod.networkRequest({
         .data = command(game, "7004", {{"GoodsType", paysGold ? payWithGold : item::stamina}, {"GoodsNum", price}}),
         .openLoading = Veil::UntilReply,
         .funcCallBack =
-            [&game, paysGold, price, then](const Reply&) {
+            [&game, paysGold, price, cap = purchase.cap, then](const Reply&) {
                 PlayerState& player = game.rt.data;
                 if (paysGold) {
                     player.cost.gold -= price;
@@ -27,6 +27,7 @@ void buyStamina(Game& game, StaminaPayment payment, Then<> then) {
                 }
                 --player.buyTiliCount;
                 player.king.stamina += game.gSetting.treasure.at(item::stamina).effect;
+                if (cap && player.king.stamina > *cap) player.king.stamina = *cap;
                 raiseCounter(game, Counter::StaminaRefills);
                 then();
             },

@@ -6,11 +6,13 @@
 #include "help/guide.h"
 #include "help/steps.h"
 #include "screens/fightScene/campaign/texts.h"
-#include "ui/boxes/modal_box.h"
+#include "ui/boxes/frame.h"
 #include "ui/boxes/toast.h"
+#include "ui/controls.h"
 #include "ui/scenes/battle_scenes.h"
 #include "ui/scenes/fight_scenes.h"
 #include "ui/touch_mask.h"
+#include "ui/view.h"
 
 namespace palace::campaign {
 
@@ -90,18 +92,24 @@ void giveUp(Game& game) {
 void reportWin(Game& game, const WinReport& report);
 
 void offerRetry(Game& game, const WinReport& report) {
-    const auto masked = [&game](Callback answer) {
-        return [&game, answer = std::move(answer)] {
+    const auto box = report.view->addGroup();
+    addBlocker(*box, 120);
+    const auto frame = createBox(*box, {.heightCount = 260, .images = frames::popup});
+    const Point title = frame->titlePosition();
+    constexpr TextStyle style{.size = 28, .color = {225, 229, 160}};
+    box->addText(game.gString[texts::retryTitle], style, title);
+    box->addText(game.gString[texts::reportLost], style, title + Point{0, 68});
+    box->addText(game.gString[texts::askRetry], style, title + Point{0, 104});
+
+    const auto addAnswer = [&](const char* image, double x, Callback answer) {
+        addButton(game, *box, image, {x, frame->area().bottom() - 58}, [&game, box, answer = std::move(answer)] {
             maskTouchesFor(game, 50ms);
+            box->remove();
             answer();
-        };
+        });
     };
-    confirmBox(game, *report.view,
-               {.title = game.gString[texts::retryTitle],
-                .lines = {game.gString[texts::reportLost], game.gString[texts::askRetry]},
-                .onConfirm = masked([&game, report] { reportWin(game, report); }),
-                .onCancel = masked([&game] { giveUp(game); }),
-                .images = frames::popup});
+    addAnswer("image/prince/button/quxiao2.png", 157, [&game] { giveUp(game); });
+    addAnswer("image/prince/button/queding2.png", 324, [&game, report] { reportWin(game, report); });
 }
 
 void reportWin(Game& game, const WinReport& report) {

@@ -57,9 +57,16 @@ double KingInfoBar::addLevel(Point start) {
 
 void KingInfoBar::addGauge(TextId label, BarColor color, double ratio, Point start) {
     const double x = addRuns(*this, start, 26, {{text(label), color::amber}}) + 6;
-    create_progressBar_bg(*this, {.x = x, .y = start.y, .width = 156, .height = 16});
-    create_progressBar(*this,
-                       {.color = color, .x = x + 1.5, .y = start.y, .width = 153, .height = 13, .xScale = ratio});
+    const bool isSweep = kind_ == Kind::SweepList;
+    const Size track{156, isSweep ? 17.0 : 16.0};
+    const double fill = isSweep ? 152 : 153;
+    create_progressBar_bg(*this, {.x = x, .y = start.y, .width = track.width, .height = track.height});
+    create_progressBar(*this, {.color = color,
+                               .x = x + (track.width - fill) / 2,
+                               .y = start.y,
+                               .width = fill,
+                               .height = 13,
+                               .xScale = ratio});
 }
 
 double KingInfoBar::staminaRatio() const {

@@ -1,11 +1,11 @@
 #include "screens/fightScene/campaign/pieces.h"
 
+#include "screens/fightScene/campaign/stamina_offer.h"
 #include "screens/fightScene/campaign/texts.h"
 #include "ui/boxes/toast.h"
 #include "ui/cards/award_reveal.h"
 #include "ui/common/palette.h"
 #include "ui/common/text_units.h"
-#include "ui/popups/stamina_box.h"
 
 namespace palace::campaign {
 
@@ -64,7 +64,7 @@ bool checkCanFight(Game& game, Group& view, const Site& site, TextId atLimit, Ca
         return false;
     }
     if (game.rt.data.king.stamina < tables.energy(site.mode)) {
-        remindInfo(game, view, std::move(onStaminaBought));
+        showStaminaBox(game, view, std::move(onStaminaBought));
         return false;
     }
     return true;
