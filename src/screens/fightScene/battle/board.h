@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/battle/events.h"
 #include "screens/fightScene/battle/fighter_head.h"
 #include "ui/effects/sprite_effect.h"
 
@@ -37,6 +38,9 @@ public:
     void showRoundNumber(int round);
     /// Brings the layer of the damage and heal numbers above all else, and returns it.
     Group& raiseNumbers();
+
+    /// The talent whose name popped up last.
+    std::optional<battle::TalentName> lastTalent;
 
 private:
     const battle::FightInfo& info_;

@@ -82,4 +82,8 @@ void showName(Board& board, Slot slot, const std::string& name, bool isShifted) 
     playAndRemove(board, *label, {{.time = 600ms}});
 }
 
+void showGongdown(Board& board) {
+    if (const auto& last = board.lastTalent) showName(board, last->holder, last->talent->name, last->isShifted);
+}
+
 }  // namespace palace::fightScene

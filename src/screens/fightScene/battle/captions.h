@@ -22,5 +22,7 @@ void showDodgeMark(Board& board, Slot slot);
 void showSkillName(Board& board, Slot caster, const std::string& name, Millis time);
 /// A talent's pop-up. A shifted one stands aside, toward its holder's edge of the board.
 void showName(Board& board, Slot slot, const std::string& name, bool isShifted = false);
+/// Pops up the name of the board's last talent.
+void showGongdown(Board& board);
 
 }  // namespace palace::fightScene

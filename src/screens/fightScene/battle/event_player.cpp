@@ -28,7 +28,8 @@ struct EventPlayer {
         board.game().gMusic.playFile(fmt::format("music/beauty/fight/{}.mp3", voice.music));
     }
     void operator()(const battle::TalentName& name) const {
-        showName(board, name.holder, name.talent->name, name.isShifted);
+        board.lastTalent = name;
+        showGongdown(board);
     }
     void operator()(const battle::AttackCursed& curse) const {
         showName(board, curse.slot, board.game().gString[battle_texts::attackCursed]);

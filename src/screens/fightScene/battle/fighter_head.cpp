@@ -46,7 +46,6 @@ void FighterHead::showFighter(const battle::Fighter& fighter) {
 
 void FighterHead::dismiss() {
     body_->clear();
-    marks_ = {};
 }
 
 void FighterHead::updateHpBar(battle::Troops troops, Millis drainTime) {
@@ -59,8 +58,7 @@ void FighterHead::updateHpBar(battle::Troops troops, Millis drainTime) {
 }
 
 void FighterHead::showStatusMarks(const battle::StatusMarks& marks) {
-    if (!arrows_ || marks == marks_) return;
-    marks_ = marks;
+    if (!arrows_) return;
     arrows_->clear();
     addArrowMark("image/fightScene/gong.png", {30, 45}, marks.gong);
     addArrowMark("image/fightScene/fang.png", {2, 45}, marks.fang);
@@ -69,8 +67,8 @@ void FighterHead::showStatusMarks(const battle::StatusMarks& marks) {
 }
 
 void FighterHead::showLoop(Handle<>& mark, int effect, bool isShown) {
-    if (mark && !isShown) mark->remove();
-    if (mark || !isShown) return;
+    mark.remove();
+    if (!isShown) return;
     const auto sprite = Create_Sprite(game_, *body_, effect, {.endless = true});
     sprite->placeAt({});
     sprite->newPlay();

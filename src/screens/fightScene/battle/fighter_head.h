@@ -37,7 +37,6 @@ private:
     Handle<> chenmo_;
     Handle<> jiyun_;
     Handle<> jiyun_2_;
-    battle::StatusMarks marks_;
 };
 
 }  // namespace palace::fightScene
