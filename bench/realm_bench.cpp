@@ -46,8 +46,9 @@ void timeRoundTrips(benchmark::State& state, const Realm& realm, std::string_vie
 void realmRoundTrip(benchmark::State& state, std::string_view fields) {
     static const Tables tables = loadTables(defaultTablesDir());
     const auto folder = std::filesystem::temp_directory_path() / ("realm-" + toHex(secureRandomBytes(8)));
-    timeRoundTrips(state, Realm{{.dataDir = folder, .passwordCost = 1, .makesVeteran = [] { return true; }}, tables},
-                   fields);
+    timeRoundTrips(
+        state, Realm{{.dataDir = folder, .passwordCost = 1, .roleStart = [] { return RoleStart::Veteran; }}, tables},
+        fields);
     std::filesystem::remove_all(folder);
 }
 
