@@ -62,7 +62,9 @@ bool staysInside(const fs::path& path) {
     return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
 }
 
+/// A pack that declares no scale has its images at their natural size.
 double readPackScale(const fs::path& packDir) {
+    if (!fs::exists(packDir / "pack.json") && fs::is_directory(packDir / "image")) return 1;
     try {
         if (const double scale = JsonReader::load(packDir / "pack.json").number("scale"); scale > 0) return scale;
     } catch (const JsonError&) {
