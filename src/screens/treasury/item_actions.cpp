@@ -4,6 +4,7 @@
 #include "base/random.h"
 #include "core/achievements.h"
 #include "core/game.h"
+#include "core/net/send_command.h"
 #include "core/save_award.h"
 #include "rules/acquisition.h"
 #include "rules/state/wire_rows.h"
@@ -12,11 +13,6 @@
 namespace palace::treasury {
 
 namespace {
-
-void send(Game& game, std::string_view code, const Form& fields, std::function<void(const Reply&)> onConfirmed) {
-    game.dataNetMod.networkRequest(
-        {.data = command(game, code, fields), .openLoading = Veil::UntilReply, .funcCallBack = std::move(onConfirmed)});
-}
 
 Form fusionFields(const ItemCounts& consumed, int goodsId) {
     const auto write = [](const ItemCount& each) { return Json::record({{"Id", each.item}, {"Value", each.count}}); };
@@ -40,7 +36,7 @@ GoodsKey readMadeKey(const Reply& reply) {
 void combine(Game& game, std::string_view code, const std::string& idField, int itemId, Then<Awards> then) {
     const int consumed = game.gSetting.treasure.at(itemId).effect;
     if (game.rt.data.treasure.count(itemId) < consumed) return;
-    send(game, code, {{idField, itemId}}, [&game, itemId, consumed, then](const Reply& reply) {
+    sendCommand(game, code, {{idField, itemId}}, [&game, itemId, consumed, then](const Reply& reply) {
         if (!reply.has("GameObject")) return;
         game.rt.data.treasure.take(itemId, consumed);
         then(saveAwardData(game, reply.find("GameObject")));
@@ -50,9 +46,10 @@ void combine(Game& game, std::string_view code, const std::string& idField, int 
 }  // namespace
 
 void useCurrencyItem(Game& game, int itemId, Amount count, Then<Amount> then) {
-    send(game, "20004", {{"GoodsType", itemId}, {"GoodsNum", count}}, [&game, itemId, count, then](const Reply&) {
-        then(spendCurrencyItem(game.gSetting, game.rt.data, itemId, count));
-    });
+    sendCommand(game, "20004", {{"GoodsType", itemId}, {"GoodsNum", count}},
+                [&game, itemId, count, then](const Reply&) {
+                    then(spendCurrencyItem(game.gSetting, game.rt.data, itemId, count));
+                });
 }
 
 void combineStrategyScroll(Game& game, int itemId, Then<int> then) {
@@ -60,13 +57,13 @@ void combineStrategyScroll(Game& game, int itemId, Then<int> then) {
     if (candidates.empty()) return;
     const int strategyId = game.platform.random().pick(candidates);
     const int consumed = game.gSetting.treasure.at(itemId).effect;
-    send(game, "5006", {{"GoodsType", itemId}, {"GoodsNum", consumed}, {"ConfigID", strategyId}},
-         [&game, itemId, consumed, strategyId, then](const Reply& reply) {
-             const auto key = readKey<StrategyKey>(reply["StrategyID"]);
-             game.rt.data.treasure.take(itemId, consumed);
-             game.rt.data.strategy[key] = {.id = strategyId};
-             then(strategyId);
-         });
+    sendCommand(game, "5006", {{"GoodsType", itemId}, {"GoodsNum", consumed}, {"ConfigID", strategyId}},
+                [&game, itemId, consumed, strategyId, then](const Reply& reply) {
+                    const auto key = readKey<StrategyKey>(reply["StrategyID"]);
+                    game.rt.data.treasure.take(itemId, consumed);
+                    game.rt.data.strategy[key] = {.id = strategyId};
+                    then(strategyId);
+                });
 }
 
 void makeFromRecipe(Game& game, int itemId, Then<int> then) {
@@ -74,7 +71,7 @@ void makeFromRecipe(Game& game, int itemId, Then<int> then) {
     if (!recipe || recipe->goods.empty()) return;
     const int goodsId = drawRecipeResult(game, *recipe);
     const ItemCounts needs = recipeNeeds(itemId, *recipe);
-    send(game, "5012", fusionFields(needs, goodsId), [&game, needs, goodsId, then](const Reply& reply) {
+    sendCommand(game, "5012", fusionFields(needs, goodsId), [&game, needs, goodsId, then](const Reply& reply) {
         const GoodsKey key = readMadeKey(reply);
         const int kind = game.gSetting.goods.at(goodsId).typeId;
         takeAll(game.rt.data.treasure, needs);
@@ -90,7 +87,7 @@ void openItemBox(Game& game, int itemId, Then<Awards> then) {
     if (box.value.empty()) return;
     const ItemCounts consumed{{.item = itemId, .count = box.effect}};
     const int goodsId = game.platform.random().pick(box.value);
-    send(game, "5012", fusionFields(consumed, goodsId), [&game, consumed, then](const Reply& reply) {
+    sendCommand(game, "5012", fusionFields(consumed, goodsId), [&game, consumed, then](const Reply& reply) {
         const Awards cards = saveAwardData(game, reply.find("GameObject"));
         takeAll(game.rt.data.treasure, consumed);
         raiseCounter(game, Counter::ItemsUsed, std::ssize(cards));
@@ -107,7 +104,7 @@ void combineFragment(Game& game, int itemId, Then<Awards> then) {
 }
 
 void openDynamicGift(Game& game, int giftId, Then<Awards> then) {
-    send(game, "5014", {{"GiftID", giftId}}, [&game, giftId, then](const Reply& reply) {
+    sendCommand(game, "5014", {{"GiftID", giftId}}, [&game, giftId, then](const Reply& reply) {
         if (DynamicGift* const gift = findIn(game.rt.data.dynamicGift, giftId)) --gift->count;
         then(saveAwardData(game, reply.find("GameObject")));
     });

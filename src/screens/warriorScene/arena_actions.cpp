@@ -1,5 +1,6 @@
 #include "screens/warriorScene/arena_actions.h"
 
+#include "core/net/send_command.h"
 #include "screens/fightScene/battle/arena_fight.h"
 #include "ui/router/router.h"
 #include "ui/scenes/battle_scenes.h"
@@ -9,14 +10,6 @@
 namespace palace::arena {
 
 namespace {
-
-void send(Game& game, std::string_view code, const Form& fields, std::function<void(const Reply&)> onReply) {
-    game.dataNetMod.networkRequest({
-        .data = command(game, code, fields),
-        .openLoading = Veil::UntilReply,
-        .funcCallBack = std::move(onReply),
-    });
-}
 
 /// The arena's points are those of the player's rank record.
 void keepPoints(Game& game, Amount points) {
@@ -59,37 +52,39 @@ std::optional<Amount> extraChallengePrice(const Game& game) {
 
 void sendChallenge(Game& game, const ArenaEntry& target, Payment payment) {
     const Amount price = payment == Payment::Gold ? extraChallengePrice(game).value_or(0) : 1;
-    send(game, "24010", challengeFields(target, payment, price), [&game, target, payment, price](const Reply& reply) {
-        const Opponent opponent = readOpponent(game.gSetting, reply["Opponent"]);
-        if (payment == Payment::Item) game.rt.data.treasure.take(item::arenaChallenge, price);
-        if (payment == Payment::Gold) game.rt.data.cost.gold -= price;
-        enterFight(game, target, opponent);
-    });
+    sendCommand(game, "24010", challengeFields(target, payment, price),
+                [&game, target, payment, price](const Reply& reply) {
+                    const Opponent opponent = readOpponent(game.gSetting, reply["Opponent"]);
+                    if (payment == Payment::Item) game.rt.data.treasure.take(item::arenaChallenge, price);
+                    if (payment == Payment::Gold) game.rt.data.cost.gold -= price;
+                    enterFight(game, target, opponent);
+                });
 }
 
 void viewLineup(Game& game, const ArenaEntry& entry, Then<> then) {
-    send(game, "24011", {{"OpponentID", entry.opponentId}, {"IsPlayer", entry.isPlayer}},
-         [&game, then](const Reply& reply) {
-             const Opponent opponent = readOpponent(game.gSetting, reply["Opponent"]);
-             goToHanLinScene(game, {.other = std::make_shared<const OtherLineup>(lineupOf(game.gSetting, opponent)),
-                                    .backListener = [&game] { gotoScene(game, scene::arena); }});
-             then();
-         });
+    sendCommand(game, "24011", {{"OpponentID", entry.opponentId}, {"IsPlayer", entry.isPlayer}},
+                [&game, then](const Reply& reply) {
+                    const Opponent opponent = readOpponent(game.gSetting, reply["Opponent"]);
+                    goToHanLinScene(game,
+                                    {.other = std::make_shared<const OtherLineup>(lineupOf(game.gSetting, opponent)),
+                                     .backListener = [&game] { gotoScene(game, scene::arena); }});
+                    then();
+                });
 }
 
 void refreshPoints(Game& game, Then<> then) {
-    send(game, "24002", {}, [&game, then](const Reply& reply) {
+    sendCommand(game, "24002", {}, [&game, then](const Reply& reply) {
         keepPoints(game, reply.amount("Score"));
         then();
     });
 }
 
 void loadOffers(Game& game, Then<Offers> then) {
-    send(game, "24007", {}, [&game, then](const Reply& reply) { then(readOffers(game.gSetting, reply)); });
+    sendCommand(game, "24007", {}, [&game, then](const Reply& reply) { then(readOffers(game.gSetting, reply)); });
 }
 
 void sendExchange(Game& game, const Offer& offer, Then<> then) {
-    send(game, "24006", {{"ExchangeID", offer.id}}, [&game, offer, then](const Reply&) {
+    sendCommand(game, "24006", {{"ExchangeID", offer.id}}, [&game, offer, then](const Reply&) {
         keepPoints(game, game.state<ArenaStore>().getCurJ() - offer.condition);
         game.rt.data.treasure.add(offer.award.id, offer.award.count);
         then();
@@ -97,14 +92,14 @@ void sendExchange(Game& game, const Offer& offer, Then<> then) {
 }
 
 void claimRankAward(Game& game, const Offer& award, Then<> then) {
-    send(game, "24008", {{"AwardID", award.id}}, [&game, award, then](const Reply&) {
+    sendCommand(game, "24008", {{"AwardID", award.id}}, [&game, award, then](const Reply&) {
         game.rt.data.treasure.add(award.award.id, award.award.count);
         then();
     });
 }
 
 void loadReports(Game& game, Then<std::vector<Report>> then) {
-    send(game, "24009", {}, [then](const Reply& reply) { then(readReports(reply)); });
+    sendCommand(game, "24009", {}, [then](const Reply& reply) { then(readReports(reply)); });
 }
 
 }  // namespace palace::arena

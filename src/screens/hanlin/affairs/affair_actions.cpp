@@ -1,6 +1,7 @@
 #include "screens/hanlin/affairs/affair_actions.h"
 
 #include "core/game.h"
+#include "core/net/send_command.h"
 #include "rules/hanlin/affairs.h"
 
 namespace palace::hanlin {
@@ -26,11 +27,7 @@ AffairQueue& queueAt(Game& game, std::size_t queue) {
 
 /// None of these replies carries anything: `mirror` applies what was sent.
 void send(Game& game, std::string_view code, const Form& fields, std::function<void(PlayerState&)> mirror) {
-    game.dataNetMod.networkRequest({
-        .data = command(game, code, fields),
-        .openLoading = Veil::UntilReply,
-        .funcCallBack = [&game, mirror = std::move(mirror)](const Reply&) { mirror(game.rt.data); },
-    });
+    sendCommand(game, code, fields, [&game, mirror = std::move(mirror)](const Reply&) { mirror(game.rt.data); });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/hanlin/offices/office_actions.h"
 
 #include "base/json.h"
+#include "core/net/send_command.h"
 #include "help/guide.h"
 #include "rules/hanlin/offices.h"
 #include "screens/hanlin/guide_chapters.h"
@@ -10,11 +11,6 @@ namespace {
 
 Minister& ministerOf(Game& game, MinisterKey key) {
     return game.rt.data.userMinister.at(key);
-}
-
-void send(Game& game, Form data, std::function<void(const Reply&)> onSuccess) {
-    game.dataNetMod.networkRequest(
-        {.data = std::move(data), .openLoading = Veil::UntilReply, .funcCallBack = std::move(onSuccess)});
 }
 
 }  // namespace
@@ -29,11 +25,11 @@ void openOffice(Game& game, MinisterKey key, const OfficeRow& office, Then<> the
                       {"Position", Json::listOf(positions)},
                       {"PositionID", office.id},
                       {"SkillID", office.skill}};
-    send(game, help::withGuide(game, chapter::offices, command(game, "3008", fields)),
-         [&game, then = std::move(then)](const Reply&) {
-             help::closeChapter(game, chapter::offices);
-             then();
-         });
+    sendCommand(game, help::withGuide(game, chapter::offices, command(game, "3008", fields)),
+                [&game, then = std::move(then)](const Reply&) {
+                    help::closeChapter(game, chapter::offices);
+                    then();
+                });
 }
 
 void takeOffice(Game& game, MinisterKey key, const OfficeRow& office) {
@@ -44,31 +40,31 @@ void takeOffice(Game& game, MinisterKey key, const OfficeRow& office) {
 }
 
 void switchOffice(Game& game, MinisterKey key, int officeId, Then<> then) {
-    send(game, command(game, "3009", {{"MinisterID", key}, {"PositionID", officeId}}),
-         [&game, key, officeId, then = std::move(then)](const Reply&) {
-             ministerOf(game, key).position = officeId;
-             then();
-         });
+    sendCommand(game, command(game, "3009", {{"MinisterID", key}, {"PositionID", officeId}}),
+                [&game, key, officeId, then = std::move(then)](const Reply&) {
+                    ministerOf(game, key).position = officeId;
+                    then();
+                });
 }
 
 void changeSkill(Game& game, MinisterKey key, int skillId, Then<> then) {
-    send(game, command(game, "3010", {{"SkillID", skillId}, {"MinisterID", key}}),
-         [&game, key, skillId, then = std::move(then)](const Reply&) {
-             ministerOf(game, key).skill = skillId;
-             then();
-         });
+    sendCommand(game, command(game, "3010", {{"SkillID", skillId}, {"MinisterID", key}}),
+                [&game, key, skillId, then = std::move(then)](const Reply&) {
+                    ministerOf(game, key).skill = skillId;
+                    then();
+                });
 }
 
 void resignOffices(Game& game, MinisterKey key, Then<double> then) {
     const Tables& tables = game.gSetting;
     const OfficeRow& first = tables.ministerOfficer.at(tables.minister.at(ministerOf(game, key).id).office);
-    send(game, command(game, "3012", {{"MinisterID", key}, {"PositionID", first.id}, {"SkillID", first.skill}}),
-         [&game, key, then = std::move(then)](const Reply& reply) {
-             const double refund = reply.number("Exploit");
-             resign(game.gSetting, ministerOf(game, key));
-             game.rt.data.king.exploit += refund;
-             then(refund);
-         });
+    sendCommand(game, command(game, "3012", {{"MinisterID", key}, {"PositionID", first.id}, {"SkillID", first.skill}}),
+                [&game, key, then = std::move(then)](const Reply& reply) {
+                    const double refund = reply.number("Exploit");
+                    resign(game.gSetting, ministerOf(game, key));
+                    game.rt.data.king.exploit += refund;
+                    then(refund);
+                });
 }
 
 }  // namespace palace::hanlin
