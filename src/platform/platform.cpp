@@ -72,7 +72,7 @@ struct Platform::Parts {
     Folder documents{options.documentsDir};
     Folder resources{options.packDir};
     SecureStorage secureStorage{documents, options.keyring};
-    Device device{documents, {options.platformName, options.simulator, options.windowed}};
+    Device device{documents, {options.platformName, options.simulator, options.windowed, options.screenKeyboard}};
     Audio audio{resources, missing, options.audio};
     HttpClient http{[this] { return clock.running(); }};
     Pictures pictures{options.packDir, options.documentsDir,

@@ -36,6 +36,7 @@ struct PlatformOptions {
     std::uint64_t seed = 1;
     std::string platformName = "Android";
     bool simulator = false;
+    bool screenKeyboard = false;  ///< A desktop types on its own keyboard.
     bool keyring = false;
     bool audio = false;
     std::string title = "Palace";

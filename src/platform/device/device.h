@@ -12,7 +12,8 @@ class Folder;
 struct DeviceOptions {
     std::string platformName;
     bool simulator = false;
-    bool opensUrls = false;  ///< without it an address is only noted
+    bool opensUrls = false;       ///< without it an address is only noted
+    bool screenKeyboard = false;  ///< a keyboard drawn on the screen covers its lower half while a field is edited
 };
 
 /// What the game may know of the machine, and ask of it.
@@ -24,6 +25,7 @@ public:
     [[nodiscard]] std::string model() const;
     [[nodiscard]] std::string version() const;
     [[nodiscard]] bool isSimulator() const { return options_.simulator; }
+    [[nodiscard]] bool hasScreenKeyboard() const { return options_.screenKeyboard; }
 
     /// Random, and the same for as long as the documents folder is kept.
     const std::string& deviceId();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/device/device.h"
 #include "screens/login/device_fields.h"
 #include "screens/login/spinner_veil.h"
 #include "ui/boxes/alert_view.h"
@@ -33,7 +34,10 @@ Handle<TextField> AccountForm::addPasswordField(double y, const std::string& hin
 }
 
 Handle<TextField> AccountForm::addLiftingField(FormFieldOptions options) {
-    options.onFocus = [this](bool hasFocus) { setY(hasFocus ? -keyboardLift : 0); };
+    // Where the keyboard is a real one, a form that jumped away from the pointer would only lose the next click.
+    if (game_.platform.device().hasScreenKeyboard()) {
+        options.onFocus = [this](bool hasFocus) { setY(hasFocus ? -keyboardLift : 0); };
+    }
     return addFormField(game_, *this, options);
 }
 
