@@ -11,6 +11,7 @@
 #include "rules/tables/subject_readers.h"
 #include "rules/tasks/task_tables.h"
 #include "rules/treasury/treasury_tables.h"
+#include "rules/vip/vip_tables.h"
 
 namespace palace {
 
@@ -29,6 +30,7 @@ void loadFeatureTables(const TableFiles& files, Tables& tables) {
     tables.features.emplace<ConsortTables>(readConsortTables(files.open("harem")));
     tables.features.emplace<CivilizationTables>(readCivilizationTables(files.open("science"), tables));
     tables.features.emplace<RankTables>(readRankTables(files.open("rank")));
+    tables.features.emplace<VipTables>(readVipTables(files.open("vip"), tables));
 }
 
 }  // namespace palace
