@@ -70,6 +70,22 @@ TEST_F(SubstituteFieldTest, AppendsSingleKeysAndErasesWholeCharacters) {
     EXPECT_EQ(field->describe().value, "••");
 }
 
+TEST_F(SubstituteFieldTest, AReturnKeyLabelLeavesEnterWithoutEffect) {
+    field->setReturnKey("done");
+    field->focus();
+    type("ab");
+    press(KeyCode::Enter);
+    EXPECT_THAT(heard, ElementsAre("a began", "a editing", "a editing"));
+    EXPECT_EQ(field->text(), "ab");
+}
+
+TEST_F(NativeFieldTest, AReturnKeyLabelLeavesEnterSubmitting) {
+    field->setReturnKey("next");
+    field->focus();
+    press(KeyCode::Enter);
+    EXPECT_THAT(heard, ElementsAre("a began", "a submitted"));
+}
+
 TEST_F(NativeFieldTest, EditsAtTheCaretAndOverTheSelection) {
     platform.input().tap({240, 100});
     type("康熙帝");

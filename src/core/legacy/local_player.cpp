@@ -1,5 +1,7 @@
 #include "core/legacy/local_player.h"
 
+#include <exception>
+
 #include "base/digest.h"
 #include "base/encoding.h"
 #include "platform/device/device.h"
@@ -24,7 +26,11 @@ std::string longForm(const CheckSettings& settings, const std::string& marked) {
 
 void LocalPlayer::init(Device& device) {
     data.emplace();
-    data->deviceID = device.deviceId();
+    try {
+        data->deviceID = device.deviceId();
+    } catch (const std::exception&) {
+        // A device without an identifier still starts a player.
+    }
 }
 
 bool LocalPlayer::verify(std::string_view hash) const {

@@ -25,7 +25,7 @@ struct LocalMinister {
 
 struct LocalDrawTier {
     Seconds time1 = 0;
-    int timesDay = 0;
+    std::optional<int> timesDay{};  ///< draws today, which only the first tier counts
 };
 
 /// Counters by name, in their stored order.
@@ -175,7 +175,7 @@ struct LocalRecord {
 
     // Shops and bookkeeping
     struct {
-        std::array<LocalDrawTier, 3> examination{{{.time1 = -1}, {.time1 = -1}, {.time1 = 0}}};
+        std::array<LocalDrawTier, 3> examination{{{.time1 = -1, .timesDay = 0}, {.time1 = -1}, {.time1 = 0}}};
         std::array<LocalDrawTier, 3> draft = examination;
     } mall;
     int giftVersion = 0;

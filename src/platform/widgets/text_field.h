@@ -41,6 +41,9 @@ public:
     void setText(std::string_view text);
     void setSecure(bool isSecure);
     virtual void setTextColor(Color) {}
+    /// Names the label of a phone keyboard's return key, such as "done". A desktop keyboard has no such label, so
+    /// this changes neither the field nor what Enter does.
+    void setReturnKey(std::string_view /*label*/) {}
 
     void onInput(std::function<void(const FieldEvent&)> listener);
 

@@ -11,6 +11,11 @@ struct ArenaTables {
         Table<Lines> win;
         Table<Lines> fath;  ///< for a loss; the rank follows the last line
     } warResult;
+    /// The flavour of a strategy duel's defence report, which names the wording by its number.
+    struct MailResult {
+        Table<Lines> win;
+        Table<Lines> fath;
+    } mailResult;
 };
 
 ArenaTables readArenaTables(const JsonReader& file);

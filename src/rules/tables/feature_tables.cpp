@@ -1,13 +1,17 @@
 #include "rules/arena/arena_tables.h"
 #include "rules/battle/battle_tables.h"
 #include "rules/campaign/campaign_tables.h"
+#include "rules/civilization/civilization_tables.h"
 #include "rules/effects/effect_tables.h"
 #include "rules/guide/guide_tables.h"
 #include "rules/hanlin/affairs.h"
 #include "rules/harbor/harbor_tables.h"
+#include "rules/harem/consort_tables.h"
+#include "rules/rank/rank_tables.h"
 #include "rules/tables/subject_readers.h"
 #include "rules/tasks/task_tables.h"
 #include "rules/treasury/treasury_tables.h"
+#include "rules/vip/vip_tables.h"
 
 namespace palace {
 
@@ -23,6 +27,10 @@ void loadFeatureTables(const TableFiles& files, Tables& tables) {
     tables.features.emplace<TaskTables>(readTaskTables(files.open("tasks")));
     tables.features.emplace<TreasuryTables>(readTreasuryTables(files, tables));
     tables.features.emplace<HarborTables>(readHarborTables(files.open("harbor"), tables));
+    tables.features.emplace<ConsortTables>(readConsortTables(files.open("harem")));
+    tables.features.emplace<CivilizationTables>(readCivilizationTables(files.open("science"), tables));
+    tables.features.emplace<RankTables>(readRankTables(files.open("rank")));
+    tables.features.emplace<VipTables>(readVipTables(files.open("vip"), tables));
 }
 
 }  // namespace palace

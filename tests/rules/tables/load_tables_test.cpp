@@ -63,6 +63,12 @@ TEST_F(DamagedTables, AreRefusedWithFileRowAndField) {
         {"achievements.json", R"("index": 2,)", R"("index": 3,)", "achieve1[1].index: expected the row's own"},
         {"science.json", R"("sType": 1,)", R"("sType": 8,)", "scienceLvInfo[0][0].sType: expected 1 to 7"},
         {"children.json", R"("strength": 0)", R"("strength": 5)", "nobility: the last rank"},
+        {"harem.json", "[70, 25, 5]", "[0, 0, 0]", "chongxingWeight[0]: expected a weight above 0"},
+        {"harem.json", R"("awardType": 4)", R"("awardType": 5)", "turnBand[3].awardType: expected 1 to 4"},
+        {"harem.json", R"("effect": 1})", R"("effect": 5.5})", "turnBand[2].effect: a child has at most five"},
+        {"science.json", ", [250, 810]]", "]", "sciencePosition: lacks the place 8"},
+        {"vip.json", "[1, [103], 1]", "[1, [104], 1]", "VIPGift[10][1][1][0]: refers to row 104"},
+        {"vip.json", "[2, [0, 7]]", "[3, [0, 7]]", "VIPGift[8][2][0]: a VIP gift gives"},
     };
     for (const Damage& damage : damages) {
         EXPECT_THAT(errorOf(damage), testing::HasSubstr(damage.file + ": " + damage.report));
