@@ -87,7 +87,7 @@ const std::map<int, DailyTask> dailyTasks{
     {5, {{{1, 3}, {experience(10), items(item::childSpeedUp, 1)}}, {{"6004"}}}},
     {6, {{{1, 3}, {experience(10), items(item::voyageSpeedUp, 1)}}, {{"9010"}}}},
     {7, {{{3, 10}, {experience(20), gold(10)}}, {{"7007"}}}},
-    {8, {{{1, 3}, {experience(20), items(item::warFlag, 1)}}, {{"7007", isEliteFight}}}},
+    {8, {{{1, 3}, {experience(20), items(item::stamina, 1)}}, {{"7007", isEliteFight}}}},
     {9, {{{1, 5}, {experience(10), silver(3000)}}, {{"5002"}, {"5018"}}}},
     {10, {{{1}, {experience(15), gold(10)}}, {{"17002"}}}},
     {11, {{{1, 3}, {experience(15), items(item::warFlag, 1)}}, {{"16002"}}}},
