@@ -40,6 +40,44 @@ TEST_F(Draws, EveryTenthOfTheTopTierIsRare) {
     }
 }
 
+TEST_F(Draws, TheClientsOwnRollIsRecordedOnlyAsTheTablesAllow) {
+    enterAsNewRole();
+    const std::string guo = "ConfigID=28&Attack=465&Defend=326&Armies=1765&Position=[43]&PositionID=43&SkillID=43";
+    const std::string guan = "ConfigID=27&Attack=499&Defend=297&Armies=1622&Position=[41]&PositionID=41&SkillID=41";
+    for (const std::string& unfit : std::vector<std::string>{
+             "Type=100&" + guo + "&Star=4",  // the first tier gives three stars at most
+             "Type=102&ConfigID=9&Attack=849&Defend=341&Armies=1460&Position=[41]&PositionID=41&SkillID=41&Star=5",
+             "Type=103&" + guo + "&Star=4",
+             "Type=102&" + guo + "&Star=5",
+             "Type=102&" + guo + "&Star=4&Attack=466",
+             "Type=102&ConfigID=28&Attack=465&Defend=326&Armies=1765&Position=[43,41]&PositionID=43&SkillID=43&Star=4",
+             "Type=102&ConfigID=999&Attack=465&Defend=326&Armies=1765&Position=[43]&PositionID=43&SkillID=43&Star=4",
+         }) {
+        EXPECT_TRUE(isRefused("8002", unfit));
+    }
+
+    const Amount gold = roleInfo("Gold");
+    const JsonReader free = client.send("8002", "Type=102&" + guo + "&Star=4");
+    ASSERT_TRUE(succeeded(free));
+    EXPECT_EQ(free.amount("Gold"), gold);
+    EXPECT_FALSE(free.has("GameObject"));
+    EXPECT_TRUE(isRefused("8002", "Type=102&" + guo + "&Star=4"));
+    EXPECT_EQ(client.send("8002", "Type=102&" + guan + "&Star=4").amount("Gold"), gold - 280);
+    EXPECT_NE(free.amount("MinisterID"), 0);
+
+    // Each is a draw of the top tier.
+    EXPECT_TRUE(succeeded(client.send("31002", "Type=3&Level=1")));
+    EXPECT_TRUE(succeeded(client.send("31002", "Type=14&Level=1")));
+}
+
+TEST_F(Tasks, OnlyWhatTheRealmSeesDoneIsOffered) {
+    enterAsNewRole();
+    std::vector<int> types;
+    for (const JsonReader& row : client.send("31001")["EveryDay"].elements()) types.push_back(row.at(0).integer());
+    EXPECT_EQ(types, (std::vector<int>{3, 4, 6, 7, 8, 9, 12, 14, 15, 16}));
+    EXPECT_TRUE(isRefused("31002", "Type=1&Level=1"));
+}
+
 TEST_F(Tasks, AStageIsPaidOnceADayAndOnlyWhenReached) {
     enterAsNewRole();
     EXPECT_TRUE(isRefused("31002", "Type=3&Level=1"));

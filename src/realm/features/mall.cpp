@@ -1,5 +1,6 @@
 #include "realm/features/mall.h"
 
+#include "base/string_util.h"
 #include "realm/features/features.h"
 #include "realm/game/grants.h"
 #include "realm/game/payment.h"
@@ -105,6 +106,36 @@ void drawMinister(Context& context) {
     context.awards.clear();  // A draw reports its gains in fields of its own.
 }
 
+/// Whether a field carries the value that the tables give, as it travels.
+bool carries(const Context& context, std::string_view field, double value) {
+    return formatNumber(context.request.number(field)) == formatNumber(value);
+}
+
+bool isOnlyOffice(const JsonReader& offices, int office) {
+    return offices.isList() && offices.size() == 1 && offices.at(0).integer() == office;
+}
+
+/// A minister whom the client has drawn itself. The realm takes the roll, but only one that the tier can give, of a
+/// minister described as the tables describe him, whom the role does not have yet, paid for as a draw of the tier.
+void recordRolledMinister(Context& context) {
+    using namespace promotion;
+    const int tier = context.request.integer("Type", drawTypeBase + firstTier, drawTypeBase + topTier) - drawTypeBase;
+    const MinisterRow& row = rowOf(context.tables.minister, context.request.integer("ConfigID"));
+    require(canRollMinister(context.tables, tier, context.player.cost.VIPlv, row.id));
+    const OfficeRow& office = context.tables.ministerOfficer.at(row.office);
+    require(carries(context, "Attack", row.att[Attribute::Attack]) &&
+            carries(context, "Defend", row.att[Attribute::Defence]) &&
+            carries(context, "Armies", row.att[Attribute::Troops]) &&
+            isOnlyOffice(context.request.json("Position"), row.office) &&
+            context.request.integer("PositionID") == row.office && context.request.integer("SkillID") == office.skill &&
+            context.request.integer("Star") == row.starLevel);
+    require(!isMinisterHave(context.player, row.id), "已擁有此名臣");
+    payForDraw(context, tier);
+
+    context.reply.set("MinisterID", wireKey(grantMinister(context, row.id).key)).set("Gold", context.player.cost.gold);
+    context.awards.clear();  // The client adds the minister from the fields above.
+}
+
 void describeMall(Context& context) {
     // The row goes on with a draft of beauties, which is not held.
     constexpr int beautyDraftValues = 5;
@@ -123,6 +154,7 @@ Amount itemPrice(int itemId) {
 void addMall(Registry& registry) {
     registry.command("8006", loadMall);
     registry.command("8005", drawMinister);
+    registry.command("8002", recordRolledMinister);
     registry.onSkippedChapter[2].add([](Context& context) { grantMinister(context, firstRecruit); });
     registry.onNewDay.add([](Context& context) { context.player.mall.examination.front().timesDay = 0; });
     registry.onLogin.add(describeMall);

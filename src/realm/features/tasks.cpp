@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <utility>
 
 #include "realm/features/features.h"
 #include "realm/features/guide.h"
 #include "realm/features/recharge.h"
 #include "realm/game/grants.h"
+#include "rules/campaign/campaign_tables.h"
 #include "rules/promotion/draws.h"
 #include "rules/tasks/task_tables.h"
 
@@ -29,9 +31,15 @@ struct Ladder {
     std::vector<AwardCard> rewards;
 };
 
+/// A command that does what a daily task asks, and when a success of it counts.
+struct Deed {
+    const char* command;
+    bool (*counts)(Context&) = nullptr;  ///< nothing when every success counts
+};
+
 struct DailyTask {
     Ladder ladder;
-    std::vector<const char*> commands;  ///< each success counts once
+    std::vector<Deed> deeds;
 };
 
 struct GrowthGift {
@@ -58,19 +66,37 @@ AwardCard items(int id, Amount count) {
     return {AwardType::Item, id, count};
 }
 
-constexpr int topDrawTask = 14;
-constexpr int arenaTask = 16;
+bool isEliteFight(Context& context) {
+    return context.request.integer("FightType") == static_cast<int>(campaign::Mode::Elite);
+}
+
+bool isTopTierDraw(Context& context) {
+    return context.request.integer("Type") == promotion::drawTypeBase + promotion::topTier;
+}
+
+/// A bout counts once, however often its result is sent again after a lost reply.
+bool isNewBout(Context& context) {
+    return std::exchange(context.record<TaskRecord>().isBoutUnreported, false);
+}
 
 const std::map<int, DailyTask> dailyTasks{
-    {3, {{{1, 3, 5}, {experience(10), silver(2000)}}, {"8005"}}},
-    {4, {{{1, 5}, {experience(10), items(item::foster, 2)}}, {"3013"}}},
-    {6, {{{1, 3}, {experience(10), items(item::voyageSpeedUp, 1)}}, {"9010"}}},
-    {7, {{{3, 10}, {experience(20), gold(10)}}, {"7007"}}},
-    {9, {{{1, 5}, {experience(10), silver(3000)}}, {"5002", "5018"}}},
-    {12, {{{1, 5}, {experience(10), gold(5)}}, {"2003"}}},
-    {topDrawTask, {{{1}, {experience(30), gold(20)}}, {}}},
-    {15, {{{1}, {experience(15), items(item::levyToken, 1)}}, {"2004"}}},
-    {arenaTask, {{{1, 3}, {experience(15), gold(10)}}, {}}},
+    {1, {{{1, 3}, {experience(10), items(item::consortGift, 1)}}, {{"4005"}}}},
+    {2, {{{1, 2}, {experience(10), silver(2000)}}, {{"4006"}}}},
+    {3, {{{1, 3, 5}, {experience(10), silver(2000)}}, {{"8005"}, {"8002"}}}},
+    {4, {{{1, 5}, {experience(10), items(item::foster, 2)}}, {{"3013"}}}},
+    {5, {{{1, 3}, {experience(10), items(item::childSpeedUp, 1)}}, {{"6004"}}}},
+    {6, {{{1, 3}, {experience(10), items(item::voyageSpeedUp, 1)}}, {{"9010"}}}},
+    {7, {{{3, 10}, {experience(20), gold(10)}}, {{"7007"}}}},
+    {8, {{{1, 3}, {experience(20), items(item::stamina, 1)}}, {{"7007", isEliteFight}}}},
+    {9, {{{1, 5}, {experience(10), silver(3000)}}, {{"5002"}, {"5018"}}}},
+    {10, {{{1}, {experience(15), gold(10)}}, {{"17002"}}}},
+    {11, {{{1, 3}, {experience(15), items(item::warFlag, 1)}}, {{"16002"}}}},
+    {12, {{{1, 5}, {experience(10), gold(5)}}, {{"2003"}}}},
+    {13, {{{1}, {experience(10), silver(2000)}}, {{"10002"}}}},
+    {14, {{{1}, {experience(30), gold(20)}}, {{"8005", isTopTierDraw}, {"8002", isTopTierDraw}}}},
+    {15, {{{1}, {experience(15), items(item::levyToken, 1)}}, {{"2004"}}}},
+    {16, {{{1, 3}, {experience(15), gold(10)}}, {{"24004", isNewBout}}}},
+    {17, {{{1}, {experience(20), gold(20)}}, {{"6005"}}}},
 };
 
 const std::map<int, GrowthGift> growthGifts{
@@ -130,10 +156,19 @@ Standing growthStanding(Context& context, int type) {
     return {type, gift.ladder, context.record<TaskRecord>().growthClaims[type], gift.progress(context.player)};
 }
 
-Json openRows(Context& context, const auto& ladders, Standing (*standingOf)(Context&, int)) {
+/// A task is offered once the realm serves a command that does it: what nobody can do is no task.
+bool canBeDone(const Registry& registry, const DailyTask& task) {
+    return std::ranges::any_of(task.deeds, [&](const Deed& deed) {
+        const auto command = registry.commands.find(deed.command);
+        return command != registry.commands.end() && command->second.handler;
+    });
+}
+
+Json openRows(Context& context, const auto& ladders, Standing (*standingOf)(Context&, int), auto isOffered) {
     Json rows = Json::list();
-    for (const auto& entry : ladders) {
-        if (const Standing standing = standingOf(context, entry.first); !standing.isOver()) rows.push(standing.row());
+    for (const auto& [type, ladder] : ladders) {
+        if (!isOffered(ladder)) continue;
+        if (const Standing standing = standingOf(context, type); !standing.isOver()) rows.push(standing.row());
     }
     return rows;
 }
@@ -196,31 +231,23 @@ void claimQuest(Context& context) {
     context.reply.set("Etiquette", quest->etiquette);
 }
 
-void loadTasks(Context& context) {
-    context.reply.set("EveryDay", openRows(context, dailyTasks, dailyStanding))
-        .set("GrowthGift", openRows(context, growthGifts, growthStanding))
+void loadTasks(Context& context, const Registry& registry) {
+    const auto canBeDoneHere = [&registry](const DailyTask& task) { return canBeDone(registry, task); };
+    context.reply.set("EveryDay", openRows(context, dailyTasks, dailyStanding, canBeDoneHere))
+        .set("GrowthGift", openRows(context, growthGifts, growthStanding, [](const GrowthGift&) { return true; }))
         .set("MainQuest", questRow(context))
         .set("FirstPayGift", firstPayGiftRows());
 }
 
-/// A bout counts once, however often its result is sent again after a lost reply.
-void trackArenaBouts(Registry& registry) {
-    registry.after("24010", [](Context& context) { context.record<TaskRecord>().isBoutUnreported = true; });
-    registry.after("24004", [](Context& context) {
-        auto& record = context.record<TaskRecord>();
-        if (std::exchange(record.isBoutUnreported, false)) ++record.doneToday[arenaTask];
-    });
-}
-
 void trackDailyTasks(Registry& registry) {
     for (const auto& [type, task] : dailyTasks) {
-        const auto count = [type = type](Context& context) { ++context.record<TaskRecord>().doneToday[type]; };
-        for (const char* code : task.commands) registry.after(code, count);
+        for (const Deed& deed : task.deeds) {
+            registry.after(deed.command, [type = type, counts = deed.counts](Context& context) {
+                if (!counts || counts(context)) ++context.record<TaskRecord>().doneToday[type];
+            });
+        }
     }
-    registry.after("8005", [](Context& context) {
-        if (context.request.integer("Type") != promotion::drawTypeBase + promotion::topTier) return;
-        ++context.record<TaskRecord>().doneToday[topDrawTask];
-    });
+    registry.after("24010", [](Context& context) { context.record<TaskRecord>().isBoutUnreported = true; });
     registry.onNewDay.add([](Context& context) {
         context.record<TaskRecord>().doneToday.clear();
         context.record<TaskRecord>().dailyClaims.clear();
@@ -230,14 +257,13 @@ void trackDailyTasks(Registry& registry) {
 }  // namespace
 
 void addTasks(Registry& registry) {
-    registry.command("31001", loadTasks);
+    registry.command("31001", [&registry](Context& context) { loadTasks(context, registry); });
     registry.command("31002", [](Context& context) { claimStage(context, dailyStanding); });
     registry.command("31004", [](Context& context) { claimStage(context, growthStanding); });
     registry.command("31005", claimQuest);
     // After the guide's own hook, so that the next quest is judged with the last chapter closed.
     registry.after("31005", [](Context& context) { context.reply.set("Next", questRow(context)); });
     trackDailyTasks(registry);
-    trackArenaBouts(registry);
 }
 
 }  // namespace palace::realm

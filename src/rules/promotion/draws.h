@@ -18,5 +18,7 @@ int rollStar(const Tables& tables, int tier, Random& random);
 int pickMinister(const Tables& tables, int star, Random& random);
 /// The draw as the client makes it, which keeps five stars for VIPs.
 int rollMinister(const Tables& tables, int tier, int vipLevel, Random& random);
+/// Whether that draw can give this minister.
+bool canRollMinister(const Tables& tables, int tier, int vipLevel, int ministerId);
 
 }  // namespace palace::promotion

@@ -43,6 +43,24 @@ TEST_F(ShippedTables, ANewPlayerCanFollowTheGuide) {
     EXPECT_EQ(tables.concubineSeatAdd.at(2).kingLv, 1);
 }
 
+TEST_F(ShippedTables, TheHaremKeepsItsRanksAndPalacesAsPlayersKnowThem) {
+    // The first seven palaces open by level and silver, the last three by VIP.
+    ASSERT_EQ(tables.concubineSeatAdd.size(), 10);
+    for (int site = 1; site <= 10; ++site) EXPECT_EQ(tables.concubineSeatAdd.at(site).vip == 0, site <= 7) << site;
+
+    // Only the three highest ranks are limited, each to a few holders.
+    for (const int rank : {1, 6}) EXPECT_EQ(tables.concubineTitles.at(rank).maxNum, 0) << rank;
+    for (const int rank : {7, 8, 9}) {
+        const int holders = tables.concubineTitles.at(rank).maxNum;
+        EXPECT_TRUE(holders >= 1 && holders <= 3) << rank;
+    }
+
+    for (int rank = 2; rank <= 9; ++rank) {
+        const int skill = tables.concubineTitles.at(rank).skill;
+        EXPECT_TRUE(skill != 0 && tables.beautySkill.contains(skill)) << rank;
+    }
+}
+
 TEST_F(ShippedTables, NoTwoCardsOfAKindShareAName) {
     const auto expectDistinct = [](const auto& table, auto name) {
         std::set<std::string> seen;

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "playtest/session.h"
+#include "rules/acquisition.h"
 #include "rules/promotion/draws.h"
 #include "screens/promotion/draw_actions.h"
 
@@ -24,21 +25,33 @@ TEST(RolledDraw, KeepsFiveStarsForVipsAndRecordsWhatIsPaidFor) {
         EXPECT_EQ(best, 4 + vipLevel);
     }
 
-    RolledCard card{.code = "8002", .type = 100, .configId = 28, .price = 1'000'000};
+    RolledCard card{.code = "8002", .type = 102, .configId = 28, .price = 1'000'000};
     bool isDone = false;
     claimRolledCard(game, card, [&] { isDone = true; });
     session.run("expect text 元寶不足");
     session.run("expect no request 8002");
 
+    // The realm records the roll, and takes it as the top tier's free draw.
+    const Amount gold = game.rt.data.cost.gold;
     card.isFree = true;
-    session.run(R"(answer 8002 {"Stat":1,"Gold":7,"MinisterID":900})");
     claimRolledCard(game, card, [&] { isDone = true; });
-    session.wait(100ms);
-    session.run("expect request 8002 Type=100 ConfigID=28 Attack Position SkillID Star=4");
+    session.run("until request 8002");
+    session.wait(500ms);
+    session.run(
+        "expect request 8002 Type=102 ConfigID=28 Attack=465 Defend=326 Armies=1765 Position=[43] "
+        "PositionID=43 SkillID=43 Star=4");
     session.run("expect request 14001");
     EXPECT_TRUE(isDone);
-    EXPECT_EQ(game.rt.data.userMinister.at(MinisterKey{900}).id, 28);
-    EXPECT_EQ(game.rt.data.cost.gold, 7);
+    EXPECT_TRUE(isMinisterHave(game.rt.data, 28));
+    EXPECT_EQ(game.rt.data.cost.gold, gold);
+    session.run("expect mirror");
+
+    // One whom the role already has is refused, and changes nothing.
+    isDone = false;
+    claimRolledCard(game, card, [&] { isDone = true; });
+    session.run("until text 已擁有此名臣");
+    EXPECT_FALSE(isDone);
+    session.run("expect mirror");
 }
 
 }  // namespace
