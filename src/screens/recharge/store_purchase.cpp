@@ -108,13 +108,15 @@ public:
 
         Store& store = game_.platform.store();
         const std::string product = productOf(package);
-        if (!store.isActive() || product.empty()) {
+        if (!store.isActive()) {
             showUnavailable();
         } else if (!store.canMakePurchases()) {
             alert(game_.gString[traits_.notAllowed], "");
-        } else {
+        } else if (!product.empty()) {
             if (traits_.showsActivity) activity_ = showActivityIndicator(game_.platform.stage());
             store.purchase({product});
+        } else {
+            showUnavailable();
         }
         return true;
     }
