@@ -11,6 +11,7 @@
 #include "screens/harem/feature.h"
 #include "screens/login/feature.h"
 #include "screens/promotion/feature.h"
+#include "screens/recharge/feature.h"
 #include "screens/tasksAndGift/feature.h"
 #include "screens/treasury/feature.h"
 #include "screens/warriorScene/feature.h"
@@ -33,6 +34,7 @@ Showcases registerFeatures(Game& game) {
     harbor::registerHarbor(game, showcases);
     hanlin::registerOffices(game, showcases);
     promotion::registerPromotion(game, showcases);
+    recharge::registerRecharge(showcases);
     arena::registerArena(game);
     tasks::registerTasks(game, showcases);
     return showcases;

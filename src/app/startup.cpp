@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "help/guide.h"
 #include "platform/audio/audio.h"
+#include "screens/recharge/store_purchase.h"
 #include "ui/controls.h"
 #include "ui/scenes/court_scenes.h"
 #include "ui/view.h"
@@ -33,6 +34,10 @@ void logSceneChanges(Game& game) {
 void startUp(Game& game) {
     help::init(game);
     game.gConfigUser.init();
+    // The store may hand over at once a purchase that an earlier run left, whose receipt goes into the user file:
+    // so the file is read first.
+    game.InAppPurchase = recharge::loadStorePurchase(game, game.rt.sdkid);
+    if (game.InAppPurchase) game.InAppPurchase->storeInit();
     game.platform.audio().setVolume(game.gConfigUser.data.volume);
     game.mainGroup->after(10ms, [&game] { showSplash(game); });
     game.libobjc.config();

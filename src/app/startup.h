@@ -4,7 +4,8 @@ namespace palace {
 
 class Game;
 
-/// Readies the guide, the user file and the volume, then shows the splash and enters the login scene.
+/// Readies the guide, the user file, the channel's store purchase and the volume, then shows the splash and enters
+/// the login scene.
 void startUp(Game& game);
 
 }  // namespace palace

@@ -12,6 +12,7 @@
 #include "core/runtime_record.h"
 #include "core/settings.h"
 #include "core/sounds.h"
+#include "core/store_purchase.h"
 #include "core/texts.h"
 #include "core/user_file.h"
 #include "platform/platform.h"
@@ -39,6 +40,8 @@ public:
     NetModule netModule;
     RequestLayer dataNetMod;
     GuideState help;
+    /// The channel's store purchase, chosen at start-up; none where gold is sold outside the phone stores.
+    std::unique_ptr<StorePurchase> InAppPurchase;
 
     /// Above every scene, and beneath every pop-up: for overlays that survive a scene change.
     Handle<Group> mainGroup;

@@ -16,6 +16,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/folder.h"
 #include "platform/storage/secure_storage.h"
+#include "platform/store/store.h"
 #include "platform/time/clock.h"
 #include "platform/time/scheduler.h"
 #include "platform/window/camera.h"
@@ -73,6 +74,7 @@ struct Platform::Parts {
     Folder resources{options.packDir};
     SecureStorage secureStorage{documents, options.keyring};
     Device device{documents, {options.platformName, options.simulator, options.windowed, options.screenKeyboard}};
+    std::shared_ptr<Store> store = options.store ? options.store : makeDesktopStore();
     Audio audio{resources, missing, options.audio};
     HttpClient http{[this] { return clock.running(); }};
     Pictures pictures{options.packDir, options.documentsDir,
@@ -146,6 +148,10 @@ MissingAssets& Platform::missingAssets() {
 
 Random& Platform::random() {
     return *parts_->random;
+}
+
+Store& Platform::store() {
+    return *parts_->store;
 }
 
 const Calendar& Platform::calendar() const {

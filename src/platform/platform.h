@@ -24,6 +24,7 @@ class MissingAssets;
 class SceneManager;
 class SecureStorage;
 class Stage;
+class Store;
 
 /// The defaults suit a test: no window, a virtual clock, no sound and no keyring.
 struct PlatformOptions {
@@ -40,6 +41,7 @@ struct PlatformOptions {
     bool keyring = false;
     bool audio = false;
     std::string title = "Palace";
+    std::shared_ptr<Store> store;  ///< Left out, the desktop's, which is never active.
 };
 
 enum class Lifecycle { Start, Suspend, Resume, Exit };
@@ -63,6 +65,7 @@ public:
     Device& device();
     MissingAssets& missingAssets();
     Random& random();
+    Store& store();
     const Calendar& calendar() const;
 
     /// Since the start, without the time spent suspended.

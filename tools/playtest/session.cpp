@@ -41,6 +41,7 @@ Session::Session(ApplicationOptions options)
         fs::create_directory(scratchDir_);
         options_.platform.documentsDir = scratchDir_;
     }
+    options_.platform.store = store_;
     options_.realm.seed = options_.platform.seed;
     options_.realm.passwordCost = 1;
     options_.realm.roleStart = [this] { return roleStart_.load(); };

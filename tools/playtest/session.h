@@ -10,6 +10,7 @@
 
 #include "app/application.h"
 #include "platform/display/stage.h"
+#include "playtest/scripted_store.h"
 #include "playtest/wire_tap.h"
 
 namespace palace::playtest {
@@ -25,6 +26,7 @@ public:
     Platform& platform() { return application_->platform(); }
     Game& game() { return application_->game(); }
     WireTap& wire() { return wire_; }
+    ScriptedStore& store() { return *store_; }
     /// The monkey's dice, which leave the game's own draws alone.
     Random& dice() { return *dice_; }
 
@@ -60,6 +62,7 @@ private:
     std::filesystem::path scriptDir_;
     std::atomic<realm::RoleStart> roleStart_ = realm::RoleStart::Newcomer;
     WireTap wire_;
+    std::shared_ptr<ScriptedStore> store_ = std::make_shared<ScriptedStore>();
     std::unique_ptr<Random> dice_;
     std::set<std::string> visited_;
     std::unique_ptr<Application> application_;

@@ -46,6 +46,32 @@ void answer(Session& session, Line& line) {
 void forget(Session& session, Line&) {
     session.wire().forget();
     session.platform().audio().forgetPlayed();
+    session.store().forgetPurchases();
+}
+
+/// "store open|closed|barred", or "store STATE [RECEIPT [SIGNATURE]]" for a transaction that the store reports.
+void store(Session& session, Line& line) {
+    using Access = ScriptedStore::Access;
+    using State = StoreTransaction::State;
+    static const std::map<std::string, Access, std::less<>> accesses{
+        {"open", Access::Open}, {"closed", Access::Closed}, {"barred", Access::Barred}};
+    static const std::map<std::string, State, std::less<>> states{
+        {"purchased", State::Purchased}, {"restored", State::Restored}, {"refunded", State::Refunded},
+        {"cancelled", State::Cancelled}, {"failed", State::Failed},     {"unknown", State::Unknown}};
+
+    const std::string word = line.word();
+    if (const auto access = accesses.find(word); access != accesses.end()) {
+        return session.store().setAccess(access->second);
+    }
+    const auto state = states.find(word);
+    if (state == states.end()) fail("\"{}\" is no state of a store", word);
+    StoreTransaction transaction{.state = state->second};
+    std::string& first = state->second == State::Purchased ? transaction.receipt : transaction.errorType;
+    std::string& second = state->second == State::Purchased ? transaction.signature : transaction.errorString;
+    if (!line.atEnd()) first = line.word();
+    if (!line.atEnd()) second = line.rest();
+    session.platform().stage().dispatch([&] { session.store().report(transaction); });
+    session.wait(0ms);
 }
 
 }  // namespace
@@ -72,6 +98,7 @@ const std::map<std::string_view, Verb*>& verbs() {
         {"relaunch", relaunch},
         {"shot", shot},
         {"stats", stats},
+        {"store", store},
         {"suspend", suspend},
         {"tap", tap},
         {"type", type},

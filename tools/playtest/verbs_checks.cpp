@@ -14,7 +14,7 @@ bool anyContains(const Texts& texts, const std::string& part) {
     return std::ranges::any_of(texts, [&](const std::string& text) { return text.find(part) != std::string::npos; });
 }
 
-/// "[no] scene|text|image|sound|url|request S"
+/// "[no] scene|text|image|sound|url|request|purchase S"
 Condition readCondition(Session& session, Line& line) {
     if (line.accept("no")) return std::not_fn(readCondition(session, line));
     const std::string kind = line.word();
@@ -24,6 +24,7 @@ Condition readCondition(Session& session, Line& line) {
     if (kind == "sound") return [&session, part] { return anyContains(session.platform().audio().played(), part); };
     if (kind == "url") return [&session, part] { return anyContains(session.platform().device().openedUrls(), part); };
     if (kind == "request") return [&session, part] { return session.wire().last(part) != nullptr; };
+    if (kind == "purchase") return [&session, part] { return anyContains(session.store().purchases(), part); };
     fail("\"{}\" is nothing to look for", kind);
 }
 

@@ -26,6 +26,16 @@ void describeRecharge(Context& context) {
         .set("Buff", Json::list({blessingRow(1, buff.buff_small), blessingRow(2, buff.buff_big)}));
 }
 
+/// The stores answer that a receipt is void with this, and the client then lets go of it.
+constexpr int receiptRejected = -3;
+
+// A receipt is worth gold only once its store has vouched for it, and this server can ask no store. Crediting it
+// would hand out gold for any text, so it is refused; and finally, since asking again could never succeed and the
+// client would keep offering to.
+void refuseUnverifiableReceipt(Context&) {
+    refuse("無法向商店核實此收據，未發放元寶", receiptRejected);
+}
+
 void startUnpaid(Context& context) {
     context.player.isFirstPay = true;
     context.player.VIPGift.assign(static_cast<std::size_t>(context.tables.VIPmax.lastId()), false);
@@ -38,6 +48,8 @@ Json firstPayGiftRows() {
 }
 
 void addRecharge(Registry& registry) {
+    registry.command("12101", refuseUnverifiableReceipt);
+    registry.command("12301", refuseUnverifiableReceipt);
     registry.command("18003", [](Context& context) { context.reply.set("FirstPayGift", firstPayGiftRows()); });
     registry.onNewRole.add(startUnpaid);
     registry.onLogin.add(describeRecharge);

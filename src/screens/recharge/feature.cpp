@@ -1,0 +1,29 @@
+#include "screens/recharge/feature.h"
+
+#include "screens/recharge/store_dialogs.h"
+#include "ui/view.h"
+
+namespace palace::recharge {
+
+namespace {
+
+/// What the recharge screen does with the store, done over whatever screen is shown.
+void withStore(Showcases& showcases, const char* name, void (*use)(StorePurchase&, Group& view)) {
+    showcases[name] = [use](Game& shown) {
+        if (shown.InAppPurchase) use(*shown.InAppPurchase, shown.platform.stage().sceneLayer());
+    };
+}
+
+}  // namespace
+
+void registerRecharge(Showcases& showcases) {
+    showcases["recharge.checking"] = [](Game& shown) {
+        showCheckingOverlay(shown, topLayer(shown), {"InAppPurchase"});
+    };
+    withStore(showcases, "recharge.retry", [](StorePurchase& store, Group&) { store.checkingFail(); });
+    // The first package's tile, and the check of a waiting receipt that the recharge screen makes as it opens.
+    withStore(showcases, "recharge.buy", [](StorePurchase& store, Group& view) { store.buyThis_closure(1, view); });
+    withStore(showcases, "recharge.check", [](StorePurchase& store, Group& view) { store.IAPchecking(&view); });
+}
+
+}  // namespace palace::recharge
