@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "playtest/session.h"
@@ -51,6 +52,25 @@ TEST_F(LoginFlow, TheNextLoginReportsTheLastRunningTime) {
     session.include("tests/journeys/steps/log_in_again.play");
 
     EXPECT_EQ(session.wire().last("1004")->fields.at("PlaySecond"), std::to_string(played));
+}
+
+// The form moves up, clear of a keyboard on the screen, only where there is one.
+TEST(AccountFormLift, FollowsAKeyboardOnTheScreen) {
+    for (const bool screenKeyboard : {false, true}) {
+        SCOPED_TRACE(screenKeyboard);
+        playtest::Session session{{.platform = {.screenKeyboard = screenKeyboard}}};
+        session.run("until image loginBox.png");
+        session.run("tap 240 284");
+        session.run("type emperor");
+        const double lift = screenKeyboard ? 180 : 0;
+        session.run(fmt::format("tap 240 {}", 350 - lift));
+        session.run("type secret1");
+        const auto fields = session.find("field", "");
+        ASSERT_EQ(fields.size(), 2U);
+        EXPECT_EQ(fields[0].value, "emperor");
+        EXPECT_EQ(fields[1].value, "•••••••");
+        EXPECT_EQ(fields[1].box.y, 332 - lift);
+    }
 }
 
 TEST_F(LoginFlow, PetalsFallNowAndThenAndClearThemselvesAway) {
