@@ -102,10 +102,22 @@ TEST_F(Tasks, ABoutReportedThriceCountsOnce) {
 
 TEST_F(Tasks, TheQuestAfterTheGuideHasToBeEarned) {
     enterAsNewRole();
-    const JsonReader reply = client.send("31005", R"(Guide={"7":1})");
+    const JsonReader reply = client.send("31005");
     EXPECT_TRUE(reply.has("GameObject"));
     EXPECT_EQ(reply["Next"].at(3).integer(), 0);
     EXPECT_TRUE(isRefused("31005"));
+}
+
+TEST_F(Tasks, TheGuidesClaimClosesItsChapterWhateverTheClientReports) {
+    for (const auto& [name, guide] : {std::pair{"新君", R"(Guide={"7":1})"}, std::pair{"幼主", ""}}) {
+        enterAsNewcomer(name);
+        EXPECT_EQ(look()["Guide"].integer("7"), 0);
+        const JsonReader reply = client.send("31005", guide);
+        EXPECT_TRUE(reply.has("GameObject")) << guide;
+        EXPECT_EQ(reply["Next"].at(3).integer(), 0) << guide;
+        EXPECT_TRUE(isRefused("31005")) << guide;
+        EXPECT_EQ(look()["Guide"].integer("7"), 1) << guide;
+    }
 }
 
 }  // namespace
