@@ -49,7 +49,8 @@ TEST_F(Draws, TheClientsOwnRollIsRecordedOnlyAsTheTablesAllow) {
              "Type=102&ConfigID=9&Attack=849&Defend=341&Armies=1460&Position=[41]&PositionID=41&SkillID=41&Star=5",
              "Type=103&" + guo + "&Star=4",
              "Type=102&" + guo + "&Star=5",
-             "Type=102&" + guo + "&Star=4&Attack=466",
+             "Type=102&ConfigID=28&Attack=466&Defend=326&Armies=1765&Position=[43]&PositionID=43&SkillID=43&Star=4",
+             "Type=102&ConfigID=28&Attack=465&Defend=326&Armies=1765&Position=[43]&PositionID=43&SkillID=41&Star=4",
              "Type=102&ConfigID=28&Attack=465&Defend=326&Armies=1765&Position=[43,41]&PositionID=43&SkillID=43&Star=4",
              "Type=102&ConfigID=999&Attack=465&Defend=326&Armies=1765&Position=[43]&PositionID=43&SkillID=43&Star=4",
          }) {
