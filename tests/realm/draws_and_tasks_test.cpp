@@ -49,7 +49,8 @@ TEST_F(Draws, TheClientsOwnRollIsRecordedOnlyAsTheTablesAllow) {
              "Type=102&ConfigID=9&Attack=849&Defend=341&Armies=1460&Position=[41]&PositionID=41&SkillID=41&Star=5",
              "Type=103&" + guo + "&Star=4",
              "Type=102&" + guo + "&Star=5",
-             "Type=102&" + guo + "&Star=4&Attack=466",
+             "Type=102&ConfigID=28&Attack=466&Defend=326&Armies=1765&Position=[43]&PositionID=43&SkillID=43&Star=4",
+             "Type=102&ConfigID=28&Attack=465&Defend=326&Armies=1765&Position=[43]&PositionID=43&SkillID=41&Star=4",
              "Type=102&ConfigID=28&Attack=465&Defend=326&Armies=1765&Position=[43,41]&PositionID=43&SkillID=43&Star=4",
              "Type=102&ConfigID=999&Attack=465&Defend=326&Armies=1765&Position=[43]&PositionID=43&SkillID=43&Star=4",
          }) {
@@ -102,10 +103,22 @@ TEST_F(Tasks, ABoutReportedThriceCountsOnce) {
 
 TEST_F(Tasks, TheQuestAfterTheGuideHasToBeEarned) {
     enterAsNewRole();
-    const JsonReader reply = client.send("31005", R"(Guide={"7":1})");
+    const JsonReader reply = client.send("31005");
     EXPECT_TRUE(reply.has("GameObject"));
     EXPECT_EQ(reply["Next"].at(3).integer(), 0);
     EXPECT_TRUE(isRefused("31005"));
+}
+
+TEST_F(Tasks, TheGuidesClaimClosesItsChapterWhateverTheClientReports) {
+    for (const auto& [name, guide] : {std::pair{"新君", R"(Guide={"7":1})"}, std::pair{"幼主", ""}}) {
+        enterAsNewcomer(name);
+        EXPECT_EQ(look()["Guide"].integer("7"), 0);
+        const JsonReader reply = client.send("31005", guide);
+        EXPECT_TRUE(reply.has("GameObject")) << guide;
+        EXPECT_EQ(reply["Next"].at(3).integer(), 0) << guide;
+        EXPECT_TRUE(isRefused("31005")) << guide;
+        EXPECT_EQ(look()["Guide"].integer("7"), 1) << guide;
+    }
 }
 
 }  // namespace

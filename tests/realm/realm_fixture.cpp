@@ -70,7 +70,7 @@ RealmOptions RealmTest::options() {
         .calendar = Calendar::fixed(),
         .seed = 1,
         .passwordCost = 1,
-        .roleStart = [this] { return makesVeteran ? RoleStart::Veteran : RoleStart::Graduate; },
+        .roleStart = [this] { return start.load(); },
     };
 }
 
@@ -79,9 +79,16 @@ void RealmTest::open() {
 }
 
 JsonReader RealmTest::enterAsVeteran() {
-    makesVeteran = true;
+    start = RoleStart::Veteran;
     const JsonReader snapshot = client.enterAs("老帝");
-    makesVeteran = false;
+    start = RoleStart::Graduate;
+    return snapshot;
+}
+
+JsonReader RealmTest::enterAsNewcomer(std::string_view roleName) {
+    start = RoleStart::Newcomer;
+    const JsonReader snapshot = client.enterAs(roleName);
+    start = RoleStart::Graduate;
     return snapshot;
 }
 

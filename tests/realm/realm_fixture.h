@@ -50,6 +50,8 @@ protected:
 
     JsonReader enterAsNewRole() { return client.enterAs("新帝"); }
     JsonReader enterAsVeteran();
+    /// A role that has the whole guide before it.
+    JsonReader enterAsNewcomer(std::string_view roleName = "新君");
 
     /// What a login or load would give now.
     JsonReader look(std::string_view cmd = "1004");
@@ -62,7 +64,8 @@ protected:
 
     std::filesystem::path folder;
     std::atomic<Seconds> now = *Calendar::fixed().timeToNum("2026-03-05 08:00:00");
-    std::atomic<bool> makesVeteran = false;
+    /// How the next role starts.
+    std::atomic<RoleStart> start = RoleStart::Graduate;
     std::optional<Realm> realm;
     TestClient client;
 };

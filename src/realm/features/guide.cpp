@@ -47,6 +47,10 @@ bool isChapterFinished(Context& context, int chapter) {
     return context.record<GuideRecord>().finished.contains(chapter);
 }
 
+void finishChapter(Context& context, int chapter) {
+    context.record<GuideRecord>().finished.insert(chapter);
+}
+
 void skipGuideChapters(Context& context, const Registry& registry) {
     for (const Chapter& chapter : chapters) {
         const auto gifts = registry.onSkippedChapter.find(chapter.number);

@@ -197,9 +197,12 @@ int highestGrade(const Context& context) {
     return grade;
 }
 
+/// The guide's last chapter, which ends with a claim of the main quest.
+constexpr int questChapter = 7;
+
 bool isReached(Context& context, const Quest& quest) {
-    // The guide's last chapter ends with a claim, so it must be able to make one.
-    if (!isChapterFinished(context, 7)) return true;
+    // The guide must be able to make its claim.
+    if (!isChapterFinished(context, questChapter)) return true;
     if (quest.kind == KingLevel) return context.player.king.level >= quest.goal;
     return (quest.kind == ConsortTitle ? heroine(context).titleId : highestGrade(context)) >= quest.goal;
 }
@@ -225,6 +228,8 @@ Json questRow(Context& context) {
 void claimQuest(Context& context) {
     const Quest* quest = currentQuest(context);
     require(quest && isReached(context, *quest), notReached);
+    // Else a client that never reports the chapter closed would claim every quest unearned.
+    finishChapter(context, questChapter);
     for (const AwardCard& reward : questRewards(context)) grant(context, reward);
     heroine(context).etiquetteExp += quest->etiquette;
     ++context.record<TaskRecord>().questsClaimed;

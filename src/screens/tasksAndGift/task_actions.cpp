@@ -62,6 +62,23 @@ QuestClaim takeQuestAwards(Game& game, const Reply& reply) {
     return claim;
 }
 
+void claimStage(Game& game, TaskList list, std::size_t index, Then<std::vector<AwardCard>> then) {
+    const TaskRow& row = game.state<TaskBoard>().rows(list).at(index);
+    game.dataNetMod.networkRequest({
+        .data = command(game, list == TaskList::Daily ? "31002" : "31004", {{"Type", row.type}, {"Level", row.stage}}),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack =
+            [&game, list, index, then](const Reply& reply) {
+                const auto next = findRow(reply, "Next", readTaskRow);
+                TaskRow& claimed = game.state<TaskBoard>().rows(list).at(index);
+                const auto awards = saveAwardData(game, reply.find("GameObject"));
+                claimed.haveGet = true;
+                if (next) claimed = *next;
+                then(awards);
+            },
+    });
+}
+
 }  // namespace
 
 void getData(Game& game, Then<> then) {
@@ -86,21 +103,12 @@ void sortDailyTasks(Game& game) {
     std::ranges::stable_sort(game.state<TaskBoard>().daily, std::greater{}, shareDone);
 }
 
-void claimTask(Game& game, TaskList list, std::size_t index, Then<std::vector<AwardCard>> then) {
-    const TaskRow& row = game.state<TaskBoard>().rows(list).at(index);
-    game.dataNetMod.networkRequest({
-        .data = command(game, list == TaskList::Daily ? "31002" : "31004", {{"Type", row.type}, {"Level", row.stage}}),
-        .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, list, index, then](const Reply& reply) {
-                const auto next = findRow(reply, "Next", readTaskRow);
-                TaskRow& claimed = game.state<TaskBoard>().rows(list).at(index);
-                const auto awards = saveAwardData(game, reply.find("GameObject"));
-                claimed.haveGet = true;
-                if (next) claimed = *next;
-                then(awards);
-            },
-    });
+void claimDailyTask(Game& game, std::size_t index, Then<std::vector<AwardCard>> then) {
+    claimStage(game, TaskList::Daily, index, std::move(then));
+}
+
+void claimGrowthGift(Game& game, std::size_t index, Then<std::vector<AwardCard>> then) {
+    claimStage(game, TaskList::Growth, index, std::move(then));
 }
 
 void claimMainQuest(Game& game, Then<QuestClaim> then) {

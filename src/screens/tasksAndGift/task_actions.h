@@ -50,7 +50,8 @@ struct QuestClaim {
 void getData(Game& game, Then<> then);
 /// Puts the daily tasks nearest to their targets first.
 void sortDailyTasks(Game& game);
-void claimTask(Game& game, TaskList list, std::size_t index, Then<std::vector<AwardCard>> then);
+void claimDailyTask(Game& game, std::size_t index, Then<std::vector<AwardCard>> then);
+void claimGrowthGift(Game& game, std::size_t index, Then<std::vector<AwardCard>> then);
 void claimMainQuest(Game& game, Then<QuestClaim> then);
 
 }  // namespace palace::tasks

@@ -95,12 +95,13 @@ void TaskScene::showEmptyPanel(TextId line, double y) {
 }
 
 void TaskScene::claim(TaskList list, std::size_t index) {
-    claimTask(game_, list, index, whileShown([this, list](const std::vector<AwardCard>& awards) {
-                  refresh();
-                  if (list == TaskList::Growth) return bounceOff(game_, awards);
-                  game_.gMusic.play(Sound::award);
-                  showClaimAwards(game_, *this, awards);
-              }));
+    const auto claimRow = list == TaskList::Daily ? claimDailyTask : claimGrowthGift;
+    claimRow(game_, index, whileShown([this, list](const std::vector<AwardCard>& awards) {
+                 refresh();
+                 if (list == TaskList::Growth) return bounceOff(game_, awards);
+                 game_.gMusic.play(Sound::award);
+                 showClaimAwards(game_, *this, awards);
+             }));
 }
 
 void TaskScene::claimQuest() {

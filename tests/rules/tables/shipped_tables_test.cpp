@@ -7,6 +7,7 @@
 
 #include "base/install_paths.h"
 #include "rules/tables/tables.h"
+#include "rules/tasks/task_tables.h"
 
 namespace palace {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(ShippedTables, TheHaremKeepsItsRanksAndPalacesAsPlayersKnowThem) {
     for (int site = 1; site <= 10; ++site) EXPECT_EQ(tables.concubineSeatAdd.at(site).vip == 0, site <= 7) << site;
 
     // Only the three highest ranks are limited, each to a few holders.
-    for (const int rank : {1, 6}) EXPECT_EQ(tables.concubineTitles.at(rank).maxNum, 0) << rank;
+    for (int rank = 1; rank <= 6; ++rank) EXPECT_EQ(tables.concubineTitles.at(rank).maxNum, 0) << rank;
     for (const int rank : {7, 8, 9}) {
         const int holders = tables.concubineTitles.at(rank).maxNum;
         EXPECT_TRUE(holders >= 1 && holders <= 3) << rank;
@@ -59,6 +60,12 @@ TEST_F(ShippedTables, TheHaremKeepsItsRanksAndPalacesAsPlayersKnowThem) {
         const int skill = tables.concubineTitles.at(rank).skill;
         EXPECT_TRUE(skill != 0 && tables.beautySkill.contains(skill)) << rank;
     }
+}
+
+TEST_F(ShippedTables, EveryDailyTaskThatTheRealmKnowsHasATitle) {
+    const Table<TaskTypeRow>& daily = tables.get<TaskTables>().dailyTask;
+    EXPECT_EQ(daily.size(), 17);
+    for (const TaskTypeRow& row : daily) EXPECT_FALSE(row.name.empty());
 }
 
 TEST_F(ShippedTables, NoTwoCardsOfAKindShareAName) {
