@@ -135,9 +135,11 @@ public:
         if (view) overlayParent_ = Handle<Group>{view};
         // A purchase delivered before the login waits for the recharge screen.
         if (!game_.rt.server() || game_.rt.sessionID.empty()) return;
+        // A retry dialog can outlive its receipt, which another confirmation has settled meanwhile.
+        const UserRecord& user = game_.gConfigUser.data;
+        if (user.receipt.empty()) return;
 
         const auto overlay = showCheckingOverlay(game_, overlayParent(), traits_.texts);
-        const UserRecord& user = game_.gConfigUser.data;
         ++checksOut_;
         Form fields{{"ThirdID", FormValue::urlEscaped(user.receipt)}};
         if (traits_.keepsSignature) fields.set("Signature", FormValue::urlEscaped(user.signature));

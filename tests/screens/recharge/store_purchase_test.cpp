@@ -106,6 +106,27 @@ TEST_F(StorePurchaseTest, APurchaseThatComesWhileAnotherWaitsIsConfirmedAfterIt)
     EXPECT_EQ(user().receipt, "");
 }
 
+// A retry dialog stays until it is answered, and meanwhile the recharge screen's own check may settle its receipt.
+TEST_F(StorePurchaseTest, ARetryWhoseReceiptWasSettledMeanwhileSendsNothing) {
+    logIn();
+    session.run("drop 12101");
+    purchase("first");
+    ASSERT_TRUE(offersRetry());
+    session.run(R"(answer 12101 {"Stat":1,"AddGold":60,"Gold":70,"Money":3,"BuyGold":60})");
+    session.run("enter recharge.check");
+    session.run("tap image queding2");
+    session.wait(2500ms);
+    EXPECT_EQ(user().receipt, "");
+
+    session.run("forget");
+    session.run("tap image recharge/button/check.png");
+    session.wait(200ms);
+    session.run("expect no request 12101");
+    session.run("expect no text 正在驗證");
+    EXPECT_FALSE(offersRetry());
+    EXPECT_EQ(session.game().rt.data.cost.gold, 70);
+}
+
 TEST_F(StorePurchaseTest, GooglePlaySendsTheSignatureAndDropsTheReceiptOnEachFinalRefusal) {
     EXPECT_FALSE(loadStorePurchase(session.game(), Channel::MyCard));
     logIn();
