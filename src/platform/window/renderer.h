@@ -47,6 +47,8 @@ private:
     void setTarget(SDL_Texture* target);
     /// Whether any of a local box can show. If so, the output is clipped for it.
     bool prepare(const Rect& box);
+    /// The pixels a unit of a picture of `size` that fill `target`, and at least the output's.
+    double densityOf(const Rect& target, Size size) const;
 
     void drawPicture(const Picture& picture, const Rect& source, const Rect& target, Color tint,
                      bool greyscale) override;

@@ -22,7 +22,7 @@ public:
         TexturePtr texture;  ///< Null when it could not be made.
         int width = 0;
         int height = 0;
-        double density = 0;  ///< Of a text.
+        double density = 0;  ///< Pixels a unit.
         std::uint64_t lastFrame = 0;
 
         std::size_t bytes() const {
@@ -30,12 +30,15 @@ public:
         }
     };
 
-    static constexpr std::size_t defaultBudget = std::size_t{96} << 20;
+    /// Beyond what the frame draws. A scene needs some 10 MB at the size of a desktop window.
+    static constexpr std::size_t defaultBudget = std::size_t{16} << 20;
 
     TextureCache(SDL_Renderer& renderer, Pictures& pictures, Fonts& fonts, std::size_t budget)
         : renderer_(renderer), pictures_(pictures), fonts_(fonts), budget_(budget) {}
 
-    const Entry& picture(const Picture& picture, Kind kind);
+    /// At no more than the pack's pixels, nor much more than `density` when it is drawn whole. A part is cut from the
+    /// full picture, as a sheet's frames would bleed into each other in a smaller one.
+    const Entry& picture(const Picture& picture, Kind kind, double density, bool whole);
     const Entry& text(const TextLayout& layout, double density);
     /// Trims the cache. What this frame drew always stays.
     void endFrame();
@@ -44,6 +47,8 @@ public:
 
 private:
     void fill(Entry& entry, SDL_Surface* surface);
+    /// Drops the least recently drawn until `incoming` more bytes fit, but nothing drawn since frame `keptFrom`.
+    void makeRoom(std::size_t incoming, std::uint64_t keptFrom);
 
     SDL_Renderer& renderer_;
     Pictures& pictures_;
