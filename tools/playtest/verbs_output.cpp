@@ -44,7 +44,8 @@ void stats(Session& session, Line&) {
                         {"transitions", live.transitions},
                         {"textureBytes", platform.textureBytes()},
                         {"residentBytes", platform.device().residentBytes()},
-                        {"peakBytes", platform.device().peakResidentBytes()}}));
+                        {"peakBytes", platform.device().peakResidentBytes()},
+                        {"clock", platform.wallClock()}}));
 }
 
 }  // namespace palace::playtest

@@ -1,14 +1,15 @@
 #!/bin/bash
-# memory_check.sh [BUILD]: measures the game's memory in a real window, on a display of its own.
+# measure.sh [BUILD]: measures the game's memory in a real window, on a display of its own, and the speed of playtest.
 #   window   the most memory held by a bare SDL window of the game's size and renderer, then by the game from launch
-#            through the guide and the heavier screens (scripts/memory/window.play), and the difference
+#            through the guide and the heavier screens (scripts/measure/window.play), and the difference, in MiB
 #   changes  the live objects, timers, transitions and resident memory after 10 and after 1,000 scene changes
-# Prints one JSON line for each. Needs Xvfb and xdotool; BUILD defaults to build/release.
+#   speed    virtual seconds a real second, with no window, over the whole guide
+# Prints one JSON line for each. Needs Xvfb and xdotool; BUILD defaults to build/release. Takes some 15 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bin=${1:-build/release}/bin
-out=build/memory_check
+out=build/measure
 scratch=$(mktemp -d)
 display_pid=''
 
@@ -45,12 +46,12 @@ stat() {
 }
 
 measure_window() {
-    playtest scripts/memory/window.play
+    playtest scripts/measure/window.play
     local width height bare game
     read -r width height <"$scratch/size"
     bare=$("$bin/bare-window" "$width" "$height" 3 | grep -o '"peakBytes":[0-9]*' | cut -d: -f2)
     game=$(stat "$out/window.log" peakBytes)
-    echo "{\"window\":\"${width}x$height\",\"bareMB\":$((bare >> 20)),\"gameMB\":$((game >> 20)),\"overBareMB\":$(((game - bare) >> 20)),\"textureMB\":$(($(stat "$out/window.log" textureBytes) >> 20))}"
+    echo "{\"window\":\"${width}x$height\",\"bareMiB\":$((bare >> 20)),\"gameMiB\":$((game >> 20)),\"overBareMiB\":$(((game - bare) >> 20)),\"textureMiB\":$(($(stat "$out/window.log" textureBytes) >> 20))}"
 }
 
 # From the hub to the roster or the harem map and back: two scene changes a round.
@@ -78,8 +79,20 @@ measure_changes() {
     done
 }
 
+measure_speed() {
+    local script=$scratch/speed.play log=$out/speed.log started ended
+    printf '%s\n' stats "include $PWD/tests/journeys/guide/whole_guide.play" stats >"$script"
+    started=$(date +%s.%N)
+    "$bin/playtest" "$script" >"$log"
+    ended=$(date +%s.%N)
+    awk -v virtual=$(($(stat "$log" clock 2) - $(stat "$log" clock 1))) -v started="$started" -v ended="$ended" \
+        'BEGIN { real = ended - started
+            printf "{\"journey\":\"guide\",\"virtualS\":%d,\"realS\":%.1f,\"timesRealTime\":%.0f}\n", virtual, real, virtual / real }'
+}
+
 rm -rf "$out"
 mkdir -p "$out"
 start_display
 measure_window
 measure_changes
+measure_speed
