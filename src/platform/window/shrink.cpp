@@ -58,43 +58,51 @@ SurfacePtr shrink(SDL_Surface& source, int width, int height) {
 
     const std::vector<Span> columns = spansOf(source.w, width);
     const std::vector<Span> rows = spansOf(source.h, height);
+    const bool opaque = source.format->Amask == 0;
     // A row at a time, as a whole converted copy of a large picture would weigh more than the result.
     std::vector<Pixel> converted(static_cast<std::size_t>(source.w));
-    const auto sourceRow = [&source, &converted](int y) {
+    std::vector<Sum> weighed(converted.size());
+    std::vector<Sum> narrowed(static_cast<std::size_t>(width));
+    std::vector<Sum> line(narrowed.size());
+    const auto narrow = [&](int y) {
         const void* row = static_cast<const std::uint8_t*>(source.pixels) + y * source.pitch;
         SDL_ConvertPixels(source.w, 1, source.format->format, row, source.pitch, SDL_PIXELFORMAT_BGRA32,
                           converted.data(), source.w * static_cast<int>(sizeof(Pixel)));
-        return converted.data();
+        for (std::size_t x = 0; x < converted.size(); ++x) {
+            const Pixel pixel = converted[x];
+            weighed[x] = opaque ? Sum{static_cast<float>(pixel.b), static_cast<float>(pixel.g),
+                                      static_cast<float>(pixel.r), 255.0F}
+                                : premultiplied(pixel);
+        }
+        for (std::size_t x = 0; x < narrowed.size(); ++x) {
+            const Span& span = columns[x];
+            Sum sum{};
+            for (std::size_t dx = 0; dx < span.weights.size(); ++dx) {
+                const Sum& pixel = weighed[static_cast<std::size_t>(span.first) + dx];
+                for (std::size_t c = 0; c < sum.size(); ++c) sum[c] += pixel[c] * span.weights[dx];
+            }
+            narrowed[x] = sum;
+        }
     };
+
     // Each source row is narrowed once, and the narrowed rows are then added up.
-    std::vector<Sum> narrowed(static_cast<std::size_t>(width));
-    std::vector<Sum> line(static_cast<std::size_t>(width));
     const std::span<Pixel> out = pixelsOf(*target);
     int narrowedRow = -1;
     for (int y = 0; y < height; ++y) {
         std::ranges::fill(line, Sum{});
-        const Span& rowSpan = rows[static_cast<std::size_t>(y)];
-        for (std::size_t dy = 0; dy < rowSpan.weights.size(); ++dy) {
-            const int sy = rowSpan.first + static_cast<int>(dy);
-            if (sy != narrowedRow) {
-                const Pixel* pixels = sourceRow(sy);
-                for (int x = 0; x < width; ++x) {
-                    const Span& columnSpan = columns[static_cast<std::size_t>(x)];
-                    Sum sum{};
-                    for (std::size_t dx = 0; dx < columnSpan.weights.size(); ++dx) {
-                        const Sum pixel = premultiplied(pixels[columnSpan.first + static_cast<int>(dx)]);
-                        for (std::size_t c = 0; c < sum.size(); ++c) sum[c] += pixel[c] * columnSpan.weights[dx];
-                    }
-                    narrowed[static_cast<std::size_t>(x)] = sum;
-                }
-                narrowedRow = sy;
+        const Span& span = rows[static_cast<std::size_t>(y)];
+        for (std::size_t dy = 0; dy < span.weights.size(); ++dy) {
+            if (const int sourceY = span.first + static_cast<int>(dy); sourceY != narrowedRow) {
+                narrow(sourceY);
+                narrowedRow = sourceY;
             }
+            const float weight = span.weights[dy];
             for (std::size_t x = 0; x < line.size(); ++x) {
-                for (std::size_t c = 0; c < 4; ++c) line[x][c] += narrowed[x][c] * rowSpan.weights[dy];
+                for (std::size_t c = 0; c < 4; ++c) line[x][c] += narrowed[x][c] * weight;
             }
         }
-        for (int x = 0; x < width; ++x)
-            out[static_cast<std::size_t>(y * width + x)] = unpremultiplied(line[static_cast<std::size_t>(x)]);
+        for (std::size_t x = 0; x < line.size(); ++x)
+            out[static_cast<std::size_t>(y) * line.size() + x] = unpremultiplied(line[x]);
     }
     if (SDL_MUSTLOCK(&source)) SDL_UnlockSurface(&source);
     return target;
