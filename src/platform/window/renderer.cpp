@@ -109,6 +109,9 @@ void Renderer::render(const Rect& region) {
     SDL_SetRenderDrawColor(output_, 0, 0, 0, 255);
     SDL_RenderClear(output_);
     const Transform toPixels{{scale.x, 0}, {0, scale.y}, {-region.x * scale.x, -region.y * scale.y}};
+    const auto& scenes = stage_.sceneLayer().children();
+    const DisplayObject* scene = scenes.empty() ? nullptr : scenes.back().get();
+    if (std::exchange(shownScene_, scene) != scene) textures_.beginScene();
     visit(stage_.root(), {.toPixels = toPixels, .clip = viewport_});
     textures_.endFrame();
 }

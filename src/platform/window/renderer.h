@@ -65,6 +65,7 @@ private:
     Rect viewport_;
     Rect appliedClip_;
     double density_ = 1;
+    const DisplayObject* shownScene_ = nullptr;  ///< Only compared.
     State state_;
     std::deque<MaskLayers> maskLayers_;
     std::size_t maskDepth_ = 0;

@@ -76,9 +76,11 @@ const TextureCache::Entry& TextureCache::text(const TextLayout& layout, double d
 void TextureCache::fill(Entry& entry, SDL_Surface* surface) {
     bytes_ -= entry.bytes();
     entry = {};
-    // A scene's first frame has the scene before it to give way.
-    if (surface)
-        makeRoom(std::size_t{4} * static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h), frame_);
+    if (surface) {
+        const auto incoming =
+            std::size_t{4} * static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h);
+        makeRoom(incoming, sceneBegins_ || frame_ == 0 ? frame_ : frame_ - 1);
+    }
     entry = {.texture = TexturePtr{surface ? SDL_CreateTextureFromSurface(&renderer_, surface) : nullptr}};
     if (!entry.texture) return;
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
@@ -90,6 +92,7 @@ void TextureCache::fill(Entry& entry, SDL_Surface* surface) {
 
 void TextureCache::endFrame() {
     makeRoom(0, frame_++);
+    sceneBegins_ = false;
 }
 
 void TextureCache::makeRoom(std::size_t incoming, std::uint64_t keptFrom) {

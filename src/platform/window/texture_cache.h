@@ -30,8 +30,8 @@ public:
         }
     };
 
-    /// Beyond what the frame draws. A scene needs some 10 MB at the size of a desktop window.
-    static constexpr std::size_t defaultBudget = std::size_t{16} << 20;
+    /// Beyond what the frame draws: about one scene more, at the size of a desktop window.
+    static constexpr std::size_t defaultBudget = std::size_t{12} << 20;
 
     TextureCache(SDL_Renderer& renderer, Pictures& pictures, Fonts& fonts, std::size_t budget)
         : renderer_(renderer), pictures_(pictures), fonts_(fonts), budget_(budget) {}
@@ -40,6 +40,9 @@ public:
     /// full picture, as a sheet's frames would bleed into each other in a smaller one.
     const Entry& picture(const Picture& picture, Kind kind, double density, bool whole);
     const Entry& text(const TextLayout& layout, double density);
+    /// Lets the frame about to be drawn drop what the frame before drew, to make room for the new scene's textures.
+    /// Otherwise only older textures make room during a frame, as one drawn each frame may yet be drawn in this one.
+    void beginScene() { sceneBegins_ = true; }
     /// Trims the cache. What this frame drew always stays.
     void endFrame();
     void clear();
@@ -57,6 +60,7 @@ private:
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
+    bool sceneBegins_ = false;
 };
 
 }  // namespace palace
