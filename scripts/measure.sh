@@ -42,7 +42,7 @@ playtest() {
 
 # stat LOG FIELD [LINE]: that field of the LINE-th stats line (the last by default).
 stat() {
-    grep '^{"objects"' "$1" | sed -n "${3:-\$}p" | grep -o "\"$2\":[0-9]*" | cut -d: -f2
+    grep '"objects":' "$1" | sed -n "${3:-\$}p" | grep -o "\"$2\":[0-9]*" | cut -d: -f2
 }
 
 measure_window() {
