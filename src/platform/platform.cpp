@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <malloc.h>
+
 #include "base/utf8.h"
 #include "platform/audio/audio.h"
 #include "platform/device/device.h"
@@ -89,6 +91,10 @@ struct Platform::Parts {
 };
 
 Platform::Platform(PlatformOptions options) : parts_(std::make_unique<Parts>(std::move(options))) {
+    // A picture is decoded into a block of megabytes and freed at once. Left to itself the allocator raises its
+    // threshold to the largest such block, after which they come from the heap and keep it large.
+    constexpr int ownMappingFrom = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
     if (!parts_->options.windowed) return;
     parts_->window.emplace(stage(), parts_->options.title,
                            Window::Handlers{
@@ -216,10 +222,16 @@ void Platform::advance(Millis time) {
     if (isSuspended()) return parts_->clock.pass(time);
     stage().settle();
     parts_->deliverReplies();
+    std::optional<Window>& window = parts_->window;
     for (Millis left = time; left > timeTolerance; left -= frameTime) {
         parts_->clock.pass(frameTime);
         stage().step(runningTime());
         parts_->deliverReplies();
+        // A window shows every frame, as it would in real time, but takes no input of its own.
+        if (window) {
+            window->pumpEvents();
+            window->present();
+        }
     }
 }
 

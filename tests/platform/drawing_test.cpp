@@ -37,6 +37,24 @@ TEST_F(DrawingTest, AnImageIsMirroredTurnedFadedGreyedAndCut) {
     EXPECT_THAT(left(), LooksLike(blue));
 }
 
+TEST_F(DrawingTest, APictureIsDecodedAtThePixelsThatShowIt) {
+    const std::size_t bytesAtOne = std::size_t{4} * 120 * 200;
+    const auto group = layer.addGroup(screenCenter);
+    group->addImage("halves.png");
+    EXPECT_THAT(left(), LooksLike(red));
+    EXPECT_EQ(platform.textureBytes(), bytesAtOne);
+
+    group->setScale(1.5);
+    EXPECT_THAT(right(), LooksLike(blue));
+    EXPECT_EQ(platform.textureBytes(), bytesAtOne * 9 / 4);
+    group->setScale(3);
+    EXPECT_THAT(right(), LooksLike(blue));
+    EXPECT_EQ(platform.textureBytes(), 4 * bytesAtOne);  // The pack's own two pixels a unit, and no more.
+    group->setScale(1);
+    EXPECT_THAT(left(), LooksLike(red));
+    EXPECT_EQ(platform.textureBytes(), 4 * bytesAtOne);
+}
+
 TEST_F(DrawingTest, MasksAndClipsHide) {
     layer.addBox(screenSize, blue, screenCenter);
     const auto group = layer.addGroup(screenCenter);

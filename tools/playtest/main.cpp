@@ -53,6 +53,13 @@ int main(int argc, char** argv) try {
     app.add_option("--seed", platform.seed, "Seeds the game, the realm and the monkey");
     app.add_option_function<std::string>("--clock", setClock, "When the run starts");
     app.add_option("--platform", platform.platformName, "The platform name that the game sees");
+    app.add_flag_callback(
+        "--window",
+        [&platform] {
+            platform.windowed = true;
+            platform.audio = true;
+        },
+        "Shows the run in a window and plays its sounds, still on the virtual clock");
     app.add_option("script", script, "A script, or - for the standard input")->required();
     CLI11_PARSE(app, argc, argv);
 

@@ -43,7 +43,9 @@ void stats(Session& session, Line&) {
                         {"timers", live.timers},
                         {"transitions", live.transitions},
                         {"textureBytes", platform.textureBytes()},
-                        {"residentBytes", platform.device().residentBytes()}}));
+                        {"residentBytes", platform.device().residentBytes()},
+                        {"peakBytes", platform.device().peakResidentBytes()},
+                        {"clock", platform.wallClock()}}));
 }
 
 }  // namespace palace::playtest

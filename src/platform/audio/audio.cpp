@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -16,6 +17,10 @@ namespace {
 constexpr int channelCount = 32;
 constexpr int chosenChannels = 4;
 constexpr std::size_t playsRemembered = 64;
+/// A loaded sound up to this size (a second and a half) stays decoded. A longer one, or one played without being
+/// loaded, is kept within the budget while it is among the latest played.
+constexpr std::uint32_t shortSound = 256 << 10;
+constexpr std::size_t passingBudget = std::size_t{4} << 20;
 
 /// The file is opened and closed here because the mixer leaves open one that it cannot decode.
 Mix_Chunk* decode(const std::string& file) {
@@ -46,16 +51,17 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    Mix_Chunk* load(const std::string& file) {
-        const auto [entry, isNew] = sounds_.try_emplace(file, nullptr, Mix_FreeChunk);
-        if (isNew) entry->second.reset(decode(file));
-        return entry->second.get();
+    bool load(const std::string& file) {
+        const bool decodes = decoded(file, true) != nullptr;
+        trimPassing();
+        return decodes;
     }
 
     bool play(const std::string& file, PlayOptions options) {
-        Mix_Chunk* const sound = load(file);
+        Mix_Chunk* const sound = decoded(file, false);
         const int channel = options.channel ? std::clamp(*options.channel, 0, chosenChannels - 1) : -1;
         if (sound) Mix_PlayChannel(channel, sound, options.loop ? -1 : 0);
+        trimPassing();
         return sound != nullptr;
     }
 
@@ -65,7 +71,49 @@ public:
     }
 
 private:
-    std::map<std::string, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> sounds_;
+    Mix_Chunk* decoded(const std::string& file, bool keep) {
+        const auto [entry, isNew] = sounds_.try_emplace(file);
+        Sound& sound = entry->second;
+        if (isNew) sound.chunk.reset(decode(file));
+        sound.kept = sound.kept || (keep && sound.chunk && sound.chunk->alen <= shortSound);
+        sound.lastUse = ++uses_;
+        return sound.chunk.get();
+    }
+
+    struct Sound {
+        std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
+        bool kept = false;
+        std::uint64_t lastUse = 0;
+    };
+
+    static bool isPlaying(const Mix_Chunk* chunk) {
+        for (int channel = 0; channel < channelCount; ++channel) {
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+        }
+        return false;
+    }
+
+    /// Frees the passing sounds that have been silent longest, down to the budget.
+    void trimPassing() {
+        std::size_t bytes = 0;
+        std::vector<std::pair<std::uint64_t, std::string>> byAge;
+        for (const auto& [file, sound] : sounds_) {
+            if (sound.kept || !sound.chunk) continue;
+            bytes += sound.chunk->alen;
+            byAge.emplace_back(sound.lastUse, file);
+        }
+        std::ranges::sort(byAge);
+        for (const auto& [lastUse, file] : byAge) {
+            if (bytes <= passingBudget) break;
+            const auto sound = sounds_.find(file);
+            if (isPlaying(sound->second.chunk.get())) continue;
+            bytes -= sound->second.chunk->alen;
+            sounds_.erase(sound);
+        }
+    }
+
+    std::map<std::string, Sound> sounds_;
+    std::uint64_t uses_ = 0;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
 };
 

@@ -23,8 +23,9 @@ public:
     Audio(const Folder& pack, MissingAssets& missing, bool useDevice);
     ~Audio();
 
-    /// Decodes a sound ahead of its first play.
+    /// Decodes a sound ahead of its first play, and keeps it.
     void load(std::string_view path);
+    /// A sound that was not loaded is kept for a while after it ends, within a small budget.
     void play(std::string_view path, PlayOptions options = {});
     /// Plays long music as it is read from its file, in place of the stream before.
     void stream(std::string_view path, bool loop);

@@ -49,6 +49,15 @@ std::size_t Device::residentBytes() const {
     return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
+std::size_t Device::peakResidentBytes() const {
+    constexpr std::size_t kibibyte = 1024;
+    std::ifstream status{"/proc/self/status"};
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stoul(line.substr(line.find_first_of("0123456789"))) * kibibyte;
+    }
+    return 0;
+}
+
 bool Device::openUrl(std::string_view url) {
     if (!url.starts_with("http://") && !url.starts_with("https://")) return false;
     openedUrls_.emplace_back(url);

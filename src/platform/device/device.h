@@ -31,6 +31,8 @@ public:
     const std::string& deviceId();
 
     [[nodiscard]] std::size_t residentBytes() const;
+    /// The most that was ever resident at once.
+    [[nodiscard]] std::size_t peakResidentBytes() const;
 
     /// Hands a web address to the system's browser. Any other kind of address is refused.
     bool openUrl(std::string_view url);

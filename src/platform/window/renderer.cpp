@@ -109,6 +109,9 @@ void Renderer::render(const Rect& region) {
     SDL_SetRenderDrawColor(output_, 0, 0, 0, 255);
     SDL_RenderClear(output_);
     const Transform toPixels{{scale.x, 0}, {0, scale.y}, {-region.x * scale.x, -region.y * scale.y}};
+    const auto& scenes = stage_.sceneLayer().children();
+    const DisplayObject* scene = scenes.empty() ? nullptr : scenes.back().get();
+    if (std::exchange(shownScene_, scene) != scene) textures_.beginScene();
     visit(stage_.root(), {.toPixels = toPixels, .clip = viewport_});
     textures_.endFrame();
 }
@@ -150,7 +153,9 @@ void Renderer::paintMasked(DisplayObject& object, const State& state) {
     beginLayer(layers.mask);
     state_ = {state.toPixels * Transform{{mask.scale.x, 0}, {0, mask.scale.y}, mask.offset}, 1, state.clip};
     if (prepare(box))
-        drawTexture(textures_.picture(*mask.picture, TextureCache::Kind::Mask), wholeTexture, box, Color::white());
+        drawTexture(
+            textures_.picture(*mask.picture, TextureCache::Kind::Mask, densityOf(box, mask.picture->size), true),
+            wholeTexture, box, Color::white());
 
     software_ ? combineLayersInMemory(layers, target, state.clip) : combineLayers(layers, target, state.clip);
 }
@@ -214,7 +219,18 @@ bool Renderer::prepare(const Rect& box) {
 
 void Renderer::drawPicture(const Picture& picture, const Rect& source, const Rect& target, Color tint, bool greyscale) {
     using enum TextureCache::Kind;
-    if (prepare(target)) drawTexture(textures_.picture(picture, greyscale ? Grey : Plain), source, target, tint);
+    if (!prepare(target)) return;
+    const TextureCache::Kind kind = greyscale ? Grey : Plain;
+    drawTexture(textures_.picture(picture, kind, densityOf(target, picture.size), source == wholeTexture), source,
+                target, tint);
+}
+
+double Renderer::densityOf(const Rect& target, Size size) const {
+    if (size.width <= 0 || size.height <= 0) return density_;
+    const Transform& map = state_.toPixels;
+    const double across = std::hypot(map.xAxis.x, map.xAxis.y) * target.width / size.width;
+    const double down = std::hypot(map.yAxis.x, map.yAxis.y) * target.height / size.height;
+    return std::max({density_, across, down});
 }
 
 void Renderer::drawText(const TextLayout& layout, Point topLeft, Color color) {

@@ -47,6 +47,8 @@ private:
     void setTarget(SDL_Texture* target);
     /// Whether any of a local box can show. If so, the output is clipped for it.
     bool prepare(const Rect& box);
+    /// The pixels a unit of a picture of `size` that fill `target`, and at least the output's.
+    double densityOf(const Rect& target, Size size) const;
 
     void drawPicture(const Picture& picture, const Rect& source, const Rect& target, Color tint,
                      bool greyscale) override;
@@ -63,6 +65,7 @@ private:
     Rect viewport_;
     Rect appliedClip_;
     double density_ = 1;
+    const DisplayObject* shownScene_ = nullptr;  ///< Only compared.
     State state_;
     std::deque<MaskLayers> maskLayers_;
     std::size_t maskDepth_ = 0;

@@ -22,7 +22,7 @@ public:
         TexturePtr texture;  ///< Null when it could not be made.
         int width = 0;
         int height = 0;
-        double density = 0;  ///< Of a text.
+        double density = 0;  ///< Pixels a unit.
         std::uint64_t lastFrame = 0;
 
         std::size_t bytes() const {
@@ -30,13 +30,19 @@ public:
         }
     };
 
-    static constexpr std::size_t defaultBudget = std::size_t{96} << 20;
+    /// Beyond what the frame draws: about one scene more, at the size of a desktop window.
+    static constexpr std::size_t defaultBudget = std::size_t{12} << 20;
 
     TextureCache(SDL_Renderer& renderer, Pictures& pictures, Fonts& fonts, std::size_t budget)
         : renderer_(renderer), pictures_(pictures), fonts_(fonts), budget_(budget) {}
 
-    const Entry& picture(const Picture& picture, Kind kind);
+    /// At no more than the pack's pixels, nor much more than `density` when it is drawn whole. A part is cut from the
+    /// full picture, as a sheet's frames would bleed into each other in a smaller one.
+    const Entry& picture(const Picture& picture, Kind kind, double density, bool whole);
     const Entry& text(const TextLayout& layout, double density);
+    /// Lets the frame about to be drawn drop what the frame before drew, to make room for the new scene's textures.
+    /// Otherwise only older textures make room during a frame, as one drawn each frame may yet be drawn in this one.
+    void beginScene() { sceneBegins_ = true; }
     /// Trims the cache. What this frame drew always stays.
     void endFrame();
     void clear();
@@ -44,6 +50,8 @@ public:
 
 private:
     void fill(Entry& entry, SDL_Surface* surface);
+    /// Drops the least recently drawn until `incoming` more bytes fit, but nothing drawn since frame `keptFrom`.
+    void makeRoom(std::size_t incoming, std::uint64_t keptFrom);
 
     SDL_Renderer& renderer_;
     Pictures& pictures_;
@@ -52,6 +60,7 @@ private:
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
+    bool sceneBegins_ = false;
 };
 
 }  // namespace palace

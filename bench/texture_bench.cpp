@@ -1,0 +1,39 @@
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "base/install_paths.h"
+#include "platform/display/stage.h"
+#include "platform/platform.h"
+#include "platform/window/renderer.h"
+
+namespace palace {
+namespace {
+
+/// The hub's background, the largest picture that a scene change brings.
+constexpr const char* largePicture = "image/mainScene/backGround/bg.jpg";
+
+/// The first frame that shows the picture: decoding, averaging it down and handing it to the renderer. The aim: as
+/// quick at the size of a desktop window (range 552) as at the pack's own pixels (range 960), so that a scene change
+/// costs no more than it did with pictures at full size.
+void firstFrameOfLargePicture(benchmark::State& state) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    Platform platform{{.packDir = defaultPackDir(), .windowed = true, .realClock = true}};
+    const int width = static_cast<int>(state.range(0));
+    const WindowPtr window{SDL_CreateWindow("bench", 0, 0, width, width * 5 / 3, 0)};
+    const RendererPtr output{SDL_CreateRenderer(window.get(), -1, 0)};
+    platform.stage().overlay().add<Image>(largePicture)->setPosition(screenCenter);
+    std::size_t bytes = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        Renderer renderer{*output, platform.stage()};
+        renderer.render();
+        const SDL_Rect corner{0, 0, 1, 1};
+        Pixel pixel{};
+        SDL_RenderReadPixels(output.get(), &corner, SDL_PIXELFORMAT_BGRA32, &pixel, sizeof pixel);
+        bytes = renderer.textureBytes();
+    }
+    state.counters["textureMiB"] = static_cast<double>(bytes) / (1 << 20);
+}
+BENCHMARK(firstFrameOfLargePicture)->Arg(552)->Arg(960)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace palace

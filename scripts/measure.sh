@@ -1,0 +1,98 @@
+#!/bin/bash
+# measure.sh [BUILD]: measures the game's memory in a real window, on a display of its own, and the speed of playtest.
+#   window   the most memory held by a bare SDL window of the game's size and renderer, then by the game from launch
+#            through the guide and the heavier screens (scripts/measure/window.play), and the difference, in MiB
+#   changes  the live objects, timers, transitions and resident memory after 10 and after 1,000 scene changes
+#   speed    virtual seconds a real second, with no window, over the whole guide
+# Prints one JSON line for each. Needs Xvfb and xdotool; BUILD defaults to build/release. Takes some 15 minutes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bin=${1:-build/release}/bin
+out=build/measure
+scratch=$(mktemp -d)
+display_pid=''
+
+clean_up() {
+    [[ -z $display_pid ]] || kill "$display_pid" 2>/dev/null || true
+    wait
+    rm -rf "$scratch"
+}
+trap clean_up EXIT
+
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$out/display.log" &
+    display_pid=$!
+    until [[ -s $scratch/display ]]; do sleep 0.1; done
+    DISPLAY=:$(<"$scratch/display")
+    export DISPLAY SDL_AUDIODRIVER=dummy
+}
+
+# playtest SCRIPT: plays it in a window and keeps its output; the size of the window goes to $scratch/size.
+playtest() {
+    "$bin/playtest" --window "$1" >"$out/$(basename "$1" .play).log" 2>&1 &
+    local pid=$!
+    until [[ -s $scratch/size ]] || ! kill -0 "$pid" 2>/dev/null; do
+        xdotool search --onlyvisible --name "^Palace$" getwindowgeometry 2>/dev/null |
+            awk -F '[ x]+' '/Geometry/ { print $3, $4 }' >"$scratch/size" || true
+        sleep 0.2
+    done
+    wait "$pid" || { cat "$out/$(basename "$1" .play).log" >&2; exit 1; }
+}
+
+# stat LOG FIELD [LINE]: that field of the LINE-th stats line (the last by default).
+stat() {
+    grep '"objects":' "$1" | sed -n "${3:-\$}p" | grep -o "\"$2\":[0-9]*" | cut -d: -f2
+}
+
+measure_window() {
+    playtest scripts/measure/window.play
+    local width height bare game
+    read -r width height <"$scratch/size"
+    bare=$("$bin/bare-window" "$width" "$height" 3 | grep -o '"peakBytes":[0-9]*' | cut -d: -f2)
+    game=$(stat "$out/window.log" peakBytes)
+    echo "{\"window\":\"${width}x$height\",\"bareMiB\":$((bare >> 20)),\"gameMiB\":$((game >> 20)),\"overBareMiB\":$(((game - bare) >> 20)),\"textureMiB\":$(($(stat "$out/window.log" textureBytes) >> 20))}"
+}
+
+# From the hub to the roster or the harem map and back: two scene changes a round.
+measure_changes() {
+    local script=$scratch/changes.play round
+    {
+        echo "login veteran"
+        echo "include $PWD/tests/journeys/steps/to_hub.play"
+        for round in $(seq 500); do
+            if ((round % 2)); then
+                printf '%s\n' "tap 240 590" "until scene hanlin.allMinisterScene" "wait 300" "tap image huigong1.png"
+            else
+                printf '%s\n' "enter harem.haremMap" "until scene harem.haremMap" "wait 300" "enter viewMainScene"
+            fi
+            printf '%s\n' "until scene viewMainScene" "wait 600"
+            if ((round == 5)); then echo stats; fi
+        done
+        echo stats
+    } >"$script"
+    playtest "$script"
+    local log=$out/changes.log after line=1
+    for after in 10 1000; do
+        echo "{\"changes\":$after,\"objects\":$(stat "$log" objects $line),\"timers\":$(stat "$log" timers $line),\"transitions\":$(stat "$log" transitions $line),\"residentKB\":$(($(stat "$log" residentBytes $line) >> 10))}"
+        line=2
+    done
+}
+
+measure_speed() {
+    local script=$scratch/speed.play log=$out/speed.log started ended
+    printf '%s\n' stats "include $PWD/tests/journeys/guide/whole_guide.play" stats >"$script"
+    started=$(date +%s.%N)
+    "$bin/playtest" "$script" >"$log"
+    ended=$(date +%s.%N)
+    awk -v virtual=$(($(stat "$log" clock 2) - $(stat "$log" clock 1))) -v started="$started" -v ended="$ended" \
+        'BEGIN { real = ended - started
+            printf "{\"journey\":\"guide\",\"virtualS\":%d,\"realS\":%.1f,\"timesRealTime\":%.0f}\n", virtual, real, virtual / real }'
+}
+
+rm -rf "$out"
+mkdir -p "$out"
+start_display
+measure_window
+measure_changes
+measure_speed

@@ -1,0 +1,57 @@
+// bare-window WIDTH HEIGHT SECONDS: opens a window as the game does, with the same renderer, and clears and presents
+// it every frame for that long. It prints the most memory that it held, in bytes.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <SDL.h>
+
+namespace {
+
+std::size_t peakResidentBytes() {
+    std::ifstream status{"/proc/self/status"};
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stoul(line.substr(line.find_first_of("0123456789"))) * 1024;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: bare-window WIDTH HEIGHT SECONDS\n");
+        return EXIT_FAILURE;
+    }
+    const int width = std::atoi(argv[1]);
+    const int height = std::atoi(argv[2]);
+    const Uint64 frames = std::strtoull(argv[3], nullptr, 10) * 60;
+
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "bare-window: %s\n", SDL_GetError());
+        return EXIT_FAILURE;
+    }
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "bare-window: %s\n", SDL_GetError());
+        return EXIT_FAILURE;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    for (Uint64 frame = 0; frame < frames; ++frame) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        SDL_Delay(1000 / 60);
+    }
+    std::printf("{\"renderer\":\"%s\",\"peakBytes\":%zu}\n", info.name, peakResidentBytes());
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return EXIT_SUCCESS;
+}
