@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace palace {
@@ -42,6 +43,25 @@ TEST(Shrink, ATransparentNeighbourThinsAColourAndDoesNotDarkenIt) {
     const SurfacePtr shrunk = shrink(*edge, 2, 1);
     EXPECT_EQ(bgra(pixelsOf(*shrunk)[0]), (Bgra{0, 0, 255, 170}));
     EXPECT_EQ(bgra(pixelsOf(*shrunk)[1]), (Bgra{255, 0, 0, 170}));
+}
+
+// Greyscale and palette pictures load with a palette, and a picture with one transparent colour with a colour key.
+TEST(Shrink, APaletteOrAColourKeyGivesTheColoursAndTheHoles) {
+    const SurfacePtr indexed{SDL_CreateRGBSurfaceWithFormat(0, 4, 1, 8, SDL_PIXELFORMAT_INDEX8)};
+    const std::array<SDL_Color, 3> palette{{{255, 0, 0, 255}, {0, 0, 255, 255}, {0, 0, 0, 0}}};
+    SDL_SetPaletteColors(indexed->format->palette, palette.data(), 0, palette.size());
+    std::ranges::copy(std::array<std::uint8_t, 4>{0, 0, 1, 2}, static_cast<std::uint8_t*>(indexed->pixels));
+    const SurfacePtr fromPalette = shrink(*indexed, 2, 1);
+    ASSERT_TRUE(fromPalette);
+    EXPECT_EQ(bgra(pixelsOf(*fromPalette)[0]), bgra(red));
+    EXPECT_EQ(bgra(pixelsOf(*fromPalette)[1]), (Bgra{255, 0, 0, 128}));
+
+    const SurfacePtr keyed{SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 24, SDL_PIXELFORMAT_RGB24)};
+    std::ranges::copy(std::array<std::uint8_t, 6>{0, 255, 0, 0, 0, 255}, static_cast<std::uint8_t*>(keyed->pixels));
+    SDL_SetColorKey(keyed.get(), SDL_TRUE, SDL_MapRGB(keyed->format, 0, 255, 0));
+    const SurfacePtr fromKey = shrink(*keyed, 1, 1);
+    ASSERT_TRUE(fromKey);
+    EXPECT_EQ(bgra(pixelsOf(*fromKey)[0]), (Bgra{255, 0, 0, 128}));
 }
 
 TEST(Shrink, NeverGrows) {

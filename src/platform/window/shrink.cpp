@@ -52,6 +52,11 @@ Pixel unpremultiplied(const Sum& sum) {
 
 SurfacePtr shrink(SDL_Surface& source, int width, int height) {
     if (width <= 0 || height <= 0 || width > source.w || height > source.h) return nullptr;
+    // A row is converted on its own, which knows neither a palette (that of a greyscale picture too) nor a colour key.
+    if (SDL_ISPIXELFORMAT_INDEXED(source.format->format) || SDL_HasColorKey(&source)) {
+        const SurfacePtr converted{SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_BGRA32, 0)};
+        return converted ? shrink(*converted, width, height) : nullptr;
+    }
     SurfacePtr target = makeSurface(width, height);
     if (!target) return nullptr;
     if (SDL_MUSTLOCK(&source)) SDL_LockSurface(&source);
