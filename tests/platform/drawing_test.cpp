@@ -1,7 +1,10 @@
 #include <fstream>
 
+#include <SDL.h>
+
 #include "platform/missing_assets.h"
 #include "platform/studio.h"
+#include "platform/window/renderer.h"
 
 namespace palace {
 namespace {
@@ -53,6 +56,22 @@ TEST_F(DrawingTest, APictureIsDecodedAtThePixelsThatShowIt) {
     group->setScale(1);
     EXPECT_THAT(left(), LooksLike(red));
     EXPECT_EQ(platform.textureBytes(), 4 * bytesAtOne);
+}
+
+TEST_F(DrawingTest, AWindowMadeSmallerDecodesItsPicturesSmaller) {
+    const std::size_t bytesAtHalf = std::size_t{4} * 60 * 100;
+    const auto image = layer.addImage("halves.png", screenCenter);
+    const SurfacePtr film = makeSurface(240, 400);
+    const RendererPtr output{SDL_CreateSoftwareRenderer(film.get())};
+    Renderer window{*output, stage};
+    window.render({120, 200, 240, 400});  // As a window of 480 by 800 would show it.
+    EXPECT_EQ(window.textureBytes(), 4 * bytesAtHalf);
+
+    image->setScale(1.1);  // Swelling for a moment, in a window of 240 by 400.
+    window.render();
+    image->setScale(1);
+    window.render();
+    EXPECT_EQ(window.textureBytes(), bytesAtHalf * 9 / 4);  // Decoded once, at 0.75 pixels a unit.
 }
 
 TEST_F(DrawingTest, MasksAndClipsHide) {

@@ -104,6 +104,7 @@ void Renderer::render(const Rect& region) {
     if (const Rect viewport{0, 0, width, height}; std::exchange(viewport_, viewport) != viewport) maskLayers_.clear();
     const Point scale{width / region.width, height / region.height};
     density_ = std::max(scale.x, scale.y);
+    textures_.useOutputDensity(density_);
 
     setTarget(nullptr);
     SDL_SetRenderDrawColor(output_, 0, 0, 0, 255);

@@ -54,12 +54,15 @@ const TextureCache::Entry& TextureCache::picture(const Picture& picture, Kind ki
     const double wanted = whole ? decodedDensity(density, packScale) : packScale;
     const auto [found, isNew] = entries_.try_emplace(keyOf(picture.id, kind, whole));
     Entry& entry = found->second;
-    if ((isNew || entry.density < wanted) && picture.found()) {
+    // Only a smaller window makes a picture smaller, as an animation that swells it for a moment should not.
+    const bool outgrown = entry.outputSize != outputSize_ && wanted < entry.density;
+    if ((isNew || entry.density < wanted || outgrown) && picture.found()) {
         fill(entry, decode(picture, kind, wanted / packScale).get());
         entry.density = wanted;
         if (!entry.texture) pictures_.reportBroken(picture);
     }
     entry.lastFrame = frame_;
+    entry.outputSize = outputSize_;
     return entry;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/window/sdl.h"
 
@@ -24,6 +25,7 @@ public:
         int height = 0;
         double density = 0;  ///< Pixels a unit.
         std::uint64_t lastFrame = 0;
+        std::uint64_t outputSize = 0;  ///< Of a picture: the output's size when it was last drawn.
 
         std::size_t bytes() const {
             return std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -40,6 +42,10 @@ public:
     /// full picture, as a sheet's frames would bleed into each other in a smaller one.
     const Entry& picture(const Picture& picture, Kind kind, double density, bool whole);
     const Entry& text(const TextLayout& layout, double density);
+    /// The output's pixels a unit. After a change a picture is decoded again at its new size, a smaller one too.
+    void useOutputDensity(double density) {
+        if (std::exchange(outputDensity_, density) != density) ++outputSize_;
+    }
     /// Lets the frame about to be drawn drop what the frame before drew, to make room for the new scene's textures.
     /// Otherwise only older textures make room during a frame, as one drawn each frame may yet be drawn in this one.
     void beginScene() { sceneBegins_ = true; }
@@ -61,6 +67,8 @@ private:
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
     bool sceneBegins_ = false;
+    double outputDensity_ = 0;
+    std::uint64_t outputSize_ = 0;
 };
 
 }  // namespace palace
