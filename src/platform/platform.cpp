@@ -227,9 +227,10 @@ void Platform::advance(Millis time) {
         parts_->clock.pass(frameTime);
         stage().step(runningTime());
         parts_->deliverReplies();
-        // A window shows every frame, as it would in real time, but takes no input of its own.
+        // A window shows every frame, as it would in real time, but takes no input of its own: a click, a lost focus
+        // or a minimised window would make the run another.
         if (window) {
-            window->pumpEvents();
+            window->pumpEvents(false);
             window->present();
         }
     }

@@ -69,6 +69,12 @@ TouchPhase phaseOf(Uint32 type) {
     return type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
 }
 
+bool concernsTheWindowAlone(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT)
+        return event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    return event.type == SDL_QUIT || event.type == SDL_RENDER_DEVICE_RESET;
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -109,9 +115,9 @@ Window::Window(Stage& stage, const std::string& title, Handlers handlers)
     });
 }
 
-void Window::pumpEvents() {
+void Window::pumpEvents(bool withInput) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        handle(event);
+        if (withInput || concernsTheWindowAlone(event)) handle(event);
         followKeyboardFocus();
     }
 }

@@ -23,7 +23,8 @@ public:
     /// Throws std::runtime_error when there is no display.
     Window(Stage& stage, const std::string& title, Handlers handlers);
 
-    void pumpEvents();
+    /// Without input the window still heeds being closed, resized and uncovered, and the rest is dropped.
+    void pumpEvents(bool withInput = true);
     /// Draws the stage if it has changed.
     void present();
     std::size_t textureBytes() const { return renderer_->textureBytes(); }
