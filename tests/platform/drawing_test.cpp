@@ -46,6 +46,9 @@ TEST_F(DrawingTest, APictureIsDecodedAtThePixelsThatShowIt) {
     group->addImage("halves.png");
     EXPECT_THAT(left(), LooksLike(red));
     EXPECT_EQ(platform.textureBytes(), bytesAtOne);
+    group->setScale(1.2);  // As a pop-up swells when it opens: drawn a little enlarged, and not decoded again.
+    EXPECT_THAT(left(), LooksLike(red));
+    EXPECT_EQ(platform.textureBytes(), bytesAtOne);
 
     group->setScale(1.5);
     EXPECT_THAT(right(), LooksLike(blue));

@@ -54,9 +54,12 @@ const TextureCache::Entry& TextureCache::picture(const Picture& picture, Kind ki
     const double wanted = whole ? decodedDensity(density, packScale) : packScale;
     const auto [found, isNew] = entries_.try_emplace(keyOf(picture.id, kind, whole));
     Entry& entry = found->second;
-    // Only a smaller window makes a picture smaller, as an animation that swells it for a moment should not.
-    const bool outgrown = entry.outputSize != outputSize_ && wanted < entry.density;
-    if ((isNew || entry.density < wanted || outgrown) && picture.found()) {
+    // A picture that swells for a moment, as a pop-up does when it opens, is drawn a little enlarged rather than
+    // decoded again halfway; a text is too. A resized window decodes it again at its new size, larger or smaller.
+    constexpr double swelling = 1.25;
+    const bool resized = entry.outputSize != outputSize_;
+    const bool outgrown = resized ? wanted != entry.density : wanted > entry.density * swelling;
+    if ((isNew || outgrown) && picture.found()) {
         fill(entry, decode(picture, kind, wanted / packScale).get());
         entry.density = wanted;
         if (!entry.texture) pictures_.reportBroken(picture);
