@@ -4,7 +4,7 @@
 #            through the guide and the heavier screens (scripts/measure/window.play), and the difference, in MiB
 #   changes  the live objects, timers, transitions and resident memory after 10 and after 1,000 scene changes
 #   speed    virtual seconds a real second, with no window, over the whole guide
-# Prints one JSON line for each. Needs Xvfb and xdotool; BUILD defaults to build/release. Takes some 15 minutes.
+# Prints one JSON line for each. Needs Xvfb and xdotool; BUILD defaults to build/release. Takes some minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
