@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "rules/lookups.h"
+#include "screens/fightScene/battle/texts.h"
 #include "screens/fightScene/campaign/pieces.h"
 #include "screens/fightScene/campaign/texts.h"
 #include "ui/cards/award_reveal.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr Point firstMinister{130, 360};
 constexpr Point ministerStep{110, 208};
 constexpr int ministersPerRow = 3;
+constexpr double continueHintY = 764;  // below the panel, clear of a second row of ministers
 
 /// The multipliers above 1, with their labels. The two of experience share one when both are raised.
 std::vector<std::pair<TextId, double>> raisedMultipliers(const std::array<double, 3>& multiples) {
@@ -63,6 +65,9 @@ void ResultScreen::addWin(const CampaignResult& result) {
         const int column = place++ % ministersPerRow;
         addMinister(key, result, firstMinister + Point{column * ministerStep.x, row * ministerStep.y});
     }
+    // The panel has no button: say that a tap goes on, as the arena's panels do.
+    addImage("image/fightScene/dikuang.png", {240, continueHintY});
+    addText(text(fightScene::battle_texts::tapToContinue), {.color = {255, 238, 184}}, {240, continueHintY});
 }
 
 void ResultScreen::addMultiplierBanner() {
