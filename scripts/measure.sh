@@ -7,6 +7,7 @@
 # Prints one JSON line for each. Needs Xvfb and xdotool; BUILD defaults to build/release. Takes some minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/own_display.sh
 
 bin=${1:-build/release}/bin
 out=build/measure
@@ -19,14 +20,6 @@ clean_up() {
     rm -rf "$scratch"
 }
 trap clean_up EXIT
-
-start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$out/display.log" &
-    display_pid=$!
-    until [[ -s $scratch/display ]]; do sleep 0.1; done
-    DISPLAY=:$(<"$scratch/display")
-    export DISPLAY SDL_AUDIODRIVER=dummy
-}
 
 # playtest SCRIPT: plays it in a window and keeps its output; the size of the window goes to $scratch/size.
 playtest() {
@@ -92,7 +85,8 @@ measure_speed() {
 
 rm -rf "$out"
 mkdir -p "$out"
-start_display
+start_own_display "$scratch" "$out/display.log"
+export SDL_AUDIODRIVER=dummy
 measure_window
 measure_changes
 measure_speed

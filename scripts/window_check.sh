@@ -3,6 +3,7 @@
 # Its screenshots and the game's log are left in build/window_check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/own_display.sh
 
 palace=${1:-build/release/bin/palace}
 out=build/window_check
@@ -57,14 +58,6 @@ click() {
     xdotool mousemove --window "$window" $(($1 * width / 480)) $(($2 * height / 800)) click 1
 }
 
-start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$out/display.log" &
-    display_pid=$!
-    await "the display" test -s "$scratch/display"
-    DISPLAY=:$(<"$scratch/display")
-    export DISPLAY
-}
-
 start_game() {
     SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$palace" --data "$scratch/data" --no-keyring --simulator \
         >"$out/palace.log" 2>&1 &
@@ -112,7 +105,7 @@ close_game() {
 
 rm -rf "$out"
 mkdir -p "$out"
-start_display
+start_own_display "$scratch" "$out/display.log" || fail "no display"
 start_game
 play
 close_game
