@@ -49,7 +49,7 @@ enum class Lifecycle { Start, Suspend, Resume, Exit };
 /// Everything that the game needs of the machine.
 class Platform {
 public:
-    /// Throws std::runtime_error, with a sentence for the player, when the pack, the font or the display is missing.
+    /// Throws a StartFailure when the data folder cannot be used, or the pack, the font or the display is missing.
     explicit Platform(PlatformOptions options = {});
     ~Platform();
 

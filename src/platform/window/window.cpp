@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/display/stage.h"
+#include "platform/start_failure.h"
 
 namespace palace {
 namespace {
@@ -21,7 +22,11 @@ int whole(double value) {
 }
 
 [[noreturn]] void failToOpen(std::string_view reason) {
-    throw std::runtime_error(fmt::format("The window could not be opened: {}.", reason));
+    throw StartFailure(
+        fmt::format("無法開啟遊戲的視窗（{}）：請在桌面上啟動遊戲，或把 DISPLAY 設為一個能用的顯示器。", reason),
+        fmt::format("The window could not be opened ({}): start the game on a desktop, or set DISPLAY to a display "
+                    "that works.",
+                    reason));
 }
 
 /// The largest size of the screen's ratio that leaves room for the desktop's title bar.
