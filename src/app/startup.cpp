@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "help/guide.h"
 #include "platform/audio/audio.h"
+#include "platform/storage/secure_storage.h"
 #include "screens/recharge/store_purchase.h"
 #include "ui/controls.h"
 #include "ui/scenes/court_scenes.h"
@@ -20,6 +21,15 @@ void showSplash(Game& game) {
     });
 }
 
+/// A keyring that refused or kept the game waiting has not taken the password: the player learns where it is.
+void tellWherePasswordsGo(Game& game) {
+    game.platform.secureStorage().onFileTakesOver([&game](const std::filesystem::path& folder) {
+        logLine("keyring",
+                fmt::format("the desktop's keyring was not unlocked; the password is sealed in {}", folder.string()));
+        game.presenter().showToast(fmt::format("桌面的鑰匙圈沒有解鎖，密碼已加密存在 {}", folder.string()));
+    });
+}
+
 /// Tells a reader of the simulator's log on which screen each request was made.
 void logSceneChanges(Game& game) {
     game.mainGroup->every(frameTime, [&scenes = game.platform.scenes(), logged = std::string{}]() mutable {
@@ -33,6 +43,7 @@ void logSceneChanges(Game& game) {
 
 void startUp(Game& game) {
     help::init(game);
+    tellWherePasswordsGo(game);
     game.gConfigUser.init();
     // The store may hand over at once a purchase that an earlier run left, whose receipt goes into the user file:
     // so the file is read first.

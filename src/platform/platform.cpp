@@ -19,6 +19,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/start_failure.h"
 #include "platform/storage/folder.h"
+#include "platform/storage/keyring.h"
 #include "platform/storage/secure_storage.h"
 #include "platform/store/store.h"
 #include "platform/time/clock.h"
@@ -55,6 +56,11 @@ private:
     std::filesystem::path made_;
 };
 
+std::shared_ptr<Keyring> chooseKeyring(const PlatformOptions& options) {
+    if (!options.keyring) return nullptr;
+    return options.keyringService ? options.keyringService : desktopKeyring();
+}
+
 }  // namespace
 
 // Each part may use those above it.
@@ -73,6 +79,7 @@ struct Platform::Parts {
             if (!options.realClock) http.waitForAll();
             stage.dispatch([&] { delivered = http.poll(); });
         }
+        stage.dispatch([&] { secureStorage.deliver(); });
     }
 
     PlatformOptions options;
@@ -83,7 +90,7 @@ struct Platform::Parts {
     // Checked before anything is kept there, so that a folder that cannot be used is named as such.
     Folder documents{(prepareDataFolder(options.documentsDir), options.documentsDir)};
     Folder resources{options.packDir};
-    SecureStorage secureStorage{documents, options.keyring};
+    SecureStorage secureStorage{documents, chooseKeyring(options), [this] { return clock.running(); }};
     Device device{documents, {options.platformName, options.simulator, options.windowed, options.screenKeyboard}};
     std::shared_ptr<Store> store = options.store ? options.store : makeDesktopStore();
     Audio audio{resources, missing, options.audio};

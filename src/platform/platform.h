@@ -20,6 +20,7 @@ class Device;
 class Folder;
 class HttpClient;
 class Input;
+class Keyring;
 class MissingAssets;
 class SceneManager;
 class SecureStorage;
@@ -39,6 +40,7 @@ struct PlatformOptions {
     bool simulator = false;
     bool screenKeyboard = false;  ///< A desktop types on its own keyboard.
     bool keyring = false;
+    std::shared_ptr<Keyring> keyringService;  ///< Left out, the desktop's, where `keyring` is on.
     bool audio = false;
     std::string title = "Palace";
     std::shared_ptr<Store> store;  ///< Left out, the desktop's, which is never active.

@@ -14,10 +14,18 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 
+/// Without a keyring, a secure storage answers at once.
+std::optional<std::string> getAtOnce(SecureStorage& storage, std::string_view key) {
+    std::optional<std::optional<std::string>> answer;
+    storage.get(key, [&answer](const std::optional<std::string>& secret) { answer = secret; });
+    EXPECT_TRUE(answer) << "no answer at once";
+    return answer.value_or(std::nullopt);
+}
+
 struct Storage : testing::Test {
     Platform platform;
     Folder& documents = platform.documents();
-    SecureStorage secrets{documents, false};
+    SecureStorage secrets{documents, nullptr, [] { return Millis{}; }};
 };
 
 TEST_F(Storage, WritesReplaceRenameAndRemove) {
@@ -54,15 +62,15 @@ TEST_F(Storage, ANameCannotLeaveItsFolder) {
 }
 
 TEST_F(Storage, SecretsOutlastARestartUntilErased) {
-    ASSERT_TRUE(secrets.set("password", "old"));
-    ASSERT_TRUE(secrets.set("password", "芝麻開門"));
-    ASSERT_TRUE(secrets.set("../other", ""));
+    secrets.set("password", "old");
+    secrets.set("password", "芝麻開門");
+    secrets.set("../other", "");
 
-    SecureStorage restarted{documents, false};
-    EXPECT_EQ(restarted.get("password"), "芝麻開門");
+    SecureStorage restarted{documents, nullptr, [] { return Millis{}; }};
+    EXPECT_EQ(getAtOnce(restarted, "password"), "芝麻開門");
     restarted.erase("password");
-    EXPECT_EQ(restarted.get("password"), std::nullopt);
-    EXPECT_EQ(restarted.get("../other"), "");
+    EXPECT_EQ(getAtOnce(restarted, "password"), std::nullopt);
+    EXPECT_EQ(getAtOnce(restarted, "../other"), "");
 }
 
 TEST_F(Storage, SecretFilesAreSealedAndPrivate) {
@@ -79,7 +87,7 @@ TEST_F(Storage, SecretFilesAreSealedAndPrivate) {
         altered.back() ^= 1;
         for (const std::string& damaged : {altered, bytes.substr(0, 5)}) {
             documents.write(file, damaged);
-            EXPECT_EQ(secrets.get("password"), std::nullopt);
+            EXPECT_EQ(getAtOnce(secrets, "password"), std::nullopt);
         }
         documents.write(file, bytes);
     }

@@ -16,6 +16,10 @@ public:
         account_ = addField(284, user().acount.empty() ? text(texts::accountHint) : user().acount);
         password_ = addPasswordField(350, text(texts::passwordHint));
         password_->setText(user().password);
+        // A keyring that waits for its unlock gives the password once the view is up.
+        game.gConfigUser.whenPasswordRead(whileShown([this] {
+            if (password_->text().empty() && !password_->hasFocus()) password_->setText(user().password);
+        }));
 
         addConfirmButton("image/login/button/login.png", {240, 495}, [this] { submit(); });
         addSilentButton(*this, "image/login/button/shiwan.png", {330, 435}, [this] { playAsGuest(); });
