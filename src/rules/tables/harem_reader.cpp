@@ -92,11 +92,21 @@ void loadChildren(const JsonReader& file, Tables& tables) {
                        readAmount(children["limit"]["coolingBirth"])};
     tables.childrenAttType = readTable(file["childrenAttType"], highestStar, readChildStar);
     tables.seatCooltimes = readTable(file["seatCooltimes"], highestStar, readAmount);
-    tables.seatExtension = readTable(file["seatExtension"], [&](const JsonReader& row) {
+    // One row a seat, the seats that a new role starts with included.
+    const JsonReader extension = file["seatExtension"];
+    requireRowsAtLeast(extension, tables.children.seatNum);
+    tables.seatExtension = readTable(extension, [&](const JsonReader& row) {
         return SeatExtensionRow{readReference(row["kingLv"], tables.kingLv), readReference(row["vip"], tables.VIPmax)};
     });
     tables.seatExtensionGold = readTable(file["seatExtensionGold"], tables.seatExtension.size(), readAmount);
     tables.nobility = readTable(file["nobility"], readNobility);
+    // A child takes the first rank that its ability reaches, so the highest comes first.
+    for (int rank = 2; rank <= tables.nobility.lastId(); ++rank) {
+        if (tables.nobility.at(rank).strength >= tables.nobility.at(rank - 1).strength) {
+            file["nobility"].at(static_cast<std::size_t>(rank - 1))["strength"].fail(
+                "expected less than the rank above");
+        }
+    }
     if (tables.nobility.back().strength != 0) file["nobility"].fail("the last rank must take a child of any strength");
 }
 
