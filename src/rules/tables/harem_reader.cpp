@@ -5,6 +5,7 @@ namespace {
 
 constexpr int consortRanks = 9;
 constexpr int palaceSites = 10;
+constexpr int startingPalaces = 2;
 
 BeautyRow readBeauty(const JsonReader& row, const Tables& tables) {
     const int id = row.integer("id");
@@ -57,17 +58,21 @@ PalaceLevelRow readPalaceLevel(const JsonReader& row) {
     return {readNumber(fields[0]), readAmount(fields[1]), readAmount(fields[2]), readNumber(fields[3])};
 }
 
-PalaceSiteRow readPalaceSite(const JsonReader& row, const Tables& tables) {
+/// The palaces that every role starts with are never bought; any other is offered for silver and for gold.
+PalaceSiteRow readPalaceSite(const JsonReader& row, const Tables& tables, bool isBought) {
+    const auto readPrice = isBought ? readDivisor : readAmount;
     return {readReference(row["kingLv"], tables.kingLv), readReference(row["vip"], tables.VIPmax),
-            readAmount(row["needMoney"]), readAmount(row["needGold"])};
+            readPrice(row["needMoney"]), readPrice(row["needGold"])};
 }
 
 void loadHarem(const JsonReader& file, Tables& tables) {
     tables.concubineTitles =
         readTable(file["concubineTitles"], consortRanks, [&](const JsonReader& row) { return readTitle(row, tables); });
     tables.beautyPalace = readTable(file["beautyPalace"], palaceSites, readLines);
-    tables.concubineSeatAdd = readTable(file["concubineSeatAdd"], palaceSites,
-                                        [&](const JsonReader& row) { return readPalaceSite(row, tables); });
+    int site = 0;
+    tables.concubineSeatAdd = readTable(file["concubineSeatAdd"], palaceSites, [&](const JsonReader& row) {
+        return readPalaceSite(row, tables, ++site > startingPalaces);
+    });
     tables.energy.energyMax = readPositive(file["energy"]["energyMax"]);
 }
 

@@ -66,6 +66,7 @@ TEST_F(DamagedTables, AreRefusedWithFileRowAndField) {
         {"children.json", R"("strength": 230,)", R"("strength": 330,)", "nobility[2].strength: expected less than"},
         {"children.json", R"("seatNum": 1,)", R"("seatNum": 7,)", "seatExtension: expected at least 7"},
         {"court.json", R"("hudong": 600)", R"("hudong": 0)", "coolingTime.hudong: expected"},
+        {"harem.json", R"("needGold": 60)", R"("needGold": 0)", "concubineSeatAdd[2].needGold: expected at least 1"},
         {"harem.json", "[1, 30, 20]", "[1, 34, 20]", "interactAdd[2][1]: expected 0 to 33"},
         {"harem.json", "[1, 30, 20]", "[1, 29, 20]", "interactAdd: expected three interactions"},
         {"harem.json", "[70, 25, 5]", "[0, 0, 0]", "chongxingWeight[0]: expected a weight above 0"},
