@@ -10,6 +10,8 @@ namespace palace::harem {
 
 namespace {
 
+constexpr double decreeLabelGap = 5;
+
 void addDecree(Game& game, Group& ceremony, const Beauty& beauty) {
     const auto scroll = ceremony.addImage("image/mall/backGround/juanzhuo0.png", {240, 420});
     ceremony.addImage("image/harem/others/ligong/jinfen.png", {240, scroll->bounds().y + 25});
@@ -25,7 +27,8 @@ void addDecree(Game& game, Group& ceremony, const Beauty& beauty) {
                                  game.gSetting.concubineTitles.at(beauty.titleId).name),
                      {.size = 26, .color = color::crimson, .bold = true}, {240, 494});
 
-    RankText& gains = *ceremony.add<RankText>(game, beauty.titleId, RankColors{color::ink, color::pine, color::pine});
+    RankText& gains =
+        *ceremony.add<RankText>(game, beauty.titleId, RankColors{color::ink, color::pine, color::pine}, decreeLabelGap);
     gains.addSkill(texts::rankSkill, {92, 524});
     gains.addBonuses({92, 555}, {185, 555}, {290, 555}, {185, 581});
 }
