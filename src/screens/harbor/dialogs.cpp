@@ -16,7 +16,7 @@ namespace palace::harbor {
 
 namespace {
 
-constexpr TextStyle bodyStyle{.size = 27, .color = color::apricot};
+constexpr TextStyle bodyStyle = styles::message;
 
 /// A callback that removes `dialog` after `delay`.
 Callback closing(Handle<Group> dialog, Millis delay) {
@@ -47,7 +47,7 @@ std::string ownedCount(const Game& game, int itemId) {
 }  // namespace
 
 void addTitle(Group& dialog, const Frame& frame, const std::string& title) {
-    dialog.addText(title, {.size = 28, .color = color::amber, .bold = true}, frame.titlePosition());
+    dialog.addText(title, styles::title, frame.titlePosition());
 }
 
 void addFigure(Group& parent, const std::string& label, const std::string& figure, Point start) {
@@ -71,7 +71,7 @@ void addUseButton(Game& game, Group& parent, int itemId, TextId lacking, Point c
 void showBuildDialog(Game& game, Group& parent, int dock, Callback onBuilt) {
     const Amount price = docks(game.gSetting).at(dock).gold;
     const auto dialog =
-        openDialog(game, parent, 360, fmt::format("建造馬車只需要{}{}", price, game.gString[texts::buildPriceEnd]));
+        openDialog(game, parent, 360, "建造馬車只需要" + std::to_string(price) + game.gString[texts::buildPriceEnd]);
     dialog->addImage("image/harbor/other/newCarriage.png", {240, 360});
     dialog->addText(game.gString[texts::buildGoldOwned] + std::to_string(game.rt.data.cost.gold), bodyStyle,
                     {240, 470});
@@ -92,8 +92,7 @@ void showDiplomacyDialog(Game& game, Group& parent, Callback onUsed) {
     const auto dialog = openDialog(game, parent, 270, game.gString[texts::diplomacyTitle]);
     dialog->addImage("image/smallBackGround/1.png", {370, 124}, {240, 384});
     dialog->addImage(itemImage(row.id), {95, 90}, {116, 384});
-    dialog->addText(row.title, {.size = 28, .color = color::amber, .bold = true},
-                    {175, 350, ReferencePoint::CenterLeft});
+    dialog->addText(row.title, styles::title, {175, 350, ReferencePoint::CenterLeft});
     dialog->addText(row.detail3, {.size = 24, .color = color::apricot, .wrapWidth = 240},
                     {175, 384, ReferencePoint::CenterLeft});
     addFigure(*dialog, game.gString[texts::diplomacyItemsOwned], ownedCount(game, row.id), {175, 417});
@@ -137,10 +136,9 @@ void showItemDetail(Game& game, Group& parent, int itemId) {
     addCloseButton(game, *dialog, dialog->frame(), closing(dialog, 200ms));
     dialog->addImage(itemImage(itemId), {116, 392});
     addFigure(*dialog, game.gString[texts::itemsOwned], ownedCount(game, itemId), {72, 468});
-    dialog->addText(game.gString[texts::itemDetailHeading], {.size = 27, .color = color::amber, .bold = true},
-                    {190, 354, ReferencePoint::CenterLeft});
+    dialog->addText(game.gString[texts::itemDetailHeading], styles::subheading, {190, 354, ReferencePoint::CenterLeft});
     for (double y = 390; const std::string& line : cut(row->detail3, lineUnits)) {
-        dialog->addText(line, {.size = 26, .color = color::apricot}, {190, y, ReferencePoint::CenterLeft});
+        dialog->addText(line, styles::body, {190, y, ReferencePoint::CenterLeft});
         y += 30;
     }
 }

@@ -21,8 +21,8 @@ void addDecree(Game& game, Group& ceremony, const Beauty& beauty) {
             {240, 300})
         ->setSize({190, 240});
     ceremony.addImage(emblemImage(beauty.titleId), {240, 447});
-    ceremony.addText(fmt::format("賜 {} 為 {}", game.gSetting.beauty.at(beauty.beautyid).name,
-                                 game.gSetting.concubineTitles.at(beauty.titleId).name),
+    ceremony.addText("賜 " + game.gSetting.beauty.at(beauty.beautyid).name + " 為 " +
+                         game.gSetting.concubineTitles.at(beauty.titleId).name,
                      {.size = 26, .color = color::crimson, .bold = true}, {240, 494});
 
     RankText& gains = *ceremony.add<RankText>(game, beauty.titleId, RankColors{color::ink, color::pine, color::pine});

@@ -63,7 +63,7 @@ void addRowButton(Game& game, Group& parent, TaskList list, const TaskRow& row, 
 
 std::string goalName(const Tables& tables, const MainQuest& quest) {
     switch (quest.kind) {
-        case QuestKind::KingLevel: return fmt::format("{}級", quest.goal);
+        case QuestKind::KingLevel: return std::to_string(quest.goal) + "級";
         case QuestKind::ConsortTitle: return nameIn(tables.concubineTitles, quest.goal);
         case QuestKind::OfficeGrade: return nameIn(tables.ministerOfficerLevel, quest.goal);
     }
@@ -79,8 +79,8 @@ void addQuestRewards(Game& game, Group& parent, const MainQuest& quest) {
         center.x += 85;
     }
     if (quest.etiquette <= 0) return;
-    parent.addText(fmt::format("蘇婉卿禮儀值：+{}", quest.etiquette), {.size = 22, .color = color::jade, .bold = true},
-                   {45, 200, fromLeft});
+    parent.addText("蘇婉卿禮儀值：+" + std::to_string(quest.etiquette),
+                   {.size = 22, .color = color::jade, .bold = true}, {45, 200, fromLeft});
 }
 
 }  // namespace

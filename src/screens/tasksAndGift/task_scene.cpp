@@ -1,7 +1,5 @@
 #include "screens/tasksAndGift/task_scene.h"
 
-#include <fmt/format.h>
-
 #include "help/steps.h"
 #include "screens/tasksAndGift/rising_awards.h"
 #include "screens/tasksAndGift/task_rows.h"
@@ -111,7 +109,7 @@ void TaskScene::claimQuest() {
 void TaskScene::onQuestClaimed(const QuestClaim& claim) {
     refresh();
     bounceOff(game_, claim.awards, whileShown([this, claim] {
-                  if (claim.etiquette > 0) prompt(game_, fmt::format("蘇婉卿禮儀值 +{}", claim.etiquette));
+                  if (claim.etiquette > 0) prompt(game_, "蘇婉卿禮儀值 +" + std::to_string(claim.etiquette));
                   if (claim.closedChapter) help::help7_4(game_);
               }));
 }
