@@ -41,7 +41,7 @@ void ForcedLevyView::addUsedUp() {
 
 void ForcedLevyView::addOffers() {
     addImage("image/diligence/qiangZhengBackground.png", {240, 240});
-    addText("強  徵", {.size = 32, .color = color::amber, .bold = true}, {240, 240});
+    addText("強  徵", styles::heading, {240, 240});
     addBaseAmount();
 
     const Amount tokens = player().treasure.count(item::levyToken);
@@ -61,7 +61,7 @@ void ForcedLevyView::addOffers() {
 void ForcedLevyView::addBaseAmount() {
     std::string amount = std::to_string(tables().kingLv.atOrLast(player().king.level).taxation.min);
     if (const Amount bonus = scienceLevyBonus(game_); bonus > 0) amount += " + " + std::to_string(bonus);
-    addText(text(texts::baseAmount), {.size = 26, .color = color::apricot}, {222, 290, ReferencePoint::CenterRight});
+    addText(text(texts::baseAmount), styles::body, {222, 290, ReferencePoint::CenterRight});
     addImage("image/common/bigMoney.png", {244, 290});
     addText(amount, {.size = 26, .color = color::willow}, {266, 290, ReferencePoint::CenterLeft});
 }
@@ -69,7 +69,7 @@ void ForcedLevyView::addBaseAmount() {
 void ForcedLevyView::addOffer(double y, const char* icon, const std::string& title, Amount price, Amount owned) {
     addImage("image/smallBackGround/9.png", {370, 112}, {240, y});
     addImage(icon, {86, 82}, {112, y});
-    addText(title, {.size = 28, .color = color::amber, .bold = true}, {170, y - 30, ReferencePoint::CenterLeft});
+    addText(title, styles::title, {170, y - 30, ReferencePoint::CenterLeft});
     createContent(*this, {{text(texts::price), color::apricot}, {std::to_string(price), color::lemon}}, {170, y},
                   {.size = 25});
     createContent(*this, {{text(texts::owned), color::apricot}, {std::to_string(owned), color::willow}}, {170, y + 28},
@@ -77,7 +77,7 @@ void ForcedLevyView::addOffer(double y, const char* icon, const std::string& tit
 }
 
 void ForcedLevyView::addCountdown() {
-    addText(text(texts::nextLevyIn), {.size = 26, .color = color::apricot}, {245, 586, ReferencePoint::CenterRight});
+    addText(text(texts::nextLevyIn), styles::body, {245, 586, ReferencePoint::CenterRight});
     const auto countdown = addText("", {.size = 26, .color = color::willow}, {248, 586, ReferencePoint::CenterLeft});
     const auto refresh = [this, countdown] {
         if (player().levy.times != levyMax(game_)) countdown->setText(formatTime(secondsToNextLevy(game_)));

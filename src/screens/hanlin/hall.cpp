@@ -4,6 +4,7 @@
 
 #include "rules/strength.h"
 #include "screens/hanlin/texts.h"
+#include "ui/common/palette.h"
 #include "ui/list/tab_bar.h"
 #include "ui/router/loader.h"
 #include "ui/router/router.h"
@@ -106,14 +107,14 @@ Handle<Group> showPlayerInfo(Game& game, Group& parent, const OtherLineup* other
     if (!other) return group;
 
     const OtherPlayerInfo& info = other->other_playerInfo;
-    group->addText(info.name, {.size = 28, .color = color::amber, .bold = true}, {240, 738});
+    group->addText(info.name, styles::title, {240, 738});
     addFigure(*group, game.gString[texts::playerLevel], info.level, {120, 766});
     addFigure(*group, game.gString[texts::playerStrength], info.strength, {250, 766});
     return group;
 }
 
 Handle<Text> addFigure(Group& parent, std::string_view label, std::string_view value, Point start) {
-    const auto caption = parent.addText(label, {.color = color::apricot}, {start, ReferencePoint::CenterLeft});
+    const auto caption = parent.addText(label, styles::caption, {start, ReferencePoint::CenterLeft});
     return parent.addText(value, {.color = color::willow},
                           {caption->bounds().right(), start.y, ReferencePoint::CenterLeft});
 }
@@ -124,8 +125,7 @@ Handle<Text> addFigure(Group& parent, std::string_view label, Amount value, Poin
 
 Handle<Image> addRowFrame(Group& row, std::string_view name) {
     auto frame = row.addImage("image/hanlin/hall/row.png", {240, 0, ReferencePoint::TopCenter});
-    row.addText(name, {.size = 30, .color = color::amber, .bold = true},
-                {rowLine(0).x, 23, ReferencePoint::CenterLeft});
+    row.addText(name, styles::name, {rowLine(0).x, 23, ReferencePoint::CenterLeft});
     return frame;
 }
 

@@ -145,7 +145,7 @@ void MapScene::addTopBar() {
     };
     mapLayer_->addImage(mapImage("backGround/info.jpg"), {0, 0, ReferencePoint::TopLeft});
     addFigure("others/silver.png", 50, player().king.silver, Color::white());
-    addFigure("others/gold.png", 270, player().cost.gold, {255, 219, 173});
+    addFigure("others/gold.png", 270, player().cost.gold, color::wheat);
 }
 
 void MapScene::addSpot(const Spot& spot) {

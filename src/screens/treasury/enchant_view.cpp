@@ -9,6 +9,7 @@
 #include "ui/animations.h"
 #include "ui/boxes/toast.h"
 #include "ui/cards/card.h"
+#include "ui/common/palette.h"
 #include "ui/pieces/progress_bar.h"
 
 namespace palace::treasury {
@@ -43,7 +44,7 @@ void EnchantView::createDataGroup() {
 
 void EnchantView::addProgress() {
     const int step = piece().sagecraft.level % enchantStageLevels;
-    addLine(*panel_, "附魔", {.size = 30, .color = color::amber, .bold = true}, {76, 470});
+    addLine(*panel_, "附魔", styles::name, {76, 470});
     addLine(*panel_, "(每附魔10次，屬性額外+10%)", {.size = 23, .color = color::apricot}, {128, 471});
     create_progressBar_bg(*panel_, {.x = 76, .y = 502});
     create_progressBar(*panel_,

@@ -9,6 +9,7 @@
 #include "ui/boxes/toast.h"
 #include "ui/cards/award_reveal.h"
 #include "ui/cards/card.h"
+#include "ui/common/palette.h"
 #include "ui/pieces/ornaments.h"
 
 namespace palace::treasury {
@@ -16,8 +17,8 @@ namespace palace::treasury {
 namespace {
 
 void addMaterial(const Game& game, Group& panel, const ItemCount& need, Point center) {
-    constexpr Color covered{15, 64, 0};
-    constexpr Color lacking{160, 20, 20};
+    constexpr Color covered = color::forest;
+    constexpr Color lacking = color::garnet;
     const Amount held = game.rt.data.treasure.count(need.item);
     addItemPicture(panel, need.item, center);
     panel.addText(game.gSetting.treasure.at(need.item).title, labelStyle, center + Point{0, 64});
@@ -61,7 +62,7 @@ void useCountBox(Game& game, Group& parent, int itemId, const std::function<void
     const auto box = addTitledBox(game, parent, "useItem", 290);
     const double top = box->frame().area().y;
     addItemPicture(*box, itemId, {118, top + 112});
-    addLine(*box, item.title, {.size = 30, .color = color::amber, .bold = true}, {182, top + 76});
+    addLine(*box, item.title, styles::name, {182, top + 76});
     addLine(*box, game.gString[texts::bag::held] + std::to_string(held), {.size = 24, .color = color::willow},
             {182, top + 108});
     box->addText(item.detail3, {.size = 22, .color = color::apricot, .wrapWidth = 230},

@@ -83,7 +83,7 @@ void AffairsScene::openDispatchList(std::size_t queue) {
     Group& page = *addGroup();
     addHallFrame(page, "image/hanlin/zhengwu/dispatchTitle.png");
     page.addText(affair.name + text(textForKind(affair.typeId, dispatchCivil, dispatchMilitary, dispatchGeneral)),
-                 {.size = 28, .color = color::amber, .bold = true}, {32, 122, ReferencePoint::CenterLeft});
+                 styles::title, {32, 122, ReferencePoint::CenterLeft});
     addFigure(page, text(dispatchExploit), floorToAmount(player().king.exploit), {320, 122});
 
     const auto send = [this, queue, &page](MinisterKey key) {
@@ -121,7 +121,7 @@ void AffairsScene::offerExpansion() {
     }
 
     ModalBox& box = *getBoxInfo(game_, *this, {.heightCount = 250});
-    constexpr TextStyle style{.size = 27, .color = color::apricot};
+    constexpr TextStyle style = styles::message;
     box.addText(text(expandStart) + std::to_string(offer.gold) + text(expandEnd), style, {240, 360});
     box.addText(text(expandQuestion), style, {240, 396});
     addButton(game_, box, "image/prince/button/quxiao2.png", {157, 466}, [&box] { box.remove(); });

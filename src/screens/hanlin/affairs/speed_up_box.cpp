@@ -41,7 +41,7 @@ Seconds SpeedUpBox::timeLeft() const {
 void SpeedUpBox::addOffer(double y, const char* icon, const std::string& title, TextId effect, TextId ownedLabel,
                           Amount owned) {
     addImage(icon, {90, 86}, {104, y});
-    addText(title, {.size = 28, .color = color::amber, .bold = true}, {160, y - 30, ReferencePoint::CenterLeft});
+    addText(title, styles::title, {160, y - 30, ReferencePoint::CenterLeft});
     addText(text(effect), {.color = color::parchment}, {160, y, ReferencePoint::CenterLeft});
     addFigure(*this, text(ownedLabel), owned, {160, y + 28});
 }

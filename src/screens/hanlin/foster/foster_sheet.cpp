@@ -9,7 +9,7 @@ namespace palace::hanlin {
 FosterSheet::FosterSheet(Parent parent, Game& game, const Labels& labels) : View(parent, game) {
     addImage("image/hanlin/training/portraitPanel.png", {240, 282});
     addImage("image/hanlin/training/namePlate.png", {345, 192});
-    name = addText("", {.size = 30, .color = color::amber, .bold = true}, {345, 191});
+    name = addText("", styles::name, {345, 191});
     for (std::size_t i = 0; i < info.size(); ++i)
         info[i] = addFigure(*this, text(labels.info[i]), "", {258, 244 + 42 * i});
 
@@ -31,7 +31,7 @@ void FosterSheet::updateItemCount() {
 std::array<Handle<Text>, 3> FosterSheet::addSection(double centerX, TextId heading,
                                                     const std::array<TextId, 3>& labels) {
     addImage("image/hanlin/training/section.png", {centerX, 506});
-    addText(text(heading), {.size = 27, .color = color::amber, .bold = true}, {centerX, 446});
+    addText(text(heading), styles::subheading, {centerX, 446});
     std::array<Handle<Text>, 3> values;
     for (std::size_t i = 0; i < values.size(); ++i)
         values[i] = addFigure(*this, text(labels[i]), "", {centerX - 88, 486 + 35 * i});

@@ -64,7 +64,7 @@ void InheritScene::addHeir() {
     view_->addText(nameOf(tables().minister, heir().id), {.size = 26, .color = color::slate, .bold = true},
                    {cardCenter.x, 246});
 
-    view_->addText(text(experience), {.color = color::apricot}, {44, 284, ReferencePoint::CenterLeft});
+    view_->addText(text(experience), styles::caption, {44, 284, ReferencePoint::CenterLeft});
     create_progressBar_bg(*view_, {.x = 104, .y = 284, .width = 334});
     bar_ = create_progressBar(*view_, {.x = 107, .y = 284, .width = 328, .xScale = barRatio()});
     progress_ = view_->addGroup();
@@ -194,8 +194,8 @@ void InheritScene::askAboutRareSpares() {
     Group& box = *view_->addGroup();
     addBlocker(box);
     const Point title = createBox(box, {.heightCount = 230})->titlePosition();
-    box.addText(text(rareSpare), {.size = 27, .color = color::apricot}, {240, 358});
-    box.addText(text(rareSpareQuestion), {.size = 27, .color = color::apricot}, {240, 394});
+    box.addText(text(rareSpare), styles::message, {240, 358});
+    box.addText(text(rareSpareQuestion), styles::message, {240, 394});
     addButton(game_, box, "image/prince/button/queding2.png", {324, 460}, [this] { send(); });
     addButton(game_, box, "image/prince/button/quxiao2.png", {157, 460},
               [this, &box] { box.after(100ms, [this] { inheritView(); }); });

@@ -6,6 +6,7 @@
 #include "screens/hanlin/offices/texts.h"
 #include "ui/boxes/frame.h"
 #include "ui/cards/card.h"
+#include "ui/common/palette.h"
 #include "ui/effects/seal_stamp.h"
 
 namespace palace::hanlin {
@@ -65,7 +66,7 @@ void newSkillBox(Game& game, Group& parent, const OfficeRow& office, Callback on
     const Point title = createBox(*box, {.heightCount = 300})->titlePosition();
     box->addImage("image/hanlin/office/newSkill.png", title);
     addSkillIcon(*box, skill, {108, 362});
-    box->addText(skill.name, {.size = 30, .color = color::amber, .bold = true}, {166, 334, ReferencePoint::CenterLeft});
+    box->addText(skill.name, styles::name, {166, 334, ReferencePoint::CenterLeft});
     addEffects(*box, skill.effects, {166, 354}, 255);
 
     const auto close = [box, onClose = std::move(onClose)] {

@@ -11,6 +11,7 @@
 #include "screens/hanlin/offices/texts.h"
 #include "ui/boxes/modal_box.h"
 #include "ui/boxes/toast.h"
+#include "ui/common/palette.h"
 #include "ui/pieces/image_number.h"
 #include "ui/scenes/court_scenes.h"
 
@@ -116,7 +117,7 @@ void PositionScene::askToResign() {
     box_ = getBoxInfo(game_, *this, {.heightCount = 250});
     double y = 318;
     for (const TextId line : texts::resignQuestion) {
-        box_->addText(text(line), {.size = 26, .color = color::apricot}, {240, y += 30});
+        box_->addText(text(line), styles::body, {240, y += 30});
     }
     addButton(game_, *box_, "image/hanlin/button/ok.png", {324, 468},
               [this, resigned] { resignOffices(game_, params_.id, resigned); });

@@ -66,7 +66,7 @@ void PromoteStarScene::addValuesAfter() {
     const auto basic = basicFiguresAt(tables(), raised, raised.lv);
 
     addImage("image/smallBackGround/9.png", {432, 108}, {240, 478});
-    addText("升星后屬性", {.size = 27, .color = color::amber, .bold = true}, {240, 440});
+    addText("升星后屬性", styles::subheading, {240, 440});
     addFigure(*this, text(attack), basic[0], {80, 476});
     addFigure(*this, text(defence), basic[1], {276, 476});
     addFigure(*this, text(troops), basic[2], {80, 508});
@@ -99,7 +99,7 @@ void PromoteStarScene::addItems() {
     for (const ItemCount& need : materials) {
         const Amount owned = player().treasure.count(need.item);
         addImage(fmt::format("image/treasure/prop/{}.png", need.item), {80, 76}, {x, materialY + 8});
-        addText(tables().treasure.at(need.item).title, {.color = color::apricot},
+        addText(tables().treasure.at(need.item).title, styles::caption,
                 {x + 48, materialY - 6, ReferencePoint::CenterLeft});
         addText(fmt::format("{}/{}", owned, need.count), {.color = owned >= need.count ? color::willow : color::brick},
                 {x + 48, materialY + 22, ReferencePoint::CenterLeft});
