@@ -91,7 +91,7 @@ void StoryScene::strike(DisplayObject& assassin, DisplayObject& heroine) {
     const auto hit = [this, &assassin, &heroine, home = assassin.position(), fall] {
         game_.gMusic.play(Sound::dao);
         const auto slash = Create_Sprite(game_, *content_, slashEffect);
-        slash->placeAt(heroine.position());
+        slash->setPosition(heroine.position());
         slash->play();
         assassin.animate({.time = 300ms, .x = home.x, .y = home.y, .easing = Easing::InExpo, .onComplete = fall});
     };

@@ -43,6 +43,10 @@ constexpr std::array spotPlaces{
     SpotPlace{{288, 539}},
 };
 
+constexpr double plateScale = 0.85;
+constexpr Size plateSize{52, 128};
+constexpr Size buildingReach{136, 110};
+
 /// What lies flat on the ground is set a little lower, and turned along the avenues.
 constexpr Point toGround{0, 10};
 constexpr double avenueAngle = 29;
@@ -173,7 +177,7 @@ void MapScene::addBuilding(const Spot& spot, int level, const ButtonImages& plat
     const int shownLevel = std::min(level, static_cast<int>(tables().palaceAtt.size()));
     buildings_->addImage(mapImage(fmt::format("backGround/palace/{}.png", shownLevel)), spot.center);
     addTouchTarget(spot);
-    addSpotButton(*plates_, spot, plateImages, spot.plate)->setScale(0.85);
+    addSpotButton(*plates_, spot, plateImages, spot.plate)->setScale(plateScale);
 }
 
 void MapScene::addPalace(const Spot& spot) {
@@ -198,7 +202,11 @@ void MapScene::addSite(const Spot& spot, bool isOpenable) {
 }
 
 void MapScene::addTouchTarget(const Spot& spot) {
-    const auto target = buildings_->addImage(mapImage("button/place_btn.png"), spot.center);
+    // The building and its name plate are one control to the finger, and the guide's spotlight shows them together.
+    const Rect reach =
+        Rect::around(spot.center, buildingReach)
+            .united(Rect::around(spot.plate, {plateSize.width * plateScale, plateSize.height * plateScale}));
+    const auto target = buildings_->addImage(mapImage("button/place_btn.png"), reach.size(), reach.center());
     target->onTouch([this, spot](const TouchEvent& touch) {
         constexpr double dragDistance = 10;
         if (touch.phase == TouchPhase::Began) return spot.highlight->setVisible(true);

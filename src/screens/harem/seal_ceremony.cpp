@@ -30,6 +30,7 @@ constexpr Point restingSealAt{115, sealY};
 constexpr Point strikingSealAt{368, sealY};
 /// Larger than the screen, which the seal's jolt would otherwise uncover.
 constexpr Size veilSize{550, 850};
+constexpr double decreeLabelGap = 5;
 
 void addDecree(Game& game, Group& ceremony, const Beauty& beauty) {
     const auto scroll = ceremony.addImage("image/mall/backGround/juanzhuo0.png", scrollAt);
@@ -46,7 +47,8 @@ void addDecree(Game& game, Group& ceremony, const Beauty& beauty) {
                          game.gSetting.concubineTitles.at(beauty.titleId).name,
                      decreeStyle, decree);
 
-    RankText& gains = *ceremony.add<RankText>(game, beauty.titleId, RankColors{color::ink, color::pine, color::pine});
+    RankText& gains =
+        *ceremony.add<RankText>(game, beauty.titleId, RankColors{color::ink, color::pine, color::pine}, decreeLabelGap);
     gains.addSkill(texts::rankSkill, skill);
     gains.addBonuses(firstBonus, secondBonus, thirdBonus, fourthBonus);
 }

@@ -56,7 +56,7 @@ void Board::updateHpBar(Slot slot) {
 
 Handle<EffectSprite> Board::playEffectAt(Slot slot, int effect, EffectOptions options) {
     auto sprite = Create_Sprite(game_, *this, effect, std::move(options));
-    sprite->placeAt(slotPosition(slot));
+    sprite->setPosition(slotPosition(slot));
     sprite->newPlay();
     return sprite;
 }

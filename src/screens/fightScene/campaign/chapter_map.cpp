@@ -98,7 +98,7 @@ void ChapterMap::addPicture(Group& card, int chapter, ChapterStatus status) {
     card.addText(row.name, {.size = 32, .color = isLocked ? lockedColor : color::marigold, .bold = true}, title);
     if (status != ChapterStatus::Current) return;
     const auto frame = Create_Sprite(game_, card, runningFrameEffect, {.endless = true});
-    frame->placeAt(pictureCenter);
+    frame->setPosition(pictureCenter);
     frame->play();
 }
 
