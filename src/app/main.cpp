@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "platform/start_failure.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     bool hasStarted = false;
     try {
         palace::Application application{std::get<palace::ApplicationOptions>(std::move(parsed))};
+        application.platform().setTitle(application.game().gString[palace::toolkit_texts::windowTitle]);
         application.launch();
         hasStarted = true;
         application.platform().run();

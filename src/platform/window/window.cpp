@@ -157,6 +157,10 @@ void Window::pumpEvents(bool withInput) {
     followKeyboardFocus();
 }
 
+void Window::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_.get(), title.c_str());
+}
+
 void Window::present() {
     followKeyboardFocus();
     if (!stage_.needsDrawing()) return;
