@@ -33,12 +33,13 @@ std::unique_ptr<realm::Realm> startRealm(realm::RealmOptions options, Platform& 
     try {
         return std::make_unique<realm::Realm>(std::move(options), tables);
     } catch (const std::exception& error) {
-        throw StartFailure(fmt::format("本機伺服器無法以資料夾 {} 啟動（{}）：請用 --data 指定另一個資料夾，或用 "
-                                       "--route 連到其他伺服器。",
-                                       folder, error.what()),
-                           fmt::format("The local realm could not start in {} ({}): choose another data folder with "
-                                       "--data, or other servers with --route.",
-                                       folder, error.what()));
+        throw StartFailure(
+            fmt::format(
+                "本機伺服器無法以資料夾 {} 啟動（{}）：請用 --data 指定另一個資料夾，或用 --route 連到其他伺服器。",
+                folder, error.what()),
+            fmt::format("The local realm could not start in {} ({}): choose another data folder with "
+                        "--data, or other servers with --route.",
+                        folder, error.what()));
     }
 }
 

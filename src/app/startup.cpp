@@ -7,6 +7,7 @@
 #include "screens/recharge/store_purchase.h"
 #include "ui/controls.h"
 #include "ui/scenes/court_scenes.h"
+#include "ui/texts.h"
 #include "ui/view.h"
 
 namespace palace {
@@ -26,7 +27,8 @@ void tellWherePasswordsGo(Game& game) {
     game.platform.secureStorage().onFileTakesOver([&game](const std::filesystem::path& folder) {
         logLine("keyring",
                 fmt::format("the desktop's keyring was not unlocked; the password is sealed in {}", folder.string()));
-        game.presenter().showToast(fmt::format("桌面的鑰匙圈沒有解鎖，密碼已加密存在 {}", folder.string()));
+        const std::string& said = game.gString[toolkit_texts::passwordSealed];
+        game.presenter().showToast(fmt::format(fmt::runtime(said), folder.string()));
     });
 }
 
