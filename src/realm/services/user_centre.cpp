@@ -33,7 +33,7 @@ struct Account {
 };
 
 bool isTaken(Visit& visit, std::string_view name) {
-    return visit.store.find("SELECT 1 FROM account WHERE name = ?", {name}).has_value();
+    return visit.store.find("SELECT 1 FROM account WHERE name = ? COLLATE NOCASE", {name}).has_value();
 }
 
 bool hasFitLength(std::string_view text) {
@@ -61,8 +61,8 @@ std::string addAccount(Visit& visit, std::string_view name, std::string_view pas
 }
 
 Account authenticate(Visit& visit, std::string_view nameField, std::string_view passwordField) {
-    const auto rows =
-        visit.store.run("SELECT guid, password, quick FROM account WHERE name = ?", {visit.request.text(nameField)});
+    const auto rows = visit.store.run("SELECT guid, password, quick FROM account WHERE name = ? COLLATE NOCASE",
+                                      {visit.request.text(nameField)});
     require(!rows.empty() && passwordMatches(visit.request.text(passwordField), rows[0][1]), "賬號或密碼錯誤");
     return {.guid = rows[0][0], .isQuick = rows[0][2] == "1"};
 }
