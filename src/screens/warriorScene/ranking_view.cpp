@@ -19,20 +19,9 @@ constexpr double separatorHeight = 40;
 constexpr double headingY = 29;
 constexpr Point buttonCenter{396, 107};
 constexpr int medalRanks = 3;
-constexpr Point hintAt{240, 772};
-constexpr TextStyle hintStyle{.size = 17, .color = color::linen};
-// Within a row, from its top
-constexpr Place rowBackground{240, 0, ReferencePoint::TopCenter};
-constexpr Point rankAt{66, headingY};
-constexpr Point nameAt{116, headingY};
-constexpr Place levelAt{442, headingY, ReferencePoint::CenterRight};
-constexpr Point firstHead{82, 104};
-constexpr double headStep = 98;
-constexpr Point incomeAt{48, 86};
-constexpr Point pointsAt{48, 124};
 
 void addRank(Group& row, int rank) {
-    constexpr Point center = rankAt;
+    constexpr Point center{66, headingY};
     if (rank >= 1 && rank <= medalRanks) {
         row.addImage(picture("rank" + std::to_string(rank)), center);
         return;
@@ -47,7 +36,7 @@ void addRank(Group& row, int rank) {
 RankingView::RankingView(Parent parent, Game& game, const Ranking& ranking, Group& screen)
     : View(parent, game), screen_(screen), fightTimes_(ranking.fightTimes), list_(addScroller(*this, listHeight)) {
     for (const ArenaEntry& entry : ranking.topTen) addEntry(entry, "button/lineup", &RankingView::onLineup);
-    list_->content().addImage(picture("separator"), {screenCenter.x, nextY_, ReferencePoint::TopCenter});
+    list_->content().addImage(picture("separator"), {240, nextY_, ReferencePoint::TopCenter});
     nextY_ += separatorHeight;
     for (const ArenaEntry& entry : ranking.enemies) addEntry(entry, "button/revenge", &RankingView::onChallenge);
 
@@ -59,24 +48,24 @@ RankingView::RankingView(Parent parent, Game& game, const Ranking& ranking, Grou
     addOwnRow(ranking);
     addOpponents(opponents.subspan(ranking.ownIndex()));
 
-    addText(text(texts::rankingHint), hintStyle, hintAt);
+    addText(text(texts::rankingHint), {.size = 17, .color = color::linen}, {240, 772});
     scrollToOpening(ranking);
 }
 
 Group& RankingView::addRow(std::string_view background, int rank, const std::string& name, int level) {
     Group& row = *list_->content().addGroup({0, nextY_});
     nextY_ += rowStep;
-    row.addImage(picture(background), rowBackground);
+    row.addImage(picture(background), {240, 0, ReferencePoint::TopCenter});
     addRank(row, rank);
-    addLine(row, name, nameStyle, nameAt);
-    row.addText(text(texts::level) + std::to_string(level), lineStyle, levelAt);
+    addLine(row, name, nameStyle, {116, headingY});
+    row.addText(text(texts::level) + std::to_string(level), lineStyle, {442, headingY, ReferencePoint::CenterRight});
     return row;
 }
 
 void RankingView::addEntry(const ArenaEntry& entry, std::string_view button,
                            void (RankingView::*onPressed)(const ArenaEntry&)) {
     Group& row = addRow("row", entry.rank, entry.name, entry.lv);
-    Point center = firstHead;
+    Point center{82, 104};
     for (const MinisterHead& head : entry.t_img) {
         newHead(game_, row,
                 {.typeID = AwardType::Minister,
@@ -84,14 +73,14 @@ void RankingView::addEntry(const ArenaEntry& entry, std::string_view button,
                  .starlv = head.starLevel,
                  .headImgid = head.imgId},
                 center);
-        center.x += headStep;
+        center.x += 98;
     }
     addButton(game_, row, picture(button), buttonCenter, [this, entry, onPressed] { (this->*onPressed)(entry); });
 }
 
 void RankingView::addOwnRow(const Ranking& ranking) {
     Group& row = addRow("ownRow", ranking.rank, game_.rt.RoleName, player().king.level);
-    addFigureLine(row, text(texts::income), ranking.addScore, text(texts::incomeEnd), incomeAt);
+    addFigureLine(row, text(texts::income), ranking.addScore, text(texts::incomeEnd), {48, 86});
     points_ = row.addGroup();
     showPoints();
     addButton(game_, row, picture("button/refresh"), buttonCenter,
@@ -100,7 +89,7 @@ void RankingView::addOwnRow(const Ranking& ranking) {
 
 void RankingView::showPoints() {
     points_->clear();
-    addFigureLine(*points_, text(texts::ownPoints), game_.state<ArenaStore>().getCurJ(), "", pointsAt);
+    addFigureLine(*points_, text(texts::ownPoints), game_.state<ArenaStore>().getCurJ(), "", {48, 124});
 }
 
 void RankingView::scrollToOpening(const Ranking& ranking) {
