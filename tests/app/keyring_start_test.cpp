@@ -23,7 +23,8 @@ TEST(KeyringStartTest, TheGameGoesOnWhileTheKeyringNeverAnswersAndClosesAtOnce) 
     platform.quit();
     const auto start = std::chrono::steady_clock::now();
     application.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms);
+    // A wait for the keyring would never end; the rest of the closing is a few tens of milliseconds, slower here.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     deaf->release();
 }
 

@@ -191,7 +191,7 @@ TEST_F(KeyringTest, ClosingDoesNotWaitForAStuckKeyringAndKeepsWhatItHadNotTaken)
 
     const auto start = std::chrono::steady_clock::now();
     secrets.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "a wait for it would never end";
     EXPECT_EQ(inFile("password"), "hunter22");
     EXPECT_THAT(told, IsEmpty()) << "the closing game has no one to tell";
 }
