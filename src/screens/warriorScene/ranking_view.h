@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/widgets/scroll_view.h"
 #include "screens/warriorScene/arena_store.h"
 #include "ui/controls.h"
@@ -27,6 +29,9 @@ private:
     Handle<ScrollView> list_;
     Handle<Group> points_;
     double nextY_ = 0;
+    /// Where each row and the separator start, down the list.
+    std::vector<double> edges_;
+    double ownRowBottom_ = 0;
 };
 
 }  // namespace palace::arena
