@@ -39,7 +39,7 @@ void addRank(Group& row, int rank) {
 RankingView::RankingView(Parent parent, Game& game, const Ranking& ranking, Group& screen)
     : View(parent, game), screen_(screen), fightTimes_(ranking.fightTimes), list_(addScroller(*this, listHeight)) {
     for (const ArenaEntry& entry : ranking.topTen) addEntry(entry, "button/lineup", &RankingView::onLineup);
-    edges_.push_back(nextY_);
+    separatorY_ = nextY_;
     list_->content().addImage(picture("separator"), {240, nextY_ + separatorTop, ReferencePoint::TopCenter});
     nextY_ += separatorHeight;
     for (const ArenaEntry& entry : ranking.enemies) addEntry(entry, "button/revenge", &RankingView::onChallenge);
@@ -57,7 +57,6 @@ RankingView::RankingView(Parent parent, Game& game, const Ranking& ranking, Grou
 }
 
 Group& RankingView::addRow(std::string_view background, int rank, const std::string& name, int level) {
-    edges_.push_back(nextY_);
     Group& row = *list_->content().addGroup({0, nextY_});
     nextY_ += rowStep;
     row.addImage(picture(background), {240, 0, ReferencePoint::TopCenter});
@@ -102,20 +101,17 @@ void RankingView::scrollToOpening(const Ranking& ranking) {
     // Stops a little short of the player's own row, so that those whom he can overtake are in view.
     const auto ownPosition = static_cast<double>(ranking.enemies.size() + ranking.ownIndex() + 1);
     double opening = -(150 * (7 + ownPosition) + 60);
-    // The player's own row is wholly in view, and the first row shown is not cut by the list's top.
+    // The player's own row is wholly in view, and the heading of the opponents is not cut by the list's top.
     const double ownRowAtTheBottom = listHeight - listPadding - ownRowBottom_;
     const bool isOwnRowWhole = opening <= ownRowAtTheBottom && opening >= rowHeight - ownRowBottom_;
     if (!isOwnRowWhole) opening = std::min(0.0, ownRowAtTheBottom);
-    const auto firstShown = std::ranges::lower_bound(edges_, -opening);
-    if (firstShown != edges_.end()) {
-        opening = -*firstShown;
-        // Near the end of the list, room below the last row lets the list stop there.
-        const double contentBottom = nextY_ - (rowStep - rowHeight);
-        const double shownBottom = *firstShown + listHeight - 2 * listPadding;
-        if (*firstShown > 0 && shownBottom > contentBottom) {
-            list_->content().addBox({1, shownBottom - contentBottom}, Color::clear(),
-                                    {240, contentBottom, ReferencePoint::TopCenter});
-        }
+    if (-opening > separatorY_ && -opening < separatorY_ + separatorHeight) opening = -(separatorY_ + separatorHeight);
+    // Near the end of the list, room below the last row lets the list stop there.
+    const double contentBottom = nextY_ - (rowStep - rowHeight);
+    const double shownBottom = -opening + listHeight - 2 * listPadding;
+    if (opening < 0 && shownBottom > contentBottom) {
+        list_->content().addBox({1, shownBottom - contentBottom}, Color::clear(),
+                                {240, contentBottom, ReferencePoint::TopCenter});
     }
     list_->scrollTo({0, std::exchange(game_.rt.warriorScrY, std::nullopt).value_or(opening)}, 10ms);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/widgets/scroll_view.h"
 #include "screens/warriorScene/arena_store.h"
 #include "ui/controls.h"
@@ -29,8 +27,7 @@ private:
     Handle<ScrollView> list_;
     Handle<Group> points_;
     double nextY_ = 0;
-    /// Where each row and the separator start, down the list.
-    std::vector<double> edges_;
+    double separatorY_ = 0;
     double ownRowBottom_ = 0;
 };
 

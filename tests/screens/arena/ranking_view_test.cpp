@@ -5,7 +5,7 @@
 namespace palace::arena {
 namespace {
 
-TEST(RankingView, OpensWithThePlayersOwnRowWholeAndNoRowCutAtTheTop) {
+TEST(RankingView, OpensWithThePlayersOwnRowWholeAndTheHeadingClearOfTheTabs) {
     playtest::Session session;
     session.run("login veteran");
     session.include("tests/journeys/steps/to_arena.play");
@@ -20,12 +20,10 @@ TEST(RankingView, OpensWithThePlayersOwnRowWholeAndNoRowCutAtTheTop) {
         tabsBottom = std::max(tabsBottom, tab.visibleBox.bottom());
     }
     ASSERT_GT(tabsBottom, 0);
-    for (const char* plate : {"warriorScene/row.png", "warriorScene/separator.png"}) {
-        for (const ShownObject& shown : session.find("image", plate)) {
-            if (shown.visibleBox.empty()) continue;
-            EXPECT_EQ(shown.visibleBox.y, shown.box.y) << plate << " cut by the list's top";
-            EXPECT_GT(shown.box.y, tabsBottom) << plate;
-        }
+    for (const ShownObject& heading : session.find("image", "warriorScene/separator.png")) {
+        if (heading.visibleBox.empty()) continue;
+        EXPECT_EQ(heading.visibleBox, heading.box) << "cut by the list's top";
+        EXPECT_GT(heading.box.y, tabsBottom);
     }
 }
 
