@@ -124,10 +124,13 @@ void Window::pumpEvents(bool withInput) {
 
 void Window::present() {
     followKeyboardFocus();
-    if (!stage_.needsDrawing()) return;
+    // A minimised window keeps what it has to draw until it is shown again.
+    if (!stage_.needsDrawing() || (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)))
+        return;
     stage_.markDrawn();
     renderer_->render();
     SDL_RenderPresent(output_.get());
+    ++framesShown_;
 }
 
 void Window::handle(const SDL_Event& event) {

@@ -25,9 +25,10 @@ public:
 
     /// Without input the window still heeds being closed, resized and uncovered, and the rest is dropped.
     void pumpEvents(bool withInput = true);
-    /// Draws the stage if it has changed.
+    /// Draws the stage if it has changed and the window can be seen.
     void present();
     std::size_t textureBytes() const { return renderer_->textureBytes(); }
+    std::size_t framesShown() const { return framesShown_; }
 
 private:
     struct Video {
@@ -52,6 +53,7 @@ private:
     RendererPtr output_;
     std::unique_ptr<Renderer> renderer_;
     std::optional<Rect> typingArea_;
+    std::size_t framesShown_ = 0;
 };
 
 }  // namespace palace
