@@ -52,7 +52,9 @@ void realmRoundTrip(benchmark::State& state, std::string_view fields) {
     std::filesystem::remove_all(folder);
 }
 
-BENCHMARK_CAPTURE(realmRoundTrip, write, "cmd=10003&Power=")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(realmRoundTrip, write, R"(cmd=14001&Notice=[["bench",255,255,0]]&Round=)")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(realmRoundTrip, load, "cmd=3001&Round=")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

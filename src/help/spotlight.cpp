@@ -34,7 +34,9 @@ void addPointer(Group& overlay, const GuideStepRow& row) {
 void addSpotlight(Group& overlay, const GuideStepRow& row) {
     const Rect hole = Rect::around({row.x, row.y}, {row.w, row.h});
     addDarkFrame(overlay, hole);
-    overlay.addImage("image/help/16.png", hole.size(), hole.center());
+    // A hole may run past the window's edge; its frame stays inside.
+    const Rect framed = hole.intersected(screenRect);
+    overlay.addImage("image/help/16.png", framed.size(), framed.center());
     addPointer(overlay, row);
 
     const auto ring = overlay.addImage("image/help/15.png", hole.center());

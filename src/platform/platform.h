@@ -77,6 +77,8 @@ public:
     void resume();
     bool isSuspended() const;
 
+    /// Names the window, if there is one.
+    void setTitle(const std::string& title);
     /// Runs the window until it is closed or `quit` is called.
     void run();
     /// Runs in real time as `run` does, for `time` or until `quit`, but takes no input: for measuring a screen left

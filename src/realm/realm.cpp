@@ -19,11 +19,13 @@ struct Realm::Services {
     Services(RealmOptions realmOptions, const Tables& tables)
         : options(std::move(realmOptions)),
           database(options.dataDir),
+          users(database, options.passwordCost, options.clock),
           game(database, options, tables),
           http(options.port) {}
 
     const RealmOptions options;
     Database database;
+    UserCentre users;
     GameServer game;
     /// Last, so that it stops serving before the rest goes.
     HttpServer http;
@@ -36,9 +38,7 @@ Realm::Realm(RealmOptions options, const Tables& tables)
 
     http.get(routePathPattern, routeReply(http.host(), tables.update.version), "application/json");
     http.get(noticePath, noticePage(), "text/html; charset=utf-8");
-    http.post(userCentrePath, [&services](std::string_view body) {
-        return answerUserCentre(services.database, services.options.passwordCost, body);
-    });
+    http.post(userCentrePath, [&services](std::string_view body) { return services.users.answer(body); });
     for (const ServerEntry& server : servers) {
         http.post(std::string{server.path},
                   [&services, id = server.id](std::string_view body) { return services.game.answer(id, body); });

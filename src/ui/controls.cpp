@@ -40,11 +40,14 @@ Handle<Image> addBackdrop(Group& parent, std::string_view image) {
 Handle<Group> createHuigongBtn(Game& game, Group& parent, Callback onRelease) {
     if (!onRelease) onRelease = [&game] { gotoScene(game, scene::hub); };
 
+    // The medallion hangs on a cord, so that medallion and label stand together under the guide's spotlights.
+    constexpr double cordLength = 32;
     auto control = parent.addGroup({450, 0});
     const auto button = addButton(game, *control, "image/common/button/huigong/huigong1.png",
-                                  {0, 0, ReferencePoint::TopLeft}, std::move(onRelease));
+                                  {0, cordLength, ReferencePoint::TopLeft}, std::move(onRelease));
+    control->addImage("image/common/button/huigong/cord.png", {button->width() / 2, 0, ReferencePoint::TopCenter});
     control->addImage("image/common/button/huigong/huigong2.png",
-                      {button->width() / 2, button->height(), ReferencePoint::TopCenter});
+                      {button->width() / 2, button->bounds().bottom(), ReferencePoint::TopCenter});
     control->setReferencePoint(ReferencePoint::TopCenter);
     return control;
 }

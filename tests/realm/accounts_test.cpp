@@ -1,5 +1,7 @@
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -55,6 +57,54 @@ TEST_F(Accounts, RegisterLogInAndChangeThePassword) {
     file << std::ifstream{folder / "realm.db"}.rdbuf();
     EXPECT_NE(file.str().find("o'neil"), std::string::npos);
     EXPECT_EQ(file.str().find("jade-seal"), std::string::npos);
+}
+
+TEST_F(Accounts, WrongPasswordsForOneAccountAreSlowedAfterAFew) {
+    client.userCentre("cmd=UC1000&UserName=emperor&PassWord=jade-seal");
+    client.userCentre("cmd=UC1000&UserName=empress&PassWord=jade-seal");
+    const auto logIn = [&](std::string_view name, std::string_view password) {
+        return client.userCentre(fmt::format("cmd=UC1001&UserName={}&PassWord={}", name, password));
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(logIn("emperor", "guessed").text("Message"), "賬號或密碼錯誤");
+    EXPECT_EQ(logIn("emperor", "jade-seal").text("Message"), "密碼錯誤次數過多，請稍後再試");
+    EXPECT_TRUE(succeeded(logIn("empress", "jade-seal"))) << "another account is not slowed";
+
+    now += 1;
+    EXPECT_FALSE(succeeded(logIn("emperor", "guessed")));
+    now += 1;
+    EXPECT_FALSE(succeeded(logIn("emperor", "jade-seal"))) << "each failure doubles the wait";
+    now += 1;
+    EXPECT_TRUE(succeeded(logIn("emperor", "jade-seal")));
+    EXPECT_EQ(logIn("emperor", "guessed").text("Message"), "賬號或密碼錯誤") << "a success forgives";
+}
+
+TEST_F(Accounts, PasswordsAreHashedOutsideTheLockOfTheGame) {
+    RealmOptions slow = options();
+    slow.passwordCost = 16;  // a quarter of a second, or more under the sanitizers
+    realm.reset();
+    realm.emplace(slow, tables());
+    client.host = realm->routeHost();
+    enterAsNewRole();
+    client.userCentre("cmd=UC1000&UserName=emperor&PassWord=jade-seal");
+
+    using Clock = std::chrono::steady_clock;
+    std::atomic<bool> isHashing = true;
+    Clock::duration login{};
+    std::jthread loggingIn{[&] {
+        const auto begun = Clock::now();
+        client.userCentre("cmd=UC1001&UserName=emperor&PassWord=jade-seal");
+        login = Clock::now() - begun;
+        isHashing = false;
+    }};
+    Clock::duration longestCommand{};
+    TestClient player = client;
+    for (int i = 0; i < 1000 && isHashing; ++i) {
+        const auto begun = Clock::now();
+        EXPECT_TRUE(succeeded(player.send("20002")));
+        longestCommand = std::max(longestCommand, Clock::now() - begun);
+    }
+    loggingIn.join();
+    EXPECT_LT(longestCommand, login / 2);
 }
 
 TEST_F(Accounts, AQuickAccountKeepsItsIdentityWhenBound) {

@@ -1,6 +1,12 @@
+#include <chrono>
 #include <csignal>
+#include <memory>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,8 +66,9 @@ TEST_F(Robustness, EveryCommandSurvivesNonsense) {
 }
 
 TEST_F(Robustness, AKilledRealmLosesNothingThatItConfirmed) {
-    const Amount silver = enterAsNewRole()["RoleInfo"].amount("Silver");
-    const Amount levy = tables().kingLv.front().taxation.min;
+    const JsonReader snapshot = enterAsNewRole();
+    const Amount silver = snapshot["RoleInfo"].amount("Silver");
+    const Amount levy = tables().kingLv.at(snapshot["RoleInfo"].integer("KingLv")).taxation.min;
     realm.reset();
 
     const pid_t child = fork();
@@ -82,7 +89,7 @@ TEST_F(Robustness, AKilledRealmLosesNothingThatItConfirmed) {
 TEST_F(Robustness, TwoRealmsOnOneFolderSpendEachLevyOnce) {
     const JsonReader snapshot = enterAsNewRole();
     const int levies = snapshot["JinLuanDianInfo"].integer("Levy");
-    const Amount levy = tables().kingLv.front().taxation.min;
+    const Amount levy = tables().kingLv.at(snapshot["RoleInfo"].integer("KingLv")).taxation.min;
     const Realm second{options(), tables()};
 
     std::atomic<int> confirmed = 0;
@@ -97,6 +104,50 @@ TEST_F(Robustness, TwoRealmsOnOneFolderSpendEachLevyOnce) {
     }
     EXPECT_EQ(confirmed, levies);
     EXPECT_EQ(roleInfo("Silver"), snapshot["RoleInfo"].amount("Silver") + levies * levy);
+}
+
+/// A connection that has sent the first byte of a request, and then nothing.
+class StalledSocket {
+public:
+    explicit StalledSocket(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::send(socket_, "P", 1, 0), 1);
+    }
+    ~StalledSocket() { ::close(socket_); }
+    StalledSocket(const StalledSocket&) = delete;
+    StalledSocket& operator=(const StalledSocket&) = delete;
+
+    /// Whether the realm has closed it within `seconds`.
+    bool isClosedWithin(int seconds) const {
+        pollfd watched{.fd = socket_, .events = POLLIN};
+        char byte = 0;
+        return ::poll(&watched, 1, seconds * 1000) == 1 && ::recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
+    }
+
+private:
+    int socket_;
+};
+
+TEST_F(Robustness, StalledConnectionsStarveNoOne) {
+    enterAsNewRole();
+    const int port = std::stoi(client.host.substr(client.host.rfind(':') + 1));
+    using Clock = std::chrono::steady_clock;
+    {
+        std::vector<std::unique_ptr<StalledSocket>> few;
+        for (int i = 0; i < 4; ++i) few.push_back(std::make_unique<StalledSocket>(port));
+        const auto begun = Clock::now();
+        EXPECT_TRUE(succeeded(client.send("20002")));
+        EXPECT_LT(Clock::now() - begun, std::chrono::seconds{1});
+        EXPECT_TRUE(few.front()->isClosedWithin(5)) << "a stalled request is given up";
+    }
+    // More than there are workers: each is given up in turn, and the request behind them is answered.
+    std::vector<std::unique_ptr<StalledSocket>> many;
+    for (int i = 0; i < 100; ++i) many.push_back(std::make_unique<StalledSocket>(port));
+    const auto begun = Clock::now();
+    EXPECT_TRUE(succeeded(client.send("20002")));
+    EXPECT_LT(Clock::now() - begun, std::chrono::seconds{8});
 }
 
 TEST_F(Robustness, ATakenPortIsAnError) {

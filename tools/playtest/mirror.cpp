@@ -90,6 +90,8 @@ void compareCurrencies(Differences& found, const PlayerState& client, const Play
     found.compare("experience", client.king.experience, server.king.experience);
     found.compare("prosperity", client.king.prosperity, server.king.prosperity);
     found.compare("diplomacy", client.king.diplomacy, server.king.diplomacy);
+    // The server books a reported strength only where it works out the same.
+    found.compare("national strength", client.rank.nationalStrength, server.rank.nationalStrength);
     // A fractional price reaches the server with 14 digits, so the two may part in the last ones.
     if (std::abs(client.king.exploit - server.king.exploit) > 1e-6) {
         found.compare("exploit", client.king.exploit, server.king.exploit);

@@ -17,6 +17,25 @@ Point centerOfShown(Session& session, std::string_view kind, Line& line) {
     return found[static_cast<std::size_t>(nth - 1)].visibleBox.center();
 }
 
+/// Along each axis one of the two lies within the other, give or take a few units.
+bool liesOver(const Rect& hole, const Rect& control) {
+    constexpr double slack = 5;
+    const auto nests = [](double a, double aEnd, double b, double bEnd) {
+        return (a >= b - slack && aEnd <= bEnd + slack) || (b >= a - slack && bEnd <= aEnd + slack);
+    };
+    return nests(hole.x, hole.right(), control.x, control.right()) &&
+           nests(hole.y, hole.bottom(), control.y, control.bottom());
+}
+
+/// A spotlight's hole must show the whole control that it points at, or lie within it, and nothing beside it.
+void checkHoleOver(Session& session, const Rect& hole, const DisplayObject& control) {
+    const Rect box = control.screenBounds().intersected(screenRect);
+    if (liesOver(hole, box)) return;
+    fail("in {} the spotlight's hole at ({}, {}) {}x{} misses its control at ({}, {}) {}x{}",
+         session.platform().scenes().currentName(), hole.center().x, hole.center().y, hole.width, hole.height,
+         box.center().x, box.center().y, box.width, box.height);
+}
+
 /// Taps the guide's dialogs away until a spotlight has stood for a while over a live control.
 Point centerOfSpotlight(Session& session) {
     constexpr Millis glance = 800ms;
@@ -25,7 +44,12 @@ Point centerOfSpotlight(Session& session) {
         const bool wasLit = !holes().empty();
         session.wait(glance);
         if (const auto lit = holes(); !lit.empty()) {
-            if (wasLit && session.controlAt(lit.front().box.center())) return lit.front().box.center();
+            const Rect hole = lit.front().visibleBox;
+            if (!wasLit) continue;
+            if (const DisplayObject* control = session.controlAt(hole.center())) {
+                checkHoleOver(session, hole, *control);
+                return hole.center();
+            }
         } else if (session.game().help.helpView) {
             session.tap(screenCenter);
         }

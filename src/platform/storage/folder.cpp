@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace palace {
@@ -21,6 +22,15 @@ bool writeAll(int file, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return ::fsync(file) == 0;
+}
+
+/// Makes a rename in `folder` outlive a power cut. A file system that cannot flush a folder says EINVAL.
+bool flushFolder(const fs::path& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return false;
+    const bool isFlushed = ::fsync(handle) == 0 || errno == EINVAL;
+    ::close(handle);
+    return isFlushed;
 }
 
 }  // namespace
@@ -67,7 +77,9 @@ bool Folder::write(std::string_view name, std::string_view bytes) {
     const int file = ::mkstemp(aside.data());
     if (file < 0) return false;
     const bool isWritten = writeAll(file, bytes);
-    if (::close(file) == 0 && isWritten && std::rename(aside.c_str(), path->c_str()) == 0) return true;
+    if (::close(file) == 0 && isWritten && std::rename(aside.c_str(), path->c_str()) == 0) {
+        return flushFolder(path->parent_path());
+    }
     fs::remove(aside, error);
     return false;
 }
@@ -80,7 +92,7 @@ bool Folder::remove(std::string_view name) {
 bool Folder::rename(std::string_view from, std::string_view to) {
     const auto source = pathOf(from);
     const auto target = pathOf(to);
-    return source && target && std::rename(source->c_str(), target->c_str()) == 0;
+    return source && target && std::rename(source->c_str(), target->c_str()) == 0 && flushFolder(target->parent_path());
 }
 
 }  // namespace palace

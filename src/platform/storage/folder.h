@@ -21,8 +21,8 @@ public:
     /// The names in a subfolder, in order.
     [[nodiscard]] std::vector<std::string> list(std::string_view subfolder = ".") const;
 
-    /// Replaces the file in one step, so that a crash leaves either the old bytes or the new.
-    /// Only its owner can read it.
+    /// Replaces the file in one step, so that a crash or a power cut leaves either the old bytes or the new. It
+    /// returns once both the bytes and the folder's new entry are on the disk. Only its owner can read it.
     bool write(std::string_view name, std::string_view bytes);
     bool remove(std::string_view name);
     bool rename(std::string_view from, std::string_view to);

@@ -150,6 +150,10 @@ void Window::pumpEvents(bool withInput) {
     }
 }
 
+void Window::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_.get(), title.c_str());
+}
+
 void Window::present() {
     followKeyboardFocus();
     // A minimised window keeps what it has to draw until it is shown again.

@@ -27,6 +27,7 @@ public:
     void pumpEvents(bool withInput = true);
     /// Draws the stage if it has changed and the window can be seen.
     void present();
+    void setTitle(const std::string& title);
     std::size_t textureBytes() const { return renderer_->textureBytes(); }
     std::size_t framesShown() const { return framesShown_; }
 

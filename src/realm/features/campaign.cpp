@@ -26,22 +26,89 @@ void loadCampaign(Context& context) {
         .set("EliteTimes", byChapter(player.strongholdCountJY));
 }
 
-void countPlayersByChapter(Context& context) {
-    std::vector<int> counts(chapterCount(context));
-    for (const Role& role : context.world.roles()) {
-        const auto chapter = static_cast<std::size_t>(role.player.script.value().chapter);
-        if (chapter <= counts.size()) ++counts[chapter - 1];
+/// Where the roles of a server stand in the campaign, kept up as each moves on, so that showing it reads no other role.
+struct CampaignBoard {
+    static constexpr auto storedAs = "campaignBoard";
+    bool isLaidOut = false;
+    /// The roles up to this one were counted where they stood when the board was laid out.
+    std::int64_t laidOutTo = 0;
+    std::vector<int> players;  ///< by chapter, from 1
+    std::vector<std::vector<std::int64_t>>
+        conquerors;  ///< by chapter: the first roles past it, by their order of birth
+};
+REALM_STORED(CampaignBoard, isLaidOut, laidOutTo, players, conquerors)
+
+/// The chapter at which the board counts the role; 0 until it does.
+struct BoardPlace {
+    static constexpr auto storedAs = "campaignPlace";
+    int chapter = 0;
+};
+REALM_STORED(BoardPlace, chapter)
+
+constexpr std::size_t listedConquerors = 3;
+
+int chapterOf(const Role& role) {
+    return role.player.script ? role.player.script->chapter : 0;
+}
+
+/// Moves a role from one chapter to another; from 0 when it was not on the board.
+void move(CampaignBoard& board, std::int64_t id, int from, int to) {
+    const auto size = static_cast<std::size_t>(std::max(from, to));
+    if (board.players.size() < size) board.players.resize(size);
+    if (board.conquerors.size() < size) board.conquerors.resize(size);
+    if (from > 0) --board.players[static_cast<std::size_t>(from - 1)];
+    ++board.players[static_cast<std::size_t>(to - 1)];
+    // Chapters only rise, so no role ever leaves a list of conquerors.
+    for (int passed = std::max(from, 1); passed < to; ++passed) {
+        std::vector<std::int64_t>& first = board.conquerors[static_cast<std::size_t>(passed - 1)];
+        first.insert(std::ranges::upper_bound(first, id), id);
+        if (first.size() > listedConquerors) first.pop_back();
     }
+}
+
+/// Counts every role once, on a server that has had no board yet. The others learn their places as they come.
+CampaignBoard& boardOf(Context& context) {
+    CampaignBoard& board = context.world.record<CampaignBoard>();
+    if (board.isLaidOut) return board;
+    board.isLaidOut = true;
+    for (const Role& role : context.world.roles()) {
+        if (role.id == context.role.id) continue;
+        board.laidOutTo = std::max(board.laidOutTo, role.id);
+        if (chapterOf(role) > 0) move(board, role.id, 0, chapterOf(role));
+    }
+    const int chapter = chapterOf(context.role);
+    if (chapter > 0) move(board, context.role.id, 0, chapter);
+    context.record<BoardPlace>().chapter = chapter;
+    return board;
+}
+
+/// Runs whenever the role may have moved on, and opens the board only when it has.
+void keepPlace(Context& context) {
+    const int chapter = chapterOf(context.role);
+    BoardPlace& place = context.record<BoardPlace>();
+    if (chapter == 0 || place.chapter == chapter) return;
+    CampaignBoard& board = boardOf(context);
+    if (place.chapter == 0 && context.role.id <= board.laidOutTo) place.chapter = chapter;
+    if (place.chapter == chapter) return;
+    move(board, context.role.id, place.chapter, chapter);
+    place.chapter = chapter;
+}
+
+void countPlayersByChapter(Context& context) {
+    std::vector<int> counts = boardOf(context).players;
+    counts.resize(chapterCount(context));
     context.reply.set("FightPlanCount", Json::listOf(counts));
 }
 
 /// Those who have cleared the chapter.
 void listConquerors(Context& context) {
-    constexpr std::size_t listed = 3;
     const int chapter = context.request.integer("Script", 1, context.tables.chapterCount);
+    const CampaignBoard& board = boardOf(context);
     std::vector<std::string> names;
-    for (const Role& role : context.world.roles()) {
-        if (names.size() < listed && role.player.script.value().chapter > chapter) names.push_back(role.name);
+    if (static_cast<std::size_t>(chapter) <= board.conquerors.size()) {
+        for (const std::int64_t id : board.conquerors[static_cast<std::size_t>(chapter - 1)]) {
+            names.push_back(context.world.nameOf(id).value_or(""));
+        }
     }
     context.reply.set("RoleNameList", Json::listOf(names));
 }
@@ -128,6 +195,8 @@ void addCampaign(Registry& registry) {
     registry.command("7005", countPlayersByChapter);
     registry.command("7006", listConquerors);
     registry.command("7007", reportWin);
+    registry.onCatchUp.add(keepPlace);
+    registry.after("7007", keepPlace);
     registry.onNewRole.add([](Context& context) { context.player.script.emplace(); });
     registry.onSkippedChapter[5].add(winFirstFight);
     registry.onVeteran.add([](Context& context) { context.player.script = {.chapter = 3, .stronghold = 1}; });

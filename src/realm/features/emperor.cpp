@@ -3,6 +3,7 @@
 #include "realm/features/stamina.h"
 #include "realm/game/grants.h"
 #include "rules/daily_reset.h"
+#include "rules/strength.h"
 
 namespace palace::realm {
 namespace {
@@ -64,8 +65,11 @@ void describeEmperor(Context& context) {
         .set("Science", Json::listOf(player.scienceLv));
 }
 
+/// The client works the strength out from the lineup, as the realm does from its own copy.
 void reportStrength(Context& context) {
-    context.player.rank.nationalStrength = context.request.amount("Power");
+    const Amount power = context.request.amount("Power");
+    require(power == nationalStrengthCount(context.tables, context.player).value, "國力不符");
+    context.player.rank.nationalStrength = power;
 }
 
 }  // namespace

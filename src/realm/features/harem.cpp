@@ -1,12 +1,32 @@
 #include "realm/features/features.h"
+#include "realm/features/mall.h"
+#include "realm/game/counters.h"
 #include "realm/game/grants.h"
+#include "realm/game/payment.h"
+#include "rules/harem/consort_tables.h"
+#include "rules/harem/favour.h"
+#include "rules/harem/interactions.h"
+#include "rules/harem/palace_works.h"
 #include "rules/harem/palaces.h"
 #include "rules/harem/ranks.h"
+#include "rules/levelling.h"
 
 namespace palace::realm {
 namespace {
 
 constexpr int firstPalaces = 2;
+/// How far the client's clock may run ahead of ours.
+constexpr Seconds clockSlack = 2;
+/// What a birth adds to the emperor's diplomacy, by the child's star.
+constexpr int birthDiplomacyPerStar = 5;
+constexpr int portraits = 5;
+
+/// What the client's cooldowns run on is its own; the realm keeps the same waits on its clock.
+struct HaremRecord {
+    static constexpr auto storedAs = "harem";
+    std::map<int, Seconds> lastInteraction;  ///< by palace position
+};
+REALM_STORED(HaremRecord, lastInteraction)
 constexpr int heroineFirstTitle = 2;
 constexpr Amount veteranEtiquette = 6000;  // enough to reach the first of the high ranks
 
@@ -82,6 +102,146 @@ void demote(Context& context) {
     context.reply.set("PrincessPosition", beauty.titleId);
 }
 
+Palace& namedPalace(Context& context) {
+    std::vector<Palace>& palaces = context.player.palaceList;
+    const std::size_t index = context.request.index("PalacePos", palaces.size());
+    return palaces.at(index);
+}
+
+void openPalace(Context& context) {
+    PlayerState& player = context.player;
+    const auto price = harem::openingPrice(context.tables, player);
+    const int position = static_cast<int>(player.palaceList.size()) + 1;
+    require(price && harem::siteStatus(player, harem::gainedSites(context.tables, player), position) ==
+                         harem::SiteStatus::Openable,
+            "尚未達成開啟條件");
+    const bool inGold = context.request.integer("TypeID", 0, 1) == 1;
+    const Amount silver = context.request.amount("Silver");
+    const Amount gold = context.request.amount("Gold");
+    require(inGold ? silver == 0 && gold == price->gold : gold == 0 && silver == price->silver,
+            "價格已變動，請重新登錄");
+    require(player.cost.gold >= gold, "元寶不足");
+    require(player.king.silver >= silver, "銀兩不足");
+    harem::openPalace(player, silver, gold);
+    raiseCounter(context, Counter::PalacesBuilt);
+}
+
+void startUpgrade(Context& context) {
+    PlayerState& player = context.player;
+    Palace& palace = namedPalace(context);
+    require(player.king.level >= harem::upgradeKingLevel, "君王等級不足");
+    require(palace.level < context.tables.palaceAtt.lastId(), "宮殿已是最高等級");
+    require(!palace.builder, "這座宮殿正在擴建");
+    require(context.request.integer("AddLevel") == 1);
+    const int queueId = context.request.integer("QueueID");
+    const auto builder = std::ranges::find(player.buliderList, queueId, &Builder::queueId);
+    require(builder != player.buliderList.end(), "找不到指定的工匠");
+    require(builder->position == 0, "這位工匠正在忙碌");
+    const Amount cost = context.tables.palaceAtt.at(palace.level).upgradeCost;
+    require(context.request.amount("CostCredits") == cost, "價格已變動，請重新登錄");
+    require(player.king.silver >= cost, "銀兩不足");
+    const auto index = static_cast<std::size_t>(builder - player.buliderList.begin());
+    harem::startUpgrade(context.tables, player, palace.position, index, context.now);
+}
+
+void finishUpgrade(Context& context) {
+    Palace* palace = harem::palaceOfBuilder(context.player, context.request.integer("QueueID"));
+    require(palace != nullptr, "這位工匠並無工程");
+    require(harem::upgradeTimeLeft(context.tables, context.player, *palace, context.now) <= clockSlack, "擴建尚未完成");
+    harem::finishUpgrade(context.tables, context.player, palace->position);
+}
+
+Interaction interactionKind(int type) {
+    switch (type) {
+        case -1: return Interaction::Talk;
+        case -2: return Interaction::Play;
+        case item::consortGift:
+        case harem::goldGoodsType: return Interaction::Gift;
+        default: refuse("無此互動");
+    }
+}
+
+void interact(Context& context) {
+    Palace& palace = namedPalace(context);
+    require(palace.beauty.has_value(), "這座宮殿無人居住");
+    const int type = context.request.integer("Type", harem::goldGoodsType, item::consortGift);
+    const Interaction kind = interactionKind(type);
+    const auto& consort = context.tables.get<ConsortTables>();
+    const harem::InteractionPayment payment =
+        harem::interactionPayment(consort, kind, type == harem::goldGoodsType, itemPrice(item::consortGift));
+    require(payment.type == type);
+    require(!payment.num || context.request.amount("Num") == *payment.num, "價格已變動，請重新登錄");
+    require(context.request.integer("AddIntinacy") == consort.interactAdd.at(static_cast<int>(kind)).intimacy);
+
+    std::map<int, Seconds>& last = context.record<HaremRecord>().lastInteraction;
+    if (const auto previous = last.find(palace.position); previous != last.end()) {
+        require(context.now - previous->second + clockSlack >= context.tables.coolingTime.haremHudong, "互動冷卻中");
+    }
+    require(palace.interactionsLeft > 0, "今日互動次數已用完");
+    if (kind == Interaction::Play) paySilver(context, *payment.num);
+    if (type == item::consortGift) payItem(context, item::consortGift, *payment.num);
+    if (type == harem::goldGoodsType) payGold(context, *payment.num);
+    harem::applyInteraction(context.tables, context.player, palace.position, kind, 0);
+    last[palace.position] = context.now;
+}
+
+/// The child that the client rolled, held to what the tables let it be.
+Child reportedChild(Context& context, const Beauty& mother, BeautyKey key) {
+    const Request& request = context.request;
+    const int star = request.integer("Star", 1, highestStar);
+    require(harem::canBeBornOf(context.tables, mother.starLevel, star), "皇嗣資料有誤");
+    const Table<AptitudeRow>& aptitudes = context.tables.childrenAttType.at(star).weight;
+    const int aptitude = request.integer("Aptitude", 1, aptitudes.lastId());
+    require(request.integer("Att") == aptitudes.at(aptitude).att, "皇嗣資料有誤");
+    return {.imgNum = request.integer("ImageID", 1, portraits),
+            .starLv = star,
+            .sex = static_cast<Sex>(request.integer("Sex", 1, 2)),
+            .att = aptitudes.at(aptitude).att,
+            .birthTime = context.now,
+            .motherId = key,
+            .aptitude = aptitude};
+}
+
+void favour(Context& context) {
+    PlayerState& player = context.player;
+    const BeautyKey key = context.request.key<BeautyKey>("BeautyID");
+    const Beauty& beauty = owned(player.userBeauty, key);
+    require(beauty.isConcubine(), "這位佳麗尚無寢宮");
+    require(beauty.intimacy > 0, "親密度不足");
+
+    harem::FavourOutcome outcome{.intimacy = beauty.intimacy, .seat = harem::firstFreeSeat(player)};
+    outcome.levelled = getNewBeautyInfo(context.tables, player, key, beauty.intimacy);
+    require(context.request.integer("Level") == outcome.levelled.lv &&
+                context.request.amount("Experience") == outcome.levelled.experience,
+            "佳麗資料有誤");
+    if (context.request.has("SeatID")) {
+        require(outcome.seat && context.request.index("SeatID", player.seat.size()) == *outcome.seat, "皇嗣座位有誤");
+    }
+    const bool isBirth = context.request.integer("IsBirth", 0, 1) == 1;
+    require(!isBirth || (outcome.seat && context.request.has("SeatID")), "已無空餘座位");
+    // From 90 a birth is certain.
+    require(isBirth || !outcome.seat || beauty.intimacy < harem::certainBirthIntimacy, "皇嗣資料有誤");
+
+    std::optional<ChildKey> childKey;
+    int diplomacy = player.king.diplomacy;
+    if (isBirth) {
+        outcome.child = reportedChild(context, beauty, key);
+        childKey = newKey<ChildKey>(context);
+        diplomacy += birthDiplomacyPerStar * outcome.child->starLv;
+    }
+    harem::applyFavour(player, key, outcome, childKey, diplomacy);
+    raiseCounter(context, Counter::Favours);
+    reachCounter(context, Counter::BeautyLevel, player.userBeauty.at(key).lv);
+    if (childKey) {
+        raiseCounter(context, Counter::Children);
+        context.reply.set("PrinceID", childKey->value).set("Diplomacy", player.king.diplomacy);
+    }
+}
+
+void forgetInteractions(Context& context) {
+    context.record<HaremRecord>().lastInteraction.clear();
+}
+
 Beauty& heroine(Context& context) {
     return context.player.userBeauty.at(context.player.mainBeautyId.value());
 }
@@ -115,10 +275,16 @@ void fillVeteranHarem(Context& context) {
 void addHarem(Registry& registry) {
     registry.command("4001", loadHarem);
     registry.command("4002", changeOccupant);
+    registry.command("4003", openPalace);
+    registry.command("4004", startUpgrade);
+    registry.command("4005", interact);
+    registry.command("4006", favour);
+    registry.command("4010", finishUpgrade);
     registry.command("4015", promote);
     registry.command("4017", demote);
     registry.command("8004", [](Context& context) { context.reply.set("AchieveBeauty", Json::list()); });
     registry.onNewRole.add(foundHarem);
+    registry.onNewDay.add(forgetInteractions);
     registry.onSkippedChapter[1].add(promoteHeroine);
     registry.onVeteran.add(fillVeteranHarem);
     registry.onLogin.add([](Context& context) {

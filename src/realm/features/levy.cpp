@@ -1,3 +1,5 @@
+#include "rules/levy.h"
+
 #include "realm/features/features.h"
 #include "realm/game/counters.h"
 #include "realm/game/grants.h"
@@ -7,12 +9,11 @@ namespace palace::realm {
 namespace {
 
 int levyMax(const Context& context) {
-    return context.player.levy.timesMax + context.vipRow().levy.times;
+    return palace::levyMax(context.tables, context.player);
 }
 
 void regenerateLevies(Context& context) {
-    Levy& levy = context.player.levy;
-    context.regenerate(levy.times, levyMax(context), levy.time1, context.tables.coolingTime.levy);
+    palace::regenerateLevies(context.player.levy, levyMax(context), context.tables.coolingTime.levy, context.now);
 }
 
 Json levyInfo(const Context& context) {
@@ -24,14 +25,17 @@ Json levyInfo(const Context& context) {
     });
 }
 
-/// The client rolls the amount.
-void collectSilver(Context& context) {
-    grantSilver(context, context.request.integer("Silver"));
+/// The client rolls the amount, within what the player's level, science and the multipliers allow.
+void collectSilver(Context& context, bool (*isPossible)(const Tables&, const PlayerState&, Amount)) {
+    const Amount silver = context.request.amount("Silver");
+    require(isPossible(context.tables, context.player, silver), "徵收數額不符");
+    grantSilver(context, silver);
 }
 
 void levy(Context& context) {
-    useAllowance(context.player.levy.times, "徵收次數不足");
-    collectSilver(context);
+    require(context.player.levy.times > 0, "徵收次數不足");
+    collectSilver(context, isLevyYield);
+    spendLevy(context.player.levy, levyMax(context), context.now);
     raiseCounter(context, Counter::Levies);
 }
 
@@ -40,7 +44,7 @@ void forceLevy(Context& context) {
     useAllowance(levy.compelLevyTimes, "今日強徵次數已用完");
     const int ordinal = context.vipRow().levy.strongly - levy.compelLevyTimes;
     payAsOffered(context, {.item = item::levyToken, .gold = context.tables.levyCost.atOrLast(ordinal)});
-    collectSilver(context);
+    collectSilver(context, isForcedLevyYield);
     levy.time1 = context.now;
     raiseCounter(context, Counter::ForcedLevies);
 }

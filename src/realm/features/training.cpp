@@ -54,29 +54,60 @@ void keepFoster(Context& context) {
     }
 }
 
-void consumeSpares(Context& context) {
+/// The spare ministers named by "Consume", each once at most.
+std::vector<MinisterKey> namedSpares(const Context& context) {
+    std::vector<MinisterKey> spares;
     const std::string& keys = context.request.text("Consume");
-    if (keys.empty()) return;
+    if (keys.empty()) return spares;
+    const std::vector<MinisterKey> offered = spareMinisters(context.player, namedMinister(context));
     for (const std::string_view text : split(keys, ';')) {
         const MinisterKey key{parseInteger(text).value_or(0)};
-        require(std::ranges::count(spareMinisters(context.player, namedMinister(context)), key) == 1,
-                "該名臣不能用於傳承");
-        removeMinister(context.player, key);
+        require(std::ranges::count(offered, key) == 1 && std::ranges::count(spares, key) == 0, "該名臣不能用於傳承");
+        spares.push_back(key);
     }
+    return spares;
 }
 
+/// The client feeds and levels the heir up; the realm feeds him the same and must come to the same level, experience
+/// and attributes.
 void inherit(Context& context) {
+    constexpr std::array<std::pair<const char*, int>, 3> pillFields{{{"ExpPills", item::ministerPill},
+                                                                     {"ExExpPills", item::ministerExperience},
+                                                                     {"nMiddlePills", item::greatMinisterExperience}}};
     const Request& request = context.request;
-    payItem(context, item::ministerPill, request.amount("ExpPills"));
-    payItem(context, item::ministerExperience, request.amount("ExExpPills"));
-    payItem(context, item::greatMinisterExperience, request.amount("nMiddlePills"));
-    consumeSpares(context);
+    PlayerState& player = context.player;
+    const MinisterKey key = namedMinister(context);
+    owned(player.userMinister, key);
+    Inheritance fed = beginInheritance(player, key);
+    require(fed.inheritLv < levelCap(context.tables, player), "名臣等級已達上限");
 
-    Minister& heir = owned(context.player.userMinister, namedMinister(context));
-    heir.lv = request.integer("Level", heir.lv, std::max(heir.lv, levelCap(context.tables, context.player)));
-    heir.experience = request.amount("Exp");
+    Amount experience = 0;
+    for (const MinisterKey spare : namedSpares(context)) {
+        experience += spareExperience(context.tables, player.userMinister.at(spare));
+        fed.consumeIds.push_back(spare);
+    }
+    for (const auto& [field, itemId] : pillFields) {
+        const Amount count = request.amount(field);
+        if (count == 0) continue;
+        payItem(context, itemId, count);
+        experience += context.tables.treasure.at(itemId).effect * count;
+        fed.itemsFed[itemId] = count;
+    }
+    require(!fed.isEmpty(), "請選擇傳承的材料");
+    gainExperience(context.tables, player, fed, experience);
+    for (const MinisterKey spare : fed.consumeIds) removeMinister(player, spare);
+
+    Minister& heir = player.userMinister.at(key);
+    const std::array<Amount, 3> figures = basicFiguresAt(context.tables, heir, fed.inheritLv);
+    bool isAsFed = request.integer("Level") == fed.inheritLv && request.amount("Exp") == fed.inheritExp;
     for (std::size_t i = 0; i < attributeFields.size(); ++i)
-        heir.att[basicAttributes[i]] = request.number(attributeFields[i]);
+        isAsFed = isAsFed && request.amount(attributeFields[i]) == figures[i];
+    require(isAsFed, "傳承結果不符");
+
+    heir.lv = fed.inheritLv;
+    heir.experience = fed.inheritExp;
+    for (std::size_t i = 0; i < attributeFields.size(); ++i)
+        heir.att[basicAttributes[i]] = static_cast<double>(figures[i]);
     reachCounter(context, Counter::MinisterLevel, heir.lv);
 }
 

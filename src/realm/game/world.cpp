@@ -50,6 +50,10 @@ std::vector<Role> World::roles() {
     return all;
 }
 
+std::optional<std::string> World::nameOf(std::int64_t roleId) {
+    return store_.find("SELECT name FROM role WHERE server = ? AND id = ?", {serverId_, roleId});
+}
+
 Role World::addRole(std::string_view guid, std::string_view name) {
     store_.run("INSERT INTO role (server, account, name, data) VALUES (?, ?, ?, ?)",
                {serverId_, guid, name, dataOf(Role{})});

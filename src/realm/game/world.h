@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +19,10 @@ public:
     [[nodiscard]] bool hasRoleNamed(std::string_view name);
 
     [[nodiscard]] std::optional<Role> roleOf(std::string_view guid);
-    /// Every role of the server, as the running command found them.
+    /// Every role of the server, as the running command found them. It reads them all: keep it out of what a
+    /// command does each time.
     [[nodiscard]] std::vector<Role> roles();
+    [[nodiscard]] std::optional<std::string> nameOf(std::int64_t roleId);
 
     Role addRole(std::string_view guid, std::string_view name);
     void save(const Role& role);

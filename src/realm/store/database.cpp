@@ -11,10 +11,11 @@ namespace {
 constexpr int busyTimeoutMs = 10'000;
 constexpr int busyRetryMs = 5;
 
-// With a write-ahead log, a commit outlives the process without waiting for the disk.
+// A commit waits until its log reaches the disk, so that what a reply confirmed outlives a power cut as well as
+// the end of the process.
 constexpr const char* setUp = R"(
     PRAGMA journal_mode = WAL;
-    PRAGMA synchronous = NORMAL;
+    PRAGMA synchronous = FULL;
     BEGIN IMMEDIATE;
     CREATE TABLE IF NOT EXISTS account (
         guid TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE, password TEXT NOT NULL, quick INTEGER NOT NULL);
@@ -96,6 +97,10 @@ std::optional<std::string> Transaction::find(const char* sql, std::initializer_l
     std::vector<Row> rows = run(sql, values);
     if (rows.empty()) return std::nullopt;
     return std::move(rows.front().front());
+}
+
+std::int64_t Transaction::changes() const {
+    return sqlite3_changes64(connection_);
 }
 
 void Transaction::commit() {

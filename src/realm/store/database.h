@@ -42,6 +42,8 @@ public:
     std::vector<Row> run(const char* sql, std::initializer_list<Value> values = {});
     /// The first column of the first row, if there is one.
     std::optional<std::string> find(const char* sql, std::initializer_list<Value> values = {});
+    /// The rows that the latest statement inserted, changed or deleted.
+    [[nodiscard]] std::int64_t changes() const;
 
     void commit();
 

@@ -1,5 +1,6 @@
 #include "realm/wire/http_server.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -10,7 +11,11 @@ namespace palace::realm {
 namespace {
 
 constexpr const char* loopback = "127.0.0.1";
-constexpr std::size_t workerCount = 4;
+// A connection holds its worker until it is answered or given up, so a few slow ones must leave plenty free.
+constexpr std::size_t workerCount = 64;
+// On loopback a request that stalls this long between two reads has been left, or is a client dripping it.
+constexpr std::chrono::milliseconds readTimeout{1500};
+constexpr std::chrono::seconds writeTimeout{5};
 constexpr std::size_t maxBodyBytes = 256 * 1024;
 
 // Read by hand, because the library would take the body for a form of its own and cap it at a few kilobytes.
@@ -27,6 +32,8 @@ std::string readBody(const httplib::Request& request, const httplib::ContentRead
 HttpServer::HttpServer(int port) : server_(std::make_unique<httplib::Server>()) {
     server_->new_task_queue = [] { return new httplib::ThreadPool{workerCount}; };
     server_->set_tcp_nodelay(true);
+    server_->set_read_timeout(readTimeout);
+    server_->set_write_timeout(writeTimeout);
     server_->set_payload_max_length(maxBodyBytes);
     // An idle connection would hold a worker, and with it the shutdown, for seconds. A new one is cheap here.
     server_->set_keep_alive_max_count(1);

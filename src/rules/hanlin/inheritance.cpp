@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rules/contributions.h"
 #include "rules/levelling.h"
 
 namespace palace {
-
-namespace {
 
 int gainExperience(const Tables& tables, const PlayerState& state, Inheritance& inheritance, Amount experience) {
     const int before = inheritance.inheritLv;
@@ -22,8 +21,6 @@ int gainExperience(const Tables& tables, const PlayerState& state, Inheritance& 
     }
     return inheritance.inheritLv - before;
 }
-
-}  // namespace
 
 Amount Inheritance::fed(int itemId) const {
     const Amount* const count = findIn(itemsFed, itemId);
@@ -47,11 +44,13 @@ int feedItem(const Tables& tables, const PlayerState& state, Inheritance& inheri
 }
 
 int feedMinister(const Tables& tables, const PlayerState& state, Inheritance& inheritance, MinisterKey spare) {
-    const Minister& minister = state.userMinister.at(spare);
-    const double share = tables.ministerUpGradeFactor.atOrLast(minister.totalStar());
-    const double gain = std::floor(static_cast<double>(caclMinisterAllExp(tables, minister)) * share);
     inheritance.consumeIds.push_back(spare);
-    return gainExperience(tables, state, inheritance, static_cast<Amount>(gain));
+    return gainExperience(tables, state, inheritance, spareExperience(tables, state.userMinister.at(spare)));
+}
+
+Amount spareExperience(const Tables& tables, const Minister& spare) {
+    const double share = tables.ministerUpGradeFactor.atOrLast(spare.totalStar());
+    return static_cast<Amount>(std::floor(static_cast<double>(caclMinisterAllExp(tables, spare)) * share));
 }
 
 Amount caclMinisterAllExp(const Tables& tables, const Minister& minister) {
@@ -73,6 +72,15 @@ std::vector<MinisterKey> spareMinisters(const PlayerState& state, MinisterKey he
         if (key != heir && key != state.mainMinisterId && !isBusy) spares.push_back(*key);
     }
     return spares;
+}
+
+std::array<Amount, 3> basicFiguresAt(const Tables& tables, Minister minister, int level) {
+    minister.lv = level;
+    const Attributes basic = ministerBasicAtt(tables, minister);
+    std::array<Amount, 3> figures{};
+    std::ranges::transform(basicAttributes, figures.begin(),
+                           [&](Attribute each) { return static_cast<Amount>(basic[each]); });
+    return figures;
 }
 
 void removeMinister(PlayerState& state, MinisterKey key) {

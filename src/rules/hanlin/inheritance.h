@@ -32,9 +32,14 @@ Inheritance beginInheritance(const PlayerState& state, MinisterKey heir);
 /// The experience that fills the bar at the level reached so far.
 Amount inheritanceBar(const Tables& tables, const PlayerState& state, const Inheritance& inheritance);
 
-// Each returns the levels gained.
+// Each returns the levels gained. Below the cap the order of the feeds changes nothing, and only the last can reach
+// it, so what is fed in one go with the sum of their experience comes out as they did.
+int gainExperience(const Tables& tables, const PlayerState& state, Inheritance& inheritance, Amount experience);
 int feedItem(const Tables& tables, const PlayerState& state, Inheritance& inheritance, int itemId);
 int feedMinister(const Tables& tables, const PlayerState& state, Inheritance& inheritance, MinisterKey spare);
+
+/// The share of his experience that a spare minister passes on.
+Amount spareExperience(const Tables& tables, const Minister& spare);
 
 /// All the experience that a minister stands for. An heir gets a share of it.
 Amount caclMinisterAllExp(const Tables& tables, const Minister& minister);
@@ -42,6 +47,9 @@ Amount caclMinisterAllExp(const Tables& tables, const Minister& minister);
 /// Everyone but the heir and those in the lineup, in the reinforcements or at work on an affair.
 /// The heroine is never a spare, even when a star-up has taken her out: no lineup can be set without her.
 std::vector<MinisterKey> spareMinisters(const PlayerState& state, MinisterKey heir);
+
+/// A minister's attack, defence and troops from level and stars alone, were he of `level`.
+std::array<Amount, 3> basicFiguresAt(const Tables& tables, Minister minister, int level);
 
 /// Deletes a minister and frees whatever he wore.
 void removeMinister(PlayerState& state, MinisterKey key);

@@ -12,10 +12,32 @@ namespace {
 
 constexpr int interactions = 3;
 constexpr std::string_view childFlag = "children";
+// The intimacy bar shows 0 to 100, and a day's three interactions must be able to reach a certain birth.
+constexpr int mostIntimacyPerInteraction = 33;
+constexpr int certainBirthIntimacy = 90;
 
 InteractionRow readInteraction(const JsonReader& json) {
     RowReader row{json};
-    return {.cost = readAmount(row.next()), .intimacy = readCount(row.next()), .etiquette = readAmount(row.next())};
+    const Amount cost = readAmount(row.next());
+    const JsonReader intimacy = row.next();
+    return {.cost = cost,
+            .intimacy = readBetween(intimacy, 0, mostIntimacyPerInteraction),
+            .etiquette = readAmount(row.next())};
+}
+
+Table<InteractionRow> readInteractions(const JsonReader& list) {
+    Table<InteractionRow> rows = readTable(list, interactions, readInteraction);
+    // Three interactions of a day, of any kinds.
+    bool reaches = false;
+    for (const InteractionRow& first : rows) {
+        for (const InteractionRow& second : rows) {
+            for (const InteractionRow& third : rows) {
+                reaches = reaches || first.intimacy + second.intimacy + third.intimacy == certainBirthIntimacy;
+            }
+        }
+    }
+    if (!reaches) list.fail("expected three interactions that give 90 intimacy together");
+    return rows;
 }
 
 Table<int> readChildStarWeights(const JsonReader& list) {
@@ -52,7 +74,7 @@ Table<CardBoardRow> readCardBoard(const JsonReader& list) {
 ConsortTables readConsortTables(const JsonReader& file) {
     const JsonReader texts = file["beautyText"];
     return {
-        .interactAdd = readTable(file["interactAdd"], interactions, readInteraction),
+        .interactAdd = readInteractions(file["interactAdd"]),
         .beautyText = {.interact = readLines(texts["interact"]), .chongxing = readTable(texts["chongxing"], readLines)},
         .chongxingWeight = readTable(file["chongxingWeight"], highestStar, readChildStarWeights),
         .turnBand = readCardBoard(file["turnBand"]),

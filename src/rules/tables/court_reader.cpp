@@ -36,7 +36,7 @@ VipRow readVip(const JsonReader& row) {
 }
 
 CoolingTimes readCoolingTimes(const JsonReader& times) {
-    return {readDivisor(times["levy"]), readAmount(times["haremHudong"]), readAmount(times["hudong"])};
+    return {readDivisor(times["levy"]), readAmount(times["haremHudong"]), readDivisor(times["hudong"])};
 }
 
 DiplomacyRow readDiplomacy(const JsonReader& row) {

@@ -5,6 +5,7 @@ namespace {
 
 constexpr int consortRanks = 9;
 constexpr int palaceSites = 10;
+constexpr int startingPalaces = 2;
 
 BeautyRow readBeauty(const JsonReader& row, const Tables& tables) {
     const int id = row.integer("id");
@@ -57,17 +58,21 @@ PalaceLevelRow readPalaceLevel(const JsonReader& row) {
     return {readNumber(fields[0]), readAmount(fields[1]), readAmount(fields[2]), readNumber(fields[3])};
 }
 
-PalaceSiteRow readPalaceSite(const JsonReader& row, const Tables& tables) {
+/// The palaces that every role starts with are never bought; any other is offered for silver and for gold.
+PalaceSiteRow readPalaceSite(const JsonReader& row, const Tables& tables, bool isBought) {
+    const auto readPrice = isBought ? readDivisor : readAmount;
     return {readReference(row["kingLv"], tables.kingLv), readReference(row["vip"], tables.VIPmax),
-            readAmount(row["needMoney"]), readAmount(row["needGold"])};
+            readPrice(row["needMoney"]), readPrice(row["needGold"])};
 }
 
 void loadHarem(const JsonReader& file, Tables& tables) {
     tables.concubineTitles =
         readTable(file["concubineTitles"], consortRanks, [&](const JsonReader& row) { return readTitle(row, tables); });
     tables.beautyPalace = readTable(file["beautyPalace"], palaceSites, readLines);
-    tables.concubineSeatAdd = readTable(file["concubineSeatAdd"], palaceSites,
-                                        [&](const JsonReader& row) { return readPalaceSite(row, tables); });
+    int site = 0;
+    tables.concubineSeatAdd = readTable(file["concubineSeatAdd"], palaceSites, [&](const JsonReader& row) {
+        return readPalaceSite(row, tables, ++site > startingPalaces);
+    });
     tables.energy.energyMax = readPositive(file["energy"]["energyMax"]);
 }
 
@@ -92,11 +97,21 @@ void loadChildren(const JsonReader& file, Tables& tables) {
                        readAmount(children["limit"]["coolingBirth"])};
     tables.childrenAttType = readTable(file["childrenAttType"], highestStar, readChildStar);
     tables.seatCooltimes = readTable(file["seatCooltimes"], highestStar, readAmount);
-    tables.seatExtension = readTable(file["seatExtension"], [&](const JsonReader& row) {
+    // One row a seat, the seats that a new role starts with included.
+    const JsonReader extension = file["seatExtension"];
+    requireRowsAtLeast(extension, tables.children.seatNum);
+    tables.seatExtension = readTable(extension, [&](const JsonReader& row) {
         return SeatExtensionRow{readReference(row["kingLv"], tables.kingLv), readReference(row["vip"], tables.VIPmax)};
     });
     tables.seatExtensionGold = readTable(file["seatExtensionGold"], tables.seatExtension.size(), readAmount);
     tables.nobility = readTable(file["nobility"], readNobility);
+    // A child takes the first rank that its ability reaches, so the highest comes first.
+    for (int rank = 2; rank <= tables.nobility.lastId(); ++rank) {
+        if (tables.nobility.at(rank).strength >= tables.nobility.at(rank - 1).strength) {
+            file["nobility"].at(static_cast<std::size_t>(rank - 1))["strength"].fail(
+                "expected less than the rank above");
+        }
+    }
     if (tables.nobility.back().strength != 0) file["nobility"].fail("the last rank must take a child of any strength");
 }
 

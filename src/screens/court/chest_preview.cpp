@@ -18,8 +18,8 @@ public:
         addBlocker(*this);
         const Frame& frame = *createBox(*this, {.y = 300, .heightCount = 350, .images = frames::popup});
         const std::string days = std::to_string(player().reachCdt.at(chest - 1));
-        addText(text(texts::previewTitleStart) + days + text(texts::previewTitleEnd),
-                {.size = 28, .color = color::amber, .bold = true}, frame.titlePosition());
+        addText(text(texts::previewTitleStart) + days + text(texts::previewTitleEnd), styles::title,
+                frame.titlePosition());
 
         const auto close = [this] { after(100ms, [this] { remove(); }); };
         addButton(game, *this, "image/prompt/close.png", {frame.area().right() - 15, frame.area().y + 10}, close);

@@ -117,12 +117,11 @@ void KingScene::addChildren() {
 }
 
 void KingScene::addHeading(std::string_view title, double panelTop) {
-    kingInfoGroup_->addText(title, {.size = 28, .color = color::amber, .bold = true}, {240, panelTop + 24});
+    kingInfoGroup_->addText(title, styles::title, {240, panelTop + 24});
 }
 
 Handle<Text> KingScene::addFigure(std::string_view label, std::string_view value, Point start) {
-    const auto caption =
-        kingInfoGroup_->addText(label, {.size = 26, .color = color::apricot}, {start, ReferencePoint::CenterLeft});
+    const auto caption = kingInfoGroup_->addText(label, styles::body, {start, ReferencePoint::CenterLeft});
     return kingInfoGroup_->addText(value, {.size = 26, .color = color::willow},
                                    {caption->bounds().right(), start.y, ReferencePoint::CenterLeft});
 }

@@ -2,45 +2,30 @@
 
 #include "core/achievements.h"
 #include "core/game.h"
-#include "rules/science.h"
+#include "rules/levy.h"
 #include "ui/touch_mask.h"
 
 namespace palace::court {
 
 namespace {
 
-constexpr int silverEffect = 3;
-constexpr int criticalEffect = 4;
-
-const VipRow::Levy& vipLevy(const Game& game) {
-    return game.gSetting.VIPmax.atOrLast(game.rt.data.cost.VIPlv).levy;
-}
-
-double scienceBonus(const Game& game, int effect) {
-    return scienceEffect(game.gSetting, game.rt.data.scienceLv).effects.at(effect);
-}
-
-Amount rollLevySilver(Game& game) {
-    const auto& taxation = game.gSetting.kingLv.atOrLast(game.rt.data.king.level).taxation;
-    return game.platform.random().between(taxation.min, taxation.max) + scienceLevyBonus(game);
-}
-
 LevyYield rollLevy(Game& game) {
     Random& random = game.platform.random();
-    const Amount silver = rollLevySilver(game);
-    const bool isCritical = game.gSetting.taxationBest + scienceBonus(game, criticalEffect) >= random.roll(100);
-    const int mult = isCritical ? random.between(2, 3) : 1;
+    const LevyRoll roll = levyRoll(game.gSetting, game.rt.data);
+    const Amount silver = random.between(roll.least, roll.most);
+    const bool isCritical = levyCriticalChance(game.gSetting, game.rt.data) >= random.roll(100);
+    const int mult = isCritical ? random.between(leastCriticalMult, mostCriticalMult) : 1;
     return {silver * mult, mult};
 }
 
 }  // namespace
 
 int levyMax(const Game& game) {
-    return vipLevy(game).times + game.rt.data.levy.timesMax;
+    return palace::levyMax(game.gSetting, game.rt.data);
 }
 
 int forcedLeviesADay(const Game& game) {
-    return vipLevy(game).strongly;
+    return palace::forcedLeviesADay(game.gSetting, game.rt.data);
 }
 
 Amount forcedLevyPrice(const Game& game) {
@@ -48,7 +33,7 @@ Amount forcedLevyPrice(const Game& game) {
 }
 
 Amount scienceLevyBonus(const Game& game) {
-    return static_cast<Amount>(scienceBonus(game, silverEffect));
+    return palace::scienceLevyBonus(game.gSetting, game.rt.data);
 }
 
 Seconds secondsToNextLevy(const Game& game) {
@@ -56,20 +41,7 @@ Seconds secondsToNextLevy(const Game& game) {
 }
 
 void regenerateLevies(Game& game) {
-    Levy& levy = game.rt.data.levy;
-    levy.times = std::max(levy.times, 0);
-    if (levy.time1 == 0) levy.time1 = game.serverNow();
-    if (levy.times == levyMax(game) || secondsToNextLevy(game) >= 0) return;
-
-    const Seconds period = game.gSetting.coolingTime.levy;
-    const Seconds gained = (game.serverNow() - levy.time1) / period;
-    if (levy.times + gained > levyMax(game)) {
-        levy.times = levyMax(game);
-        levy.time1 = game.serverNow();
-    } else {
-        levy.times += static_cast<int>(gained);
-        levy.time1 += gained * period;
-    }
+    palace::regenerateLevies(game.rt.data.levy, levyMax(game), game.gSetting.coolingTime.levy, game.serverNow());
 }
 
 void sendLevy(Game& game, Then<LevyYield> then) {
@@ -81,9 +53,7 @@ void sendLevy(Game& game, Then<LevyYield> then) {
             [&game, yield, then](const Reply&) {
                 PlayerState& player = game.rt.data;
                 player.king.silver += yield.silver;
-                player.levy.times = std::max(player.levy.times - 1, 0);
-                // No period runs at a full count, so the first one starts with this levy.
-                if (player.levy.times == levyMax(game) - 1) player.levy.time1 = game.serverNow();
+                spendLevy(player.levy, levyMax(game), game.serverNow());
                 then(yield);
                 raiseCounter(game, Counter::Levies);
             },
@@ -92,8 +62,10 @@ void sendLevy(Game& game, Then<LevyYield> then) {
 }
 
 void sendForcedLevy(Game& game, LevyPayment payment, Then<LevyYield> then) {
-    const int mult = game.platform.random().between(5, 9);
-    const LevyYield yield{rollLevySilver(game) * mult, mult};
+    Random& random = game.platform.random();
+    const int mult = random.between(leastForcedMult, mostForcedMult);
+    const LevyRoll roll = levyRoll(game.gSetting, game.rt.data);
+    const LevyYield yield{random.between(roll.least, roll.most) * mult, mult};
     const bool paysGold = payment == LevyPayment::Gold;
     const Amount price = paysGold ? forcedLevyPrice(game) : 1;
     game.dataNetMod.networkRequest({

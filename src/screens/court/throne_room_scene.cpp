@@ -16,6 +16,9 @@ namespace {
 constexpr int noticeNotShown = 1;
 constexpr int noticeShown = 2;
 
+// The leave-court button stands under the guide's first spotlight, label and all, and inside the window.
+constexpr Point leaveCourtAt{445, 66};
+
 }  // namespace
 
 ThroneRoomScene::ThroneRoomScene(Parent parent, Game& game, const ThroneRoomParams& params) : Screen(parent, game) {
@@ -40,7 +43,7 @@ void ThroneRoomScene::addClouds() {
 }
 
 void ThroneRoomScene::addButtons() {
-    addButton(game_, *this, "image/throneroom/button/tuiChao.png", {441, 72}, [this] {
+    addButton(game_, *this, "image/throneroom/button/tuiChao.png", leaveCourtAt, [this] {
         if (game_.help.isOpen(1)) help::removeHelp(game_);
         gotoScene(game_, scene::hub);
     });

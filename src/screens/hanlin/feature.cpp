@@ -7,13 +7,14 @@
 #include "screens/hanlin/lineup_picker_scene.h"
 #include "screens/hanlin/lineup_scene.h"
 #include "screens/hanlin/roster_scene.h"
+#include "screens/hanlin/texts.h"
 #include "ui/router/router.h"
 #include "ui/scenes/court_scenes.h"
 
 namespace palace::hanlin {
 namespace {
 
-OtherLineup sampleLineup() {
+OtherLineup sampleLineup(Game& game) {
     constexpr MinisterKey general{7};
     constexpr MinisterKey novice{8};
     OtherMinister dressed{
@@ -26,12 +27,12 @@ OtherLineup sampleLineup() {
     lineup.other_mBattleArray[novice].stats = {.ministerid = 57, .lv = 9, .position = 1};
     lineup.other_ministerBattleArray = {std::nullopt, general, std::nullopt, novice};
     lineup.other_bBattleArray = {{.beautyid = 1, .lv = 30, .titleId = 3}, {.beautyid = 5, .lv = 12}};
-    lineup.other_playerInfo = {.name = "鄰國之君", .level = 42, .strength = 98765};
+    lineup.other_playerInfo = {.name = game.gString[texts::sampleNeighbour], .level = 42, .strength = 98765};
     return lineup;
 }
 
 void showOtherLineup(Game& game) {
-    goToHanLinScene(game, {.other = std::make_shared<const OtherLineup>(sampleLineup()),
+    goToHanLinScene(game, {.other = std::make_shared<const OtherLineup>(sampleLineup(game)),
                            .backListener = [&game] { gotoScene(game, scene::hub); }});
 }
 

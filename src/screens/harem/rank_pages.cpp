@@ -43,8 +43,8 @@ void showRankDetails(Game& game, Group& parent, int rank) {
     page.addImage("image/harem/others/ligong/feiweixiangqing.png", {240, 270});
 
     RankText& details = *page.add<RankText>(game, rank, lightRankColors);
-    details.addSkill(texts::detailSkill, {69, 405});
-    details.addEffects({164, 419, 262, 46});
+    details.addSkill(texts::detailSkill, {69, 405}, 164);
+    details.addEffects({164, 430}, 262, 467);
     details.addLine({{game.gString[texts::allMinisters], lightRankColors.value}}, {164, 478});
     details.addBonuses({69, 478}, {320, 478}, {320, 502}, {164, 502});
     details.addChance({164, 526});

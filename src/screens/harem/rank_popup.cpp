@@ -48,8 +48,8 @@ void RankPopup::addRankBlock(int rank, TextId label, RankColors colors, double t
     block.setPosition({50, top});
     block.addName(label, {0, 13});
     block.addSkill(texts::rankSkill, {0, 42});
-    block.addEffects({97, 54, 286, 44});
-    block.addBonuses({0, 109}, {97, 109}, {217, 109}, {97, 138});
+    block.addEffects({97, 70}, 286, 98);
+    block.addBonuses({0, 109}, {97, 109}, {197, 109}, {97, 138});
     addImage("image/conquerWorld/other/greenLine.png", {240, top + 168});
 }
 

@@ -13,27 +13,33 @@ constexpr TextStyle lineStyle{.size = 26};
 
 }  // namespace
 
-RankText::RankText(Parent parent, Game& game, int rank, RankColors colors)
+RankText::RankText(Parent parent, Game& game, int rank, RankColors colors, double labelGap)
     : View(parent, game),
       rank_(tables().concubineTitles.at(rank)),
       skill_(getBeautySkillInfo(tables(), rank_.skill)),
-      colors_(colors) {}
+      colors_(colors),
+      labelGap_(labelGap) {}
 
 void RankText::addName(TextId label, Point start) {
     addLabelled(label, rank_.name, start);
 }
 
-void RankText::addSkill(TextId label, Point start) {
-    addLabelled(label, skill_ ? skill_->name : text(texts::noSkill), start);
+void RankText::addSkill(TextId label, Point start, std::optional<double> nameX) {
+    addLabelled(label, skill_ ? skill_->name : text(texts::noSkill), start, nameX);
 }
 
-void RankText::addEffects(const Rect& area) {
+void RankText::addEffects(Point start, double width, double bottom) {
     const std::string effects =
         skill_ ? fmt::format("{}", fmt::join(skill_->effects, "")) : text(texts::noSkillEffects);
-    const auto shown = addText(effects, {.size = 24, .color = colors_.effects, .wrapWidth = area.width},
-                               {area.x, area.center().y, ReferencePoint::CenterLeft});
+    const auto shown =
+        addText(effects, {.size = 24, .color = colors_.effects, .wrapWidth = width}, {start, ReferencePoint::TopLeft});
+    const auto place = [&] { shown->setY(start.y - shown->height() / std::max(1, shown->lineCount()) / 2); };
+    place();
     constexpr double smallest = 10;
-    while (shown->height() > area.height && shown->fontSize() > smallest) shown->setFontSize(shown->fontSize() - 1);
+    while (shown->bounds().bottom() > bottom && shown->fontSize() > smallest) {
+        shown->setFontSize(shown->fontSize() - 1);
+        place();
+    }
 }
 
 void RankText::addBonuses(Point label, Point attack, Point defence, Point troops) {
@@ -56,10 +62,9 @@ void RankText::addLine(const std::vector<TextRun>& runs, Point start) {
     createContent(*this, runs, start, lineStyle);
 }
 
-void RankText::addLabelled(TextId label, const std::string& value, Point start) {
-    constexpr double gap = 10;
+void RankText::addLabelled(TextId label, const std::string& value, Point start, std::optional<double> valueX) {
     const double width = createContent(*this, {{text(label), colors_.label}}, start, lineStyle);
-    addLine({{value, colors_.value}}, start + Point{width + gap, 0});
+    addLine({{value, colors_.value}}, {valueX.value_or(start.x + width + labelGap_), start.y});
 }
 
 }  // namespace palace::harem

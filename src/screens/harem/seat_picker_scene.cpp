@@ -14,12 +14,24 @@
 
 namespace palace::harem {
 
+/// Where a mode's pages stand and how tall they are; the list itself starts 75 lower and is 59 shorter.
+struct ListPlace {
+    double y;
+    double height;
+    Point countCenter;
+};
+
 namespace {
 
 constexpr double rowMiddle = 75;
 constexpr Point rowEnd{388, rowMiddle};
 constexpr Point pageBarCenter{240, 705};
 constexpr Millis slideTime = 200ms;
+
+constexpr ListPlace pickerList{.y = 85, .height = 620, .countCenter = {100, 130}};
+constexpr ListPlace hallList{.y = 202, .height = 505, .countCenter = {330, 746}};
+constexpr double listTop = 75;
+constexpr double listShortening = 59;
 
 std::string levelOf(const Beauty& beauty) {
     return beauty.breakThroughLv == 0 ? std::to_string(beauty.lv)
@@ -46,7 +58,7 @@ void SeatPickerScene::buildPicker(int position) {
     addBackdrop(*view_, "image/bigBackGround/1.jpg");
     addBeam(*view_);
     if (free.empty()) alterViewOfNullMan(game_, *view_, {.str = {text(texts::nobodyFree)}});
-    addList(free, 160, 522, {100, 130});
+    addList(free, pickerList);
     view_->addImage(doorTitleImage(position), doorTitleCenter);
     addScreenFrame(*view_);
     createHuigongBtn(game_, *view_, [this] { goBack(); });
@@ -57,7 +69,7 @@ void SeatPickerScene::buildHall(PickerTab tab) {
     if (tab == PickerTab::AllBeauties) {
         std::vector<BeautyKey> keys = sortedBeauties(true);
         std::ranges::copy(sortedBeauties(false), std::back_inserter(keys));
-        addList(keys, 160, 522, {330, 746});
+        addList(keys, hallList);
     } else {
         promptNotOpen(game_);
     }
@@ -81,7 +93,7 @@ std::vector<BeautyKey> SeatPickerScene::sortedBeauties(bool seated) const {
     return cardSort2(player(), std::move(keys), StarOrder::Descending);
 }
 
-void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, double top, double height, Point countCenter) {
+void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, const ListPlace& place) {
     view_->addImage("image/treasure/backGround/mask.png", pageBarCenter);
     view_->addImage("image/common/other/nextL.png", pageBarCenter - Point{40, 0});
     view_->addImage("image/common/other/nextR.png", pageBarCenter + Point{40, 0});
@@ -93,8 +105,8 @@ void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, double top, do
     const auto onTurn = [&label, showPage](int page) { label.after(slideTime, [showPage, page] { showPage(page); }); };
     showPage(1);
     view_->add<PagedList>(
-        game_, PagedListOptions{.top = top,
-                                .height = height,
+        game_, PagedListOptions{.top = place.y + listTop,
+                                .height = place.height - listShortening,
                                 .count = keys.size(),
                                 .drawRow = [this, keys](Group& row, std::size_t index) { drawRow(row, keys[index]); },
                                 .rowStep = 155,
@@ -102,7 +114,7 @@ void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, double top, do
                                 .slideTime = slideTime,
                                 .onTurn = onTurn});
     view_->addText(fmt::format("{}  {}", text(texts::beautyCount), keys.size()), {.size = 28, .color = color::apricot},
-                   countCenter);
+                   place.countCenter);
 }
 
 void SeatPickerScene::drawRow(Group& row, BeautyKey key) {
@@ -135,7 +147,7 @@ void SeatPickerScene::addFacts(Group& row, const Beauty& beauty) {
     };
     const BeautyRow& config = tables().beauty.at(beauty.beautyid);
     const BeautySkillRow* talent = getBeautySkillInfo(tables(), config.skill);
-    row.addText(config.name, {.size = 30, .color = color::amber, .bold = true}, {x, 32, ReferencePoint::CenterLeft});
+    row.addText(config.name, styles::name, {x, 32, ReferencePoint::CenterLeft});
     addFact(texts::level, levelOf(beauty), 64);
     addFact(texts::talent, talent ? talent->name : "", 92);
     addFact(texts::rank, tables().concubineTitles.at(beauty.titleId).name, 120);

@@ -7,6 +7,8 @@
 
 namespace palace::harem {
 
+struct ListPlace;
+
 /// Lists the beauties who could move into an empty palace. Without a palace it is a hall that lists them all.
 class SeatPickerScene : public Screen {
 public:
@@ -18,7 +20,7 @@ private:
     void buildHall(PickerTab tab);
 
     [[nodiscard]] std::vector<BeautyKey> sortedBeauties(bool seated) const;
-    void addList(const std::vector<BeautyKey>& keys, double top, double height, Point countCenter);
+    void addList(const std::vector<BeautyKey>& keys, const ListPlace& place);
     void drawRow(Group& row, BeautyKey key);
     void addFacts(Group& row, const Beauty& beauty);
     void addPalaceName(Group& row, int position);

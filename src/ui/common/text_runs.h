@@ -19,7 +19,8 @@ double createContent(Group& parent, const std::vector<TextRun>& runs, Point star
                      TextStyle style = {.size = 22, .bold = true});
 
 /// Draws a line from the left centre `start`, with `keyword` in green wherever it occurs.
-void instroduce(Group& parent, std::string_view line, const std::string& keyword, Point start, Color color = {0, 0, 0});
+void instroduce(Group& parent, std::string_view line, const std::string& keyword, Point start,
+                Color color = Color::black());
 
 /// A long text as centred lines of 28 units, downwards from the group's origin.
 Handle<Group> huanhang(Group& parent, std::string_view text);

@@ -33,8 +33,8 @@ public:
 
     /// Starts it with its sound.
     void newPlay();
-    /// Places it, shifted by the effect's own offset.
-    void placeAt(Point position) { setPosition(position + offset_); }
+    /// Places it, shifted by the effect's own offset, whoever places it.
+    void setPosition(Point position) { Sprite::setPosition(position + offset_); }
 
 private:
     Game& game_;

@@ -105,6 +105,17 @@ TEST_F(BattleShow, OnlyAVipGetsTheThirdSpeed) {
     play({"tap image x2.png", "wait 500", "tap image x3.png", "expect image x1.png"});
 }
 
+TEST_F(BattleShow, AConsortsAuraIsShiftedByItsEffectsOffsetToTheMiddleOfTheScreen) {
+    Board& board = layBoard();
+    show(board, battle::ConsortSkill{
+                    Side::Own, {.beautyid = 1, .starLevel = 3}, &game().gSetting.beautySkill.at(1), {{7, 10}}});
+    session.wait(100ms);
+    const auto auras = session.find("sprite", "animations/ribbons");
+    ASSERT_EQ(auras.size(), 1u);
+    EXPECT_EQ(auras.front().object->position(), (Point{240, 400}));
+    session.wait(5s);
+}
+
 TEST_F(BattleShow, AConsortsVeilCoversTheSpeedBadge) {
     play({"enter battle.inLaw", "until image baiguang.png", "tap image x1.png", "expect image x1.png"});
     play({"until no image baiguang.png", "tap image x1.png", "expect image x2.png"});

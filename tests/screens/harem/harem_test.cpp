@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "help/guide.h"
+#include "platform/display/text.h"
 #include "playtest/session.h"
 #include "rules/harem/palaces.h"
 #include "screens/harem/actions.h"
 #include "screens/harem/grass_sheet_info.h"
 #include "screens/harem/scenes.h"
+#include "screens/harem/texts.h"
 #include "ui/scenes/court_scenes.h"
 #include "ui/view.h"
 
@@ -129,6 +131,91 @@ TEST_F(Harem, ThePickerSaysSoWhenNobodyIsFree) {
     gotoScene(game(), seatPickerScene, {.currentBtnType = PickerTab::AllBeauties, .palaceIndex = 2});
     session.run("until text 暫無可入住的佳麗");
     session.run("expect no image enterHost.png");
+}
+
+TEST_F(Harem, ThePickersListRunsDownToThePageBar) {
+    enterAsVeteran();
+    for (auto& [key, beauty] : player().userBeauty) beauty.placeIndex.reset();
+    ASSERT_GE(player().userBeauty.size(), 4u);
+    gotoScene(game(), seatPickerScene, {.currentBtnType = PickerTab::AllBeauties, .palaceIndex = 2});
+    session.run("until image enterHost.png");
+    session.wait(300ms);
+    const auto plates = session.find("image", "backGround/beautyInfo.png");
+    ASSERT_GE(plates.size(), 4u);
+    EXPECT_EQ(plates.front().visibleBox.y, plates.front().box.y) << "the first row is whole";
+    EXPECT_EQ(plates[3].visibleBox.bottom(), 160 + 561) << "the list ends 59 short of its 620";
+}
+
+class RankPages : public Harem {
+protected:
+    RankPages() {
+        enterAsVeteran();
+        gotoScene(game(), rankCourtScene, {});
+        session.run("until image xiangqing.png");
+        session.wait(1500ms);
+    }
+
+    std::vector<ShownObject> shownTexts(TextId id) { return session.find("text", game().gString[id]); }
+    /// The middle of a text's first line.
+    static double firstLineMiddle(const ShownObject& shown) {
+        return shown.box.y + shown.box.height / static_cast<const Text&>(*shown.object).lineCount() / 2;
+    }
+};
+
+TEST_F(RankPages, TheDetailsPageSetsTheSkillAndItsEffectsInTheirColumn) {
+    session.run("tap image xiangqing.png");
+    session.wait(300ms);
+    const auto label = shownTexts(texts::detailSkill);
+    ASSERT_EQ(label.size(), 1u);
+    const auto onItsLine = [&](const ShownObject& shown) {
+        return std::abs(shown.box.center().y - 405) < 1 && shown.box.x > label.front().box.right();
+    };
+    const auto shown = session.platform().stage().shownObjects();
+    const auto name = std::ranges::find_if(shown, onItsLine);
+    ASSERT_NE(name, shown.end());
+    EXPECT_NEAR(name->box.x, 164, 0.01);
+    const auto effects = std::ranges::find_if(shown, [](const ShownObject& each) {
+        return each.kind == "text" && each.box.x == 164 && each.box.y > 410 && each.box.y < 440;
+    });
+    ASSERT_NE(effects, shown.end());
+    EXPECT_NEAR(firstLineMiddle(*effects), 430, 0.5);
+}
+
+TEST_F(RankPages, ThePopUpSetsItsSecondBonusAndItsEffectsWhereTheyBelong) {
+    session.tap({240, 320});
+    session.run("until image jinfen.png");
+    const auto defence = shownTexts(texts::defence);
+    int onBonusLines = 0;
+    for (const ShownObject& each : defence) {
+        if (std::abs(each.box.center().y - 309) > 1 && std::abs(each.box.center().y - 492) > 1) continue;
+        ++onBonusLines;
+        EXPECT_NEAR(each.box.x, 50 + 197, 0.01);
+    }
+    EXPECT_EQ(onBonusLines, 2);
+    for (const double blockTop : {200, 383}) {
+        const auto shown = session.platform().stage().shownObjects();
+        const auto effects = std::ranges::find_if(shown, [blockTop](const ShownObject& each) {
+            return each.kind == "text" && each.box.x == 50 + 97 && each.box.y > blockTop + 55 &&
+                   each.box.y < blockTop + 75;
+        });
+        ASSERT_NE(effects, shown.end()) << blockTop;
+        EXPECT_NEAR(firstLineMiddle(*effects), blockTop + 70, 0.5);
+    }
+}
+
+TEST_F(RankPages, TheDecreeSetsEachLinesFirstPieceFiveApartFromTheNext) {
+    session.tap({240, 320});
+    session.run("until image jinfen.png");
+    session.run("tap image button/jinfen.png");
+    session.run("until image ligong/jinfen.png");
+    const auto label = shownTexts(texts::rankSkill);
+    ASSERT_EQ(label.size(), 1u);
+    const auto shown = session.platform().stage().shownObjects();
+    const auto name = std::ranges::find_if(shown, [&](const ShownObject& each) {
+        return each.kind == "text" && std::abs(each.box.center().y - 524) < 1 && each.box.x > label.front().box.x;
+    });
+    ASSERT_NE(name, shown.end());
+    EXPECT_NEAR(name->box.x - label.front().box.right(), 5, 0.01);
 }
 
 TEST(GrassSheet, NumbersItsFramesByTheirNamesAsText) {

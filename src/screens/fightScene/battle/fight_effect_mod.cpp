@@ -56,7 +56,7 @@ void Effects::Show_SkillName_Effect(Slot slot, const std::string& name, Callback
 
 void Effects::Show_Skill_Effect(Slot slot, int effect) const {
     const auto sprite = Create_Sprite(game, layer, effect);
-    sprite->placeAt(positionOf(slot));
+    sprite->setPosition(positionOf(slot));
     sprite->setRotation(battle::sideOf(slot) == Side::Enemy ? 180 : 0);
     sprite->newPlay();
 }

@@ -70,7 +70,7 @@ void FighterHead::showLoop(Handle<>& mark, int effect, bool isShown) {
     mark.remove();
     if (!isShown) return;
     const auto sprite = Create_Sprite(game_, *body_, effect, {.endless = true});
-    sprite->placeAt({});
+    sprite->setPosition({});
     sprite->newPlay();
     mark = sprite;
 }

@@ -8,6 +8,7 @@
 #include "screens/fightScene/campaign/texts.h"
 #include "ui/boxes/frame.h"
 #include "ui/boxes/toast.h"
+#include "ui/common/palette.h"
 #include "ui/controls.h"
 #include "ui/scenes/battle_scenes.h"
 #include "ui/scenes/fight_scenes.h"
@@ -96,7 +97,7 @@ void offerRetry(Game& game, const WinReport& report) {
     addBlocker(*box, 120);
     const auto frame = createBox(*box, {.heightCount = 260, .images = frames::popup});
     const Point title = frame->titlePosition();
-    constexpr TextStyle style{.size = 28, .color = {225, 229, 160}};
+    constexpr TextStyle style{.size = 28, .color = color::primrose};
     box->addText(game.gString[texts::retryTitle], style, title);
     box->addText(game.gString[texts::reportLost], style, title + Point{0, 68});
     box->addText(game.gString[texts::askRetry], style, title + Point{0, 104});

@@ -19,7 +19,10 @@ namespace {
 constexpr Point firstMinister{130, 360};
 constexpr Point ministerStep{110, 208};
 constexpr int ministersPerRow = 3;
-constexpr double continueHintY = 764;  // below the panel, clear of a second row of ministers
+constexpr Point multiplierBannerAt{240, 764};
+// Below the panel, clear of a second row of ministers; above the multiplier banner when one shows.
+constexpr double continueHintY = 764;
+constexpr double continueHintOverBannerY = 723;
 
 /// The multipliers above 1, with their labels. The two of experience share one when both are raised.
 std::vector<std::pair<TextId, double>> raisedMultipliers(const std::array<double, 3>& multiples) {
@@ -54,7 +57,7 @@ ResultScreen::ResultScreen(Parent parent, Game& game, Callback onClosed)
 void ResultScreen::addWin(const CampaignResult& result) {
     game_.gMusic.play(Sound::fightWin);
     addImage("image/fightScene/winbg.png", {240, 0, ReferencePoint::TopCenter});
-    addMultiplierBanner();
+    const bool hasBanner = addMultiplierBanner();
     addImage("image/map/fight/report.png", {240, 192});
     for (const double y : {224, 272}) addImage("image/map/fight/splitline.png", {240, y});
     addGains(result.giftData);
@@ -66,21 +69,22 @@ void ResultScreen::addWin(const CampaignResult& result) {
         addMinister(key, result, firstMinister + Point{column * ministerStep.x, row * ministerStep.y});
     }
     // The panel has no button: say that a tap goes on, as the arena's panels do.
-    addImage("image/fightScene/dikuang.png", {240, continueHintY});
-    addText(text(fightScene::battle_texts::tapToContinue), {.color = {255, 238, 184}}, {240, continueHintY});
+    const double hintY = hasBanner ? continueHintOverBannerY : continueHintY;
+    addImage("image/fightScene/dikuang.png", {240, hintY});
+    addText(text(fightScene::battle_texts::tapToContinue), {.color = color::cream}, {240, hintY});
 }
 
-void ResultScreen::addMultiplierBanner() {
+bool ResultScreen::addMultiplierBanner() {
     std::vector<TextRun> runs;
     for (const auto& [label, value] : raisedMultipliers(player().expMultiple)) {
-        runs.push_back({text(label), {224, 123, 61}, runs.empty() ? 0.0 : 10.0});
-        runs.push_back({fmt::format("{}", value), {211, 182, 141}});
+        runs.push_back({text(label), color::persimmon, runs.empty() ? 0.0 : 10.0});
+        runs.push_back({fmt::format("{}", value), color::tan});
     }
-    if (runs.empty()) return;
-    constexpr Point center{240, 764};
-    addImage("image/map/fight/gf1.png", center);
-    addImage("image/map/fight/gf2.png", center);
-    addCenteredRuns(*this, center, 27, runs);
+    if (runs.empty()) return false;
+    addImage("image/map/fight/gf1.png", multiplierBannerAt);
+    addImage("image/map/fight/gf2.png", multiplierBannerAt);
+    addCenteredRuns(*this, multiplierBannerAt, 27, runs);
+    return true;
 }
 
 void ResultScreen::addGains(const std::vector<AwardCard>& awards) {
@@ -154,7 +158,7 @@ void showEliteOpenNotice(Game& game, Group& parent) {
     const auto notice = parent.addGroup();
     addBlocker(*notice, 100);
     notice->addImage("image/strength/achieve/backGround/award.png", {240, 425});
-    notice->addText(game.gString[texts::eliteOpened], {.size = 27, .color = {253, 236, 201}, .bold = true}, {240, 425});
+    notice->addText(game.gString[texts::eliteOpened], {.size = 27, .color = color::vanilla, .bold = true}, {240, 425});
     notice->addImage("image/script/button/jinying.png", {240, 350})
         ->animate({.time = 800ms,
                    .delay = 500ms,

@@ -15,7 +15,8 @@ public:
 private:
     void onRelease() override { onClosed_ = nullptr; }
     void addWin(const CampaignResult& result);
-    void addMultiplierBanner();
+    /// False when no multiplier is raised.
+    bool addMultiplierBanner();
     void addGains(const std::vector<AwardCard>& awards);
     void addMinister(MinisterKey key, const CampaignResult& result, Point center);
     void addLoss();

@@ -3,18 +3,8 @@
 #include "base/json.h"
 #include "core/achievements.h"
 #include "core/game.h"
-#include "rules/contributions.h"
 
 namespace palace::hanlin {
-
-std::array<Amount, 3> basicFiguresAt(const Tables& tables, Minister minister, int level) {
-    minister.lv = level;
-    const Attributes basic = ministerBasicAtt(tables, minister);
-    std::array<Amount, 3> figures{};
-    std::ranges::transform(basicAttributes, figures.begin(),
-                           [&](Attribute each) { return static_cast<Amount>(basic[each]); });
-    return figures;
-}
 
 void sendInheritance(Game& game, const Inheritance& inheritance, Then<bool> then) {
     const auto [attack, defence, troops] =
