@@ -9,7 +9,7 @@ namespace palace::arena {
 
 void registerArena(Game& game) {
     addScene<ArenaScene>(game, scene::arena);
-    game.state<RouterHooks>().setPaiwei = [&game](const Reply& reply) { keepRanking(game, reply); };
+    game.state<RouterHooks>().setPaiwei = [&game](const Reply& reply) { return readRanking(game, reply); };
 }
 
 }  // namespace palace::arena

@@ -40,7 +40,8 @@ void leaveGuideStep(Game& game, int chapter) {
     if (game.help.isOpen(chapter)) game.help.helpView.remove();
 }
 
-void storeDrawTimers(Game& game, const Reply& reply) {
+/// The mall's draw timers, read onto a copy of the player state.
+PlayerState readDrawTimers(const Game& game, const Reply& reply) {
     const JsonReader row = reply["ImperialExamData"];
     const auto& tiers = game.gSetting.mall.examDraft;
     const auto cooldownBase = [&](int tier) {
@@ -48,12 +49,13 @@ void storeDrawTimers(Game& game, const Reply& reply) {
     };
     const auto runningCooldown = [&](int tier) { return row.at(tier).integer() == 0 ? -1 : cooldownBase(tier); };
 
-    PlayerState& player = game.rt.data;
+    PlayerState player = game.rt.data;
     player.mall.examination = {{{.time1 = runningCooldown(1), .timesDay = tiers.at(1).freeTimes - row.at(0).integer()},
                                 {.time1 = runningCooldown(2)},
                                 {.time1 = cooldownBase(3)}}};
     player.free = row.at(4).integer();
     player.chance = row.at(5).integer();
+    return player;
 }
 
 }  // namespace
@@ -103,11 +105,11 @@ void goToMapScriptScene(Game& game) {
         .data = command(game, "7001", {{"FightType", 1}}),
         .isSend = !game.rt.data.script.has_value(),
         .openLoading = Veil::Open,
-        .funcCallBack =
-            [&game](const Reply&) {
-                loadAndEnter(game, {load::fightPlans, load::ministers, load::goods, load::beauties}, scene::campaignMap,
-                             {}, Veil::Keep);
-            },
+        .funcCallBack = steps(nothingToRead, nothingToApply,
+                              [&game] {
+                                  loadAndEnter(game, {load::fightPlans, load::ministers, load::goods, load::beauties},
+                                               scene::campaignMap, {}, Veil::Keep);
+                              }),
     });
 }
 
@@ -115,11 +117,17 @@ void goToShangwuge(Game& game) {
     game.dataNetMod.networkRequest({
         .data = command(game, "24001"),
         .openLoading = Veil::Open,
-        .funcCallBack =
+        .funcCallBack = steps(
             [&game](const Reply& reply) {
-                if (const auto& setPaiwei = game.state<RouterHooks>().setPaiwei) setPaiwei(reply);
-                loadAndEnter(game, {load::ministers, load::goods, load::beauties}, scene::arena, {}, Veil::Keep);
+                const auto& setPaiwei = game.state<RouterHooks>().setPaiwei;
+                return setPaiwei ? setPaiwei(reply) : std::function<void()>{};
             },
+            [](const std::function<void()>& keep) {
+                if (keep) keep();
+            },
+            [&game] {
+                loadAndEnter(game, {load::ministers, load::goods, load::beauties}, scene::arena, {}, Veil::Keep);
+            }),
     });
 }
 
@@ -154,12 +162,12 @@ void goToMallScene(Game& game) {
     game.dataNetMod.networkRequest({
         .data = command(game, "8006"),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game](const Reply& reply) {
-                storeDrawTimers(game, reply);
-                leaveGuideStep(game, 2);
-                gotoScene(game, scene::mall);
-            },
+        .funcCallBack = steps([&game](const Reply& reply) { return readDrawTimers(game, reply); },
+                              [&game](PlayerState player) { game.rt.data = std::move(player); },
+                              [&game] {
+                                  leaveGuideStep(game, 2);
+                                  gotoScene(game, scene::mall);
+                              }),
     });
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/net/steps.h"
 #include "ui/scenes/hanlin_scenes.h"
 #include "ui/scenes/harem_scenes.h"
 #include "ui/scenes/social_scenes.h"
@@ -16,8 +17,8 @@ class JsonReader;
 
 /// What a feature must be told on the way into it. The feature sets its own in `game.state<RouterHooks>()`.
 struct RouterHooks {
-    /// Keeps the arena's load reply for its screen.
-    std::function<void(const JsonReader&)> setPaiwei;
+    /// Reads the arena's load reply for its screen.
+    ReadPart setPaiwei;
 };
 
 struct HanlinEntry {
