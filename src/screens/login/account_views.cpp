@@ -53,6 +53,10 @@ public:
         account_ = addField(logInAccountY, user().acount.empty() ? text(texts::accountHint) : user().acount);
         password_ = addPasswordField(logInPasswordY, text(texts::passwordHint));
         password_->setText(user().password);
+        // A keyring that waits for its unlock gives the password once the view is up.
+        game.gConfigUser.whenPasswordRead(whileShown([this] {
+            if (password_->text().empty() && !password_->hasFocus()) password_->setText(user().password);
+        }));
 
         addConfirmButton("image/login/button/login.png", logInButton, [this] { submit(); });
         addSilentButton(*this, "image/login/button/shiwan.png", guestButton, [this] { playAsGuest(); });
