@@ -168,8 +168,7 @@ void addBoxShowcases(Showcases& showcases) {
         confirmBox(game, freshCanvas(game), {.title = "提示", .lines = {"確定要分解這件裝備嗎？", "分解後無法復原"}});
     };
     showcases["boxes.message"] = [](Game& game) {
-        system_MsgBox(game, freshCanvas(game),
-                      {.strTitle = "奏摺", .tMsg = {"江南今歲豐收，請陛下酌減賦稅，與民休息。"}});
+        messageBox(game, freshCanvas(game), {.strTitle = "奏摺", .tMsg = {"江南今歲豐收，請陛下酌減賦稅，與民休息。"}});
     };
     showcases["boxes.emptyPanel"] = [](Game& game) {
         alterViewOfNullMan(game, freshCanvas(game), {.str = {"暫無名臣", "請前往招賢"}});

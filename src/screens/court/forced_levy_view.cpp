@@ -17,24 +17,27 @@ constexpr double goldY = 497;
 constexpr double buttonX = 368;
 constexpr const char* levyImage = "image/prince/button/levy.png";
 
+bool isUsedUp(const Game& game) {
+    return game.rt.data.levy.compelLevyTimes <= 0;
+}
+
 }  // namespace
 
 ForcedLevyView::ForcedLevyView(Parent parent, Game& game, Then<LevyYield> onLevied)
-    : View(parent, game), onLevied_(std::move(onLevied)) {
-    const bool isUsedUp = player().levy.compelLevyTimes <= 0;
-    addBlocker(*this, 128);
-    const Point title = createBox(*this, {.heightCount = isUsedUp ? 250 : 470})->titlePosition();
+    : ModalBox(parent, game, {.heightCount = isUsedUp(game) ? 250.0 : 470.0}, CloseButton::None),
+      onLevied_(*this, std::move(onLevied)) {
+    const Point title = frame().titlePosition();
     addImage("image/diligence/zhengShou.png", title);
     addButton(game, *this, "image/prompt/close.png", {425, title.y - 10}, [this] { remove(); });
-    isUsedUp ? addUsedUp() : addOffers();
+    isUsedUp(game) ? addUsedUp() : addOffers();
 }
 
 void ForcedLevyView::addUsedUp() {
-    createContent(*addGroup({240, 385, ReferencePoint::Center}),
-                  {{text(texts::noForcedLevyStart), color::apricot},
-                   {std::to_string(forcedLeviesADay(game_)), color::lemon},
-                   {text(texts::noForcedLevyEnd), color::apricot}},
-                  {}, {.size = 28});
+    addRuns(*addGroup({240, 385, ReferencePoint::Center}),
+            {{text(texts::noForcedLevyStart), color::apricot},
+             {std::to_string(forcedLeviesADay(game_)), color::lemon},
+             {text(texts::noForcedLevyEnd), color::apricot}},
+            {}, {.size = 28});
     addButton(game_, *this, "image/prince/button/queding2.png", {324, 470}, [this] { remove(); });
     addButton(game_, *this, "image/prince/button/quxiao2.png", {157, 470}, [this] { remove(); });
 }
@@ -70,10 +73,10 @@ void ForcedLevyView::addOffer(double y, const char* icon, const std::string& tit
     addImage("image/smallBackGround/9.png", {370, 112}, {240, y});
     addImage(icon, {86, 82}, {112, y});
     addText(title, {.size = 28, .color = color::amber, .bold = true}, {170, y - 30, ReferencePoint::CenterLeft});
-    createContent(*this, {{text(texts::price), color::apricot}, {std::to_string(price), color::lemon}}, {170, y},
-                  {.size = 25});
-    createContent(*this, {{text(texts::owned), color::apricot}, {std::to_string(owned), color::willow}}, {170, y + 28},
-                  {.size = 25});
+    addRuns(*this, {{text(texts::price), color::apricot}, {std::to_string(price), color::lemon}}, {170, y},
+            {.size = 25});
+    addRuns(*this, {{text(texts::owned), color::apricot}, {std::to_string(owned), color::willow}}, {170, y + 28},
+            {.size = 25});
 }
 
 void ForcedLevyView::addCountdown() {
@@ -91,7 +94,7 @@ void ForcedLevyView::force(LevyPayment payment) {
         return prompt(game_, text(texts::tooLittleGold));
     }
     remove();
-    sendForcedLevy(game_, payment, onLevied_);
+    sendForcedLevy(game_, payment, *onLevied_);
 }
 
 }  // namespace palace::court

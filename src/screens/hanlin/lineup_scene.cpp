@@ -15,8 +15,8 @@
 namespace palace::hanlin {
 
 LineupScene::LineupScene(Parent parent, Game& game, HanlinParams params)
-    : Screen(parent, game), params_(std::move(params)) {
-    addLineupFrame(game, *this, LineupTab::Ministers, params_);
+    : Screen(parent, game), params_(*this, std::move(params)) {
+    addLineupFrame(game, *this, LineupTab::Ministers, *params_);
     addField();
     lineup_ = addGroup();
     noticeView(game);
@@ -24,7 +24,7 @@ LineupScene::LineupScene(Parent parent, Game& game, HanlinParams params)
 }
 
 void LineupScene::onEnter() {
-    if (params_.nextListener) params_.nextListener([this] { showLineup(); });
+    if (params_->nextListener) params_->nextListener([this] { showLineup(); });
 }
 
 void LineupScene::addField() {
@@ -51,13 +51,13 @@ void LineupScene::showLineup() {
         slots_[slot] = lineup_->add<LineupSlotView>(game_, slot, minister ? &*minister : nullptr,
                                                     [this, slot] { onSlotTapped(slot); });
     }
-    if (params_.other) return;
+    if (params_->other) return;
     addTotals();
     addButton(game_, *lineup_, "image/hanlin/lineup/change.png", {240, 670}, [this] { openPicker(); });
 }
 
 std::optional<MinisterStatInput> LineupScene::ministerIn(std::size_t slot) const {
-    if (params_.other) {
+    if (params_->other) {
         const OtherMinister* const minister = otherMinisterIn(slot);
         return minister ? std::optional{minister->stats} : std::nullopt;
     }
@@ -66,7 +66,7 @@ std::optional<MinisterStatInput> LineupScene::ministerIn(std::size_t slot) const
 }
 
 const OtherMinister* LineupScene::otherMinisterIn(std::size_t slot) const {
-    return findIn(params_.other->other_mBattleArray, params_.other->other_ministerBattleArray[slot]);
+    return findIn(params_->other->other_mBattleArray, params_->other->other_ministerBattleArray[slot]);
 }
 
 void LineupScene::addTotals() {
@@ -78,7 +78,7 @@ void LineupScene::addTotals() {
 }
 
 void LineupScene::onSlotTapped(std::size_t slot) {
-    if (params_.other) {
+    if (params_->other) {
         if (const OtherMinister* const minister = otherMinisterIn(slot)) showOther_mInfo(game_, *this, *minister);
         return;
     }

@@ -11,6 +11,7 @@
 #include "ui/common/text_units.h"
 #include "ui/router/router.h"
 #include "ui/scenes/shop_scenes.h"
+#include "ui/scenes/treasury_scenes.h"
 
 namespace palace::harbor {
 
@@ -48,10 +49,6 @@ std::string ownedCount(const Game& game, int itemId) {
 
 void addTitle(Group& dialog, const Frame& frame, const std::string& title) {
     dialog.addText(title, {.size = 28, .color = color::amber, .bold = true}, frame.titlePosition());
-}
-
-void addFigure(Group& parent, const std::string& label, const std::string& figure, Point start) {
-    createContent(parent, {{label, color::apricot}, {figure, color::willow}}, start, {.size = 25});
 }
 
 std::string itemImage(int itemId) {
@@ -96,7 +93,7 @@ void showDiplomacyDialog(Game& game, Group& parent, Callback onUsed) {
                     {175, 350, ReferencePoint::CenterLeft});
     dialog->addText(row.detail3, {.size = 24, .color = color::apricot, .wrapWidth = 240},
                     {175, 384, ReferencePoint::CenterLeft});
-    addFigure(*dialog, game.gString[texts::diplomacyItemsOwned], ownedCount(game, row.id), {175, 417});
+    addFigure(*dialog, game.gString[texts::diplomacyItemsOwned], ownedCount(game, row.id), {175, 417}, figureStyle);
 
     const auto used = [&game, dialog, onUsed = std::move(onUsed)] {
         prompt(game, game.gString[texts::diplomacyAdded]);
@@ -111,13 +108,12 @@ void showDiplomacyDialog(Game& game, Group& parent, Callback onUsed) {
 }
 
 void showBagFullDialog(Game& game, Group& parent) {
-    const auto dialog = parent.addGroup();
-    addBlocker(*dialog);
-    const Frame& frame = *createBox(*dialog, {.heightCount = 230});
+    const auto dialog = getBoxInfo(game, parent, {.heightCount = 230}, CloseButton::None, 0);
+    const Frame& frame = dialog->frame();
     addTitle(*dialog, frame, game.gString[texts::bagFullTitle]);
     addCloseButton(game, *dialog, frame, [dialog] { dialog->remove(); });
     addQuestion(
-        game, *dialog, texts::bagFull, [&game] { goToTreasureScene(game); }, closing(dialog, 200ms));
+        game, *dialog, texts::bagFull, [&game] { goInto(game, way::treasury); }, closing(dialog, 200ms));
 }
 
 void showRechargeDialog(Game& game, Group& parent) {
@@ -136,7 +132,7 @@ void showItemDetail(Game& game, Group& parent, int itemId) {
     const auto dialog = openDialog(game, parent, 250, row->title, CloseButton::None);
     addCloseButton(game, *dialog, dialog->frame(), closing(dialog, 200ms));
     dialog->addImage(itemImage(itemId), {116, 392});
-    addFigure(*dialog, game.gString[texts::itemsOwned], ownedCount(game, itemId), {72, 468});
+    addFigure(*dialog, game.gString[texts::itemsOwned], ownedCount(game, itemId), {72, 468}, figureStyle);
     dialog->addText(game.gString[texts::itemDetailHeading], {.size = 27, .color = color::amber, .bold = true},
                     {190, 354, ReferencePoint::CenterLeft});
     for (double y = 390; const std::string& line : cut(row->detail3, lineUnits)) {

@@ -61,8 +61,9 @@ void EnchantView::addComparison() {
     panel_->addText("(附魔后)", {.size = 24, .color = color::ivory, .bold = true}, {345, 546});
     const auto addColumn = [&](const Sagecraft& craft, double x, Color valueColor) {
         addFigure(*panel_, mainAttributeLabel(config().typeId), fmt::format("+{}%", craft.percent), {x, 592},
-                  valueColor);
-        if (showsExtra) addFigure(*panel_, effect ? effect->name : "", extraValueText(craft), {x, 640}, valueColor);
+                  figureStyle(valueColor));
+        if (showsExtra)
+            addFigure(*panel_, effect ? effect->name : "", extraValueText(craft), {x, 640}, figureStyle(valueColor));
     };
     addColumn(current, 78, color::jade);
     addColumn(next, 288, color::magenta);

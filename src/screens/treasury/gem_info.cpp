@@ -15,7 +15,7 @@ void addSheet(Game& game, Group& sheet, const Gem& gem) {
     sheet.addImage("image/treasure/other/gemSheet.png", {240, 44, ReferencePoint::TopCenter});
     addGemCard(game, sheet, gem, {128, 130})->setScale(1.2);
     addLine(sheet, gem.name + kindLabel(game, gem, info::kind), nameStyle, {x, 76});
-    addFigure(sheet, game.gString[info::level], std::to_string(gem.level), {x, 110});
+    addFigure(sheet, game.gString[info::level], std::to_string(gem.level), {x, 110}, figureStyle());
     addGemAttributes(game, sheet, gem, {x, 140},
                      {.label = EffectLabel::NameAndPlus,
                       .mainAttribute = info::mainAttribute,

@@ -40,23 +40,25 @@ void drawGemRow(Game& game, Group& entry, const Gem& gem, const GemRowOptions& o
     });
     const auto title = addLine(entry, gem.name + kindLabel(game, gem, options.kind), nameStyle, {row::textX, 32});
     addLine(entry, wearerLine(game, gem.wearer), {.size = 23, .color = color::crimson}, {title->bounds().right(), 33});
-    addFigure(entry, game.gString[options.level], std::to_string(gem.level), {row::textX, 68});
-    addFigure(entry, "", mainEffectText(game.gSetting, gem, EffectLabel::Name), {row::textX + 96, 68});
+    addFigure(entry, game.gString[options.level], std::to_string(gem.level), {row::textX, 68}, figureStyle());
+    addFigure(entry, "", mainEffectText(game.gSetting, gem, EffectLabel::Name), {row::textX + 96, 68}, figureStyle());
 
     const std::string slots = options.showsSlots ? fmt::format(" / {}", gem.openSlots) : "";
-    addFigure(entry, game.gString[options.extras], std::to_string(gem.additiveAtt.size()) + slots, {row::textX, 98});
+    addFigure(entry, game.gString[options.extras], std::to_string(gem.additiveAtt.size()) + slots, {row::textX, 98},
+              figureStyle());
 }
 
 void addGemAttributes(const Game& game, Group& parent, const Gem& gem, Point start, const GemSheetOptions& options) {
     constexpr double lineStep = 25;
-    addFigure(parent, game.gString[options.mainAttribute], mainEffectText(game.gSetting, gem, options.label), start);
+    addFigure(parent, game.gString[options.mainAttribute], mainEffectText(game.gSetting, gem, options.label), start,
+              figureStyle());
     Point line = start + Point{0, 32};
     line.x = addLine(parent, game.gString[options.extras], labelStyle, line)->bounds().right() + 12;
 
     for (int slot = 0; slot < gem.openSlots; ++slot, line.y += lineStep) {
         if (slot < std::ssize(gem.additiveAtt)) {
             const GemEffect& effect = gem.additiveAtt[static_cast<std::size_t>(slot)];
-            addFigure(parent, "", effectText(game.gSetting, effect, options.label), line, color::magenta);
+            addFigure(parent, "", effectText(game.gSetting, effect, options.label), line, figureStyle(color::magenta));
         } else {
             addLine(parent,
                     fmt::format("{}{}{}", game.gString[options.beforeOpeningLevel], gemLevelsPerExtra * (slot + 1),

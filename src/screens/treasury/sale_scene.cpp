@@ -43,9 +43,9 @@ void SaleScene::drawRow(Group& entry, GoodsKey key) {
     const GoodsRow& config = tables().goods.at(piece.id);
     newHead(game_, entry, {.typeID = AwardType::Goods, .sizeID = CardSize::Small, .setID = piece.id}, row::picture);
     addLine(entry, config.name, nameStyle, {row::textX, 32});
-    addFigure(entry, text(texts::sale::level), std::to_string(piece.level), {row::textX, 68});
+    addFigure(entry, text(texts::sale::level), std::to_string(piece.level), {row::textX, 68}, figureStyle());
     addFigure(entry, text(texts::sale::attribute[config.typeId]), std::to_string(baseAttribute(tables(), piece)),
-              {row::textX + 104, 68});
+              {row::textX + 104, 68}, figureStyle());
     addSilverFigure(entry, text(texts::sale::yield), decompositionYield(tables(), piece), {row::textX, 98});
 
     addButton(game_, entry, buttonImages("checkBox"), row::control, [this, key] { toggle(key); });

@@ -46,9 +46,9 @@ void StrengthenView::addFigures() {
     constexpr double x = 170;
     const Amount bonus = enchantBonus(tables(), piece());
     panel_->addImage("image/treasure/other/forgeSheet.png", {240, 595});
-    addFigure(*panel_, text(texts::forge::level), std::to_string(piece().level), {x, 550});
+    addFigure(*panel_, text(texts::forge::level), std::to_string(piece().level), {x, 550}, figureStyle());
     addFigure(*panel_, text(texts::forge::attribute[config().typeId]),
-              std::to_string(baseAttribute(tables(), piece()) + bonus), {x, 595}, attributeColor(bonus));
+              std::to_string(baseAttribute(tables(), piece()) + bonus), {x, 595}, figureStyle(attributeColor(bonus)));
     addSilverFigure(*panel_, text(texts::forge::cost), strengthenCost(tables(), piece()), {x, 640});
 }
 

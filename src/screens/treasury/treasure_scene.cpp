@@ -43,9 +43,10 @@ void TreasureScene::drawRow(Group& entry, GoodsKey key) {
         });
     const double nameEnd = addLine(entry, config.name, nameStyle, {row::textX, 32})->bounds().right();
     addLine(entry, wearerLine(game_, piece.wearer), {.size = 23, .color = color::crimson}, {nameEnd + 6, 33});
-    addFigure(entry, text(texts::list::level), std::to_string(piece.level), {row::textX, 68});
+    addFigure(entry, text(texts::list::level), std::to_string(piece.level), {row::textX, 68}, figureStyle());
     addFigure(entry, text(texts::list::attribute[config.typeId]),
-              std::to_string(baseAttribute(tables(), piece) + bonus), {row::textX, 98}, attributeColor(bonus));
+              std::to_string(baseAttribute(tables(), piece) + bonus), {row::textX, 98},
+              figureStyle(attributeColor(bonus)));
     addButton(game_, entry, buttonImages("rowStrengthen"), row::control,
               [this, key] { openOverlay(key, GoodsView::Strengthening); });
 }

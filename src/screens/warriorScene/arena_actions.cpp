@@ -5,6 +5,7 @@
 #include "ui/router/router.h"
 #include "ui/scenes/battle_scenes.h"
 #include "ui/scenes/fight_scenes.h"
+#include "ui/scenes/hanlin_scenes.h"
 #include "ui/view.h"
 
 namespace palace::arena {
@@ -65,9 +66,9 @@ void viewLineup(Game& game, const ArenaEntry& entry, Then<> then) {
     sendCommand(game, "24011", {{"OpponentID", entry.opponentId}, {"IsPlayer", entry.isPlayer}},
                 [&game, then](const Reply& reply) {
                     const Opponent opponent = readOpponent(game.gSetting, reply["Opponent"]);
-                    goToHanLinScene(game,
-                                    {.other = std::make_shared<const OtherLineup>(lineupOf(game.gSetting, opponent)),
-                                     .backListener = [&game] { gotoScene(game, scene::arena); }});
+                    goInto(game, way::roster,
+                           {.other = std::make_shared<const OtherLineup>(lineupOf(game.gSetting, opponent)),
+                            .backListener = [&game] { gotoScene(game, scene::arena); }});
                     then();
                 });
 }

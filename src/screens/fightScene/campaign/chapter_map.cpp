@@ -31,7 +31,7 @@ void slideIn(Group& card, int place, Callback onLanded) {
 }  // namespace
 
 ChapterMap::ChapterMap(Parent parent, Game& game, std::function<void()> onChosen)
-    : View(parent, game), onChosen_(std::move(onChosen)) {
+    : View(parent, game), onChosen_(*this, std::move(onChosen)) {
     addBackdrop(*this, "image/bigBackGround/1.jpg");
     addImage("image/bigBackGround/4.png", {240, 42});
     header_ = add<KingInfoBar>(game, KingInfoBar::Kind::Map);
@@ -112,9 +112,10 @@ void ChapterMap::addStanding(Group& card, int chapter, ChapterStatus status) {
     const auto index = static_cast<std::size_t>(chapter - 1);
     const int players = index < player().fightPlanCount.size() ? player().fightPlanCount[index] : 0;
     card.addImage("image/script/other/textbg1.png", {standingX, 0})->setGreyscale(isLocked);
-    addCenteredRuns(card, {standingX, 0}, 22,
+    addCenteredRuns(card,
                     {{text(texts::playersHere), isLocked ? lockedColor : color::amber},
-                     {std::to_string(players), isLocked ? lockedColor : color::ivory}});
+                     {std::to_string(players), isLocked ? lockedColor : color::ivory}},
+                    {standingX, 0}, {.size = 22});
 
     const Point sweep{standingX, 48};
     if (!isCleared) {

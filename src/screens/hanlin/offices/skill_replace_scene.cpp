@@ -18,7 +18,7 @@ void describeSkill(Group& parent, const MinisterSkillRow& skill, const OfficeRow
     addSkillIcon(parent, skill, icon);
     std::vector<TextRun> title{{skill.name, color::amber}};
     if (office) title.push_back({fmt::format(" ({})", office->name), color::linen});
-    createContent(parent, title, icon + Point{58, -28}, {.size = 26, .bold = true});
+    addRuns(parent, title, icon + Point{58, -28}, {.size = 26, .bold = true});
     addEffects(parent, skill.effects, icon + Point{58, -2}, wrapWidth);
 }
 

@@ -17,11 +17,11 @@ void addTalent(const Tables& tables, Group& panel, const Minister& minister) {
     panel.addText(strengthens ? "天賦增強:" : "解鎖新天賦:", {.size = 26, .color = color::umber, .bold = true},
                   {-150, 166, ReferencePoint::CenterLeft});
     if (strengthens) {
-        createContent(panel,
-                      {{nameOf(tables.mTalents, talents[0].talentId), color::slate},
-                       {"強化成", color::umber},
-                       {nameOf(tables.mTalents, talents[1].talentId), color::slate}},
-                      {-150, 198}, {.size = 26});
+        addRuns(panel,
+                {{nameOf(tables.mTalents, talents[0].talentId), color::slate},
+                 {"強化成", color::umber},
+                 {nameOf(tables.mTalents, talents[1].talentId), color::slate}},
+                {-150, 198}, {.size = 26});
     } else if (const TalentRow* const talent = tables.mTalents.find(talents.back().talentId)) {
         panel.addText(talent->name + " : " + talent->effects.front(), {.color = color::slate, .wrapWidth = 300},
                       {-150, 184, ReferencePoint::TopLeft});
