@@ -25,8 +25,7 @@ PlatformOptions desktop() {
             .calendar = Calendar::local(),
             .seed = std::random_device{}(),
             .keyring = true,
-            .audio = true,
-            .title = "宮闕"};
+            .audio = true};
 }
 
 void addPlaces(CLI::App& app, ApplicationOptions& options) {

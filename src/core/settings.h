@@ -19,9 +19,9 @@ struct Settings {
     std::string testRouteHost;  ///< likewise
     Millis requestTimeout{0};   ///< the request layer's own time-out; 0 leaves it to the HTTP client
     legacy::CheckSettings localRecordCheck{};
-    // Whom a player turns to about a forgotten password.
-    std::string supportQQ = "尚未設定";
-    std::string supportWeChat = "尚未設定";
+    // Whom a player turns to about a forgotten password; an empty one is shown as not yet set.
+    std::string supportQQ;
+    std::string supportWeChat;
 };
 
 }  // namespace palace

@@ -1,5 +1,6 @@
 #include "help/story_scene.h"
 
+#include "help/texts.h"
 #include "help/typed_text.h"
 #include "ui/animations.h"
 #include "ui/cards/card.h"
@@ -10,14 +11,6 @@
 namespace palace::help {
 
 namespace {
-
-constexpr const char* history =
-    "先帝駕崩，群雄並起，烽火連天二十載。新君少年即位，內有權臣窺伺，外有強敵環列，萬里江山懸於一線，天下蒼生無不翹首，"
-    "企盼一位中興之主。";
-constexpr const char* arrival =
-    "這年春天，將門之女蘇婉卿奉詔入宮。她自幼習武，膽識過人，卻不知金鑾殿上，一場殺機正等著年輕的天子。";
-constexpr const char* assassinsCry = "狗皇帝，納命來！";
-constexpr const char* heroinesWarning = "陛下小心！";
 
 constexpr const char* hall = "image/help/14.jpg";
 constexpr Millis nextTime = 200ms;
@@ -41,12 +34,13 @@ StoryScene::StoryScene(Parent parent, Game& game) : Screen(parent, game) {
 }
 
 void StoryScene::tellHistory() {
-    typeText(*content_, history, {.start = {60, 300}, .listener = nextStep(&StoryScene::tellArrival, Change::Cut)});
+    typeText(*content_, text(texts::history),
+             {.start = {60, 300}, .listener = nextStep(&StoryScene::tellArrival, Change::Cut)});
 }
 
 void StoryScene::tellArrival() {
     content_->addImage("image/help/12.jpg", screenCenter);
-    typeText(*content_, arrival,
+    typeText(*content_, text(texts::arrival),
              {.start = {60, 300}, .showBg = true, .listener = nextStep(&StoryScene::showAssassin, Change::Fade)})
         ->place({240, screenH, ReferencePoint::BottomCenter});
 }
@@ -54,14 +48,14 @@ void StoryScene::tellArrival() {
 void StoryScene::showAssassin() {
     const double y = addHallAndPanel();
     content_->addImage("image/help/13.png", {530, 860, ReferencePoint::BottomRight})->setScale(0.8);
-    typeText(*content_, assassinsCry,
+    typeText(*content_, text(texts::assassinsCry),
              {.start = {30, y}, .color = color::ink, .listener = nextStep(&StoryScene::showWarning, Change::Fade)});
 }
 
 void StoryScene::showWarning() {
     const double y = addHallAndPanel();
     content_->addImage("image/help/1.png", {screenW, screenH, ReferencePoint::BottomRight});
-    typeText(*content_, heroinesWarning,
+    typeText(*content_, text(texts::heroinesWarning),
              {.start = {60, y}, .color = color::ink, .listener = nextStep(&StoryScene::showAttack, Change::Cut)});
 }
 

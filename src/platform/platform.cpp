@@ -198,6 +198,10 @@ bool Platform::hasQuit() const {
     return parts_->quit;
 }
 
+void Platform::setTitle(const std::string& title) {
+    if (parts_->window) parts_->window->setTitle(title);
+}
+
 void Platform::quit() {
     if (!std::exchange(parts_->quit, true)) parts_->announce(Lifecycle::Exit);
 }

@@ -77,6 +77,8 @@ public:
     void resume();
     bool isSuspended() const;
 
+    /// Names the window, if there is one.
+    void setTitle(const std::string& title);
     /// Runs the window until it is closed or `quit` is called.
     void run();
     /// Announces the exit and ends `run`.

@@ -28,6 +28,35 @@ namespace palace {
 
 namespace {
 
+/// The sample words that the showcases show.
+namespace sample {
+constexpr TextId motto{"toolkitShowcase", 1};
+constexpr TextId introduction{"toolkitShowcase", 2};
+constexpr TextId introduced{"toolkitShowcase", 3};
+constexpr TextId verse{"toolkitShowcase", 4};
+constexpr TextId wishFirst{"toolkitShowcase", 5};
+constexpr TextId wishSecond{"toolkitShowcase", 6};
+constexpr TextId seal{"toolkitShowcase", 7};
+constexpr TextId chosen{"toolkitShowcase", 8};
+constexpr TextId awardsStored{"toolkitShowcase", 9};
+constexpr TextId giftLine{"toolkitShowcase", 10};
+constexpr TextId giftResult{"toolkitShowcase", 11};
+constexpr TextId giftKeyword{"toolkitShowcase", 12};
+constexpr TextId resultKeyword{"toolkitShowcase", 13};
+constexpr TextId timesLeft{"toolkitShowcase", 14};
+constexpr TextId goldNeeded{"toolkitShowcase", 15};
+constexpr TextId confirmTitle{"toolkitShowcase", 16};
+constexpr TextId confirmQuestion{"toolkitShowcase", 17};
+constexpr TextId confirmWarning{"toolkitShowcase", 18};
+constexpr TextId memorialTitle{"toolkitShowcase", 19};
+constexpr TextId memorial{"toolkitShowcase", 20};
+constexpr TextId noMinister{"toolkitShowcase", 21};
+constexpr TextId goRecruit{"toolkitShowcase", 22};
+constexpr TextId achievement{"toolkitShowcase", 23};
+constexpr TextId noRefillsLeft{"func", 9};
+constexpr TextId vipRefillsMore{"func", 10};
+}  // namespace sample
+
 struct Easel {
     Handle<Group> canvas;
 };
@@ -85,12 +114,13 @@ void showPieces(Game& game) {
     createStarGroup(canvas, {.starLevel = 3})->setPosition({40, 160});
     newImgNum(canvas, "+2026", "image/common/number/aqua/")->setPosition({150, 168});
     changeScoreToImage(canvas, 907, {260, 168}, "image/diligence/num/");
-    newShadowText(canvas, "國泰民安", {.size = 34, .bold = true}, {100, 220})->setFillColor(color::amber);
-    instroduce(canvas, "獲得名臣諸葛亮一位", "諸葛亮", {200, 220}, color::ivory);
-    huanhang(canvas, "普天之下，莫非王土；率土之濱，莫非王臣。")->setPosition({240, 260});
-    lineHandle(canvas, {"風調雨順", "四海昇平"}, {70, 350});
-    newButton2(canvas, ButtonImages::still("image/prince/other/bigjade.png"), {.text = "玉璽", .style = {.size = 30}},
-               {100, 480}, {});
+    newShadowText(canvas, game.gString[sample::motto], {.size = 34, .bold = true}, {100, 220})
+        ->setFillColor(color::amber);
+    instroduce(canvas, game.gString[sample::introduction], game.gString[sample::introduced], {200, 220}, color::ivory);
+    huanhang(canvas, game.gString[sample::verse])->setPosition({240, 260});
+    lineHandle(canvas, {game.gString[sample::wishFirst], game.gString[sample::wishSecond]}, {70, 350});
+    newButton2(canvas, ButtonImages::still("image/prince/other/bigjade.png"),
+               {.text = game.gString[sample::seal], .style = {.size = 30}}, {100, 480}, {});
     newloadingWait(canvas, {.filePath = "image/common/other/loading0.png", .size = {89, 82}})->setPosition({380, 480});
     nextWave(*canvas.addImage("image/throneroom/other/rNext.png", {240, 480}), Sway::RightFirst);
     animation2(game, "image/common/gold.png", 25, {200, 590});
@@ -117,7 +147,7 @@ void showPagedList(Game& game) {
         newHead(game, row, {.typeID = AwardType::Minister, .sizeID = CardSize::Small, .setID = id}, {80, 65});
         row.addText(name, {.size = 30, .color = color::amber}, {145, 65, ReferencePoint::CenterLeft});
         addButton(game, row, "image/prince/button/shiyong.png", {390, 65},
-                  [&game, name] { prompt(game, "選了" + name); });
+                  [&game, name] { prompt(game, game.gString[sample::chosen] + name); });
     };
     freshCanvas(game).add<PagedList>(
         game, PagedListOptions{.top = 120, .count = 7, .drawRow = drawRow, .pageText = Point{240, 730}});
@@ -148,7 +178,8 @@ void addCardShowcases(Showcases& showcases) {
     showcases["cards.largeGems"] = [](Game& game) { showCards(game, CardSize::Large, 2, {Gem, Strategy}); };
     showcases["cards.other"] = showOtherCards;
     showcases["cards.reveal"] = [](Game& game) {
-        bounceOff(game, {{Stamina, 0, 5}, {Gold, 0, 100}, {Minister, 3, 1}}, [&game] { prompt(game, "獎勵已入庫"); });
+        bounceOff(game, {{Stamina, 0, 5}, {Gold, 0, 100}, {Minister, 3, 1}},
+                  [&game] { prompt(game, game.gString[sample::awardsStored]); });
     };
     showcases["cards.awardBox"] = [](Game& game) {
         awardBox(game, *newHead(game, topLayer(game), awardCardOptions(game, {Strategy, 1, 1})),
@@ -159,26 +190,33 @@ void addCardShowcases(Showcases& showcases) {
 void addBoxShowcases(Showcases& showcases) {
     showcases["boxes.alert"] = [](Game& game) { alertView(game, {.text = {"您的網絡不給力", "是否重新連接"}}); };
     showcases["boxes.keywordAlert"] = [](Game& game) {
-        alertView(game, {.text = {"賞賜貴妃之後", "好感大增"}, .isGive = true, .colorStr = {"貴妃", "好感"}});
+        alertView(game, {.text = {game.gString[sample::giftLine], game.gString[sample::giftResult]},
+                         .isGive = true,
+                         .colorStr = {game.gString[sample::giftKeyword], game.gString[sample::resultKeyword]}});
     };
     showcases["boxes.costAlert"] = [](Game& game) {
-        alertView(game, {.text = {"剩餘次數", "需要元寶", "3", "45"}, .layout = AlertLayout::Cost});
+        alertView(game, {.text = {game.gString[sample::timesLeft], game.gString[sample::goldNeeded], "3", "45"},
+                         .layout = AlertLayout::Cost});
     };
     showcases["boxes.confirm"] = [](Game& game) {
-        confirmBox(game, freshCanvas(game), {.title = "提示", .lines = {"確定要分解這件裝備嗎？", "分解後無法復原"}});
+        confirmBox(game, freshCanvas(game),
+                   {.title = game.gString[sample::confirmTitle],
+                    .lines = {game.gString[sample::confirmQuestion], game.gString[sample::confirmWarning]}});
     };
     showcases["boxes.message"] = [](Game& game) {
-        messageBox(game, freshCanvas(game), {.strTitle = "奏摺", .tMsg = {"江南今歲豐收，請陛下酌減賦稅，與民休息。"}});
+        messageBox(game, freshCanvas(game),
+                   {.strTitle = game.gString[sample::memorialTitle], .tMsg = {game.gString[sample::memorial]}});
     };
     showcases["boxes.emptyPanel"] = [](Game& game) {
-        alterViewOfNullMan(game, freshCanvas(game), {.str = {"暫無名臣", "請前往招賢"}});
+        alterViewOfNullMan(game, freshCanvas(game),
+                           {.str = {game.gString[sample::noMinister], game.gString[sample::goRecruit]}});
     };
     showcases["boxes.toast"] = [](Game& game) {
-        promptLines(game, {"今日補充體力的次數已用完", "提升VIP等級可增加次數"});
+        promptLines(game, {game.gString[sample::noRefillsLeft], game.gString[sample::vipRefillsMore]});
     };
     showcases["boxes.network"] = [](Game& game) { openNetworkBox(game, NetworkFault::Transport); };
     showcases["boxes.dataError"] = showDataErrorView;
-    showcases["boxes.achievement"] = [](Game& game) { openAchievementBanner(game, "勤政愛民"); };
+    showcases["boxes.achievement"] = [](Game& game) { openAchievementBanner(game, game.gString[sample::achievement]); };
     showcases["boxes.veil"] = [](Game& game) {
         game.dataNetMod.createLoading();
         game.mainGroup->after(1s, [&game] { game.dataNetMod.closeLoading(); });

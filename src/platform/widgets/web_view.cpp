@@ -15,8 +15,6 @@ namespace {
 
 constexpr double margin = 12;
 constexpr double blockGap = 8;
-constexpr const char* loadFailed = "無法載入頁面";
-
 // A page comes from outside, and each block of it costs a texture.
 constexpr std::size_t maxBlocks = 400;
 constexpr std::size_t maxBlockLength = 1500;
@@ -46,8 +44,8 @@ void WebView::cancelLoad() {
 
 void WebView::onLoaded(const std::string& url, const std::optional<std::string>& html) {
     if (html) return show(url, *html);
-    if (!page_) show(url, loadFailed);
-    if (options_->onError) options_->onError(loadFailed);
+    if (!page_) show(url, options_->failureText);
+    if (options_->onError) options_->onError(options_->failureText);
 }
 
 void WebView::show(const std::string& url, const std::string& html) {

@@ -21,6 +21,7 @@ struct WebViewOptions {
     /// Hears each address that is about to load. It may remove the view.
     std::function<void(const std::string& url)> onRequest{};
     std::function<void(const std::string& message)> onError{};
+    std::string failureText{};  ///< shown, and told to `onError`, when a page cannot be loaded
 };
 
 /// A small reader, not a browser: it shows a page's text and follows its links.

@@ -122,6 +122,10 @@ void Window::pumpEvents(bool withInput) {
     }
 }
 
+void Window::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_.get(), title.c_str());
+}
+
 void Window::present() {
     followKeyboardFocus();
     if (!stage_.needsDrawing()) return;

@@ -27,6 +27,7 @@ public:
     void pumpEvents(bool withInput = true);
     /// Draws the stage if it has changed.
     void present();
+    void setTitle(const std::string& title);
     std::size_t textureBytes() const { return renderer_->textureBytes(); }
 
 private:

@@ -12,6 +12,21 @@ namespace {
 constexpr Size rowSize{420 * 0.9, 105};
 constexpr double rowStep = 111;
 constexpr double detailRoom = 190;
+constexpr Rect listArea{50, 202, 420, 510};
+constexpr double firstRowY = 10;
+constexpr TextStyle emptyStyle{.size = 28, .color = color::walnut, .bold = true};
+// Within a row, from its top left corner
+constexpr Point timedIcon{275, 34};
+constexpr Point otherIcon{265, 42};
+constexpr Point clock{318, 80};
+constexpr Place nameBackground{3, rowSize.height - 5, ReferencePoint::BottomLeft};
+constexpr Place period{14, rowSize.height - 19, ReferencePoint::CenterLeft};
+constexpr TextStyle periodStyle{.size = 25, .bold = true};
+// Within a row's detail
+constexpr double detailTop = 10;
+constexpr double detailX = 25;
+constexpr double detailLineGap = 4;
+constexpr TextStyle detailStyle{.size = 28, .color = color::apricot, .wrapWidth = 340};
 
 constexpr int signInType = 5;
 /// The launch, growth and invitation notices share this one's background.
@@ -34,13 +49,13 @@ std::vector<ActivityNotice> readActivityNotices(const Reply& reply) {
 }
 
 ActivityList::ActivityList(Parent parent, Game& game, const std::vector<ActivityNotice>& notices) : View(parent, game) {
-    const auto list = add<ScrollView>(ScrollViewOptions{
-        .area = {50, 202, 420, 510}, .horizontalScrollDisabled = true, .bottomPadding = 20, .friction = 0.85});
+    const auto list = add<ScrollView>(
+        ScrollViewOptions{.area = listArea, .horizontalScrollDisabled = true, .bottomPadding = 20, .friction = 0.85});
     for (std::size_t i = 0; i < notices.size(); ++i) {
-        rows_.push_back({notices[i].type, list->content().addGroup({0, 10 + rowStep * static_cast<double>(i)})});
+        rows_.push_back({notices[i].type, list->content().addGroup({0, firstRowY + rowStep * static_cast<double>(i)})});
         drawRow(*rows_.back().group, notices[i], i);
     }
-    if (notices.empty()) addText("暫無活動公告", {.size = 28, .color = color::walnut, .bold = true}, screenCenter);
+    if (notices.empty()) addText("暫無活動公告", emptyStyle, screenCenter);
 }
 
 void ActivityList::drawRow(Group& row, const ActivityNotice& notice, std::size_t index) {
@@ -50,16 +65,14 @@ void ActivityList::drawRow(Group& row, const ActivityNotice& notice, std::size_t
 
     row.addImage(fmt::format("image/notice/backGround/{}.png", background), rowSize, {0, 0, ReferencePoint::TopLeft})
         ->onTap([this, index] { toggle(index); });
-    if (isKnown)
-        row.addImage(fmt::format("image/notice/other/{}.png", notice.type), isTimed ? Point{275, 34} : Point{265, 42});
-    if (isTimed) row.addImage("image/notice/other/time.png", {318, 80})->setScale(0.8);
+    if (isKnown) row.addImage(fmt::format("image/notice/other/{}.png", notice.type), isTimed ? timedIcon : otherIcon);
+    if (isTimed) row.addImage("image/notice/other/time.png", clock)->setScale(0.8);
 
     const bool isWelfare = isTimed || notice.type == signInType;
     row.addImage(fmt::format("image/notice/other/{}.png", isWelfare ? "welfare_title" : "activity_title"),
                  {0, 0, ReferencePoint::TopLeft});
-    row.addImage("image/notice/backGround/nameBg.png", {3, rowSize.height - 5, ReferencePoint::BottomLeft});
-    row.addText("活動時間: " + notice.start + " ~ " + notice.end, {.size = 25, .bold = true},
-                {14, rowSize.height - 19, ReferencePoint::CenterLeft});
+    row.addImage("image/notice/backGround/nameBg.png", nameBackground);
+    row.addText("活動時間: " + notice.start + " ~ " + notice.end, periodStyle, period);
 }
 
 void ActivityList::toggle(std::size_t index) {
@@ -76,10 +89,9 @@ Handle<Group> ActivityList::addDetail(Group& row, int type) {
     auto detail = row.addGroup({0, rowSize.height - 1});
     detail->addImage("image/notice/other/detailBackground.png", {0, 0, ReferencePoint::TopLeft});
     const Lines* const lines = tables().activityNoticeDetail.find(type);
-    double y = 10;
+    double y = detailTop;
     for (const std::string& line : lines ? *lines : Lines{}) {
-        const TextStyle style{.size = 28, .color = color::apricot, .wrapWidth = 340};
-        y += detail->addText(line, style, {25, y, ReferencePoint::TopLeft})->height() + 4;
+        y += detail->addText(line, detailStyle, {detailX, y, ReferencePoint::TopLeft})->height() + detailLineGap;
     }
     return detail;
 }

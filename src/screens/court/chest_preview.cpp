@@ -19,8 +19,8 @@ public:
         : ModalBox(parent, game, {.y = 300, .heightCount = 350, .images = frames::popup}, CloseButton::None, 0) {
         const Frame& frame = this->frame();
         const std::string days = std::to_string(player().reachCdt.at(chest - 1));
-        addText(text(texts::previewTitleStart) + days + text(texts::previewTitleEnd),
-                {.size = 28, .color = color::amber, .bold = true}, frame.titlePosition());
+        addText(text(texts::previewTitleStart) + days + text(texts::previewTitleEnd), styles::title,
+                frame.titlePosition());
 
         const auto close = [this] { after(100ms, [this] { remove(); }); };
         addButton(game, *this, "image/prompt/close.png", {frame.area().right() - 15, frame.area().y + 10}, close);

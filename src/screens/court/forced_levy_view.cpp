@@ -12,9 +12,26 @@ namespace palace::court {
 
 namespace {
 
+constexpr double closeX = 425;
+constexpr Place usedUpMessage{240, 385, ReferencePoint::Center};
+constexpr Point okButton{324, 470};
+constexpr Point cancelButton{157, 470};
+constexpr Point banner{240, 240};
+constexpr double baseAmountY = 290;
+constexpr Place baseLabel{222, baseAmountY, ReferencePoint::CenterRight};
+constexpr Point baseIcon{244, baseAmountY};
+constexpr Place baseValue{266, baseAmountY, ReferencePoint::CenterLeft};
 constexpr double tokenY = 375;
 constexpr double goldY = 497;
+constexpr Size offerSize{370, 112};
+constexpr Size offerIconSize{86, 82};
+constexpr double offerIconX = 112;
+constexpr double offerTextX = 170;
 constexpr double buttonX = 368;
+constexpr double countdownY = 586;
+constexpr Place countdownLabel{245, countdownY, ReferencePoint::CenterRight};
+constexpr Place countdownValue{248, countdownY, ReferencePoint::CenterLeft};
+constexpr TextStyle valueStyle{.size = 26, .color = color::willow};
 constexpr const char* levyImage = "image/prince/button/levy.png";
 
 bool isUsedUp(const Game& game) {
@@ -28,23 +45,23 @@ ForcedLevyView::ForcedLevyView(Parent parent, Game& game, Then<LevyYield> onLevi
       onLevied_(*this, std::move(onLevied)) {
     const Point title = frame().titlePosition();
     addImage("image/diligence/zhengShou.png", title);
-    addButton(game, *this, "image/prompt/close.png", {425, title.y - 10}, [this] { remove(); });
+    addButton(game, *this, "image/prompt/close.png", {closeX, title.y - 10}, [this] { remove(); });
     isUsedUp(game) ? addUsedUp() : addOffers();
 }
 
 void ForcedLevyView::addUsedUp() {
-    addRuns(*addGroup({240, 385, ReferencePoint::Center}),
+    addRuns(*addGroup(usedUpMessage),
             {{text(texts::noForcedLevyStart), color::apricot},
              {std::to_string(forcedLeviesADay(game_)), color::lemon},
              {text(texts::noForcedLevyEnd), color::apricot}},
             {}, {.size = 28});
-    addButton(game_, *this, "image/prince/button/queding2.png", {324, 470}, [this] { remove(); });
-    addButton(game_, *this, "image/prince/button/quxiao2.png", {157, 470}, [this] { remove(); });
+    addButton(game_, *this, "image/prince/button/queding2.png", okButton, [this] { remove(); });
+    addButton(game_, *this, "image/prince/button/quxiao2.png", cancelButton, [this] { remove(); });
 }
 
 void ForcedLevyView::addOffers() {
-    addImage("image/diligence/qiangZhengBackground.png", {240, 240});
-    addText("強  徵", {.size = 32, .color = color::amber, .bold = true}, {240, 240});
+    addImage("image/diligence/qiangZhengBackground.png", banner);
+    addText("強  徵", styles::heading, banner);
     addBaseAmount();
 
     const Amount tokens = player().treasure.count(item::levyToken);
@@ -64,24 +81,24 @@ void ForcedLevyView::addOffers() {
 void ForcedLevyView::addBaseAmount() {
     std::string amount = std::to_string(tables().kingLv.atOrLast(player().king.level).taxation.min);
     if (const Amount bonus = scienceLevyBonus(game_); bonus > 0) amount += " + " + std::to_string(bonus);
-    addText(text(texts::baseAmount), {.size = 26, .color = color::apricot}, {222, 290, ReferencePoint::CenterRight});
-    addImage("image/common/bigMoney.png", {244, 290});
-    addText(amount, {.size = 26, .color = color::willow}, {266, 290, ReferencePoint::CenterLeft});
+    addText(text(texts::baseAmount), styles::body, baseLabel);
+    addImage("image/common/bigMoney.png", baseIcon);
+    addText(amount, valueStyle, baseValue);
 }
 
 void ForcedLevyView::addOffer(double y, const char* icon, const std::string& title, Amount price, Amount owned) {
-    addImage("image/smallBackGround/9.png", {370, 112}, {240, y});
-    addImage(icon, {86, 82}, {112, y});
-    addText(title, {.size = 28, .color = color::amber, .bold = true}, {170, y - 30, ReferencePoint::CenterLeft});
-    addRuns(*this, {{text(texts::price), color::apricot}, {std::to_string(price), color::lemon}}, {170, y},
+    addImage("image/smallBackGround/9.png", offerSize, {screenCenter.x, y});
+    addImage(icon, offerIconSize, {offerIconX, y});
+    addText(title, styles::title, {offerTextX, y - 30, ReferencePoint::CenterLeft});
+    addRuns(*this, {{text(texts::price), color::apricot}, {std::to_string(price), color::lemon}}, {offerTextX, y},
             {.size = 25});
-    addRuns(*this, {{text(texts::owned), color::apricot}, {std::to_string(owned), color::willow}}, {170, y + 28},
+    addRuns(*this, {{text(texts::owned), color::apricot}, {std::to_string(owned), color::willow}}, {offerTextX, y + 28},
             {.size = 25});
 }
 
 void ForcedLevyView::addCountdown() {
-    addText(text(texts::nextLevyIn), {.size = 26, .color = color::apricot}, {245, 586, ReferencePoint::CenterRight});
-    const auto countdown = addText("", {.size = 26, .color = color::willow}, {248, 586, ReferencePoint::CenterLeft});
+    addText(text(texts::nextLevyIn), styles::body, countdownLabel);
+    const auto countdown = addText("", valueStyle, countdownValue);
     const auto refresh = [this, countdown] {
         if (player().levy.times != levyMax(game_)) countdown->setText(formatTime(secondsToNextLevy(game_)));
     };

@@ -17,7 +17,7 @@ namespace palace::court {
 
 namespace {
 
-constexpr FigureStyle figureStyle{{.size = 26, .color = color::apricot}, {.size = 26, .color = color::willow}};
+constexpr FigureStyle figureStyle{styles::body, {.size = 26, .color = color::willow}};
 
 constexpr Size panelSize{420, 135};
 constexpr double staminaTop = 345;
@@ -128,7 +128,7 @@ void KingScene::addChildren() {
 }
 
 void KingScene::addHeading(std::string_view title, double panelTop) {
-    kingInfoGroup_->addText(title, {.size = 28, .color = color::amber, .bold = true}, {240, panelTop + 24});
+    kingInfoGroup_->addText(title, styles::title, {240, panelTop + 24});
 }
 
 void KingScene::tick() {

@@ -2,6 +2,7 @@
 
 #include "screens/court/forced_levy_view.h"
 #include "ui/animations.h"
+#include "ui/common/palette.h"
 #include "ui/controls.h"
 #include "ui/pieces/image_number.h"
 #include "ui/touch_mask.h"
@@ -32,7 +33,7 @@ LevyDesk::LevyDesk(Parent parent, Game& game) : View(parent, game) {
     shimmer_ =
         addSprite(SpriteSheet::grid("image/diligence/animation.png", {148, 148}, 4, 8), {.time = 800ms}, buttonCenter);
     shimmer_->play();
-    counter_ = addText("", {.size = 32, .color = {248, 239, 89}},
+    counter_ = addText("", {.size = 32, .color = color::canary},
                        {buttonCenter.x + button->width() - 166, buttonCenter.y + 33});
 
     coolTimeListener();

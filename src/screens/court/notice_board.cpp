@@ -2,6 +2,7 @@
 
 #include "platform/widgets/web_view.h"
 #include "ui/list/tab_bar.h"
+#include "ui/texts.h"
 
 namespace palace::court {
 
@@ -36,7 +37,8 @@ void NoticeBoard::show_activityView() {
 void NoticeBoard::showNoticePage() {
     if (isClosing_) return;
     showTabs(1);
-    const auto page = content_->add<WebView>(game_.platform, WebViewOptions{.area = {55, 235, 370, 450}});
+    const auto page = content_->add<WebView>(
+        game_.platform, WebViewOptions{.area = {55, 235, 370, 450}, .failureText = text(toolkit_texts::pageFailed)});
     page->request(game_.rt.server()->noticeUrl);
     page_ = page;
 }

@@ -143,7 +143,7 @@ void SignInPanel::addChest(int chest) {
         showChestPreview(game_, *this, chest);
     })->setScale(0.8);
     if (isClaimed) return addLabel("已領取", color::jade, light);
-    addLabel(fmt::format("簽到{}次", player().reachCdt[chest - 1]), color::apricot, dark);
+    addLabel("簽到" + std::to_string(player().reachCdt[chest - 1]) + "次", color::apricot, dark);
 }
 
 void SignInPanel::claim(int chest) {

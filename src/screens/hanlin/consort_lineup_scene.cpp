@@ -12,6 +12,11 @@ namespace palace::hanlin {
 namespace {
 
 constexpr int consortSkillEffect = 6;
+constexpr Rect listArea{0, 160, screenW, 560};
+constexpr double listPadding = 10;
+constexpr Point chanceAt{128, 739};
+constexpr Point chanceNote{240, 766};
+constexpr TextStyle noteStyle{.size = 21, .color = color::linen};
 
 std::vector<LineupConsort> seatedConsorts(const PlayerState& player) {
     std::vector<LineupConsort> consorts;
@@ -35,7 +40,7 @@ ConsortLineupScene::ConsortLineupScene(Parent parent, Game& game, const HanlinPa
 
     const auto consorts = params.other ? params.other->other_bBattleArray : seatedConsorts(player());
     const auto list = add<ScrollView>(ScrollViewOptions{
-        .area = {0, 160, screenW, 560}, .horizontalScrollDisabled = true, .topPadding = 10, .bottomPadding = 10});
+        .area = listArea, .horizontalScrollDisabled = true, .topPadding = listPadding, .bottomPadding = listPadding});
     double y = 0;
     for (const LineupConsort& consort : consorts) {
         drawRow(*list->content().addGroup({0, y}), consort);
@@ -65,8 +70,8 @@ void ConsortLineupScene::addChance(int consorts) {
     if (!chance) return;
 
     const double bonus = scienceEffect(tables(), player().scienceLv).effects.at(consortSkillEffect);
-    addFigure(*this, text(texts::consortChance), chanceText(*chance, bonus), {128, 739});
-    addText(text(texts::consortChanceNote), {.size = 21, .color = color::linen}, {240, 766});
+    addFigure(*this, text(texts::consortChance), chanceText(*chance, bonus), chanceAt);
+    addText(text(texts::consortChanceNote), noteStyle, chanceNote);
 }
 
 }  // namespace palace::hanlin

@@ -18,7 +18,7 @@
 namespace palace::hanlin {
 namespace {
 
-OtherLineup sampleLineup() {
+OtherLineup sampleLineup(Game& game) {
     constexpr MinisterKey general{7};
     constexpr MinisterKey novice{8};
     OtherMinister dressed{
@@ -31,7 +31,7 @@ OtherLineup sampleLineup() {
     lineup.other_mBattleArray[novice].stats = {.ministerid = 57, .lv = 9, .position = 1};
     lineup.other_ministerBattleArray = {std::nullopt, general, std::nullopt, novice};
     lineup.other_bBattleArray = {{.beautyid = 1, .lv = 30, .titleId = 3}, {.beautyid = 5, .lv = 12}};
-    lineup.other_playerInfo = {.name = "鄰國之君", .level = 42, .strength = 98765};
+    lineup.other_playerInfo = {.name = game.gString[texts::sampleNeighbour], .level = 42, .strength = 98765};
     return lineup;
 }
 
@@ -49,9 +49,9 @@ void goToHall(Game& game, const HanlinEntry& entry) {
 }
 
 void showOtherLineup(Game& game) {
-    goInto(game, way::roster, {.other = std::make_shared<const OtherLineup>(sampleLineup()), .backListener = [&game] {
-                                   gotoScene(game, scene::hub);
-                               }});
+    goInto(game, way::roster,
+           {.other = std::make_shared<const OtherLineup>(sampleLineup(game)),
+            .backListener = [&game] { gotoScene(game, scene::hub); }});
 }
 
 /// No screen sets the reinforcements, so only this shows their list.

@@ -4,6 +4,7 @@
 
 #include "rules/strength.h"
 #include "screens/hanlin/texts.h"
+#include "ui/common/palette.h"
 #include "ui/list/tab_bar.h"
 #include "ui/router/loader.h"
 #include "ui/router/router.h"
@@ -15,19 +16,34 @@ namespace {
 
 constexpr Point firstTab{85, 120};
 constexpr double tabStep = 120;
+// The frame
+constexpr Point headerAt{240, 42};
+constexpr Point frameAt{240, 438};
+constexpr Point titleAt{240, 40};
+constexpr Point backButton{440, 42};
+constexpr Point footer{240, 752};
+// Another player's name and figures, over the footer
+constexpr Point playerName{240, 738};
+constexpr double playerFiguresY = 766;
+constexpr Point playerLevel{120, playerFiguresY};
+constexpr Point playerStrength{250, playerFiguresY};
+// Within a row, from its top
+constexpr double rowNameY = 23;
+constexpr Place rowNote{452, 24, ReferencePoint::CenterRight};
+constexpr TextStyle noteStyle{.size = 22, .color = color::turquoise};
 constexpr int promotableStar = 3;
 
 }  // namespace
 
 void addHallFrame(Group& parent, std::string_view titleImage) {
     addBackdrop(parent, "image/bigBackGround/1.jpg");
-    parent.addImage("image/bigBackGround/4.png", {240, 42});
-    parent.addImage("image/bigBackGround/frame.png", {240, 438});
-    parent.addImage(titleImage, {240, 40});
+    parent.addImage("image/bigBackGround/4.png", headerAt);
+    parent.addImage("image/bigBackGround/frame.png", frameAt);
+    parent.addImage(titleImage, titleAt);
 }
 
 void addBackButton(Game& game, Group& parent, Callback onRelease) {
-    addButton(game, parent, "image/fanhui.png", {440, 42}, std::move(onRelease));
+    addButton(game, parent, "image/fanhui.png", backButton, std::move(onRelease));
 }
 
 void addHallTabs(Game& game, Group& parent, HallTab current) {
@@ -90,7 +106,7 @@ void returnToList(Game& game, BackTo backTo) {
 }
 
 void addFooter(Group& parent) {
-    parent.addImage("image/hanlin/hall/footer.png", {240, 752});
+    parent.addImage("image/hanlin/hall/footer.png", footer);
 }
 
 void addListFooter(Group& parent, Point pageText) {
@@ -105,21 +121,20 @@ Handle<Group> showPlayerInfo(Game& game, Group& parent, const OtherLineup* other
     if (!other) return group;
 
     const OtherPlayerInfo& info = other->other_playerInfo;
-    group->addText(info.name, {.size = 28, .color = color::amber, .bold = true}, {240, 738});
-    addFigure(*group, game.gString[texts::playerLevel], info.level, {120, 766});
-    addFigure(*group, game.gString[texts::playerStrength], info.strength, {250, 766});
+    group->addText(info.name, styles::title, playerName);
+    addFigure(*group, game.gString[texts::playerLevel], info.level, playerLevel);
+    addFigure(*group, game.gString[texts::playerStrength], info.strength, playerStrength);
     return group;
 }
 
 Handle<Image> addRowFrame(Group& row, std::string_view name) {
     auto frame = row.addImage("image/hanlin/hall/row.png", {240, 0, ReferencePoint::TopCenter});
-    row.addText(name, {.size = 30, .color = color::amber, .bold = true},
-                {rowLine(0).x, 23, ReferencePoint::CenterLeft});
+    row.addText(name, styles::name, {rowLine(0).x, rowNameY, ReferencePoint::CenterLeft});
     return frame;
 }
 
 void addRowNote(Group& row, std::string_view note) {
-    row.addText(note, {.size = 22, .color = color::turquoise}, {452, 24, ReferencePoint::CenterRight});
+    row.addText(note, noteStyle, rowNote);
 }
 
 MinisterStats checkedStats(Game& game, MinisterKey key) {

@@ -14,6 +14,19 @@
 
 namespace palace::hanlin {
 
+namespace {
+
+constexpr Place field{240, 146, ReferencePoint::TopCenter};
+constexpr Point frontRowLabel{240, 180};
+constexpr Point backRowLabel{240, 414};
+constexpr TextStyle rowLabel{.size = 28, .color = color::ivory, .bold = true};
+constexpr Point changeButton{240, 670};
+constexpr double totalsX = 160;
+constexpr Point strengthAt{totalsX, 739};
+constexpr Point commandAt{totalsX, 765};
+
+}  // namespace
+
 LineupScene::LineupScene(Parent parent, Game& game, HanlinParams params)
     : Screen(parent, game), params_(*this, std::move(params)) {
     addLineupFrame(game, *this, LineupTab::Ministers, *params_);
@@ -28,10 +41,9 @@ void LineupScene::onEnter() {
 }
 
 void LineupScene::addField() {
-    constexpr TextStyle rowLabel{.size = 28, .color = color::ivory, .bold = true};
-    addImage("image/hanlin/lineup/field.png", {240, 146, ReferencePoint::TopCenter});
-    addText("前排", rowLabel, {240, 180});
-    addText("后排", rowLabel, {240, 414});
+    addImage("image/hanlin/lineup/field.png", field);
+    addText("前排", rowLabel, frontRowLabel);
+    addText("后排", rowLabel, backRowLabel);
     for (std::size_t slot = 0; slot < lineupSize; ++slot) {
         addImage("image/hanlin/lineup/slot.png", LineupSlotView::centerOf(slot));
     }
@@ -53,7 +65,7 @@ void LineupScene::showLineup() {
     }
     if (params_->other) return;
     addTotals();
-    addButton(game_, *lineup_, "image/hanlin/lineup/change.png", {240, 670}, [this] { openPicker(); });
+    addButton(game_, *lineup_, "image/hanlin/lineup/change.png", changeButton, [this] { openPicker(); });
 }
 
 std::optional<MinisterStatInput> LineupScene::ministerIn(std::size_t slot) const {
@@ -72,9 +84,9 @@ const OtherMinister* LineupScene::otherMinisterIn(std::size_t slot) const {
 void LineupScene::addTotals() {
     const int command = ministerCommandCount(tables(), player(), player().ministerBattleArray);
     addFigure(*lineup_, text(texts::strengthRange),
-              fmt::format("{}~{}", MinNationalStrengthCount(tables(), player()), checkedStrength(game_)), {160, 739});
+              fmt::format("{}~{}", MinNationalStrengthCount(tables(), player()), checkedStrength(game_)), strengthAt);
     addFigure(*lineup_, text(texts::lineupCommand), fmt::format("{}/{}", command, getCommandMax(tables(), player())),
-              {160, 765});
+              commandAt);
 }
 
 void LineupScene::onSlotTapped(std::size_t slot) {

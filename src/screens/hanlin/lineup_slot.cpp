@@ -9,6 +9,15 @@ namespace {
 
 constexpr std::size_t slotsInRow = 3;
 constexpr Size cardSize{100, 120};
+/// The first slot's centre, and the steps to the next in a row and to the next row.
+constexpr Point firstSlot{100, 272};
+constexpr Point slotStep{140, 234};
+// From a slot's centre
+constexpr Point namePlate{0, 90};
+constexpr Point nameAt{0, 80};
+constexpr Point officeAt{0, 101};
+constexpr TextStyle nameStyle{.size = 26, .color = color::amber, .bold = true};
+constexpr TextStyle officeStyle{.size = 21, .color = color::ivory};
 
 }  // namespace
 
@@ -28,14 +37,14 @@ LineupSlotView::LineupSlotView(Parent parent, Game& game, std::size_t slot, cons
 }
 
 Point LineupSlotView::centerOf(std::size_t slot) {
-    return {100 + 140 * (slot % slotsInRow), 272 + 234 * (slot / slotsInRow)};
+    return {firstSlot.x + slotStep.x * static_cast<double>(slot % slotsInRow),
+            firstSlot.y + slotStep.y * static_cast<double>(slot / slotsInRow)};
 }
 
 void LineupSlotView::addMinister(const MinisterStatInput& minister) {
-    addImage("image/hanlin/lineup/nameplate.png", {0, 90});
-    addText(nameOf(tables().minister, minister.ministerid), {.size = 26, .color = color::amber, .bold = true}, {0, 80});
-    addText("(" + nameOf(tables().ministerOfficer, minister.position) + ")", {.size = 21, .color = color::ivory},
-            {0, 101});
+    addImage("image/hanlin/lineup/nameplate.png", namePlate);
+    addText(nameOf(tables().minister, minister.ministerid), nameStyle, nameAt);
+    addText("(" + nameOf(tables().ministerOfficer, minister.position) + ")", officeStyle, officeAt);
     head_ = addGroup();
     newHead(game_, *head_,
             {.typeID = AwardType::Minister,

@@ -8,6 +8,7 @@
 #include "rules/rounding.h"
 #include "screens/hanlin/hall.h"
 #include "ui/cards/card.h"
+#include "ui/common/palette.h"
 
 namespace palace::hanlin {
 namespace {
@@ -26,7 +27,7 @@ Handle<Group> addSlotCard(Game& game, Group& parent, int slot, const CardOptions
 
 void addPanel(Group& parent, std::string_view image, std::string_view heading, double top) {
     parent.addImage(image, {240, top, ReferencePoint::TopCenter});
-    parent.addText(heading, {.size = 28, .color = color::amber, .bold = true}, {240, top + 19});
+    parent.addText(heading, styles::title, {240, top + 19});
 }
 
 void addPortrait(Game& game, Group& parent, const MinisterStatInput& minister) {
@@ -73,7 +74,7 @@ void addAttributes(Game& game, Group& parent, const MinisterStatInput& minister,
 
         const bool isGain = bonus[attribute] > 0;
         parent.addText(fmt::format("{}{}", isGain ? "+" : "", floorToAmount(bonus[attribute])),
-                       {.color = isGain ? color::turquoise : Color{255, 120, 100}},
+                       {.color = isGain ? color::turquoise : color::salmon},
                        {value->bounds().right() + 8, start.y, ReferencePoint::CenterLeft});
     }
 }

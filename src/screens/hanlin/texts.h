@@ -85,4 +85,7 @@ inline constexpr TextId otherHit{"hanlin", 155};
 inline constexpr TextId otherDodge{"hanlin", 156};
 inline constexpr TextId otherCritical{"hanlin", 157};
 
+// The showcases' sample
+inline constexpr TextId sampleNeighbour{"hanlinShowcase", 1};
+
 }  // namespace palace::hanlin::texts

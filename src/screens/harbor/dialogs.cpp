@@ -17,7 +17,36 @@ namespace palace::harbor {
 
 namespace {
 
-constexpr TextStyle bodyStyle{.size = 27, .color = color::apricot};
+constexpr TextStyle bodyStyle = styles::message;
+constexpr TextStyle detailStyle{.size = 24, .color = color::apricot, .wrapWidth = 240};
+
+// Every dialog
+constexpr double closeX = 425;
+constexpr Point questionAt{240, 385};
+constexpr Point okButton{324, 460};
+constexpr Point cancelButton{157, 460};
+// Building a dock
+constexpr Point carriage{240, 360};
+constexpr Point goldOwned{240, 470};
+constexpr Point createButton{240, 524};
+// Adding diplomacy
+constexpr double diplomacyY = 384;
+constexpr Point diplomacyPanel{240, diplomacyY};
+constexpr Size diplomacyPanelSize{370, 124};
+constexpr Point diplomacyIcon{116, diplomacyY};
+constexpr Size diplomacyIconSize{95, 90};
+constexpr double diplomacyTextX = 175;
+constexpr Place diplomacyName{diplomacyTextX, 350, ReferencePoint::CenterLeft};
+constexpr Place diplomacyDetail{diplomacyTextX, diplomacyY, ReferencePoint::CenterLeft};
+constexpr Point diplomacyOwned{diplomacyTextX, 417};
+constexpr Point useButton{240, 484};
+// An item's detail
+constexpr Point itemIcon{116, 392};
+constexpr Point itemOwned{72, 468};
+constexpr double itemTextX = 190;
+constexpr Place itemHeading{itemTextX, 354, ReferencePoint::CenterLeft};
+constexpr double itemFirstLineY = 390;
+constexpr double itemLineStep = 30;
 
 /// A callback that removes `dialog` after `delay`.
 Callback closing(Handle<Group> dialog, Millis delay) {
@@ -32,13 +61,13 @@ Handle<ModalBox> openDialog(Game& game, Group& parent, double height, const std:
 }
 
 void addCloseButton(Game& game, Group& dialog, const Frame& frame, Callback onRelease) {
-    addButton(game, dialog, "image/prompt/close.png", {425, frame.titlePosition().y - 10}, std::move(onRelease));
+    addButton(game, dialog, "image/prompt/close.png", {closeX, frame.titlePosition().y - 10}, std::move(onRelease));
 }
 
 void addQuestion(Game& game, Group& dialog, TextId question, Callback onConfirm, Callback onCancel) {
-    dialog.addText(game.gString[question], bodyStyle, {240, 385});
-    addButton(game, dialog, "image/prince/button/queding2.png", {324, 460}, std::move(onConfirm));
-    addButton(game, dialog, "image/prince/button/quxiao2.png", {157, 460}, std::move(onCancel));
+    dialog.addText(game.gString[question], bodyStyle, questionAt);
+    addButton(game, dialog, "image/prince/button/queding2.png", okButton, std::move(onConfirm));
+    addButton(game, dialog, "image/prince/button/quxiao2.png", cancelButton, std::move(onCancel));
 }
 
 std::string ownedCount(const Game& game, int itemId) {
@@ -48,7 +77,7 @@ std::string ownedCount(const Game& game, int itemId) {
 }  // namespace
 
 void addTitle(Group& dialog, const Frame& frame, const std::string& title) {
-    dialog.addText(title, {.size = 28, .color = color::amber, .bold = true}, frame.titlePosition());
+    dialog.addText(title, styles::title, frame.titlePosition());
 }
 
 std::string itemImage(int itemId) {
@@ -68,17 +97,16 @@ void addUseButton(Game& game, Group& parent, int itemId, TextId lacking, Point c
 void showBuildDialog(Game& game, Group& parent, int dock, Callback onBuilt) {
     const Amount price = docks(game.gSetting).at(dock).gold;
     const auto dialog =
-        openDialog(game, parent, 360, fmt::format("建造馬車只需要{}{}", price, game.gString[texts::buildPriceEnd]));
-    dialog->addImage("image/harbor/other/newCarriage.png", {240, 360});
-    dialog->addText(game.gString[texts::buildGoldOwned] + std::to_string(game.rt.data.cost.gold), bodyStyle,
-                    {240, 470});
+        openDialog(game, parent, 360, "建造馬車只需要" + std::to_string(price) + game.gString[texts::buildPriceEnd]);
+    dialog->addImage("image/harbor/other/newCarriage.png", carriage);
+    dialog->addText(game.gString[texts::buildGoldOwned] + std::to_string(game.rt.data.cost.gold), bodyStyle, goldOwned);
 
     const auto built = [&game, dialog, onBuilt = std::move(onBuilt)] {
         prompt(game, game.gString[texts::built]);
         closing(dialog, 100ms)();
         onBuilt();
     };
-    addButton(game, *dialog, "image/harbor/button/create.png", {240, 524}, [&game, dock, price, built] {
+    addButton(game, *dialog, "image/harbor/button/create.png", createButton, [&game, dock, price, built] {
         if (game.rt.data.cost.gold < price) return prompt(game, game.gString[texts::tooLittleGold]);
         buildDock(game, dock, built);
     });
@@ -87,20 +115,18 @@ void showBuildDialog(Game& game, Group& parent, int dock, Callback onBuilt) {
 void showDiplomacyDialog(Game& game, Group& parent, Callback onUsed) {
     const TreasureRow& row = game.gSetting.treasure.at(item::diplomacy);
     const auto dialog = openDialog(game, parent, 270, game.gString[texts::diplomacyTitle]);
-    dialog->addImage("image/smallBackGround/1.png", {370, 124}, {240, 384});
-    dialog->addImage(itemImage(row.id), {95, 90}, {116, 384});
-    dialog->addText(row.title, {.size = 28, .color = color::amber, .bold = true},
-                    {175, 350, ReferencePoint::CenterLeft});
-    dialog->addText(row.detail3, {.size = 24, .color = color::apricot, .wrapWidth = 240},
-                    {175, 384, ReferencePoint::CenterLeft});
-    addFigure(*dialog, game.gString[texts::diplomacyItemsOwned], ownedCount(game, row.id), {175, 417}, figureStyle);
+    dialog->addImage("image/smallBackGround/1.png", diplomacyPanelSize, diplomacyPanel);
+    dialog->addImage(itemImage(row.id), diplomacyIconSize, diplomacyIcon);
+    dialog->addText(row.title, styles::title, diplomacyName);
+    dialog->addText(row.detail3, detailStyle, diplomacyDetail);
+    addFigure(*dialog, game.gString[texts::diplomacyItemsOwned], ownedCount(game, row.id), diplomacyOwned, figureStyle);
 
     const auto used = [&game, dialog, onUsed = std::move(onUsed)] {
         prompt(game, game.gString[texts::diplomacyAdded]);
         onUsed();
         dialog->remove();
     };
-    addUseButton(game, *dialog, row.id, texts::noDiplomacyItem, {240, 484}, [&game, used] {
+    addUseButton(game, *dialog, row.id, texts::noDiplomacyItem, useButton, [&game, used] {
         const PlayerState& player = game.rt.data;
         if (player.king.diplomacy >= player.MaxDiplomacy) return prompt(game, game.gString[texts::diplomacyIsFull]);
         useDiplomacyItem(game, used);
@@ -131,13 +157,12 @@ void showItemDetail(Game& game, Group& parent, int itemId) {
     if (!row) return;
     const auto dialog = openDialog(game, parent, 250, row->title, CloseButton::None);
     addCloseButton(game, *dialog, dialog->frame(), closing(dialog, 200ms));
-    dialog->addImage(itemImage(itemId), {116, 392});
-    addFigure(*dialog, game.gString[texts::itemsOwned], ownedCount(game, itemId), {72, 468}, figureStyle);
-    dialog->addText(game.gString[texts::itemDetailHeading], {.size = 27, .color = color::amber, .bold = true},
-                    {190, 354, ReferencePoint::CenterLeft});
-    for (double y = 390; const std::string& line : cut(row->detail3, lineUnits)) {
-        dialog->addText(line, {.size = 26, .color = color::apricot}, {190, y, ReferencePoint::CenterLeft});
-        y += 30;
+    dialog->addImage(itemImage(itemId), itemIcon);
+    addFigure(*dialog, game.gString[texts::itemsOwned], ownedCount(game, itemId), itemOwned, figureStyle);
+    dialog->addText(game.gString[texts::itemDetailHeading], styles::subheading, itemHeading);
+    for (double y = itemFirstLineY; const std::string& line : cut(row->detail3, lineUnits)) {
+        dialog->addText(line, styles::body, {itemTextX, y, ReferencePoint::CenterLeft});
+        y += itemLineStep;
     }
 }
 

@@ -30,7 +30,7 @@ void HarborScene::createHarborView() {
     }
 
     addImage("image/harbor/backGround/topBar.png", {212, barY});
-    diplomacy_ = addText("", {.size = 27, .color = color::apricot}, {42, barY, ReferencePoint::CenterLeft});
+    diplomacy_ = addText("", styles::message, {42, barY, ReferencePoint::CenterLeft});
     addImage("image/common/gold.png", {262, barY});
     gold_ = addText("", {.size = 27, .color = color::lemon}, {284, barY, ReferencePoint::CenterLeft});
     refreshTopBar();

@@ -28,7 +28,7 @@ SeaView::SeaView(Parent parent, Game& game, int dock, SeaListeners listeners)
     : View(parent, game), dock_(dock), listeners_(*this, std::move(listeners)) {
     addBackdrop(*this, "image/harbor/backGround/chart.jpg");
     addButton(game, *this, "image/fanhui.png", {440, 42}, [this] { remove(); });
-    diplomacy_ = addText("", {.size = 27, .color = color::apricot}, {240, 112});
+    diplomacy_ = addText("", styles::message, {240, 112});
     refreshDiplomacy();
     page_ = addGroup();
     select(game.rt.harborSeaIndex);
@@ -61,7 +61,7 @@ void SeaView::addDetail(int sea) {
     if (!isOpen(sea)) {
         page_->addText(
             fmt::format("{}{}{}", text(texts::seaOpensStart), seas(tables()).at(sea).needLv, text(texts::seaOpensEnd)),
-            {.size = 32, .color = color::amber, .bold = true}, {panelX, 520});
+            styles::heading, {panelX, 520});
         return;
     }
     addVoyageFigures(sea);
@@ -73,7 +73,7 @@ void SeaView::addDetail(int sea) {
 void SeaView::addVoyageFigures(int sea) {
     constexpr double left = 250;
     const SeaRow& row = seas(tables()).at(sea);
-    page_->addText(text(texts::voyageHeading), {.size = 32, .color = color::amber, .bold = true}, {202, 302});
+    page_->addText(text(texts::voyageHeading), styles::heading, {202, 302});
     addFigure(*page_, text(texts::voyageCost), std::to_string(row.diplomacy), {left, 279}, figureStyle);
     addFigure(*page_, text(texts::voyageTime), formatTime(row.coolingTime), {left, 302}, figureStyle);
     addFigure(*page_, text(texts::voyagesMade),

@@ -66,7 +66,7 @@ void SpeedUpDialog::addGoldOffer(Amount price) {
 void SpeedUpDialog::addOffer(double y, const std::string& image, const std::string& title, const std::string& effect) {
     addImage("image/smallBackGround/1.png", {370, 124}, {240, y});
     addImage(image, {90, 86}, {112, y});
-    addText(title, {.size = 28, .color = color::amber, .bold = true}, {textX, y - 32, ReferencePoint::CenterLeft});
+    addText(title, styles::title, {textX, y - 32, ReferencePoint::CenterLeft});
     addText(effect, {.size = 25, .color = color::apricot}, {textX, y, ReferencePoint::CenterLeft});
 }
 

@@ -63,7 +63,7 @@ void ConsortSeatsScene::addLabels() {
     addText(text(texts::seatHint), {.size = 24, .color = color::lilac},
             {gaugeX + 50, interactionsY, ReferencePoint::CenterLeft});
     if (std::ranges::all_of(player().seat, [](const NurserySeat& seat) { return seat.childrenIndex.has_value(); })) {
-        addText(text(texts::nurseryFull), {.size = 26, .color = color::apricot}, {240, 112});
+        addText(text(texts::nurseryFull), styles::body, {240, 112});
     }
 }
 

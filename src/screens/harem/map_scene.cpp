@@ -51,6 +51,19 @@ constexpr Size buildingReach{136, 110};
 /// What lies flat on the ground is set a little lower, and turned along the avenues.
 constexpr Point toGround{0, 10};
 constexpr double avenueAngle = 29;
+/// From a spot's plate: a consort's name, and her palace's level.
+constexpr Point toName{0, -5};
+constexpr Point toLevel{0, 38};
+/// From a spot: the reminder that bobs over a site that can be opened.
+constexpr Point toReminder{-10, -30};
+
+constexpr Size mapSize{1200, 800};
+constexpr Point lookAllButton{45, 160};
+constexpr double barY = 20;
+constexpr double silverX = 50;
+constexpr double goldX = 270;
+constexpr double toFigure = 24;
+constexpr TextStyle levelStyle{.size = 22, .color = color::amber};
 
 std::string mapImage(std::string_view name) {
     return fmt::format("image/harem/mainScene/{}", name);
@@ -111,11 +124,11 @@ void MapScene::buildMap(double startOffset) {
     map_ = newMapView(*mapLayer_, {.right = -20, .xLock = isGuided});
     map_->setmapScrollViewX(startOffset);
     if (!isGuided && !lookAll_) {
-        lookAll_ = addButton(game_, *this, "image/harem/button/lookAll.png", {45, 160},
+        lookAll_ = addButton(game_, *this, "image/harem/button/lookAll.png", lookAllButton,
                              [this] { gotoScene(game_, palaceListScene, {offset()}); });
     }
 
-    map_->addImage(mapImage("backGround/map.jpg"), {1200, 800}, {0, 0, ReferencePoint::TopLeft});
+    map_->addImage(mapImage("backGround/map.jpg"), mapSize, {0, 0, ReferencePoint::TopLeft});
     addTopBar();
     buildings_ = map_->addGroup();
     sites_ = map_->addGroup();
@@ -143,14 +156,13 @@ bool MapScene::startGuide() {
 
 void MapScene::addTopBar() {
     const auto addFigure = [this](std::string_view icon, double x, Amount amount, Color color) {
-        constexpr double y = 20;
-        mapLayer_->addImage(mapImage(icon), {x, y});
+        mapLayer_->addImage(mapImage(icon), {x, barY});
         mapLayer_->addText(std::to_string(amount), {.size = 27, .color = color},
-                           {x + 24, y, ReferencePoint::CenterLeft});
+                           {x + toFigure, barY, ReferencePoint::CenterLeft});
     };
     mapLayer_->addImage(mapImage("backGround/info.jpg"), {0, 0, ReferencePoint::TopLeft});
-    addFigure("others/silver.png", 50, player().king.silver, Color::white());
-    addFigure("others/gold.png", 270, player().cost.gold, {255, 219, 173});
+    addFigure("others/silver.png", silverX, player().king.silver, Color::white());
+    addFigure("others/gold.png", goldX, player().cost.gold, color::wheat);
 }
 
 void MapScene::addSpot(const Spot& spot) {
@@ -175,11 +187,11 @@ void MapScene::addPalace(const Spot& spot) {
 
     const auto addName = [&](const std::string& name, Color color) {
         plates_->addText(name, {.size = 23, .color = color, .bold = true, .wrapWidth = 20, .align = TextAlign::Center},
-                         spot.plate + Point{0, -5});
+                         spot.plate + toName);
     };
     if (!palace.beauty) return addName(tables().beautyPalace.at(spot.number).front(), color::lilac);
     addName(player().userBeauty.at(*palace.beauty).name, color::ivory);
-    plates_->addText(fmt::format("Lv{}", palace.level), {.size = 22, .color = color::amber}, spot.plate + Point{0, 38});
+    plates_->addText(fmt::format("Lv{}", palace.level), levelStyle, spot.plate + toLevel);
 }
 
 void MapScene::addSite(const Spot& spot, bool isOpenable) {
@@ -187,7 +199,7 @@ void MapScene::addSite(const Spot& spot, bool isOpenable) {
         mapImage("backGround/palace/giveUp.png"),
         mapImage(isOpenable ? "backGround/palace/giveUp_over.png" : "backGround/palace/noBuild_over.png")};
     addSpotButton(*sites_, spot, images, spot.center + toGround)->setRotation(avenueAngle);
-    if (isOpenable) bob(*sites_->addImage(mapImage("button/buildRemind.png"), spot.center + Point{-10, -30}));
+    if (isOpenable) bob(*sites_->addImage(mapImage("button/buildRemind.png"), spot.center + toReminder));
 }
 
 void MapScene::addTouchTarget(const Spot& spot) {

@@ -148,7 +148,7 @@ void SeatPickerScene::addFacts(Group& row, const Beauty& beauty) {
     };
     const BeautyRow& config = tables().beauty.at(beauty.beautyid);
     const BeautySkillRow* talent = getBeautySkillInfo(tables(), config.skill);
-    row.addText(config.name, {.size = 30, .color = color::amber, .bold = true}, {x, 32, ReferencePoint::CenterLeft});
+    row.addText(config.name, styles::name, {x, 32, ReferencePoint::CenterLeft});
     addFact(texts::level, levelOf(beauty), 64);
     addFact(texts::talent, talent ? talent->name : "", 92);
     addFact(texts::rank, tables().concubineTitles.at(beauty.titleId).name, 120);

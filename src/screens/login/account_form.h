@@ -26,7 +26,7 @@ protected:
         bool asToast = false;  ///< in place of an alert
     };
 
-    static constexpr Color inkColor{88, 87, 87};
+    static constexpr Color inkColor = color::graphite;
 
     AccountForm(Parent parent, Game& game, std::string_view panelImage);
 

@@ -128,7 +128,7 @@ public:
     }
 
 private:
-    static constexpr Color accentColor{16, 137, 84};
+    static constexpr Color accentColor = color::jade;
 
     void addLine(std::string_view line, double y) {
         addText(line, {.size = 28, .color = inkColor, .bold = true}, {92, y, ReferencePoint::CenterLeft});
@@ -136,7 +136,8 @@ private:
 
     void addContact(std::string_view label, std::string_view value, double y) {
         addLine(label, y);
-        addText(value, {.size = 30, .color = accentColor, .bold = true}, {195, y, ReferencePoint::CenterLeft});
+        addText(value.empty() ? std::string_view{text(texts::contactUnset)} : value,
+                {.size = 30, .color = accentColor, .bold = true}, {195, y, ReferencePoint::CenterLeft});
     }
 };
 

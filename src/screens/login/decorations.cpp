@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/route_data.h"
+#include "ui/common/palette.h"
 
 namespace palace::login {
 
@@ -21,8 +22,8 @@ void maybeDropFlower(Group& parent, Random& random) {
 
 Color serverStateColor(int state) {
     constexpr int crowdedState = 3;
-    if (state == ServerEntry::closedState) return {165, 165, 165};
-    return state == crowdedState ? Color{242, 143, 0} : Color{54, 255, 41};
+    if (state == ServerEntry::closedState) return color::ash;
+    return state == crowdedState ? color::tangerine : color::spring;
 }
 
 }  // namespace palace::login

@@ -5,13 +5,14 @@
 
 #include "core/game.h"
 #include "platform/widgets/text_field.h"
+#include "ui/common/palette.h"
 
 namespace palace::login {
 
 struct FormFieldOptions {
     Point position;
     double width = 270;
-    Color color{88, 87, 87};
+    Color color = palace::color::graphite;
     std::string text;
     std::string placeholder;
     bool isSecure = false;

@@ -47,7 +47,7 @@ void LoginScene::requestRoute() {
                          alertView(game_, {.text = {text(texts::routeFailed)},
                                            .okListener = retry,
                                            .cancelListener = retry,
-                                           .color = {207, 234, 155}});
+                                           .color = color::willow});
                      }));
 }
 

@@ -1,6 +1,7 @@
 #include "screens/login/notice_page.h"
 
 #include "platform/widgets/web_view.h"
+#include "ui/texts.h"
 
 namespace palace::login {
 
@@ -8,7 +9,9 @@ NoticePage::NoticePage(Parent parent, Game& game, const Callback& onClosed) : Vi
     addBlocker(*this);
     const auto frame = addImage("image/route/notice/box.png", Size{420, 628}, {240, 395});
     addImage("image/route/notice/gonggaoTitle.png", {240, frame->y() - frame->height() / 2 + 35});
-    add<WebView>(game.platform, WebViewOptions{.area = {55, 195, 370, 440}, .hasBackground = false})
+    add<WebView>(game.platform, WebViewOptions{.area = {55, 195, 370, 440},
+                                               .hasBackground = false,
+                                               .failureText = game.gString[toolkit_texts::pageFailed]})
         ->request(game.rt.routeData->other.openNoticeUrl);
 
     const auto close = [this, onClosed] {

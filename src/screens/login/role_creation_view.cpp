@@ -20,7 +20,7 @@ constexpr std::size_t maxNameLength = 8;
 RoleCreationView::RoleCreationView(Parent parent, Game& game) : View(parent, game) {
     addBlocker(*this);
     addImage("image/login/box.png", {250, 380});
-    name_ = addFormField(game, *this, {.position = {230, 355}, .width = 200, .color = {27, 12, 6}});
+    name_ = addFormField(game, *this, {.position = {230, 355}, .width = 200, .color = color::ink});
     rollName();
 
     const auto dice = addSprite(SpriteSheet::grid("image/login/dice.png", {80, 80}, 3, 3), {.time = 800ms}, {355, 350});

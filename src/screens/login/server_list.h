@@ -2,13 +2,14 @@
 
 #include <functional>
 
+#include "ui/common/palette.h"
 #include "ui/controls.h"
 #include "ui/view.h"
 
 namespace palace::login {
 
 /// The colour of a server's name, here and on the current-server panel.
-inline constexpr Color serverNameColor{255, 222, 180};
+inline constexpr Color serverNameColor = color::apricot;
 
 /// The server of the last login, and beneath it all that there are. Its owner removes it.
 class ServerList : public View {

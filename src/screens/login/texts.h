@@ -56,4 +56,7 @@ inline constexpr TextId bindMismatch{"sceneDefault", 45};
 inline constexpr TextId bindFailed{"sceneDefault", 46};
 inline constexpr TextId bindAdvice{"sceneDefault", 47};
 
+// Forgotten passwords
+inline constexpr TextId contactUnset{"supportContacts", 1};
+
 }  // namespace palace::login::texts

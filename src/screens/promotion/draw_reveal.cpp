@@ -82,7 +82,7 @@ void DrawReveal::addPills() {
     content_->addText(text(draw_texts::cannotGrow), lineStyle, {240, 550});
     const auto lead = content_->addText(text(draw_texts::becamePills), lineStyle, {180, 580});
     content_->addText(fmt::format("{}x{}", text(draw_texts::pill), draw_.duplicate->addExpPillNum),
-                      {.size = 22, .color = {0, 120, 0}, .bold = true},
+                      {.size = 22, .color = color::fern, .bold = true},
                       {lead->bounds().right() + 4, 580, ReferencePoint::CenterLeft});
 }
 

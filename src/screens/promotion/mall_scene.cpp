@@ -12,28 +12,46 @@
 
 namespace palace::promotion {
 
+namespace {
+
+constexpr Point recruitButton{240, 687};
+// The frame
+constexpr Point titleAt{240, 40};
+constexpr Point backButton{440, 42};
+constexpr Point firstTab{89, 134};
+constexpr double tabStep = 103;
+constexpr Point frameAt{240, 438};
+// The gold held, at the top right
+constexpr double goldY = 90;
+constexpr Point goldBox{345, goldY};
+constexpr Point goldIcon{288, goldY};
+constexpr Place goldAmount{310, goldY, ReferencePoint::CenterLeft};
+constexpr TextStyle goldStyle{.size = 22, .color = color::amber, .bold = true};
+
+}  // namespace
+
 MallScene::MallScene(Parent parent, Game& game) : Screen(parent, game) {
     const bool isGuided = game.help.isOpen(2);
     addBackdrop(*this, "image/bigBackGround/bg2.jpg");
     tiers_ = add<TierStrip>(game, isGuided);
-    addButton(game, *this, "image/mall/examination/naxian.png", {240, 687}, [this] { recruit(); });
+    addButton(game, *this, "image/mall/examination/naxian.png", recruitButton, [this] { recruit(); });
     addFrame();
     if (isGuided) help::help2_2(game);
     noticeView(game);
 }
 
 void MallScene::addFrame() {
-    addImage("image/mall/backGround/titel.png", {240, 40});
-    addButton(game_, *this, "image/back1.png", {440, 42}, [this] { gotoScene(game_, scene::hub); });
+    addImage("image/mall/backGround/titel.png", titleAt);
+    addButton(game_, *this, "image/back1.png", backButton, [this] { gotoScene(game_, scene::hub); });
     const auto openGallery = [this] { goInto(game_, way::gallery, {.flag = GalleryParams::Shows::Ministers}); };
     addTabBar(game_, *this,
               {.tabs = {{"image/mall/button/keju.png"}, {"image/mall/button/tujian.png", openGallery}},
-               .first = {89, 134},
-               .step = 103});
-    addImage("image/bigBackGround/frame.png", {240, 438});
-    addImage("image/mall/backGround/box3.png", {345, 90});
-    addImage("image/common/bigGold.png", {288, 90});
-    goldText_ = addText("", {.size = 22, .color = color::amber, .bold = true}, {310, 90, ReferencePoint::CenterLeft});
+               .first = firstTab,
+               .step = tabStep});
+    addImage("image/bigBackGround/frame.png", frameAt);
+    addImage("image/mall/backGround/box3.png", goldBox);
+    addImage("image/common/bigGold.png", goldIcon);
+    goldText_ = addText("", goldStyle, goldAmount);
     refreshGold();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/boxes/frame.h"
 #include "ui/boxes/modal_box.h"
+#include "ui/common/palette.h"
 #include "ui/touch_mask.h"
 #include "ui/view.h"
 
@@ -17,7 +18,7 @@ constexpr double dialogHeight = 260;
 Handle<Group> showCheckingOverlay(Game& game, Group& parent, const StoreTexts& texts) {
     auto overlay = parent.addGroup();
     addBlocker(*overlay, veilAlpha);
-    overlay->addText(game.gString[texts.checking()], {.size = 32, .color = {0, 255, 0}, .bold = true}, screenCenter);
+    overlay->addText(game.gString[texts.checking()], {.size = 32, .color = color::lime, .bold = true}, screenCenter);
     return overlay;
 }
 

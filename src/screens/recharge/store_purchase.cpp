@@ -81,7 +81,7 @@ const StoreTraits googlePlay{
     .showsActivity = false,
     .notAllowed = {"googlePurchase", 12},
     .transactionTitle = {"googlePurchase", 11},
-    .lineColor = {225, 229, 160},
+    .lineColor = color::primrose,
     .describe = describeForGooglePlay,
 };
 

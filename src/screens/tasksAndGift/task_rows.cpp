@@ -19,6 +19,31 @@ constexpr double buttonX = 395;
 constexpr TextStyle titleStyle{.size = 26, .color = color::walnut, .bold = true};
 constexpr TextStyle noteStyle{.size = 21, .color = color::umber, .bold = true};
 constexpr auto fromLeft = ReferencePoint::CenterLeft;
+constexpr TextStyle progressStyle{.size = 22, .bold = true};
+constexpr TextStyle etiquetteStyle{.size = 22, .color = color::jade, .bold = true};
+constexpr TextStyle rewardStyle{.size = 18, .color = color::umber, .bold = true};
+constexpr Size claimSheetFrame{146, 56};
+/// After a title, its progress or its condition.
+constexpr double toNote = 6;
+/// After a label, the first reward.
+constexpr double toRewards = 4;
+// Within a task's row, from its top
+constexpr Place rowBackground{240, 0, ReferencePoint::TopCenter};
+constexpr Point rowIcon{70, 55};
+constexpr double rowTextX = 118;
+constexpr double rowTitleY = 32;
+constexpr Point rowRewards{rowTextX, 82};
+constexpr Point rowButton{buttonX, 40};
+// Within the main quest's box, from its top
+constexpr Point questHeading{240, 28};
+constexpr double questTitleY = 72;
+constexpr double questTextX = 45;
+constexpr double questRewardsX = 85;
+constexpr double questRewardsY = 146;
+constexpr double questRewardsOverEtiquetteY = 136;
+constexpr double questRewardStep = 85;
+constexpr Point questEtiquette{questTextX, 200};
+constexpr Point questButton{buttonX, 140};
 
 template <class Row>
 std::string nameIn(const Table<Row>& table, int id) {
@@ -27,7 +52,7 @@ std::string nameIn(const Table<Row>& table, int id) {
 }
 
 void addClaimButton(Game& game, Group& parent, Point center, Callback onClaim) {
-    parent.addSprite(SpriteSheet::grid("image/task/other/sheet1.png", {146, 56}, 2, 6), {.time = 700ms}, center)
+    parent.addSprite(SpriteSheet::grid("image/task/other/sheet1.png", claimSheetFrame, 2, 6), {.time = 700ms}, center)
         ->play();
     addButton(game, parent, "image/task/button/get.png", center, std::move(onClaim));
 }
@@ -39,8 +64,8 @@ void addClaimedStamp(Group& parent, Point center) {
 void addRewardStrip(Game& game, Group& parent, TextId label, const std::vector<AwardCard>& rewards, Point start) {
     constexpr double iconWidth = 40;
     constexpr double gap = 20;
-    constexpr TextStyle style{.size = 18, .color = color::umber, .bold = true};
-    double x = parent.addText(game.gString[label], style, {start, fromLeft})->bounds().right() + 4;
+    constexpr TextStyle style = rewardStyle;
+    double x = parent.addText(game.gString[label], style, {start, fromLeft})->bounds().right() + toRewards;
     for (const AwardCard& reward : rewards | std::views::take(2)) {
         addRewardIcon(game, parent, reward, iconWidth, {x + iconWidth / 2, start.y});
         const auto count = parent.addText(fmt::format("x{}", reward.count), style, {x + iconWidth, start.y, fromLeft});
@@ -49,7 +74,7 @@ void addRewardStrip(Game& game, Group& parent, TextId label, const std::vector<A
 }
 
 void addRowButton(Game& game, Group& parent, TaskList list, const TaskRow& row, Callback onClaim) {
-    constexpr Point center{buttonX, 40};
+    constexpr Point center = rowButton;
     if (row.haveGet) return addClaimedStamp(parent, center);
     if (row.isReached()) return addClaimButton(game, parent, center, std::move(onClaim));
     if (list == TaskList::Growth) {
@@ -63,7 +88,7 @@ void addRowButton(Game& game, Group& parent, TaskList list, const TaskRow& row, 
 
 std::string goalName(const Tables& tables, const MainQuest& quest) {
     switch (quest.kind) {
-        case QuestKind::KingLevel: return fmt::format("{}級", quest.goal);
+        case QuestKind::KingLevel: return std::to_string(quest.goal) + "級";
         case QuestKind::ConsortTitle: return nameIn(tables.concubineTitles, quest.goal);
         case QuestKind::OfficeGrade: return nameIn(tables.ministerOfficerLevel, quest.goal);
     }
@@ -71,16 +96,15 @@ std::string goalName(const Tables& tables, const MainQuest& quest) {
 }
 
 void addQuestRewards(Game& game, Group& parent, const MainQuest& quest) {
-    Point center{85, quest.etiquette > 0 ? 136.0 : 146.0};
+    Point center{questRewardsX, quest.etiquette > 0 ? questRewardsOverEtiquetteY : questRewardsY};
     for (const AwardCard& reward : quest.rewards) {
         CardOptions card = awardCardOptions(game, reward);
         card.name = fmt::format("x{}", reward.count);
         newHead(game, parent, card, center)->setScale(0.75);
-        center.x += 85;
+        center.x += questRewardStep;
     }
     if (quest.etiquette <= 0) return;
-    parent.addText(fmt::format("蘇婉卿禮儀值：+{}", quest.etiquette), {.size = 22, .color = color::jade, .bold = true},
-                   {45, 200, fromLeft});
+    parent.addText("蘇婉卿禮儀值：+" + std::to_string(quest.etiquette), etiquetteStyle, {questEtiquette, fromLeft});
 }
 
 }  // namespace
@@ -90,26 +114,27 @@ void drawTaskRow(Game& game, Group& parent, TaskList list, const TaskRow& row, C
     const bool isDaily = list == TaskList::Daily;
     const TaskTypeRow* type = (isDaily ? tables.dailyTask : tables.growUpGift).find(row.type);
 
-    parent.addImage("image/task/backGround/row.png", {240, 0, ReferencePoint::TopCenter});
-    if (type) parent.addImage(fmt::format("image/task/img/{}.png", type->imgId), {70, 55});
-    const auto title = parent.addText(type ? type->name : "", titleStyle, {118, 32, fromLeft});
-    parent.addText(fmt::format("({}/{})", row.progress, row.target),
-                   {.size = 22, .color = row.isReached() ? color::jade : color::brick, .bold = true},
-                   {title->bounds().right() + 6, 32, fromLeft});
-    addRewardStrip(game, parent, isDaily ? texts::dailyReward : texts::growthReward, row.rewards, {118, 82});
+    parent.addImage("image/task/backGround/row.png", rowBackground);
+    if (type) parent.addImage(fmt::format("image/task/img/{}.png", type->imgId), rowIcon);
+    const auto title = parent.addText(type ? type->name : "", titleStyle, {rowTextX, rowTitleY, fromLeft});
+    TextStyle progress = progressStyle;
+    progress.color = row.isReached() ? color::jade : color::brick;
+    parent.addText(fmt::format("({}/{})", row.progress, row.target), progress,
+                   {title->bounds().right() + toNote, rowTitleY, fromLeft});
+    addRewardStrip(game, parent, isDaily ? texts::dailyReward : texts::growthReward, row.rewards, rowRewards);
     addRowButton(game, parent, list, row, std::move(onClaim));
 }
 
 void drawMainQuest(Game& game, Group& parent, const MainQuest& quest, bool isFinished, Callback onClaim) {
-    parent.addImage("image/task/backGround/quest.png", {240, 0, ReferencePoint::TopCenter});
-    parent.addImage("image/task/backGround/zhuxianrenwuText.png", {240, 28});
+    parent.addImage("image/task/backGround/quest.png", rowBackground);
+    parent.addImage("image/task/backGround/zhuxianrenwuText.png", questHeading);
     const std::string name = nameIn(game.gSetting.get<TaskTables>().mainTask, static_cast<int>(quest.kind));
-    const auto title = parent.addText(name, titleStyle, {45, 72, fromLeft});
+    const auto title = parent.addText(name, titleStyle, {questTextX, questTitleY, fromLeft});
     parent.addText("(達到" + goalName(game.gSetting, quest) + ")", noteStyle,
-                   {title->bounds().right() + 6, 72, fromLeft});
+                   {title->bounds().right() + toNote, questTitleY, fromLeft});
     addQuestRewards(game, parent, quest);
 
-    constexpr Point center{buttonX, 140};
+    constexpr Point center = questButton;
     if (isFinished) return addClaimedStamp(parent, center);
     if (quest.isReached) return addClaimButton(game, parent, center, std::move(onClaim));
     parent.addText(game.gString[texts::notReached], noteStyle, center);

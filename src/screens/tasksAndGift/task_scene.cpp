@@ -1,7 +1,5 @@
 #include "screens/tasksAndGift/task_scene.h"
 
-#include <fmt/format.h>
-
 #include "help/steps.h"
 #include "screens/tasksAndGift/rising_awards.h"
 #include "screens/tasksAndGift/task_rows.h"
@@ -18,6 +16,20 @@ namespace palace::tasks {
 namespace {
 
 constexpr double pageLabelY = 758;
+constexpr Point titleAt{240, 40};
+constexpr Point previousArrow{180, pageLabelY};
+constexpr Point nextArrow{300, pageLabelY};
+constexpr Point frameAt{240, 438};
+constexpr Point backButton{440, 42};
+constexpr double goldY = 120;
+constexpr Point goldIcon{335, goldY};
+constexpr Place goldAmount{357, goldY, ReferencePoint::CenterLeft};
+constexpr TextStyle goldStyle{.size = 24, .color = color::amber, .bold = true};
+constexpr Point firstTab{85, 120};
+constexpr double tabStep = 120;
+constexpr double listTop = 150;
+constexpr double listHeight = 585;
+constexpr double listBottomPadding = 6;
 
 }  // namespace
 
@@ -29,13 +41,13 @@ TaskScene::TaskScene(Parent parent, Game& game) : Screen(parent, game) {
 }
 
 void TaskScene::addFrame() {
-    addImage("image/task/backGround/title.png", {240, 40});
-    addImage("image/common/other/nextL.png", {180, pageLabelY});
-    addImage("image/common/other/nextR.png", {300, pageLabelY});
-    addImage("image/bigBackGround/frame.png", {240, 438});
-    addButton(game_, *this, "image/fanhui.png", {440, 42}, [this] { leave(); });
-    addImage("image/common/bigGold.png", {335, 120});
-    gold_ = addText("", {.size = 24, .color = color::amber, .bold = true}, {357, 120, ReferencePoint::CenterLeft});
+    addImage("image/task/backGround/title.png", titleAt);
+    addImage("image/common/other/nextL.png", previousArrow);
+    addImage("image/common/other/nextR.png", nextArrow);
+    addImage("image/bigBackGround/frame.png", frameAt);
+    addButton(game_, *this, "image/fanhui.png", backButton, [this] { leave(); });
+    addImage("image/common/bigGold.png", goldIcon);
+    gold_ = addText("", goldStyle, goldAmount);
     refreshGold();
 }
 
@@ -76,14 +88,14 @@ void TaskScene::showTab(TaskList list, PagedListOptions options) {
               {.tabs = {{"image/task/button/dayGift.png", [this] { showDailyTab(); }},
                         {"image/task/button/growGift.png", [this] { showGrowthTab(); }}},
                .current = static_cast<std::size_t>(list),
-               .first = {85, 120},
-               .step = 120});
-    options.top = 150;
-    options.height = 585;
+               .first = firstTab,
+               .step = tabStep});
+    options.top = listTop;
+    options.height = listHeight;
     options.count = board().rows(list).size();
     options.rowStep = rowStep;
-    options.bottomPadding = 6;
-    options.pageText = Point{240, pageLabelY};
+    options.bottomPadding = listBottomPadding;
+    options.pageText = Point{screenCenter.x, pageLabelY};
     options.drawRow = [this, list](Group& row, std::size_t index) {
         drawTaskRow(game_, row, list, board().rows(list).at(index), [this, list, index] { claim(list, index); });
     };
@@ -91,7 +103,7 @@ void TaskScene::showTab(TaskList list, PagedListOptions options) {
 }
 
 void TaskScene::showEmptyPanel(TextId line, double y) {
-    alterViewOfNullMan(game_, *tab_, {.str = {text(line)}, .center = {240, y}});
+    alterViewOfNullMan(game_, *tab_, {.str = {text(line)}, .center = {screenCenter.x, y}});
 }
 
 void TaskScene::claim(TaskList list, std::size_t index) {
@@ -111,7 +123,7 @@ void TaskScene::claimQuest() {
 void TaskScene::onQuestClaimed(const QuestClaim& claim) {
     refresh();
     bounceOff(game_, claim.awards, whileShown([this, claim] {
-                  if (claim.etiquette > 0) prompt(game_, fmt::format("蘇婉卿禮儀值 +{}", claim.etiquette));
+                  if (claim.etiquette > 0) prompt(game_, "蘇婉卿禮儀值 +" + std::to_string(claim.etiquette));
                   if (claim.closedChapter) help::help7_4(game_);
               }));
 }

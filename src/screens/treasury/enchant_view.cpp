@@ -9,11 +9,44 @@
 #include "ui/animations.h"
 #include "ui/boxes/toast.h"
 #include "ui/cards/card.h"
+#include "ui/common/palette.h"
 #include "ui/pieces/progress_bar.h"
 
 namespace palace::treasury {
 
 namespace {
+
+constexpr Point rulesButton{436, 176};
+// The progress to the next stage
+constexpr Point progressTitle{76, 470};
+constexpr Point progressNote{128, 471};
+constexpr double barY = 502;
+constexpr Point barValue{240, barY};
+constexpr TextStyle noteStyle{.size = 23, .color = color::apricot};
+constexpr TextStyle barValueStyle{.size = 21, .bold = true};
+// Today's enchantment beside the next
+constexpr Point sheet{240, 606};
+constexpr Point afterLabel{345, 546};
+constexpr double mainFigureY = 592;
+constexpr double extraFigureY = 640;
+constexpr double currentX = 78;
+constexpr double nextX = 288;
+constexpr Point extraQuestion{140, 644};
+constexpr Point extraNote{174, 632};
+constexpr Point extraNoteSecondLine{174, 656};
+constexpr TextStyle afterStyle{.size = 24, .color = color::ivory, .bold = true};
+// The materials, each in a slot
+constexpr double firstSlotX = 68;
+constexpr double secondSlotX = 412;
+constexpr Point slotHead{0, -12};
+constexpr Point slotCount{0, 37};
+// The question before a reroll, from the top of its box
+constexpr Point rerollWarning{76, 66};
+constexpr double rerollLineWidth = 370;
+constexpr double rerollFirstX = 170;
+constexpr double rerollStep = 140;
+constexpr double rerollSlotY = 178;
+constexpr double rerollTitleY = 252;
 
 std::string_view mainAttributeLabel(int kind) {
     constexpr std::array<std::string_view, goodsKinds> labels{"攻擊力:", "防御力:", "統兵力:"};
@@ -26,7 +59,7 @@ EnchantView::EnchantView(Parent parent, Game& game, const ForgeParams& params)
     : ForgeView(parent, game, params, GoodsView::Enchanting), panel_(addGroup()) {
     createDataGroup();
     addControls();
-    addSilentButton(*this, buttonImages("rules"), {436, 176}, [this] {
+    addSilentButton(*this, buttonImages("rules"), rulesButton, [this] {
         showRules({"1.消耗相應材料可以對裝備進行附魔；", "2.附魔等級每提升10級可以解鎖或強化",
                    "附加屬性，并大幅度提升主屬性；", "3.消耗相應的材料可以對附加屬性重洗；",
                    "4.分解裝備可得到附魔材料。"});
@@ -43,12 +76,12 @@ void EnchantView::createDataGroup() {
 
 void EnchantView::addProgress() {
     const int step = piece().sagecraft.level % enchantStageLevels;
-    addLine(*panel_, "附魔", {.size = 30, .color = color::amber, .bold = true}, {76, 470});
-    addLine(*panel_, "(每附魔10次，屬性額外+10%)", {.size = 23, .color = color::apricot}, {128, 471});
-    create_progressBar_bg(*panel_, {.x = 76, .y = 502});
+    addLine(*panel_, "附魔", styles::name, progressTitle);
+    addLine(*panel_, "(每附魔10次，屬性額外+10%)", noteStyle, progressNote);
+    create_progressBar_bg(*panel_, {.x = 76, .y = barY});
     create_progressBar(*panel_,
-                       {.x = 80, .y = 502, .width = 320, .xScale = static_cast<double>(step) / enchantStageLevels});
-    panel_->addText(fmt::format("{}/{}", step, enchantStageLevels), {.size = 21, .bold = true}, {240, 502});
+                       {.x = 80, .y = barY, .width = 320, .xScale = static_cast<double>(step) / enchantStageLevels});
+    panel_->addText(fmt::format("{}/{}", step, enchantStageLevels), barValueStyle, barValue);
 }
 
 void EnchantView::addComparison() {
@@ -57,28 +90,30 @@ void EnchantView::addComparison() {
     const EnchantEffectRow* const effect = tables().enchanting_sType.find(current.extraKind);
     const bool showsExtra = next.extraValue > 0;
 
-    panel_->addImage("image/treasure/other/enchantSheet.png", {240, 606});
-    panel_->addText("(附魔后)", {.size = 24, .color = color::ivory, .bold = true}, {345, 546});
+    panel_->addImage("image/treasure/other/enchantSheet.png", sheet);
+    panel_->addText("(附魔后)", afterStyle, afterLabel);
     const auto addColumn = [&](const Sagecraft& craft, double x, Color valueColor) {
-        addFigure(*panel_, mainAttributeLabel(config().typeId), fmt::format("+{}%", craft.percent), {x, 592},
+        addFigure(*panel_, mainAttributeLabel(config().typeId), fmt::format("+{}%", craft.percent), {x, mainFigureY},
                   figureStyle(valueColor));
         if (showsExtra)
-            addFigure(*panel_, effect ? effect->name : "", extraValueText(craft), {x, 640}, figureStyle(valueColor));
+            addFigure(*panel_, effect ? effect->name : "", extraValueText(craft), {x, extraFigureY},
+                      figureStyle(valueColor));
     };
-    addColumn(current, 78, color::jade);
-    addColumn(next, 288, color::magenta);
+    addColumn(current, currentX, color::jade);
+    addColumn(next, nextX, color::magenta);
     if (showsExtra) return;
 
-    panel_->addImage("image/treasure/other/question.png", {140, 644});
-    addLine(*panel_, "附魔10次后", labelStyle, {174, 632});
-    addLine(*panel_, "隨機解鎖一個附加屬性", labelStyle, {174, 656});
+    panel_->addImage("image/treasure/other/question.png", extraQuestion);
+    addLine(*panel_, "附魔10次后", labelStyle, extraNote);
+    addLine(*panel_, "隨機解鎖一個附加屬性", labelStyle, extraNoteSecondLine);
 }
 
 void EnchantView::addControls() {
     const bool isCapped = isEnchantCapped(tables(), piece());
     const ItemCounts cost = enchantCost(tables(), piece());
-    if (!isCapped) slots_.push_back(addSlot(*panel_, cost.front(), {68, circleCenter.y}));
-    if (!isCapped && cost.back().count > 0) slots_.push_back(addSlot(*panel_, cost.back(), {412, circleCenter.y}));
+    if (!isCapped) slots_.push_back(addSlot(*panel_, cost.front(), {firstSlotX, circleCenter.y}));
+    if (!isCapped && cost.back().count > 0)
+        slots_.push_back(addSlot(*panel_, cost.back(), {secondSlotX, circleCenter.y}));
 
     buttons_ = panel_->addGroup();
     addButton(game_, *buttons_, buttonImages("reroll", piece().sagecraft.extraValue <= 0 || !hasMaterials()),
@@ -91,10 +126,10 @@ Handle<Group> EnchantView::addSlot(Group& parent, const ItemCount& need, Point c
     const Amount owned = player().treasure.count(need.item);
     auto slot = parent.addGroup(center);
     slot->addImage("image/treasure/other/slot.png");
-    newHead(game_, *slot, {.typeID = AwardType::Item, .sizeID = CardSize::Small, .setID = need.item}, {0, -12})
+    newHead(game_, *slot, {.typeID = AwardType::Item, .sizeID = CardSize::Small, .setID = need.item}, slotHead)
         ->setScale(0.66);
     slot->addText(fmt::format("{}/{}", owned, need.count),
-                  {.size = 23, .color = owned > need.count ? color::jade : color::brick, .bold = true}, {0, 37});
+                  {.size = 23, .color = owned > need.count ? color::jade : color::brick, .bold = true}, slotCount);
     return slot;
 }
 
@@ -121,12 +156,12 @@ void EnchantView::rerollConfirmBox() {
     });
     const double top = box->frame().area().y;
     addFlowingRuns(*box, {{"重洗之后附加屬性類型將會改變!", color::ivory}, {"需道具消耗:", color::amber}},
-                   {76, top + 66}, 370);
-    double x = 170;
+                   rerollWarning + Point{0, top}, rerollLineWidth);
+    double x = rerollFirstX;
     for (const ItemCount& need : enchantCost(tables(), piece())) {
-        addSlot(*box, need, {x, top + 178});
-        box->addText(tables().treasure.at(need.item).title, lightStyle, {x, top + 252});
-        x += 140;
+        addSlot(*box, need, {x, top + rerollSlotY});
+        box->addText(tables().treasure.at(need.item).title, lightStyle, {x, top + rerollTitleY});
+        x += rerollStep;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "screens/treasury/parts.h"
 #include "ui/animations.h"
 #include "ui/cards/card.h"
+#include "ui/common/palette.h"
 #include "ui/list/tab_bar.h"
 
 namespace palace::treasury {
@@ -56,7 +57,7 @@ void ForgeView::addPiece(Group& panel) {
     newHead(game_, panel, card, circleCenter)->setScale(0.5);
     const Point name = circleCenter + Point{0, 106};
     panel.addImage("image/treasure/other/nameStrip.png", name);
-    panel.addText(config().name, {.size = 30, .color = color::amber, .bold = true}, name);
+    panel.addText(config().name, styles::name, name);
 }
 
 void ForgeView::showRules(const std::vector<std::string>& lines) {

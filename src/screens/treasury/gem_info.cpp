@@ -9,22 +9,31 @@ namespace palace::treasury {
 
 namespace {
 
+// The sheet of a gem, from the top of its box
+constexpr Place sheetAt{240, 44, ReferencePoint::TopCenter};
+constexpr Point card{128, 130};
+constexpr double textX = 200;
+constexpr double nameY = 76;
+constexpr double levelY = 110;
+constexpr double attributesY = 140;
+constexpr Place materialNote{74, 256, ReferencePoint::TopLeft};
+constexpr TextStyle materialStyle{.size = 22, .color = color::crimson, .wrapWidth = 332};
+
 void addSheet(Game& game, Group& sheet, const Gem& gem) {
     namespace info = texts::gem_info;
-    constexpr double x = 200;
-    sheet.addImage("image/treasure/other/gemSheet.png", {240, 44, ReferencePoint::TopCenter});
-    addGemCard(game, sheet, gem, {128, 130})->setScale(1.2);
-    addLine(sheet, gem.name + kindLabel(game, gem, info::kind), nameStyle, {x, 76});
-    addFigure(sheet, game.gString[info::level], std::to_string(gem.level), {x, 110}, figureStyle());
-    addGemAttributes(game, sheet, gem, {x, 140},
+    constexpr double x = textX;
+    sheet.addImage("image/treasure/other/gemSheet.png", sheetAt);
+    addGemCard(game, sheet, gem, card)->setScale(1.2);
+    addLine(sheet, gem.name + kindLabel(game, gem, info::kind), nameStyle, {x, nameY});
+    addFigure(sheet, game.gString[info::level], std::to_string(gem.level), {x, levelY}, figureStyle());
+    addGemAttributes(game, sheet, gem, {x, attributesY},
                      {.label = EffectLabel::NameAndPlus,
                       .mainAttribute = info::mainAttribute,
                       .extras = info::extras,
                       .beforeOpeningLevel = info::beforeOpeningLevel,
                       .afterOpeningLevel = info::afterOpeningLevel});
     if (gem.kind != materialGemKind) return;
-    sheet.addText(game.gString[info::onlyMaterial], {.size = 22, .color = color::crimson, .wrapWidth = 332},
-                  {74, 256, ReferencePoint::TopLeft});
+    sheet.addText(game.gString[info::onlyMaterial], materialStyle, materialNote);
 }
 
 }  // namespace

@@ -15,6 +15,23 @@ namespace palace::treasury {
 
 namespace {
 
+// The sheet of a piece, from the top of its box
+constexpr Place sheetAt{240, 44, ReferencePoint::TopCenter};
+constexpr Point card{128, 130};
+constexpr Point exclusiveNote{128, 215};
+constexpr double textX = 198;
+constexpr double nameY = 78;
+constexpr double levelY = 116;
+constexpr double attributeY = 148;
+constexpr double extraY = 180;
+constexpr double toBonus = 4;
+constexpr double detailX = 74;
+constexpr double detailTop = 256;
+constexpr double detailStep = 24;
+constexpr TextStyle exclusiveStyle{.size = 22, .color = color::crimson};
+constexpr TextStyle detailStyle{.size = 23, .color = color::umber};
+constexpr TextStyle bonusStyle{.size = 24, .color = color::magenta, .bold = true};
+
 /// Holds one view of a piece at a time: the attribute panel, or one of the forge's two.
 class GoodsOverlay : public View {
 public:
@@ -50,7 +67,7 @@ private:
 
         const auto box = addTitledBox(game_, *this, "goodsInfo", buttons.empty() ? 340 : 400, [this] { closePanel(); });
         const auto sheet = box->addGroup({0, box->frame().area().y});
-        sheet->addImage("image/treasure/other/goodsSheet.png", {240, 44, ReferencePoint::TopCenter});
+        sheet->addImage("image/treasure/other/goodsSheet.png", sheetAt);
         addIdentity(*sheet, piece);
         addAttributes(*sheet, piece);
         addBoxButtons(game_, *box, buttons);
@@ -59,31 +76,31 @@ private:
     void addIdentity(Group& sheet, const Goods& piece) {
         const GoodsRow& config = tables().goods.at(piece.id);
         newHead(game_, sheet, {.typeID = AwardType::Goods, .setID = piece.id, .enchantingLv = piece.sagecraft.level},
-                {128, 130});
-        addLine(sheet, config.name, nameStyle, {198, 78});
+                card);
+        addLine(sheet, config.name, nameStyle, {textX, nameY});
         if (config.exclusiveId) {
-            sheet.addText("(" + tables().minister.at(*config.exclusiveId).name + "專屬)",
-                          {.size = 22, .color = color::crimson}, {128, 215});
+            sheet.addText("(" + tables().minister.at(*config.exclusiveId).name + "專屬)", exclusiveStyle,
+                          exclusiveNote);
         }
-        double y = 256;
+        double y = detailTop;
         for (const std::string& line : config.detail) {
-            addLine(sheet, line, {.size = 23, .color = color::umber}, {74, y});
-            y += 24;
+            addLine(sheet, line, detailStyle, {detailX, y});
+            y += detailStep;
         }
     }
 
     void addAttributes(Group& sheet, const Goods& piece) {
-        constexpr double x = 198;
+        constexpr double x = textX;
         const GoodsRow& config = tables().goods.at(piece.id);
         const Amount base = baseAttribute(tables(), piece);
         const Amount bonus = floorToAmount(static_cast<double>(base) * piece.sagecraft.percent / 100);
-        constexpr TextStyle bonusStyle{.size = 24, .color = color::magenta, .bold = true};
 
-        addFigure(sheet, text(texts::panel::level), std::to_string(piece.level), {x, 116}, figureStyle());
+        addFigure(sheet, text(texts::panel::level), std::to_string(piece.level), {x, levelY}, figureStyle());
         const auto value = addFigure(sheet, text(texts::panel::attribute[config.typeId]), std::to_string(base),
-                                     {x, 148}, figureStyle());
-        if (bonus > 0) addLine(sheet, fmt::format("+{}", bonus), bonusStyle, {value->bounds().right() + 4, 148});
-        if (config.star >= leastEnchantStar) addExtraAttribute(sheet, piece.sagecraft, {x, 180});
+                                     {x, attributeY}, figureStyle());
+        if (bonus > 0)
+            addLine(sheet, fmt::format("+{}", bonus), bonusStyle, {value->bounds().right() + toBonus, attributeY});
+        if (config.star >= leastEnchantStar) addExtraAttribute(sheet, piece.sagecraft, {x, extraY});
     }
 
     void addExtraAttribute(Group& sheet, const Sagecraft& craft, Point start) {

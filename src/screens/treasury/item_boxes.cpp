@@ -9,32 +9,56 @@
 #include "ui/boxes/toast.h"
 #include "ui/cards/award_reveal.h"
 #include "ui/cards/card.h"
+#include "ui/common/palette.h"
 #include "ui/pieces/ornaments.h"
 
 namespace palace::treasury {
 
 namespace {
 
+// A recipe, from the top of its box
+constexpr Place recipeSheet{240, 44, ReferencePoint::TopCenter};
+constexpr Point product{240, 124};
+constexpr Point plus{240, 208};
+constexpr Point recipeHeading{240, 244};
+constexpr double materialsY = 318;
+constexpr double materialStep = 160;
+// From a material's centre
+constexpr Point toMaterialTitle{0, 64};
+constexpr Point toMaterialCount{0, 88};
+// The box that uses an item, from its top
+constexpr Point itemPicture{118, 112};
+constexpr double itemTextX = 182;
+constexpr double itemTitleY = 76;
+constexpr double itemHeldY = 108;
+constexpr double itemDetailY = 126;
+constexpr TextStyle heldStyle{.size = 24, .color = color::willow};
+constexpr TextStyle detailStyle{.size = 22, .color = color::apricot, .wrapWidth = 230};
+// An equipment's card, from its centre
+constexpr Size goodsPicture{103, 119};
+constexpr Point stars{-44, 40};
+constexpr Size propPicture{86, 81};
+
 void addMaterial(const Game& game, Group& panel, const ItemCount& need, Point center) {
-    constexpr Color covered{15, 64, 0};
-    constexpr Color lacking{160, 20, 20};
+    constexpr Color covered = color::forest;
+    constexpr Color lacking = color::garnet;
     const Amount held = game.rt.data.treasure.count(need.item);
     addItemPicture(panel, need.item, center);
-    panel.addText(game.gSetting.treasure.at(need.item).title, labelStyle, center + Point{0, 64});
+    panel.addText(game.gSetting.treasure.at(need.item).title, labelStyle, center + toMaterialTitle);
     panel.addText(fmt::format("{}/{}", held, need.count),
-                  {.size = 24, .color = held >= need.count ? covered : lacking, .bold = true}, center + Point{0, 88});
+                  {.size = 24, .color = held >= need.count ? covered : lacking, .bold = true},
+                  center + toMaterialCount);
 }
 
 void addRecipe(const Game& game, Group& panel, int itemId, const Recipe& recipe) {
-    constexpr double step = 160;
-    panel.addImage("image/treasure/other/recipeSheet.png", {240, 44, ReferencePoint::TopCenter});
-    panel.addImage(fmt::format("image/treasure/other/{}.png", itemId), {240, 124});
-    panel.addImage("image/treasure/other/plus.png", {240, 208});
-    panel.addText(game.gString[texts::bag::recipeHeading], nameStyle, {240, 244});
-    double x = 240 - step * static_cast<double>(std::ssize(recipe.materials) - 1) / 2;
+    panel.addImage("image/treasure/other/recipeSheet.png", recipeSheet);
+    panel.addImage(fmt::format("image/treasure/other/{}.png", itemId), product);
+    panel.addImage("image/treasure/other/plus.png", plus);
+    panel.addText(game.gString[texts::bag::recipeHeading], nameStyle, recipeHeading);
+    double x = screenCenter.x - materialStep * static_cast<double>(std::ssize(recipe.materials) - 1) / 2;
     for (const ItemCount& need : recipe.materials) {
-        addMaterial(game, panel, need, {x, 318});
-        x += step;
+        addMaterial(game, panel, need, {x, materialsY});
+        x += materialStep;
     }
 }
 
@@ -42,8 +66,8 @@ void revealEquipment(Game& game, int goodsId) {
     const GoodsRow& config = game.gSetting.goods.at(goodsId);
     const auto card = newHead(game, topLayer(game), {.name = config.name});
     card->clear();
-    card->addImage(fmt::format("image/treasure/goods/{}.jpg", goodsId), {103, 119}, {0, 0});
-    createStarGroup(*card, {.starLevel = config.star})->setPosition({-44, 40});
+    card->addImage(fmt::format("image/treasure/goods/{}.jpg", goodsId), goodsPicture, {0, 0});
+    createStarGroup(*card, {.starLevel = config.star})->setPosition(stars);
     card->setReferencePoint(ReferencePoint::Center);
     awardBox(game, *card);
 }
@@ -52,7 +76,7 @@ void revealEquipment(Game& game, int goodsId) {
 
 void addItemPicture(Group& parent, int pictureId, Point center) {
     parent.addImage("image/treasure/other/mount.png", center);
-    parent.addImage(fmt::format("image/treasure/prop/{}.png", pictureId), {86, 81}, center);
+    parent.addImage(fmt::format("image/treasure/prop/{}.png", pictureId), propPicture, center);
 }
 
 void useCountBox(Game& game, Group& parent, int itemId, const std::function<void(Amount)>& onUse) {
@@ -60,12 +84,10 @@ void useCountBox(Game& game, Group& parent, int itemId, const std::function<void
     const Amount held = game.rt.data.treasure.count(itemId);
     const auto box = addTitledBox(game, parent, "useItem", 290);
     const double top = box->frame().area().y;
-    addItemPicture(*box, itemId, {118, top + 112});
-    addLine(*box, item.title, {.size = 30, .color = color::amber, .bold = true}, {182, top + 76});
-    addLine(*box, game.gString[texts::bag::held] + std::to_string(held), {.size = 24, .color = color::willow},
-            {182, top + 108});
-    box->addText(item.detail3, {.size = 22, .color = color::apricot, .wrapWidth = 230},
-                 {182, top + 126, ReferencePoint::TopLeft});
+    addItemPicture(*box, itemId, itemPicture + Point{0, top});
+    addLine(*box, item.title, styles::name, {itemTextX, top + itemTitleY});
+    addLine(*box, game.gString[texts::bag::held] + std::to_string(held), heldStyle, {itemTextX, top + itemHeldY});
+    box->addText(item.detail3, detailStyle, {itemTextX, top + itemDetailY, ReferencePoint::TopLeft});
 
     const auto usingUp = [&](Amount count) {
         return [box, onUse, count] {

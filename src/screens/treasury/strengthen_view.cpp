@@ -8,9 +8,33 @@
 
 namespace palace::treasury {
 
+namespace {
+
+/// The three orbs, from the circle's centre.
+constexpr std::array<Point, 3> orbs{{{0, -138}, {-120, 69}, {120, 69}}};
+constexpr Point rulesButton{436, 176};
+// The purse: silver above gold
+constexpr double purseX = 320;
+constexpr double silverY = tabsY - 14;
+constexpr double goldY = tabsY + 10;
+constexpr double toGoldIcon = 14;
+constexpr double toGoldAmount = 32;
+constexpr TextStyle goldStyle{.size = lightStyle.size, .color = color::amber, .bold = true};
+// The figures
+constexpr Point sheet{240, 595};
+constexpr double figuresX = 170;
+constexpr double levelY = 550;
+constexpr double attributeY = 595;
+constexpr double costY = 640;
+/// The question of the one-tap strengthening, from the top of its box.
+constexpr Point question{84, 80};
+constexpr double questionWidth = 340;
+
+}  // namespace
+
 StrengthenView::StrengthenView(Parent parent, Game& game, const ForgeParams& params)
     : ForgeView(parent, game, params, GoodsView::Strengthening) {
-    for (const Point offset : {Point{0, -138}, Point{-120, 69}, Point{120, 69}}) {
+    for (const Point offset : orbs) {
         addImage("image/treasure/other/orb.png", circleCenter + offset);
     }
     panel_ = addGroup();
@@ -20,7 +44,7 @@ StrengthenView::StrengthenView(Parent parent, Game& game, const ForgeParams& par
     addButton(game, *this, buttonImages("oneTap", isAtLimit || player().cost.VIPlv < oneTapVipLevel), leftButton,
               [this] { onOneTapPressed(); });
     addButton(game, *this, buttonImages("strengthen", isAtLimit), rightButton, [this] { onStrengthenPressed(); });
-    addButton(game, *this, buttonImages("rules"), {436, 176}, [this] {
+    addButton(game, *this, buttonImages("rules"), rulesButton, [this] {
         std::vector<std::string> lines;
         for (const TextId line : texts::forge::rules) lines.push_back(text(line));
         showRules(lines);
@@ -35,21 +59,20 @@ void StrengthenView::drawPanel() {
 }
 
 void StrengthenView::addPurse() {
-    constexpr double x = 320;
-    addSilverFigure(*panel_, "", player().king.silver, {x, tabsY - 14}, lightStyle);
-    panel_->addImage("image/common/bigGold.png", {x + 14, tabsY + 10});
-    addLine(*panel_, std::to_string(player().cost.gold), {.size = lightStyle.size, .color = color::amber, .bold = true},
-            {x + 32, tabsY + 10});
+    addSilverFigure(*panel_, "", player().king.silver, {purseX, silverY}, lightStyle);
+    panel_->addImage("image/common/bigGold.png", {purseX + toGoldIcon, goldY});
+    addLine(*panel_, std::to_string(player().cost.gold), goldStyle, {purseX + toGoldAmount, goldY});
 }
 
 void StrengthenView::addFigures() {
-    constexpr double x = 170;
+    constexpr double x = figuresX;
     const Amount bonus = enchantBonus(tables(), piece());
-    panel_->addImage("image/treasure/other/forgeSheet.png", {240, 595});
-    addFigure(*panel_, text(texts::forge::level), std::to_string(piece().level), {x, 550}, figureStyle());
+    panel_->addImage("image/treasure/other/forgeSheet.png", sheet);
+    addFigure(*panel_, text(texts::forge::level), std::to_string(piece().level), {x, levelY}, figureStyle());
     addFigure(*panel_, text(texts::forge::attribute[config().typeId]),
-              std::to_string(baseAttribute(tables(), piece()) + bonus), {x, 595}, figureStyle(attributeColor(bonus)));
-    addSilverFigure(*panel_, text(texts::forge::cost), strengthenCost(tables(), piece()), {x, 640});
+              std::to_string(baseAttribute(tables(), piece()) + bonus), {x, attributeY},
+              figureStyle(attributeColor(bonus)));
+    addSilverFigure(*panel_, text(texts::forge::cost), strengthenCost(tables(), piece()), {x, costY});
 }
 
 bool StrengthenView::refusesAtLimit() {
@@ -85,7 +108,7 @@ void StrengthenView::onOneTapPressed() {
                     {std::to_string(plan.silver), color::willow},
                     {"銀兩，", color::ivory},
                     {"是否一鍵強化？", color::ivory}},
-                   {84, box->frame().area().y + 80}, 340);
+                   question + Point{0, box->frame().area().y}, questionWidth);
 }
 
 void StrengthenView::showSuccess() {

@@ -6,6 +6,7 @@
 #include "screens/treasury/gem_parts.h"
 #include "screens/treasury/parts.h"
 #include "ui/boxes/toast.h"
+#include "ui/common/palette.h"
 
 namespace palace::treasury {
 
@@ -70,7 +71,7 @@ void SynthesisScene::addUpgrading() {
 
 void SynthesisScene::addBench(double top, TextId title, TextId hint) {
     panel_->addImage("image/treasure/other/bench.png", {240, top, ReferencePoint::TopCenter});
-    addLine(*panel_, text(title), {.size = 32, .color = color::amber, .bold = true}, {44, top + 27});
+    addLine(*panel_, text(title), styles::heading, {44, top + 27});
     panel_->addText(text(hint), {.size = 22, .color = color::linen}, {436, top + 28, ReferencePoint::CenterRight});
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double rightEdge = 446;
 constexpr double textX = 120;
-constexpr Color lossRed{255, 96, 80};
+constexpr Color lossRed = color::vermilion;
 
 /// The opponent's line is laid out from the row's right edge.
 void addOpponent(const Texts& strings, Group& row, const Report& report) {

@@ -24,7 +24,7 @@ void openAchievementBanner(Game& game, const std::string& title) {
     banner->addImage("image/strength/achieve/backGround/award.png", {iconSide / 2, 0, ReferencePoint::CenterLeft});
     const auto label = banner->addText(game.gString[achievementReached],
                                        {.size = 25, .color = color::parchment, .bold = true}, {110, 0});
-    banner->addText(title, {.size = 25, .color = {0, 255, 0}, .bold = true},
+    banner->addText(title, {.size = 25, .color = color::lime, .bold = true},
                     {label->bounds().right() + 20, 0, ReferencePoint::CenterLeft});
 
     animations::playSteps(*banner, {{.time = 600ms, .y = 0}, {.time = 500ms, .delay = 1000ms, .y = hiddenY}},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/common/palette.h"
 #include "ui/controls.h"
 
 namespace palace {
@@ -18,7 +19,7 @@ struct AlertOptions {
     std::vector<std::string> text;
     Callback okListener;      ///< runs while the alert is still shown
     Callback cancelListener;  ///< likewise, for cancel and close
-    Color color{236, 216, 216};
+    Color color = palace::color::blush;
     bool isGive = false;  ///< no close button
     bool isNoAudio = false;
     std::optional<double> heightCount;  ///< the frame's height; it also stretches the layout

@@ -43,10 +43,10 @@ Handle<ModalBox> confirmBox(Game& game, Group& parent, const ConfirmOptions& opt
     box->onClosed(options.onCancel);
 
     const Point title = box->frame().titlePosition();
-    box->addText(options.title, {.size = 28, .color = color::amber, .bold = true}, title);
+    box->addText(options.title, styles::title, title);
     double y = title.y + 68;
     for (const std::string& line : options.lines) {
-        box->addText(line, {.size = 27, .color = color::apricot}, {title.x, y});
+        box->addText(line, styles::message, {title.x, y});
         y += lineStep;
     }
     addButton(game, *box, options.okImages, {324, y + 36}, closing(box, options.onConfirm));

@@ -1,6 +1,7 @@
 #include "ui/boxes/network_box.h"
 
 #include "ui/boxes/modal_box.h"
+#include "ui/common/palette.h"
 #include "ui/controls.h"
 #include "ui/scenes/court_scenes.h"
 #include "ui/view.h"
@@ -21,7 +22,7 @@ public:
           lostLogin_(fault == NetworkFault::LostLogin) {
         const Rect frame = this->frame().area();
 
-        constexpr TextStyle style{.size = 28, .color = {225, 229, 160}};
+        constexpr TextStyle style{.size = 28, .color = color::primrose};
         addText(text(lostLogin_ ? loginHasExpired : networkIsDown), style, {240, 350});
         addText(text(lostLogin_ ? logInAgain : tryAgainLater), style, {240, 385});
 

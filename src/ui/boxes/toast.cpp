@@ -8,7 +8,7 @@ namespace palace {
 namespace {
 
 constexpr Point bannerCenter{240, 415};
-constexpr TextStyle lineStyle{.size = 27, .color = {255, 255, 255}, .bold = true};
+constexpr TextStyle lineStyle{.size = 27, .color = Color::white(), .bold = true};
 
 class Toast : public Group {
 public:

@@ -2,6 +2,7 @@
 
 #include "core/beauty_portrait.h"
 #include "ui/cards/card_faces.h"
+#include "ui/common/palette.h"
 #include "ui/view.h"
 
 namespace palace::cards {
@@ -63,7 +64,7 @@ void addLevelBubble(Group& card, const ConsortLayout& layout, int level) {
     const Point corner = layout.frameBottomLeft();
     const Point center{corner.x + 5 + bubble.width / 2, corner.y - 2 - bubble.height / 2};
     card.addImage("image/harem/beauty/imgpao.png", bubble, center);
-    card.addText(std::to_string(level), {.size = 28, .color = {240, 206, 87}}, center);
+    card.addText(std::to_string(level), {.size = 28, .color = color::honey}, center);
 }
 
 }  // namespace

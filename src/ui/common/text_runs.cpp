@@ -31,7 +31,7 @@ Handle<Text> addFigure(Group& parent, std::string_view label, Amount value, Poin
 }
 
 void instroduce(Group& parent, std::string_view line, const std::string& keyword, Point start, Color color) {
-    constexpr Color highlight{61, 150, 8};
+    constexpr Color highlight = color::grass;
     std::vector<TextRun> runs;
     for (const std::string& piece : splitAtPattern(line, keyword)) {
         if (!runs.empty()) runs.push_back({keyword, highlight});

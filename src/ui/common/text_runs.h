@@ -27,7 +27,7 @@ Handle<Group> addCenteredRuns(Group& parent, const std::vector<TextRun>& runs, P
 
 /// How a label and its value look: a feature names its own beside its other styles.
 struct FigureStyle {
-    TextStyle label{.color = color::apricot};
+    TextStyle label = styles::caption;
     TextStyle value{.color = color::willow};
 };
 
@@ -37,7 +37,8 @@ Handle<Text> addFigure(Group& parent, std::string_view label, std::string_view v
 Handle<Text> addFigure(Group& parent, std::string_view label, Amount value, Point start, const FigureStyle& style = {});
 
 /// Draws a line from the left centre `start`, with `keyword` in green wherever it occurs.
-void instroduce(Group& parent, std::string_view line, const std::string& keyword, Point start, Color color = {0, 0, 0});
+void instroduce(Group& parent, std::string_view line, const std::string& keyword, Point start,
+                Color color = Color::black());
 
 /// A long text as centred lines of 28 units, downwards from the group's origin.
 Handle<Group> huanhang(Group& parent, std::string_view text);

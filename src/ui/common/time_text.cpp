@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/texts.h"
+#include "ui/common/palette.h"
 
 namespace palace {
 
@@ -42,8 +43,8 @@ PastTime getPastTime(const Texts& texts, Seconds time, Seconds now) {
     const Seconds span = std::abs(now - time);
     if (span < minute) return {texts[justNow]};
     if (span < hour) return {std::to_string(span / minute) + texts[minutesAgo]};
-    if (span < day) return {std::to_string(span / hour) + texts[hoursAgo], Color{255, 255, 0}};
-    return {std::to_string(span / day) + texts[daysAgo], Color{255, 0, 0}};
+    if (span < day) return {std::to_string(span / hour) + texts[hoursAgo], color::yellow};
+    return {std::to_string(span / day) + texts[daysAgo], color::red};
 }
 
 }  // namespace palace

@@ -45,7 +45,7 @@ void TopBar::removeGroup() {
 
 void TopBar::addIdentity() {
     const auto plate = addImage("image/mainScene/backGround/vipBg.png", {120, 15});
-    addText(fmt::format("VIP {}", player().cost.VIPlv), {.size = 24, .color = {225, 242, 104}, .bold = true},
+    addText(fmt::format("VIP {}", player().cost.VIPlv), {.size = 24, .color = color::pear, .bold = true},
             plate->position());
     const auto name = addText(game_.rt.RoleName, {.size = 26, .color = color::amber, .bold = true},
                               {plate->bounds().right() + 10, 15, ReferencePoint::CenterLeft});
@@ -54,7 +54,7 @@ void TopBar::addIdentity() {
 }
 
 void TopBar::addPurse() {
-    constexpr TextStyle style{.size = 20, .color = {249, 255, 159}};
+    constexpr TextStyle style{.size = 20, .color = color::butter};
     addImage("image/common/bigGold.png", {330, 37});
     addImage("image/common/bigMoney.png", {330, 60});
     addText(shortAmount(player().cost.gold), style, {350, 37, ReferencePoint::CenterLeft});
@@ -73,7 +73,7 @@ void TopBar::addBars() {
 void TopBar::addCountdowns(TopBarMode mode) {
     if (mode != TopBarMode::WithCountdowns) return;
     for (const double y : {353, 388}) addImage("image/civilization/boxitem.png", {280, y})->setWidth(100);
-    constexpr TextStyle style{.size = 28, .color = {253, 236, 201}, .bold = true};
+    constexpr TextStyle style{.size = 28, .color = color::vanilla, .bold = true};
     nextPoint_ = addText(formatTime(0), style, {310, 338});
     untilFull_ = addText(formatTime(0), style, {310, 388});
 }
@@ -83,7 +83,7 @@ Handle<TopBar> kingBox(Game& game, Group& parent, TopBarMode mode) {
 }
 
 std::string shortAmount(Amount amount) {
-    return amount >= 1'000'000 ? fmt::format("{}萬", amount / 10'000) : std::to_string(amount);
+    return amount >= 1'000'000 ? std::to_string(amount / 10'000) + "萬" : std::to_string(amount);
 }
 
 }  // namespace palace

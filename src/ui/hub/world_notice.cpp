@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "base/row_reader.h"
+#include "ui/common/palette.h"
 #include "ui/view.h"
 
 namespace palace {
@@ -76,8 +77,8 @@ void upLoadingNotice(Game& game, const Notice& notice) {
 }
 
 Notice gainNotice(const Game& game, const std::string& lead, const std::string& middle, const std::string& gained) {
-    constexpr Color yellow{255, 255, 0};
-    return {{lead, yellow}, {game.rt.RoleName, {205, 102, 17}}, {middle, yellow}, {gained, {255, 0, 255}}};
+    return {
+        {lead, color::yellow}, {game.rt.RoleName, color::cinnamon}, {middle, color::yellow}, {gained, color::fuchsia}};
 }
 
 void noticeView(Game& game) {

@@ -7,6 +7,7 @@
 
 #include "platform/display/held.h"
 #include "platform/widgets/scroll_view.h"
+#include "ui/common/palette.h"
 #include "ui/view.h"
 
 namespace palace {
@@ -42,7 +43,7 @@ struct PagedListOptions {
     ListPosition start;
     /// The centre of the "2/5" text; there is none when this is absent.
     std::optional<Point> pageText;
-    TextStyle pageTextStyle{.size = 28, .color = {255, 222, 180}, .bold = true};
+    TextStyle pageTextStyle{.size = 28, .color = color::apricot, .bold = true};
     /// The empty panel's lines, shown when there is no entry.
     std::vector<std::string> emptyText;
     /// Called when a turn begins, before the new page's rows are drawn.

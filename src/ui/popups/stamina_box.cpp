@@ -28,13 +28,13 @@ constexpr StaminaBoxTexts toolkitTexts{
     .goldOwned = {"func", 18},
 };
 
-constexpr TextStyle titleStyle{.size = 28, .color = {187, 143, 90}};
+constexpr TextStyle titleStyle{.size = 28, .color = color::camel};
 constexpr const char* useImage = "image/prince/button/shiyong.png";
 
 void offerRecharge(Game& game, Group& parent, const StaminaBoxSpec& spec) {
     const double y = spec.rechargeY;
     const auto box = getBoxInfo(game, parent, {.y = y, .heightCount = 250, .images = spec.frame.images});
-    constexpr TextStyle style{.size = 28, .color = {255, 216, 168}};
+    constexpr TextStyle style{.size = 28, .color = color::bisque};
     box->addText(game.gString[spec.texts.tooLittleGold], style, {240, y + 50});
     box->addText(game.gString[spec.texts.offerRecharge], style, {240, y + 100});
     addButton(game, *box, "image/prince/button/queding2.png", {330, y + 180}, [&game, box] {
@@ -72,14 +72,14 @@ private:
 
     void addOffer(double y, const char* icon, const std::string& title, TextId effect, TextId ownedLabel,
                   Amount owned) {
-        constexpr TextStyle description{.size = 27, .color = {208, 199, 185}};
+        constexpr TextStyle description{.size = 27, .color = color::sand};
         addImage(icon, {90, 90}, {100, y});
         addText(title, titleStyle, {165, y - 30, ReferencePoint::CenterLeft});
         addText(text(effect), description, {165, y, ReferencePoint::CenterLeft});
         addText(text(ownedLabel), description, {165, y + 30, ReferencePoint::CenterLeft});
         // The dark green figure needs a pale ground.
         addBox({76, 24}, color::linen, {255, y + 30, ReferencePoint::CenterLeft});
-        addText(std::to_string(owned), {.size = 28, .color = {14, 84, 45}}, {260, y + 30, ReferencePoint::CenterLeft});
+        addText(std::to_string(owned), {.size = 28, .color = color::spruce}, {260, y + 30, ReferencePoint::CenterLeft});
     }
 
     void useItem() {

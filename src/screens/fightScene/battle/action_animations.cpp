@@ -4,6 +4,7 @@
 
 #include "screens/fightScene/battle/motions.h"
 #include "ui/animations.h"
+#include "ui/common/palette.h"
 
 namespace palace::fightScene {
 
@@ -70,9 +71,8 @@ void animateShadowStrikes(Board& board, const battle::SkillAttack& attack) {
 }
 
 void flashScreen(Board& board) {
-    constexpr Color orange{221, 140, 60};
     constexpr double quakeMargin = 20;
-    const auto flash = board.addBox(screenRect.grown(quakeMargin).size(), orange, screenCenter);
+    const auto flash = board.addBox(screenRect.grown(quakeMargin).size(), color::orange, screenCenter);
     flash->setAlpha(0.6);
     playAndRemove(board, *flash, {{.time = 300ms, .alpha = 0}});
 }

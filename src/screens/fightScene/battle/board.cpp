@@ -24,6 +24,11 @@ constexpr battle::BySlot<Point> slotPositions{{{
 }}};
 
 constexpr double roundY = 400;
+constexpr Point roundLabel{385, roundY};
+/// Where the round's number starts, with one digit or two.
+constexpr double oneDigitX = 455;
+constexpr double twoDigitsX = 440;
+constexpr double digitStep = 18;
 
 }  // namespace
 
@@ -33,7 +38,7 @@ Point slotPosition(Slot slot) {
 
 Board::Board(Parent parent, Game& game, const battle::FightInfo& info, Random& random)
     : View(parent, game), info_(info), random_(random) {
-    addImage("image/map/fight/huihe.png", {385, roundY});
+    addImage("image/map/fight/huihe.png", roundLabel);
     roundNumber_ = addGroup();
     showRoundNumber(1);
 
@@ -69,10 +74,10 @@ Group& Board::raiseNumbers() {
 void Board::showRoundNumber(int round) {
     roundNumber_->clear();
     const std::string digits = std::to_string(round);
-    double x = digits.size() > 1 ? 440 : 455;
+    double x = digits.size() > 1 ? twoDigitsX : oneDigitX;
     for (const char digit : digits) {
         roundNumber_->addImage(fmt::format("image/map/fight/num3/{}.png", digit), {x, roundY});
-        x += 18;
+        x += digitStep;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "screens/fightScene/battle/motions.h"
+#include "ui/common/palette.h"
 #include "ui/pieces/image_number.h"
 
 namespace palace::fightScene {
@@ -70,14 +71,14 @@ void showDodgeMark(Board& board, Slot slot) {
 }
 
 void showSkillName(Board& board, Slot caster, const std::string& name, Millis time) {
-    const auto label = addNameLabel(board, name, {.size = 25, .color = {110, 30, 10}, .bold = true},
+    const auto label = addNameLabel(board, name, {.size = 25, .color = color::maroon, .bold = true},
                                     slotPosition(caster) + Point{30, 40}, 5);
     playAndRemove(board, *label, {sized(1.8, {.time = 300ms, .delay = time, .alpha = 0.2})});
 }
 
 void showName(Board& board, Slot slot, const std::string& name, bool isShifted) {
     const double shift = isShifted ? -30 * forward(battle::sideOf(slot)) : 0;
-    const auto label = addNameLabel(board, name, {.size = 26, .color = {255, 0, 0}, .bold = true},
+    const auto label = addNameLabel(board, name, {.size = 26, .color = color::red, .bold = true},
                                     slotPosition(slot) + Point{20, shift}, 3);
     playAndRemove(board, *label, {{.time = 600ms}});
 }

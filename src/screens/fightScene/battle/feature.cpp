@@ -8,6 +8,7 @@
 #include "screens/fightScene/battle/duel_fight.h"
 #include "screens/fightScene/battle/result_panel.h"
 #include "screens/fightScene/battle/result_report.h"
+#include "screens/fightScene/battle/texts.h"
 #include "ui/router/loader.h"
 #include "ui/scenes/court_scenes.h"
 
@@ -29,8 +30,8 @@ DuelOpponent sampleOpponent(Game& game, int level) {
         const int id = uid * 7;
         ministers.push_back(fmt::format("[{},{},{},0,{},1,[],[],[],[],[],0,0,0,0,0]", uid, id, level, uid * 5));
     }
-    const std::string reply = fmt::format(R"({{"OpponentList": [[[77, "鎮北王", {}], [1,2,3,4,5,6], [{}], 50]]}})",
-                                          level, fmt::join(ministers, ","));
+    const std::string reply = fmt::format(R"({{"OpponentList": [[[77, "{}", {}], [1,2,3,4,5,6], [{}], 50]]}})",
+                                          game.gString[battle_texts::sampleRival], level, fmt::join(ministers, ","));
     DuelStore store;
     store.setEnemyData(game.gSetting, JsonReader::parse(reply, "sample opponent"));
     return store.opponents().front();
@@ -52,7 +53,9 @@ void showFight(Game& game, const battle::Encounter& encounter) {
             gotoScene(game, scene::hub);
             playCourtMusic(game);
         };
-        fight.view.add<ResultPanel>(game, matchupOf(game, fight, "叛軍", even), leave)->showContinueHint();
+        fight.view
+            .add<ResultPanel>(game, matchupOf(game, fight, game.gString[battle_texts::sampleRebels], even), leave)
+            ->showContinueHint();
     };
     gotoScene(game, scene::battle, {encounter, showResult});
 }

@@ -5,14 +5,12 @@
 #include "screens/fightScene/battle/fighter_head.h"
 #include "screens/fightScene/battle/texts.h"
 #include "ui/cards/card.h"
+#include "ui/common/palette.h"
 #include "ui/pieces/image_number.h"
 
 namespace palace::fightScene {
 
 namespace {
-
-constexpr Color cream{255, 238, 184};
-constexpr Color green{110, 240, 110};
 
 // From the top of the screen.
 constexpr double pointsY = 258;
@@ -59,14 +57,14 @@ ResultPanel::ResultPanel(Parent parent, Game& game, const Matchup& matchup, Call
 
 void ResultPanel::addContestant(const Contestant& contestant, double x) {
     if (contestant.leader) addFighterCard(game_, *sheet_, *contestant.leader, {x, headsY});
-    sheet_->addText(contestant.name, {.size = 22, .color = cream, .bold = true}, {x, headsY + 80});
+    sheet_->addText(contestant.name, {.size = 22, .color = color::cream, .bold = true}, {x, headsY + 80});
     sheet_->addText(text(battle_texts::level) + std::to_string(contestant.level), {.size = 19}, {x, headsY + 108});
 }
 
 void ResultPanel::addPoints(TextId label, const std::string& gain) {
     const auto line = sheet_->addGroup();
-    line->addText(text(label), {.color = cream}, {-4, 0, ReferencePoint::CenterRight});
-    line->addText(gain, {.color = green, .bold = true}, {4, 0, ReferencePoint::CenterLeft});
+    line->addText(text(label), {.color = color::cream}, {-4, 0, ReferencePoint::CenterRight});
+    line->addText(gain, {.color = color::mint, .bold = true}, {4, 0, ReferencePoint::CenterLeft});
     line->place({240, pointsY, ReferencePoint::Center});
 }
 
@@ -81,7 +79,7 @@ void ResultPanel::showDuelResult(Amount points, int piece) {
     sheet_->addImage("image/fightScene/text.png", {112, prizeY});
     if (const TreasureRow* const item = tables().treasure.find(piece)) {
         newHead(game_, *sheet_, {.typeID = AwardType::Item, .sizeID = CardSize::Small, .setID = piece}, {220, prizeY});
-        sheet_->addText(item->title, {.size = 22, .color = cream}, {276, prizeY, ReferencePoint::CenterLeft});
+        sheet_->addText(item->title, {.size = 22, .color = color::cream}, {276, prizeY, ReferencePoint::CenterLeft});
     }
 }
 
@@ -96,7 +94,7 @@ void ResultPanel::showArenaWin(Amount points, int rank) {
 
 void ResultPanel::showContinueHint() {
     sheet_->addImage("image/fightScene/dikuang.png", {240, continueY});
-    sheet_->addText(text(battle_texts::tapToContinue), {.color = cream}, {240, continueY});
+    sheet_->addText(text(battle_texts::tapToContinue), {.color = color::cream}, {240, continueY});
 }
 
 }  // namespace palace::fightScene

@@ -15,4 +15,8 @@ inline constexpr TextId speedNeedsVip{"fightScene", 8};
 inline constexpr TextId tapToContinue{"battle", 1};
 inline constexpr TextId reportRefused{"battle", 2};
 
+// The showcases' sample opponents
+inline constexpr TextId sampleRival{"battle", 3};
+inline constexpr TextId sampleRebels{"battle", 4};
+
 }  // namespace palace::fightScene::battle_texts

@@ -15,7 +15,7 @@ constexpr double firstCardY = 245;
 constexpr double cardStep = 172;
 constexpr Point pictureCenter{-53, 0};
 constexpr double standingX = 163;
-constexpr Color lockedColor{153, 143, 143};
+constexpr Color lockedColor = color::stone;
 constexpr int runningFrameEffect = 1006;
 
 void slideIn(Group& card, int place, Callback onLanded) {
@@ -38,7 +38,7 @@ ChapterMap::ChapterMap(Parent parent, Game& game, std::function<void()> onChosen
     addImage("image/smallBackGround/mask.png", {240, 710});
     addImage("image/common/other/nextL.png", {200, 710});
     addImage("image/common/other/nextR.png", {280, 710});
-    pageLabel_ = addText("", {.size = 26, .color = color::apricot}, {240, 710});
+    pageLabel_ = addText("", styles::body, {240, 710});
     page_ = addGroup();
     addImage("image/bigBackGround/frame.png", {240, 438});
     createHuigongBtn(game, *this);
@@ -95,7 +95,7 @@ void ChapterMap::addPicture(Group& card, int chapter, ChapterStatus status) {
 
     const Point title = pictureCenter + Point{0, 54};
     card.addImage("image/script/other/titlebg.png", title)->setGreyscale(isLocked);
-    card.addText(row.name, {.size = 32, .color = isLocked ? lockedColor : Color{254, 204, 95}, .bold = true}, title);
+    card.addText(row.name, {.size = 32, .color = isLocked ? lockedColor : color::marigold, .bold = true}, title);
     if (status != ChapterStatus::Current) return;
     const auto frame = Create_Sprite(game_, card, runningFrameEffect, {.endless = true});
     frame->setPosition(pictureCenter);

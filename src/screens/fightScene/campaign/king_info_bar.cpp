@@ -11,6 +11,20 @@ namespace {
 constexpr const char* goldIcon = "image/common/bigGold.png";
 constexpr const char* silverIcon = "image/common/bigMoney.png";
 
+// Two lines of figures under the header, in a left column and a right one
+constexpr double leftX = 44;
+constexpr double gaugeX = 236;
+constexpr double fundsX = 316;
+constexpr double upperY = 110;
+constexpr double lowerY = 136;
+constexpr Point header{240, 42};
+/// The stronghold list's funds sit lower, and wider apart.
+constexpr double listUpperY = 122;
+constexpr double listLowerY = 150;
+constexpr double toAmount = 36;
+constexpr double percentGap = 8;
+constexpr double toGauge = 6;
+
 double shownRatio(Amount part, Amount whole) {
     return std::clamp(static_cast<double>(part) / static_cast<double>(std::max<Amount>(whole, 1)), 0.001, 1.0);
 }
@@ -25,29 +39,29 @@ void KingInfoBar::refresh() {
     clear();
     switch (kind_) {
         case Kind::Map:
-            addImage("image/fightScene/fight.png", {240, 42});
-            addLevel({44, 110});
-            addFunds(goldIcon, player().cost.gold, {44, 136});
-            addGauge(texts::experience, BarColor::Yellow, experienceRatio(), {236, 110});
-            addGauge(texts::stamina, BarColor::Green, staminaRatio(), {236, 136});
+            addImage("image/fightScene/fight.png", header);
+            addLevel({leftX, upperY});
+            addFunds(goldIcon, player().cost.gold, {leftX, lowerY});
+            addGauge(texts::experience, BarColor::Yellow, experienceRatio(), {gaugeX, upperY});
+            addGauge(texts::stamina, BarColor::Green, staminaRatio(), {gaugeX, lowerY});
             break;
         case Kind::StrongholdList:
-            addFunds(silverIcon, player().king.silver, {316, 122});
-            addFunds(goldIcon, player().cost.gold, {316, 150});
+            addFunds(silverIcon, player().king.silver, {fundsX, listUpperY});
+            addFunds(goldIcon, player().cost.gold, {fundsX, listLowerY});
             break;
         case Kind::SweepList:
             const std::string percent = "( " + std::to_string(static_cast<int>(experienceRatio() * 100)) + " %)";
-            addRuns(*this, {{percent, color::willow, 8}}, {addLevel({44, 110}), 110}, {.size = 24});
-            addGauge(texts::stamina, BarColor::Green, staminaRatio(), {44, 136});
-            addFunds(silverIcon, player().king.silver, {316, 110});
-            addFunds(goldIcon, player().cost.gold, {316, 136});
+            addRuns(*this, {{percent, color::willow, percentGap}}, {addLevel({leftX, upperY}), upperY}, {.size = 24});
+            addGauge(texts::stamina, BarColor::Green, staminaRatio(), {leftX, lowerY});
+            addFunds(silverIcon, player().king.silver, {fundsX, upperY});
+            addFunds(goldIcon, player().cost.gold, {fundsX, lowerY});
             break;
     }
 }
 
 void KingInfoBar::addFunds(const char* icon, Amount amount, Point start) {
     addImage(icon, {start, ReferencePoint::CenterLeft});
-    addRuns(*this, {{std::to_string(amount), color::apricot}}, {start.x + 36, start.y}, {.size = 26});
+    addRuns(*this, {{std::to_string(amount), color::apricot}}, {start.x + toAmount, start.y}, {.size = 26});
 }
 
 double KingInfoBar::addLevel(Point start) {
@@ -56,7 +70,7 @@ double KingInfoBar::addLevel(Point start) {
 }
 
 void KingInfoBar::addGauge(TextId label, BarColor color, double ratio, Point start) {
-    const double x = addRuns(*this, {{text(label), color::amber}}, start, {.size = 26}) + 6;
+    const double x = addRuns(*this, {{text(label), color::amber}}, start, {.size = 26}) + toGauge;
     const bool isSweep = kind_ == Kind::SweepList;
     const Size track{156, isSweep ? 17.0 : 16.0};
     const double fill = isSweep ? 152 : 153;

@@ -74,14 +74,14 @@ void ResultScreen::addWin(const CampaignResult& result) {
     // The panel has no button: say that a tap goes on, as the arena's panels do.
     const double hintY = hasBanner ? continueHintOverBannerY : continueHintY;
     addImage("image/fightScene/dikuang.png", {240, hintY});
-    addText(text(fightScene::battle_texts::tapToContinue), {.color = {255, 238, 184}}, {240, hintY});
+    addText(text(fightScene::battle_texts::tapToContinue), {.color = color::cream}, {240, hintY});
 }
 
 bool ResultScreen::addMultiplierBanner() {
     std::vector<TextRun> runs;
     for (const auto& [label, value] : raisedMultipliers(player().expMultiple)) {
-        runs.push_back({text(label), {224, 123, 61}, runs.empty() ? 0.0 : 10.0});
-        runs.push_back({fmt::format("{}", value), {211, 182, 141}});
+        runs.push_back({text(label), color::persimmon, runs.empty() ? 0.0 : 10.0});
+        runs.push_back({fmt::format("{}", value), color::tan});
     }
     if (runs.empty()) return false;
     addImage("image/map/fight/gf1.png", multiplierBannerAt);
@@ -162,7 +162,7 @@ void showEliteOpenNotice(Game& game, Group& parent) {
     const auto notice = parent.addGroup();
     addBlocker(*notice, 100);
     notice->addImage("image/strength/achieve/backGround/award.png", {240, 425});
-    notice->addText(game.gString[texts::eliteOpened], {.size = 27, .color = {253, 236, 201}, .bold = true}, {240, 425});
+    notice->addText(game.gString[texts::eliteOpened], {.size = 27, .color = color::vanilla, .bold = true}, {240, 425});
     notice->addImage("image/script/button/jinying.png", {240, 350})
         ->animate({.time = 800ms,
                    .delay = 500ms,

@@ -3,6 +3,7 @@
 #include "help/guide.h"
 #include "screens/fightScene/campaign/texts.h"
 #include "ui/boxes/modal_box.h"
+#include "ui/common/palette.h"
 #include "ui/scenes/battle_scenes.h"
 #include "ui/scenes/fight_scenes.h"
 #include "ui/touch_mask.h"
@@ -14,7 +15,7 @@ namespace {
 void offerRetry(Game& game, Group& screen, const RetryChoices& choices) {
     ModalBox& box = *getBoxInfo(game, screen, {.heightCount = 260, .images = frames::popup}, CloseButton::None, 120);
     const Point title = box.frame().titlePosition();
-    constexpr TextStyle style{.size = 28, .color = {225, 229, 160}};
+    constexpr TextStyle style{.size = 28, .color = color::primrose};
     box.addText(game.gString[texts::retryTitle], style, title);
     box.addText(game.gString[texts::reportLost], style, title + Point{0, 68});
     box.addText(game.gString[texts::askRetry], style, title + Point{0, 104});

@@ -54,7 +54,7 @@ StrongholdList::StrongholdList(Parent parent, Game& game, Exits exits)
                                                         .horizontalScrollDisabled = true,
                                                         .verticalScrollDisabled = isGuided,
                                                         .bottomPadding = bottomMargin + 20});
-    scroller_->content().addText(chapter.text.back(), {.size = 28, .color = color::amber, .bold = true}, {240, 22});
+    scroller_->content().addText(chapter.text.back(), styles::title, {240, 22});
     const VisibleStrongholds visible = visibleStrongholds(campaignTables(game), player(), mode_, chapter_);
     for (int stronghold = 1; stronghold <= visible.rows; ++stronghold) addRow(stronghold, visible);
     addNamesLine(*body);
@@ -88,7 +88,7 @@ void StrongholdList::switchTo(Mode mode) {
 
 void StrongholdList::addNamesLine(Group& body) {
     body.addBox({screenW, 36}, color::ink, {240, namesY})->swallowInput();
-    const double x = addRuns(body, {{text(texts::conquerors), {240, 160, 95}}}, {32, namesY}, {.size = 27});
+    const double x = addRuns(body, {{text(texts::conquerors), color::tawny}}, {32, namesY}, {.size = 27});
     const auto show = [this, &body, x](const std::vector<std::string>& names) {
         addRuns(body, {{firstThree(names), color::willow}}, {x, namesY}, {.size = 27});
         sessionOf(game_).roleNameCache = names;

@@ -12,14 +12,14 @@ namespace {
 constexpr Rect listArea{0, 156, 480, 626};
 constexpr double rowStep = 103;
 constexpr double headingHeight = 56;
-constexpr Color headingColor{255, 224, 173};
+constexpr Color headingColor = color::buff;
 
 }  // namespace
 
 SweepList::SweepList(Parent parent, Game& game, Exits exits)
     : View(parent, game), exits_(*this, std::move(exits)), chapter_(sessionOf(game).chapterChoice.scriptIndex) {
     const CampaignTables& campaign = campaignTables(game);
-    const auto body = addListChrome(*this, campaign.script.at(chapter_).name, {236, 196, 74}, [this] {
+    const auto body = addListChrome(*this, campaign.script.at(chapter_).name, color::saffron, [this] {
         game_.gMusic.play(Sound::btnTouch);
         exits_->back();
     });

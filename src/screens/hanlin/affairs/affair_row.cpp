@@ -52,7 +52,7 @@ void AffairRowView::addProgress(AffairStatus status) {
         price->moveBy({34, 0});
         return;
     }
-    addText(text(affair_texts::running), {.color = color::apricot}, secondLine);
+    addText(text(affair_texts::running), styles::caption, secondLine);
     countdown.setColor(color::turquoise);
     countdown.every(
         1s, [this, &countdown, timeLeft] { timeLeft() > 0 ? countdown.setText(formatTime(timeLeft())) : createRow(); });

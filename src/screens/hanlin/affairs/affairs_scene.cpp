@@ -16,12 +16,36 @@ namespace palace::hanlin {
 
 using namespace affair_texts;
 
+namespace {
+
+// The footer, and the queues' figures
+constexpr double footerY = 752;
+constexpr Point footer{240, footerY};
+constexpr Point expandButton{400, footerY};
+constexpr Point queuesBusyAt{30, 159};
+constexpr Point dispatchesUsedAt{36, footerY};
+constexpr Point exploitAt{200, footerY};
+// Dispatching a minister
+constexpr double dispatchHeadingY = 122;
+constexpr Place dispatchHeading{32, dispatchHeadingY, ReferencePoint::CenterLeft};
+constexpr Point dispatchExploitAt{320, dispatchHeadingY};
+/// The first row's centre, before the list is scrolled, and where the exploit earned rises from it.
+constexpr double firstRowY = 236;
+constexpr double earnedX = 250;
+// The offer of another queue
+constexpr double offerY = 360;
+constexpr double offerStep = 36;
+constexpr Point offerCancel{157, 466};
+constexpr Point offerConfirm{324, 466};
+
+}  // namespace
+
 AffairsScene::AffairsScene(Parent parent, Game& game) : Screen(parent, game) {
     addHallFrame(*this, "image/hanlin/zhengwu/title.png");
     addList();
     addHallTabs(game, *this, HallTab::Affairs);
-    addImage("image/hanlin/hall/footer.png", {240, 752});
-    addButton(game, *this, "image/hanlin/zhengwu/expand.png", {400, 752}, [this] { offerExpansion(); });
+    addImage("image/hanlin/hall/footer.png", footer);
+    addButton(game, *this, "image/hanlin/zhengwu/expand.png", expandButton, [this] { offerExpansion(); });
     createHuigongBtn(game, *this);
     info_ = addGroup();
     drawInfo();
@@ -47,10 +71,10 @@ void AffairsScene::drawInfo() {
     const auto busy =
         std::ranges::count_if(affairs.government, [](const AffairQueue& queue) { return queue.minister.has_value(); });
     info_->clear();
-    addFigure(*info_, text(queuesBusy), fmt::format("{}/{}", busy, affairs.government.size()), {30, 159});
+    addFigure(*info_, text(queuesBusy), fmt::format("{}/{}", busy, affairs.government.size()), queuesBusyAt);
     addFigure(*info_, text(dispatchesUsed), fmt::format("{}/{}", affairs.maxTimes - affairs.times, affairs.maxTimes),
-              {36, 752});
-    addFigure(*info_, text(exploit), floorToAmount(player().king.exploit), {200, 752});
+              dispatchesUsedAt);
+    addFigure(*info_, text(exploit), floorToAmount(player().king.exploit), exploitAt);
 }
 
 void AffairsScene::refresh() {
@@ -85,8 +109,8 @@ void AffairsScene::openDispatchList(std::size_t queue) {
     Group& page = *addGroup();
     addHallFrame(page, "image/hanlin/zhengwu/dispatchTitle.png");
     page.addText(affair.name + text(textForKind(affair.typeId, dispatchCivil, dispatchMilitary, dispatchGeneral)),
-                 {.size = 28, .color = color::amber, .bold = true}, {32, 122, ReferencePoint::CenterLeft});
-    addFigure(page, text(dispatchExploit), floorToAmount(player().king.exploit), {320, 122});
+                 styles::title, dispatchHeading);
+    addFigure(page, text(dispatchExploit), floorToAmount(player().king.exploit), dispatchExploitAt);
 
     const auto send = [this, queue, &page](MinisterKey key) {
         dispatchMinister(game_, queue, key, page.whileShown([this, &page] {
@@ -117,8 +141,8 @@ void AffairsScene::collect(std::size_t queue) {
             game_.gMusic.playFile(fmt::format("music/minister/{}.mp3", tables().minister.at(minister->id).music));
         }
         const double rowY =
-            236 + rowStep * static_cast<double>(queue % mostAffairQueues) + list_->listPosition().scrollY;
-        animation2(game_, "image/hanlin/other/gongxun2.png", earned, {250, rowY});
+            firstRowY + rowStep * static_cast<double>(queue % mostAffairQueues) + list_->listPosition().scrollY;
+        animation2(game_, "image/hanlin/other/gongxun2.png", earned, {earnedX, rowY});
     };
     collectAffair(game_, queue, whileShown(celebrate));
 }
@@ -131,11 +155,11 @@ void AffairsScene::offerExpansion() {
     }
 
     ModalBox& box = *getBoxInfo(game_, *this, {.heightCount = 250});
-    constexpr TextStyle style{.size = 27, .color = color::apricot};
-    box.addText(text(expandStart) + std::to_string(offer.gold) + text(expandEnd), style, {240, 360});
-    box.addText(text(expandQuestion), style, {240, 396});
-    addButton(game_, box, "image/prince/button/quxiao2.png", {157, 466}, [&box] { box.remove(); });
-    addButton(game_, box, "image/hanlin/zhengwu/confirmExpand.png", {324, 466}, [this, &box, offer] {
+    constexpr TextStyle style = styles::message;
+    box.addText(text(expandStart) + std::to_string(offer.gold) + text(expandEnd), style, {screenCenter.x, offerY});
+    box.addText(text(expandQuestion), style, {screenCenter.x, offerY + offerStep});
+    addButton(game_, box, "image/prince/button/quxiao2.png", offerCancel, [&box] { box.remove(); });
+    addButton(game_, box, "image/hanlin/zhengwu/confirmExpand.png", offerConfirm, [this, &box, offer] {
         if (player().cost.gold < offer.gold) return prompt(game_, text(tooLittleGoldToExpand));
         box.remove();
         buyAffairQueue(game_, whileShown([this] {

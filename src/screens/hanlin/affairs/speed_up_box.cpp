@@ -11,6 +11,22 @@ namespace palace::hanlin {
 
 using namespace affair_texts;
 
+namespace {
+
+constexpr double itemOfferY = 355;
+constexpr double goldOfferY = 470;
+constexpr Point divider{240, 412};
+constexpr double useButtonX = 376;
+// Within an offer, from its line
+constexpr double iconX = 104;
+constexpr Size iconSize{90, 86};
+constexpr double textX = 160;
+constexpr double toTitle = -30;
+constexpr double toOwned = 28;
+constexpr TextStyle effectStyle{.color = color::parchment};
+
+}  // namespace
+
 SpeedUpBox::SpeedUpBox(Parent parent, Game& game, std::size_t queue, Callback onHastened)
     : ModalBox(parent, game, {.heightCount = 300}),
       queue_(queue),
@@ -20,18 +36,18 @@ SpeedUpBox::SpeedUpBox(Parent parent, Game& game, std::size_t queue, Callback on
     addImage("image/hanlin/zhengwu/hastenTitle.png", frame().titlePosition());
 
     const Amount items = player().treasure.count(item::affairsSpeedUp);
-    addOffer(355, "image/treasure/prop/21.png", tables().treasure.at(item::affairsSpeedUp).title, itemEffect,
+    addOffer(itemOfferY, "image/treasure/prop/21.png", tables().treasure.at(item::affairsSpeedUp).title, itemEffect,
              itemsOwned, items);
     if (items >= 1) {
-        addButton(game, *this, useImage, {376, 355}, [this] { use(Payment::Item); });
+        addButton(game, *this, useImage, {useButtonX, itemOfferY}, [this] { use(Payment::Item); });
     } else {
-        addImage("image/common/other/grayShiyong.png", {376, 355});
+        addImage("image/common/other/grayShiyong.png", {useButtonX, itemOfferY});
     }
 
-    addImage("image/mainScene/gifts/line.png", {240, 412});
-    addOffer(470, "image/common/awardGold.png", text(priceStart) + std::to_string(price_) + text(priceEnd), goldEffect,
-             goldOwned, player().cost.gold);
-    addButton(game, *this, useImage, {376, 470}, [this] { use(Payment::Gold); });
+    addImage("image/mainScene/gifts/line.png", divider);
+    addOffer(goldOfferY, "image/common/awardGold.png", text(priceStart) + std::to_string(price_) + text(priceEnd),
+             goldEffect, goldOwned, player().cost.gold);
+    addButton(game, *this, useImage, {useButtonX, goldOfferY}, [this] { use(Payment::Gold); });
 }
 
 Seconds SpeedUpBox::timeLeft() const {
@@ -40,10 +56,10 @@ Seconds SpeedUpBox::timeLeft() const {
 
 void SpeedUpBox::addOffer(double y, const char* icon, const std::string& title, TextId effect, TextId ownedLabel,
                           Amount owned) {
-    addImage(icon, {90, 86}, {104, y});
-    addText(title, {.size = 28, .color = color::amber, .bold = true}, {160, y - 30, ReferencePoint::CenterLeft});
-    addText(text(effect), {.color = color::parchment}, {160, y, ReferencePoint::CenterLeft});
-    addFigure(*this, text(ownedLabel), owned, {160, y + 28});
+    addImage(icon, iconSize, {iconX, y});
+    addText(title, styles::title, {textX, y + toTitle, ReferencePoint::CenterLeft});
+    addText(text(effect), effectStyle, {textX, y, ReferencePoint::CenterLeft});
+    addFigure(*this, text(ownedLabel), owned, {textX, y + toOwned});
 }
 
 void SpeedUpBox::use(Payment payment) {

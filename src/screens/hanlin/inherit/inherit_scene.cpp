@@ -24,7 +24,52 @@ using namespace inherit_texts;
 
 namespace {
 
+// The heir's panel
+constexpr Point heirPanel{240, 203};
 constexpr Point cardCenter{92, 170};
+constexpr double nameY = 246;
+constexpr double firstFigureY = 130;
+constexpr double figureStep = 36;
+constexpr double figureX = 176;
+constexpr double nextValueX = 316;
+constexpr double barY = 284;
+constexpr Place experienceLabel{44, barY, ReferencePoint::CenterLeft};
+constexpr Point barValue{271, barY};
+constexpr TextStyle nameStyle{.size = 26, .color = color::slate, .bold = true};
+constexpr TextStyle nextValueStyle{.color = color::willow};
+constexpr TextStyle barValueStyle{.size = 20, .bold = true};
+// The materials
+constexpr Point materialPanel{240, 512};
+constexpr double listTop = 324;
+constexpr double listHeight = 340;
+constexpr double materialRowStep = 166;
+constexpr double cellX = 78;
+constexpr double cellStep = 108;
+constexpr double cellY = 66;
+constexpr double pageY = 684;
+constexpr Point materialCountAt{40, pageY};
+constexpr Point noMaterialAt{240, 500};
+constexpr TextStyle noMaterialStyle{.size = 28, .color = color::silver};
+// Within a cell, from its centre
+constexpr Point badge{24, 44};
+constexpr Size cellFrame{92, 116};
+constexpr Size itemIcon{84, 80};
+constexpr Point itemIconAt{0, -12};
+constexpr double titleY = 72;
+constexpr double titleLineStep = 16;
+constexpr double spareNameY = 72;
+constexpr TextStyle badgeStyle{.size = 21, .color = color::lemon, .bold = true};
+constexpr TextStyle itemTitleStyle{.size = 20, .color = color::apricot};
+constexpr TextStyle spareNameStyle{.size = 22, .color = color::apricot};
+// The buttons, and the question about rare spares
+constexpr double buttonsY = 745;
+constexpr Point resetButton{150, buttonsY};
+constexpr Point okButton{330, buttonsY};
+constexpr double questionY = 358;
+constexpr double questionStep = 36;
+constexpr Point questionOk{324, 460};
+constexpr Point questionCancel{157, 460};
+constexpr double closeX = 425;
 constexpr std::size_t cellsAcross = 4;
 constexpr int mostSweeps = 3;
 constexpr double spentAlpha = 0.5;
@@ -37,8 +82,8 @@ CardOptions smallCard(const Minister& minister) {
 }
 
 void addBadge(Group& cell, const std::string& figure) {
-    cell.addImage("image/common/backGround/numBg.png", {24, 44});
-    cell.addText(figure, {.size = 21, .color = color::lemon, .bold = true}, {24, 44});
+    cell.addImage("image/common/backGround/numBg.png", badge);
+    cell.addText(figure, badgeStyle, badge);
 }
 
 }  // namespace
@@ -56,19 +101,18 @@ void InheritScene::inheritView() {
     view_->clear();
     addHeir();
     createBottomList();
-    addButton(game_, *view_, "image/hanlin/training/reset.png", {150, 745}, [this] { inheritView(); });
-    addButton(game_, *view_, "image/hanlin/button/ok.png", {330, 745}, [this] { onOk(); });
+    addButton(game_, *view_, "image/hanlin/training/reset.png", resetButton, [this] { inheritView(); });
+    addButton(game_, *view_, "image/hanlin/button/ok.png", okButton, [this] { onOk(); });
 }
 
 void InheritScene::addHeir() {
-    view_->addImage("image/hanlin/training/heirPanel.png", {240, 203});
+    view_->addImage("image/hanlin/training/heirPanel.png", heirPanel);
     newHead(game_, *view_, smallCard(heir()), cardCenter);
-    view_->addText(nameOf(tables().minister, heir().id), {.size = 26, .color = color::slate, .bold = true},
-                   {cardCenter.x, 246});
+    view_->addText(nameOf(tables().minister, heir().id), nameStyle, {cardCenter.x, nameY});
 
-    view_->addText(text(experience), {.color = color::apricot}, {44, 284, ReferencePoint::CenterLeft});
-    create_progressBar_bg(*view_, {.x = 104, .y = 284, .width = 334});
-    bar_ = create_progressBar(*view_, {.x = 107, .y = 284, .width = 328, .xScale = barRatio()});
+    view_->addText(text(experience), styles::caption, experienceLabel);
+    create_progressBar_bg(*view_, {.x = 104, .y = barY, .width = 334});
+    bar_ = create_progressBar(*view_, {.x = 107, .y = barY, .width = 328, .xScale = barRatio()});
     progress_ = view_->addGroup();
     drawProgress();
 }
@@ -83,14 +127,14 @@ void InheritScene::drawProgress() {
                                                        {troops, now[2], next[2]}};
 
     progress_->clear();
-    for (double y = 130; const auto& [label, value, nextValue] : rows) {
-        addFigure(*progress_, text(label), value, {176, y})->setColor(color::ivory);
-        progress_->addText("→   " + std::to_string(nextValue), {.color = color::willow},
-                           {316, y, ReferencePoint::CenterLeft});
-        y += 36;
+    for (double y = firstFigureY; const auto& [label, value, nextValue] : rows) {
+        addFigure(*progress_, text(label), value, {figureX, y})->setColor(color::ivory);
+        progress_->addText("→   " + std::to_string(nextValue), nextValueStyle,
+                           {nextValueX, y, ReferencePoint::CenterLeft});
+        y += figureStep;
     }
     progress_->addText(fmt::format("{}/{}", inheritance_.inheritExp, inheritanceBar(tables(), player(), inheritance_)),
-                       {.size = 20, .bold = true}, {271, 284});
+                       barValueStyle, barValue);
 }
 
 double InheritScene::barRatio() const {
@@ -109,24 +153,24 @@ void InheritScene::createBottomList() {
 
     const auto drawRow = [this](Group& row, std::size_t index) {
         for (std::size_t i = index * cellsAcross; i < std::min((index + 1) * cellsAcross, materials_.size()); ++i) {
-            Group& cell = *row.addGroup({78 + 108 * (i % cellsAcross), 66});
+            Group& cell = *row.addGroup({cellX + cellStep * (i % cellsAcross), cellY});
             const int* const itemId = std::get_if<int>(&materials_[i]);
             itemId ? drawItemCell(cell, *itemId) : drawMinisterCell(cell, std::get<MinisterKey>(materials_[i]));
             cell.onTap([this, i] { feed(materials_[i]); });
         }
     };
-    view_->addImage("image/hanlin/training/materialPanel.png", {240, 512});
-    list_ = view_->add<PagedList>(game_, PagedListOptions{.top = 324,
-                                                          .height = 340,
+    view_->addImage("image/hanlin/training/materialPanel.png", materialPanel);
+    list_ = view_->add<PagedList>(game_, PagedListOptions{.top = listTop,
+                                                          .height = listHeight,
                                                           .count = (materials_.size() + cellsAcross - 1) / cellsAcross,
                                                           .drawRow = drawRow,
-                                                          .rowStep = 166,
+                                                          .rowStep = materialRowStep,
                                                           .bottomPadding = 0,
                                                           .rowsPerPage = 2,
                                                           .maxDrift = std::numeric_limits<double>::infinity(),
-                                                          .pageText = Point{240, 684}});
-    addFigure(*view_, text(materialCount), std::ssize(materials_), {40, 684});
-    if (materials_.empty()) view_->addText(text(noMaterial), {.size = 28, .color = color::silver}, {240, 500});
+                                                          .pageText = Point{screenCenter.x, pageY}});
+    addFigure(*view_, text(materialCount), std::ssize(materials_), materialCountAt);
+    if (materials_.empty()) view_->addText(text(noMaterial), noMaterialStyle, noMaterialAt);
 }
 
 void InheritScene::drawItemCell(Group& cell, int itemId) {
@@ -134,11 +178,11 @@ void InheritScene::drawItemCell(Group& cell, int itemId) {
     const std::string& title = tables().treasure.at(itemId).title;
     const Amount left = player().treasure.count(itemId) - inheritance_.fed(itemId);
 
-    cell.addImage("image/hanlin/other/kuang.png", {92, 116}, {});
-    cell.addImage(fmt::format("image/treasure/prop/{}.png", itemId), {84, 80}, {0, -12});
-    for (double y = 72; const std::string& line : title.size() > longestLine ? cut(title, 8) : std::vector{title}) {
-        cell.addText(line, {.size = 20, .color = color::apricot}, {0, y});
-        y += 16;
+    cell.addImage("image/hanlin/other/kuang.png", cellFrame, {});
+    cell.addImage(fmt::format("image/treasure/prop/{}.png", itemId), itemIcon, itemIconAt);
+    for (double y = titleY; const std::string& line : title.size() > longestLine ? cut(title, 8) : std::vector{title}) {
+        cell.addText(line, itemTitleStyle, {0, y});
+        y += titleLineStep;
     }
     addBadge(cell, std::to_string(left));
     if (left <= 0) cell.setAlpha(spentAlpha);
@@ -148,7 +192,7 @@ void InheritScene::drawMinisterCell(Group& cell, MinisterKey key) {
     const Minister& spare = player().userMinister.at(key);
     Group& face = *cell.addGroup();
     newHead(game_, face, smallCard(spare));
-    face.addText(nameOf(tables().minister, spare.id), {.size = 22, .color = color::apricot}, {0, 72});
+    face.addText(nameOf(tables().minister, spare.id), spareNameStyle, {0, spareNameY});
     addBadge(face, "lv" + std::to_string(spare.lv));
     if (std::ranges::count(inheritance_.consumeIds, key) == 0) return;
     face.setAlpha(spentAlpha);
@@ -195,12 +239,12 @@ void InheritScene::onOk() {
 void InheritScene::askAboutRareSpares() {
     ModalBox& box = *getBoxInfo(game_, *view_, {.heightCount = 230}, CloseButton::None, 0);
     const Point title = box.frame().titlePosition();
-    box.addText(text(rareSpare), {.size = 27, .color = color::apricot}, {240, 358});
-    box.addText(text(rareSpareQuestion), {.size = 27, .color = color::apricot}, {240, 394});
-    addButton(game_, box, "image/prince/button/queding2.png", {324, 460}, [this] { send(); });
-    addButton(game_, box, "image/prince/button/quxiao2.png", {157, 460},
+    box.addText(text(rareSpare), styles::message, {screenCenter.x, questionY});
+    box.addText(text(rareSpareQuestion), styles::message, {screenCenter.x, questionY + questionStep});
+    addButton(game_, box, "image/prince/button/queding2.png", questionOk, [this] { send(); });
+    addButton(game_, box, "image/prince/button/quxiao2.png", questionCancel,
               [this, &box] { box.after(100ms, [this] { inheritView(); }); });
-    addButton(game_, box, "image/prompt/close.png", {425, title.y - 10}, [&box] { box.remove(); });
+    addButton(game_, box, "image/prompt/close.png", {closeX, title.y - 10}, [&box] { box.remove(); });
 }
 
 void InheritScene::send() {

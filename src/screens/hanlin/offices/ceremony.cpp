@@ -7,31 +7,49 @@
 #include "ui/boxes/frame.h"
 #include "ui/boxes/modal_box.h"
 #include "ui/cards/card.h"
+#include "ui/common/palette.h"
 #include "ui/effects/seal_stamp.h"
 
 namespace palace::hanlin {
 namespace {
 
+// The appointment, on its scroll
+constexpr Point heading{240, 128};
+constexpr Point card{240, 296};
+constexpr Point appointment{240, 458};
+constexpr Point grantedSkill{240, 492};
+constexpr Point bonuses{120, 526};
+constexpr TextStyle appointmentStyle{.size = 28, .color = color::crimson, .bold = true};
+constexpr TextStyle grantedStyle{.size = 26, .color = color::walnut, .bold = true};
+// The seal: it rests at the left, and prints at the right
+constexpr Point restingSealAt{130, 630};
 constexpr Point printCenter{340, 625};
+// The box of a new skill
+constexpr Point skillIcon{108, 362};
+constexpr Place skillName{166, 334, ReferencePoint::CenterLeft};
+constexpr Point skillEffects{166, 354};
+constexpr double skillEffectsWidth = 255;
+constexpr double closeX = 425;
+constexpr Point okButton{240, 496};
 
 void writeAppointment(Game& game, Group& scroll, const Minister& minister, const OfficeRow& office) {
     const Tables& tables = game.gSetting;
     scroll.addImage("image/hanlin/office/scroll.png", screenCenter);
-    scroll.addImage("image/hanlin/office/appointment.png", {240, 128});
+    scroll.addImage("image/hanlin/office/appointment.png", heading);
     newHead(game, scroll,
             {.typeID = AwardType::Minister,
              .sizeID = CardSize::Large,
              .setID = minister.id,
              .addedStarlv = minister.breakStarLevel},
-            {240, 296})
+            card)
         ->setScale(0.8);
     scroll.addText(
         fmt::format("{}{}{}{}  ({})", game.gString[texts::appointing], nameOf(tables.minister, minister.id),
                     game.gString[texts::appointedAs], office.name, nameOf(tables.ministerOfficerLevel, office.level)),
-        {.size = 28, .color = color::crimson, .bold = true}, {240, 458});
-    scroll.addText(game.gString[texts::grantedSkill] + nameOf(tables.ministerSkillNew, office.skill),
-                   {.size = 26, .color = color::walnut, .bold = true}, {240, 492});
-    addBonuses(game, scroll, office, {120, 526},
+        appointmentStyle, appointment);
+    scroll.addText(game.gString[texts::grantedSkill] + nameOf(tables.ministerSkillNew, office.skill), grantedStyle,
+                   grantedSkill);
+    addBonuses(game, scroll, office, bonuses,
                {.names = texts::grantedBonusNames, .nameColor = color::walnut, .valueColor = color::pine});
 }
 
@@ -43,7 +61,7 @@ void appointmentCeremony(Game& game, Group& parent, const Minister& minister, co
     Box& veil = *addBlocker(scroll, 178);
     writeAppointment(game, scroll, minister, office);
 
-    Image& restingSeal = *scroll.addImage("image/hanlin/office/restingSeal.png", {130, 630});
+    Image& restingSeal = *scroll.addImage("image/hanlin/office/restingSeal.png", restingSealAt);
     Image& print = *scroll.addImage("image/hanlin/other/stamp.png", printCenter);
     Image& seal = *scroll.addImage("image/hanlin/other/yuxi2.png", printCenter);
     print.setVisible(false);
@@ -64,16 +82,16 @@ void newSkillBox(Game& game, Group& parent, const OfficeRow& office, Callback on
     const auto box = getBoxInfo(game, parent, {.heightCount = 300}, CloseButton::None);
     const Point title = box->frame().titlePosition();
     box->addImage("image/hanlin/office/newSkill.png", title);
-    addSkillIcon(*box, skill, {108, 362});
-    box->addText(skill.name, {.size = 30, .color = color::amber, .bold = true}, {166, 334, ReferencePoint::CenterLeft});
-    addEffects(*box, skill.effects, {166, 354}, 255);
+    addSkillIcon(*box, skill, skillIcon);
+    box->addText(skill.name, styles::name, skillName);
+    addEffects(*box, skill.effects, skillEffects, skillEffectsWidth);
 
     const auto close = [box, onClose = std::move(onClose)] {
         box.remove();
         onClose();
     };
-    addButton(game, *box, "image/prompt/close.png", {425, title.y - 10}, close);
-    addButton(game, *box, "image/hanlin/button/ok.png", {240, 496}, close);
+    addButton(game, *box, "image/prompt/close.png", {closeX, title.y - 10}, close);
+    addButton(game, *box, "image/hanlin/button/ok.png", okButton, close);
 }
 
 }  // namespace palace::hanlin

@@ -6,6 +6,7 @@
 #include "screens/hanlin/offices/office_pieces.h"
 #include "screens/hanlin/offices/texts.h"
 #include "ui/boxes/modal_box.h"
+#include "ui/common/palette.h"
 #include "ui/common/text_runs.h"
 
 namespace palace::hanlin {
@@ -13,7 +14,7 @@ namespace {
 
 constexpr double left = 80;
 constexpr double lineHeight = 30;
-constexpr Color unmet{255, 130, 110};
+constexpr Color unmet = color::coral;
 
 std::string itemImage(int itemId) {
     return fmt::format("image/treasure/prop/{}.png", itemId);
@@ -46,7 +47,7 @@ void OfficeBox::officeDetailPanel(const Minister& minister, OfficeStatus status)
     const TextId kind = office_.typeId == MinisterKind::Civil ? texts::civilOffice : texts::militaryOffice;
     panel_->addText(fmt::format("{}{} ({}{})", text(texts::officeTitle), office_.name,
                                 nameOf(tables().ministerOfficerLevel, office_.level), text(kind)),
-                    {.size = 28, .color = color::amber, .bold = true}, {240, 0});
+                    styles::title, {240, 0});
     bottom_ = 24;
 
     addHeading(text(texts::bonusHeading));
@@ -110,7 +111,7 @@ void OfficeBox::addTokens() {
 
 void OfficeBox::addChoices(const Minister& minister, const OfficeBoxOptions& options, double y) {
     const auto addLabel = [this, &y](TextId label) {
-        addText(text(label), {.color = color::apricot}, {left, y, ReferencePoint::CenterLeft});
+        addText(text(label), styles::caption, {left, y, ReferencePoint::CenterLeft});
         return Point{346, std::exchange(y, y + 62)};
     };
     if (office_.id == minister.position) {
@@ -129,7 +130,7 @@ void OfficeBox::addChoices(const Minister& minister, const OfficeBoxOptions& opt
 void OfficeBox::showToken(int itemId) {
     const TreasureRow& token = tables().treasure.at(itemId);
     const auto box = getBoxInfo(game_, *this, {.heightCount = 230});
-    box->addText(token.title, {.size = 28, .color = color::amber, .bold = true}, box->frame().titlePosition());
+    box->addText(token.title, styles::title, box->frame().titlePosition());
     box->addImage(itemImage(itemId), {114, 406});
     const std::array lines{text(texts::tokenUse) + token.detail3, text(texts::tokenIsSpent),
                            text(texts::tokensHeld) + std::to_string(player().treasure.count(itemId))};

@@ -15,8 +15,8 @@ constexpr Rect listArea{0, 196, 480, 500};
 constexpr int officesPerRow = 3;
 constexpr Size officeStep{140, 60};
 
-constexpr std::array<Color, 4> nameColorByStatus{{{39, 39, 39}, {225, 225, 225}, {225, 225, 0}, {78, 42, 0}}};
-constexpr Color pressedNameColor{225, 0, 0};
+constexpr std::array<Color, 4> nameColorByStatus{{color::charcoal, color::pearl, color::citrine, color::chestnut}};
+constexpr Color pressedNameColor = color::scarlet;
 
 using OfficesByGrade = std::map<int, std::vector<const OfficeRow*>, std::greater<>>;
 

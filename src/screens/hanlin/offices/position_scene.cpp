@@ -11,6 +11,7 @@
 #include "screens/hanlin/offices/texts.h"
 #include "ui/boxes/modal_box.h"
 #include "ui/boxes/toast.h"
+#include "ui/common/palette.h"
 #include "ui/pieces/image_number.h"
 #include "ui/scenes/court_scenes.h"
 
@@ -18,6 +19,21 @@ namespace palace::hanlin {
 namespace {
 
 constexpr auto exploitIcon = "image/hanlin/other/gongxun2.png";
+
+constexpr double stripY = 170;
+constexpr Point strip{240, stripY};
+constexpr Point exploitIconAt{280, stripY};
+constexpr Point exploitAt{302, stripY};
+constexpr double buttonsY = 753;
+constexpr Point skillsButton{110, buttonsY};
+constexpr Point resignButton{370, buttonsY};
+/// Where the refund of a resignation rises from.
+constexpr Point refundAt{200, 400};
+// The question before resigning
+constexpr double questionTop = 318;
+constexpr double questionStep = 30;
+constexpr Point questionOk{324, 468};
+constexpr Point questionCancel{157, 468};
 
 }  // namespace
 
@@ -27,13 +43,13 @@ PositionScene::PositionScene(Parent parent, Game& game, const MinisterParams& pa
     addBackButton(game, *this, [this] { goBack(); });
     if (!player().userMinister.contains(params.id)) return;
 
-    addImage("image/hanlin/office/strip.png", {240, 170});
-    addImage(exploitIcon, {280, 170});
+    addImage("image/hanlin/office/strip.png", strip);
+    addImage(exploitIcon, exploitIconAt);
     exploit_ = addGroup();
     listLayer_ = addGroup();
-    addSilentButton(*this, "image/hanlin/office/skills.png", {110, 753},
+    addSilentButton(*this, "image/hanlin/office/skills.png", skillsButton,
                     [this] { gotoScene(game_, scene::skillReplacement, params_); });
-    addButton(game, *this, "image/hanlin/office/resign.png", {370, 753}, [this] { askToResign(); });
+    addButton(game, *this, "image/hanlin/office/resign.png", resignButton, [this] { askToResign(); });
     itemTopBtn(game, *this, MinisterTab::Offices, params.id, params.backTo);
     showExploit();
     positionListView();
@@ -41,7 +57,7 @@ PositionScene::PositionScene(Parent parent, Game& game, const MinisterParams& pa
 
 void PositionScene::showExploit() {
     exploit_->clear();
-    addFigure(*exploit_, text(texts::exploitHeld), floorToAmount(player().king.exploit), {302, 170});
+    addFigure(*exploit_, text(texts::exploitHeld), floorToAmount(player().king.exploit), exploitAt);
 }
 
 void PositionScene::positionListView() {
@@ -111,16 +127,16 @@ void PositionScene::askToResign() {
     const auto resigned = whileShown([this](double refund) {
         showExploit();
         showChange();
-        animation2(game_, exploitIcon, floorToAmount(refund), {200, 400});
+        animation2(game_, exploitIcon, floorToAmount(refund), refundAt);
     });
     box_ = getBoxInfo(game_, *this, {.heightCount = 250});
-    double y = 318;
+    double y = questionTop;
     for (const TextId line : texts::resignQuestion) {
-        box_->addText(text(line), {.size = 26, .color = color::apricot}, {240, y += 30});
+        box_->addText(text(line), styles::body, {screenCenter.x, y += questionStep});
     }
-    addButton(game_, *box_, "image/hanlin/button/ok.png", {324, 468},
+    addButton(game_, *box_, "image/hanlin/button/ok.png", questionOk,
               [this, resigned] { resignOffices(game_, params_.id, resigned); });
-    addButton(game_, *box_, "image/hanlin/button/cancel.png", {157, 468}, [this] { box_.remove(); });
+    addButton(game_, *box_, "image/hanlin/button/cancel.png", questionCancel, [this] { box_.remove(); });
 }
 
 void PositionScene::showChange() {

@@ -18,7 +18,33 @@ using namespace star_texts;
 namespace {
 
 constexpr TextStyle headingStyle{.size = 27, .color = color::willow, .bold = true};
+constexpr TextStyle talentStyle{.color = color::turquoise};
+
+// The portrait and today's figures
+constexpr Point portrait{240, 282};
+constexpr Point card{134, 282};
+constexpr double firstFigureY = 194;
+constexpr double figureStep = 44;
+constexpr double figureX = 276;
+// The figures after the promotion
+constexpr Point afterPanel{240, 478};
+constexpr Size afterPanelSize{432, 108};
+constexpr Point afterHeading{240, 440};
+constexpr std::array<Point, 4> afterFigures{{{80, 476}, {276, 476}, {80, 508}, {276, 508}}};
+// The materials
+constexpr Point materialPanel{240, 624};
+constexpr Size materialPanelSize{432, 172};
+constexpr Point materialHeading{240, 563};
+constexpr Point talentNote{240, 688};
 constexpr double materialY = 620;
+constexpr double cardsX = 240;
+constexpr double cardStep = 82;
+constexpr Size itemSize{80, 76};
+constexpr double lonelyItemX = 190;
+constexpr double firstItemX = 84;
+constexpr double itemStep = 206;
+constexpr double toItemText = 48;
+constexpr Point starUpButton{240, 745};
 
 }  // namespace
 
@@ -32,18 +58,18 @@ PromoteStarScene::PromoteStarScene(Parent parent, Game& game, const MinisterPara
     addCurrentValues();
     addValuesAfter();
     addMaterials();
-    addButton(game, *this, "image/hanlin/training/starUp.png", {240, 745}, [this] { onStarUpPressed(); });
+    addButton(game, *this, "image/hanlin/training/starUp.png", starUpButton, [this] { onStarUpPressed(); });
 }
 
 void PromoteStarScene::addCurrentValues() {
     const Minister& shown = minister();
-    addImage("image/hanlin/training/portraitPanel.png", {240, 282});
+    addImage("image/hanlin/training/portraitPanel.png", portrait);
     newHead(game_, *this,
             {.typeID = AwardType::Minister,
              .sizeID = CardSize::Large,
              .setID = shown.id,
              .addedStarlv = shown.breakStarLevel},
-            {134, 282})
+            card)
         ->setScale(0.76);
 
     const auto basic = basicFiguresAt(tables(), shown, shown.lv);
@@ -53,9 +79,9 @@ void PromoteStarScene::addCurrentValues() {
         {defence, basic[1]},
         {troops, basic[2]},
         {star_texts::command, tables().ministerStar.atOrLast(shown.totalStar()).command}};
-    for (double y = 194; const auto& [label, value] : rows) {
-        addFigure(*this, text(label), value, {276, y})->setColor(color::ivory);
-        y += 44;
+    for (double y = firstFigureY; const auto& [label, value] : rows) {
+        addFigure(*this, text(label), value, {figureX, y})->setColor(color::ivory);
+        y += figureStep;
     }
 }
 
@@ -65,45 +91,46 @@ void PromoteStarScene::addValuesAfter() {
     ++raised.breakStarLevel;
     const auto basic = basicFiguresAt(tables(), raised, raised.lv);
 
-    addImage("image/smallBackGround/9.png", {432, 108}, {240, 478});
-    addText("升星后屬性", {.size = 27, .color = color::amber, .bold = true}, {240, 440});
-    addFigure(*this, text(attack), basic[0], {80, 476});
-    addFigure(*this, text(defence), basic[1], {276, 476});
-    addFigure(*this, text(troops), basic[2], {80, 508});
-    addFigure(*this, text(star_texts::command), tables().ministerStar.atOrLast(raised.totalStar()).command, {276, 508});
+    addImage("image/smallBackGround/9.png", afterPanelSize, afterPanel);
+    addText("升星后屬性", styles::subheading, afterHeading);
+    addFigure(*this, text(attack), basic[0], afterFigures[0]);
+    addFigure(*this, text(defence), basic[1], afterFigures[1]);
+    addFigure(*this, text(troops), basic[2], afterFigures[2]);
+    addFigure(*this, text(star_texts::command), tables().ministerStar.atOrLast(raised.totalStar()).command,
+              afterFigures[3]);
 }
 
 void PromoteStarScene::addMaterials() {
     const Minister& shown = minister();
     if (starUpMaterials(shown.totalStar()).empty() || shown.starLevel < 3) return;
-    addImage("image/smallBackGround/9.png", {432, 172}, {240, 624});
+    addImage("image/smallBackGround/9.png", materialPanelSize, materialPanel);
     paysWithDuplicates(shown) ? addDuplicates() : addItems();
-    addText(shown.totalStar() == 3 ? "升星後天賦增強" : "升星後解鎖新天賦", {.color = color::turquoise}, {240, 688});
+    addText(shown.totalStar() == 3 ? "升星後天賦增強" : "升星後解鎖新天賦", talentStyle, talentNote);
 }
 
 void PromoteStarScene::addDuplicates() {
-    addText("升星需5張相同卡牌", headingStyle, {240, 563});
+    addText("升星需5張相同卡牌", headingStyle, materialHeading);
     for (int i = 1; i <= 5; ++i) {
         const auto head =
             newHead(game_, *this, {.typeID = AwardType::Minister, .sizeID = CardSize::Head, .setID = minister().id},
-                    {240 + 82 * (i - 3), materialY + 8});
+                    {cardsX + cardStep * (i - 3), materialY + 8});
         head->setScale(0.9);
         if (i > minister().breakThroughLv) head->setAlpha(0.5);
     }
 }
 
 void PromoteStarScene::addItems() {
-    addText("升星材料", headingStyle, {240, 563});
+    addText("升星材料", headingStyle, materialHeading);
     const auto materials = starUpMaterials(minister().totalStar());
-    double x = materials.size() == 1 ? 190 : 84;
+    double x = materials.size() == 1 ? lonelyItemX : firstItemX;
     for (const ItemCount& need : materials) {
         const Amount owned = player().treasure.count(need.item);
-        addImage(fmt::format("image/treasure/prop/{}.png", need.item), {80, 76}, {x, materialY + 8});
-        addText(tables().treasure.at(need.item).title, {.color = color::apricot},
-                {x + 48, materialY - 6, ReferencePoint::CenterLeft});
+        addImage(fmt::format("image/treasure/prop/{}.png", need.item), itemSize, {x, materialY + 8});
+        addText(tables().treasure.at(need.item).title, styles::caption,
+                {x + toItemText, materialY - 6, ReferencePoint::CenterLeft});
         addText(fmt::format("{}/{}", owned, need.count), {.color = owned >= need.count ? color::willow : color::brick},
-                {x + 48, materialY + 22, ReferencePoint::CenterLeft});
-        x += 206;
+                {x + toItemText, materialY + 22, ReferencePoint::CenterLeft});
+        x += itemStep;
     }
 }
 
