@@ -27,13 +27,6 @@ constexpr double childrenTop = courtTop + panelSize.height + 5;
 constexpr double leftColumn = 55;
 constexpr double rightColumn = 250;
 
-/// What the realm's prosperity is worth in diplomacy: the first row that reaches it, or else the last.
-int diplomacyOf(const Tables& tables, Amount prosperity) {
-    const auto row = std::ranges::find_if(tables.waijiaodian,
-                                          [=](const DiplomacyRow& each) { return each.prosperity >= prosperity; });
-    return row == tables.waijiaodian.end() ? tables.waijiaodian.back().value : row->value;
-}
-
 }  // namespace
 
 KingScene::KingScene(Parent parent, Game& game) : Screen(parent, game) {
@@ -123,7 +116,7 @@ void KingScene::addChildren() {
     addFigure(*kingInfoGroup_, text(king_texts::prosperity), std::to_string(prosperity),
               {leftColumn, childrenTop + 102}, figureStyle);
     addFigure(*kingInfoGroup_, text(king_texts::diplomacy),
-              std::to_string(diplomacyOf(tables(), prosperity)) + text(king_texts::diplomacyUnit),
+              std::to_string(diplomacyCap(tables(), prosperity)) + text(king_texts::diplomacyUnit),
               {rightColumn, childrenTop + 102}, figureStyle);
 }
 
