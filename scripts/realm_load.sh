@@ -14,7 +14,7 @@ trap 'rm -rf "$out"' EXIT
 
 for ((run = 1; run <= runs; ++run)); do
     for case in alone attacked; do
-        REALM_LOAD=1 build/release/bin/bench --benchmark_filter="^realmLoad/$case\$" --benchmark_format=json \
+        REALM_LOAD=1 build/release/bin/bench --benchmark_filter="^realmLoad/$case/" --benchmark_format=json \
             >"$out/$case-$run.json"
     done
 done

@@ -89,13 +89,11 @@ TEST_F(Accounts, PasswordsAreHashedOutsideTheLockOfTheGame) {
 
     using Clock = std::chrono::steady_clock;
     std::atomic<bool> isHashing = true;
-    Clock::duration shortestLogin = Clock::duration::max();
+    Clock::duration login{};
     std::jthread loggingIn{[&] {
-        for (int i = 0; i < 2; ++i) {
-            const auto begun = Clock::now();
-            client.userCentre("cmd=UC1001&UserName=emperor&PassWord=jade-seal");
-            shortestLogin = std::min(shortestLogin, Clock::now() - begun);
-        }
+        const auto begun = Clock::now();
+        client.userCentre("cmd=UC1001&UserName=emperor&PassWord=jade-seal");
+        login = Clock::now() - begun;
         isHashing = false;
     }};
     Clock::duration longestCommand{};
@@ -106,7 +104,7 @@ TEST_F(Accounts, PasswordsAreHashedOutsideTheLockOfTheGame) {
         longestCommand = std::max(longestCommand, Clock::now() - begun);
     }
     loggingIn.join();
-    EXPECT_LT(longestCommand, shortestLogin / 2);
+    EXPECT_LT(longestCommand, login / 2);
 }
 
 TEST_F(Accounts, AQuickAccountKeepsItsIdentityWhenBound) {

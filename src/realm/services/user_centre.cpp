@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <optional>
 
 #include <fmt/format.h>
@@ -23,7 +22,7 @@ constexpr std::size_t minLength = 6;
 constexpr std::size_t maxLength = 20;
 constexpr std::size_t guidBytes = 16;
 constexpr std::size_t quickPasswordBytes = 8;
-constexpr std::ptrdiff_t simultaneousHashes = 2;
+constexpr int simultaneousHashes = 2;
 
 constexpr std::string_view wrongPassword = "賬號或密碼錯誤";
 
@@ -49,7 +48,7 @@ struct Visit {
     int passwordCost;
     Seconds now;
     LoginThrottle& throttle;
-    std::counting_semaphore<>& hashing;
+    PasswordWorkers& hashing;
 
     std::optional<Account> find(std::string_view name) {
         Transaction store{database};
@@ -70,13 +69,9 @@ struct Visit {
         require(!isTaken(name), "該賬號已被註冊");
     }
 
-    /// Runs `hash` once a turn is free.
     template <class Hash>
     auto takingTurn(Hash hash) {
-        hashing.acquire();
-        const std::unique_ptr<std::counting_semaphore<>, void (*)(std::counting_semaphore<>*)> turn{
-            &hashing, [](std::counting_semaphore<>* turns) { turns->release(); }};
-        return hash();
+        return hashing.run(std::move(hash));
     }
 
     std::string hashNewPassword(std::string_view name, std::string_view password) {
