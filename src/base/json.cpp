@@ -173,9 +173,8 @@ int JsonReader::integer() const {
 }
 
 std::int64_t JsonReader::amount() const {
-    const double value = number();
-    if (value != std::floor(value)) fail("expected a whole number");
-    return static_cast<std::int64_t>(value);
+    // Servers reckon in real numbers: a figure that is kept whole is rounded down, as it is shown.
+    return static_cast<std::int64_t>(std::floor(number()));
 }
 
 double JsonReader::number() const {

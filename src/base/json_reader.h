@@ -42,8 +42,8 @@ public:
     // This value. Servers write some numbers as decimal texts, so the number readers take those too.
     // Their bounds leave room for a sum or two: no figure of the game comes near them.
 
-    [[nodiscard]] int integer() const;          ///< whole, at most 10^9 in size
-    [[nodiscard]] std::int64_t amount() const;  ///< whole, at most 10^15 in size
+    [[nodiscard]] int integer() const;          ///< rounded down, at most 10^9 in size
+    [[nodiscard]] std::int64_t amount() const;  ///< rounded down, at most 10^15 in size
     [[nodiscard]] double number() const;        ///< at most 10^15 in size
     [[nodiscard]] std::string text() const;     ///< a number gives its decimal text
     [[nodiscard]] bool boolean() const;         ///< a number counts as true unless it is 0

@@ -6,9 +6,13 @@
 
 namespace palace {
 
-std::vector<AwardCard> saveAwardData(Game& game, const std::optional<JsonReader>& gameObject) {
+std::vector<AwardRow> readAwardData(const Game& game, const std::optional<JsonReader>& gameObject) {
     if (!gameObject) return {};
-    auto [cards, reached] = applyAwards(game.gSetting, game.rt.data, readAwardRows(game.gSetting, *gameObject));
+    return readAwardRows(game.gSetting, *gameObject);
+}
+
+std::vector<AwardCard> saveAwardData(Game& game, const std::vector<AwardRow>& rows) {
+    auto [cards, reached] = applyAwards(game.gSetting, game.rt.data, rows);
     announce(game, reached);
     return std::move(cards);
 }

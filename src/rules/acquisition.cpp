@@ -69,11 +69,9 @@ Reached addUserBeauty(const Tables& tables, PlayerState& state, int configId, Be
     return countCard(tables, state, row->starLevel, Counter::Beauties, Counter::FourStarBeauties);
 }
 
-std::optional<Reached> addUserGoods(const Tables& tables, PlayerState& state, int configId, int kind, GoodsKey key,
-                                    bool force) {
+std::optional<Reached> addUserGoods(const Tables& tables, PlayerState& state, int configId, int kind, GoodsKey key) {
     const GoodsRow* row = tables.goods.find(configId);
     if (!row || kind < 1 || kind > goodsKinds) return std::nullopt;
-    if (!force && isBagFull(tables, state, kind)) return std::nullopt;
     state.goods.ofKind(kind)[key] = Goods{.id = configId};
     // Unlike with cards, five stars do not count.
     return row->star == rareStar ? raiseCounter(tables, state, Counter::FourStarGoods) : Reached{};

@@ -15,9 +15,10 @@ inline constexpr int rareStar = 4;
 Reached addUserMinister(const Tables& tables, PlayerState& state, int configId, MinisterKey key);
 Reached addUserBeauty(const Tables& tables, PlayerState& state, int configId, BeautyKey key);
 
-/// Nothing when the piece was not stored. `force` stores it even in a full bag.
-std::optional<Reached> addUserGoods(const Tables& tables, PlayerState& state, int configId, int kind, GoodsKey key,
-                                    bool force = false);
+/// Stores a piece that the server has granted under `key`, even in a full bag, which then reads above its capacity
+/// until the player makes room: the checks before sending are `isBagFull`'s. Nothing when the tables lack the piece
+/// or its kind.
+std::optional<Reached> addUserGoods(const Tables& tables, PlayerState& state, int configId, int kind, GoodsKey key);
 
 /// The room in each kind's bag.
 int getGoodsMax(const Tables& tables, const PlayerState& state);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <thread>
 
 #include <httplib.h>
@@ -5,14 +6,20 @@
 #include "base/encoding.h"
 #include "base/json.h"
 #include "core/game_fixture.h"
+#include "core/handlers/load_handlers.h"
 #include "core/net/wire_log.h"
 
 namespace palace {
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
+using testing::Eq;
 using testing::HasSubstr;
 using testing::Not;
+
+constexpr const char* succeeded = "success ended";
+constexpr const char* toldAsFailed = "transport network-box ended";
 
 std::string framed(std::string_view json) {
     return "0123456789012" + base64Encode(json);
@@ -53,7 +60,7 @@ protected:
     RequestParams listening(std::string_view code, Veil veil = Veil::Keep) {
         return {.data = command(game, code),
                 .openLoading = veil,
-                .funcCallBack = [this](const Reply&) { heard += "success "; },
+                .funcCallBack = steps(nothingToRead, nothingToApply, [this] { heard += "success "; }),
                 .listener = [this] { heard += "transport "; },
                 .onEnded = [this] { heard += "ended"; }};
     }
@@ -98,9 +105,10 @@ TEST_F(RequestLayerTest, EachOutcomeUnderEachVeilMode) {
         {framed(R"({"Stat":1})"), "success ended"},
         {framed(R"({"Stat":3,"Message":"銀兩不足"})"), "toast:銀兩不足 ended"},
         {framed(R"({"Stat":-100})"), "login-box ended"},
-        {framed(R"({"Message":"no Stat"})"), "ended"},
-        {framed("[1"), "ended"},
-        {"short", "ended"},
+        {framed(R"({"Message":"no Stat"})"), toldAsFailed},
+        {framed(R"({"Stat":null})"), toldAsFailed},
+        {framed("[1"), toldAsFailed},
+        {"short", toldAsFailed},
         {std::nullopt, "transport network-box ended"},
     };
     for (const Outcome& outcome : outcomes) {
@@ -150,20 +158,133 @@ TEST_F(RequestLayerTest, NoticesAndLoneAlertsShowNoBox) {
     }
 }
 
-TEST_F(RequestLayerTest, AReplyThatACallbackCannotReadChangesNothing) {
+TEST_F(RequestLayerTest, ACommandReadsThenAppliesThenShows) {
+    answer = framed(R"({"Stat":1,"Drawn":3,"Levy":4,"LevyTime":100,"CompelLevyCount":5})");
+    game.rt.data.cost.gold = 50;
+    RequestParams params = listening("2001");
+    params.funcCallBack = steps(
+        [this](const Reply& reply) {
+            heard += fmt::format("read:{}:{} ", reply.integer("Drawn"), game.rt.data.levy.times);
+            return game.gSetting.minister.at(reply.integer("Drawn")).name;
+        },
+        [this](const std::string& name) {
+            heard += fmt::format("apply:{} ", game.rt.data.levy.times);
+            game.rt.data.cost.gold -= 10;
+            return name;
+        },
+        [this](const std::string& name) { heard += fmt::format("show:{}:{} ", name, game.rt.data.cost.gold); });
+    send(params);
+    EXPECT_EQ(heard, fmt::format("read:3:0 apply:4 show:{}:40 ended", game.gSetting.minister.at(3).name))
+        << "the read sees the state before the load handler's, which the apply step follows";
+}
+
+TEST_F(RequestLayerTest, AReplyThatACommandCannotReadChangesNothingAndIsTold) {
     const PlayerState before = game.rt.data;
-    RequestParams params = listening("2003", Veil::Open);
-    params.funcCallBack = [this](const Reply& reply) {
-        game.rt.data.cost.gold -= 10;
-        heard += game.gSetting.minister.at(reply.integer("Drawn")).name;
-    };
-    for (const char* reply : {R"({"Stat":1})", R"({"Stat":1,"Drawn":9999})"}) {
+    RequestParams params = listening("2001", Veil::Open);
+    params.funcCallBack =
+        steps([this](const Reply& reply) { return game.gSetting.minister.at(reply.integer("Drawn")).name; },
+              [this](const std::string&) { game.rt.data.cost.gold -= 10; }, [this] { heard += "success "; });
+    // Each is refused by the command's read, or by the load handler's, which the command's would accept.
+    for (const char* reply : {R"({"Stat":1,"Levy":4,"LevyTime":100,"CompelLevyCount":5})",
+                              R"({"Stat":1,"Drawn":9999,"Levy":4,"LevyTime":100,"CompelLevyCount":5})",
+                              R"({"Stat":1,"Drawn":3,"Levy":null,"LevyTime":100,"CompelLevyCount":5})"}) {
         SCOPED_TRACE(reply);
         answer = framed(reply);
         send(params);
         EXPECT_TRUE(game.rt.data == before);
-        EXPECT_EQ(heard, "ended");
+        EXPECT_EQ(heard, toldAsFailed);
         EXPECT_FALSE(isVeiled);
+    }
+}
+
+TEST_F(RequestLayerTest, AFaultInTheViewLeavesTheConfirmedStateStanding) {
+    answer = framed(R"({"Stat":1})");
+    RequestParams params = listening("2003");
+    params.funcCallBack = steps(
+        nothingToRead, [this] { game.rt.data.cost.gold = 70; },
+        [] { throw JsonError("a view that reads what is not there"); });
+    EXPECT_THROW(send(params), JsonError);
+    EXPECT_EQ(game.rt.data.cost.gold, 70);
+    EXPECT_TRUE(game.rt.data.cmdFlag.contains("2003"));
+}
+
+/// Every number of a document, in document order.
+void collectNumbers(const JsonReader& value, std::vector<double>& numbers) {
+    if (value.isRecord()) {
+        for (const auto& [key, field] : value.fields()) collectNumbers(field, numbers);
+    } else if (value.isList()) {
+        for (const JsonReader& element : value.elements()) collectNumbers(element, numbers);
+    } else if (value.isNumber()) {
+        numbers.push_back(value.number());
+    }
+}
+
+/// A copy of a document whose number at `target`, counted as `collectNumbers` does, is replaced by `replacement` or,
+/// when that is none, left out.
+std::optional<Json> spoiled(const JsonReader& value, int target, const std::optional<Json>& replacement, int& seen) {
+    if (value.isRecord()) {
+        Json record = Json::record({});
+        for (const auto& [key, field] : value.fields()) {
+            if (auto copied = spoiled(field, target, replacement, seen)) record.set(key, *copied);
+        }
+        return record;
+    }
+    if (value.isList()) {
+        Json list = Json::list({});
+        for (const JsonReader& element : value.elements()) {
+            if (auto copied = spoiled(element, target, replacement, seen)) list.push(*copied);
+        }
+        return list;
+    }
+    if (value.isNumber() && seen++ == target) return replacement;
+    return Json{value};
+}
+
+TEST_F(RequestLayerTest, EveryNumberOfTheLoginAndOfEachLoadReplyIsReadOrRefusedAloud) {
+    platform.http().setInterceptor([this](const HttpRequest&) { return HttpEvent{.response = answer}; });
+    const std::filesystem::path replies = "tests/core/replies";
+    applyLoadReply(game, "1004", JsonReader::load(replies / "1004.json"));
+    const PlayerState loggedIn = game.rt.data;
+
+    struct Spoiling {
+        const char* name;
+        std::function<std::optional<Json>(double)> replacement;
+    };
+    const Spoiling spoilings[] = {
+        {"fractional", [](double number) { return Json{number + 0.25}; }},
+        {"huge", [](double) { return Json{1e300}; }},
+        {"null", [](double) { return Json{}; }},
+        {"absent", [](double) { return std::nullopt; }},
+    };
+    const auto withStat = [](Json reply) { return framed(reply.merge(Json::record({{"Stat", 1}})).dump()); };
+
+    for (const auto& file : std::filesystem::directory_iterator(replies)) {
+        const std::string code = file.path().stem().string();
+        const JsonReader sample = JsonReader::load(file.path());
+        std::vector<double> numbers;
+        collectNumbers(sample, numbers);
+        for (int target = 0; target < std::ssize(numbers); ++target) {
+            for (const auto& [name, replacement] : spoilings) {
+                SCOPED_TRACE(fmt::format("{}: number {} ({}) {}", code, target, numbers[target], name));
+                game.rt.data = loggedIn;
+                int seen = 0;
+                answer = withStat(*spoiled(sample, target, replacement(numbers[target]), seen));
+                send(listening(code));
+                if (std::string_view{name} == "fractional") {
+                    EXPECT_EQ(heard, succeeded) << "a fraction is read, never refused";
+                } else {
+                    EXPECT_THAT(heard, AnyOf(Eq(succeeded), Eq(toldAsFailed)));
+                }
+                if (heard != succeeded) {
+                    EXPECT_TRUE(game.rt.data == loggedIn) << "a refused reply changes nothing";
+                }
+            }
+        }
+        // The player can try again, and is answered.
+        game.rt.data = loggedIn;
+        answer = withStat(Json{sample});
+        send(listening(code));
+        EXPECT_EQ(heard, succeeded) << code;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/damage.h"
 #include "core/game_fixture.h"
+#include "rules/acquisition.h"
 
 namespace palace {
 namespace {
@@ -12,7 +13,7 @@ using testing::IsEmpty;
 class SaveAward : public GameFixture {
 protected:
     std::vector<AwardCard> grant(std::string_view rows) {
-        return saveAwardData(game, JsonReader::parse(rows, "GameObject"));
+        return saveAwardData(game, readAwardData(game, JsonReader::parse(rows, "GameObject")));
     }
 
     PlayerState& data = game.rt.data;
@@ -31,7 +32,7 @@ TEST_F(SaveAward, TotalsReplaceAndCountsAdd) {
     EXPECT_EQ(data.king, (King{.stamina = 60, .silver = 5'000'000'000, .diplomacy = 9}));
     EXPECT_THAT(data.bFragment, ElementsAre(BeautyFragment{5, 3}));
     EXPECT_EQ(data.dynamicGift.at(900), (DynamicGift{3, "禮包", "開服禮"}));
-    EXPECT_THAT(saveAwardData(game, std::nullopt), IsEmpty());
+    EXPECT_THAT(readAwardData(game, std::nullopt), IsEmpty());
 }
 
 TEST_F(SaveAward, NewThingsAreStoredUnderTheServersKeys) {
@@ -66,13 +67,16 @@ TEST_F(SaveAward, KingExperienceTellsOfALevelUp) {
     EXPECT_EQ(data.king, (King{.level = 2, .stamina = 64, .experience = 5}));
 }
 
-TEST_F(SaveAward, EquipmentForAFullBagIsShownButNotStored) {
-    auto& bag = data.goods.ofKind(game.gSetting.goods.at(1).typeId);
-    for (int key = 1; key <= game.gSetting.goodsMax + game.gSetting.VIPmax.at(0).equip; ++key)
-        bag[GoodsKey{key}] = {.id = 1};
+TEST_F(SaveAward, EquipmentForAFullBagIsStoredAboveItsCapacity) {
+    const int kind = game.gSetting.goods.at(1).typeId;
+    const int capacity = game.gSetting.goodsMax + game.gSetting.VIPmax.at(0).equip;
+    auto& bag = data.goods.ofKind(kind);
+    for (int key = 1; key <= capacity; ++key) bag[GoodsKey{key}] = {.id = 1};
 
     EXPECT_THAT(grant("[[4,1,9001]]"), ElementsAre(AwardCard{AwardType::Goods, 1, 1}));
-    EXPECT_EQ(data.goods.find(GoodsKey{9001}), nullptr);
+    EXPECT_NE(data.goods.find(GoodsKey{9001}), nullptr);
+    EXPECT_EQ(std::ssize(bag), capacity + 1);
+    EXPECT_TRUE(isBagFull(game.gSetting, data, kind)) << "the checks before sending still hold";
 }
 
 TEST_F(SaveAward, ABadRowIsSkippedWholeAndItsNeighboursAreApplied) {

@@ -39,6 +39,7 @@ protected:
                             .isBeginScene = true,
                             .receipt = "receipt",
                             .signature = "signed",
+                            .hasReceiptKeys = true,
                             .checkingTimes = 0};
 };
 
@@ -54,6 +55,17 @@ TEST_F(UserFileTest, EverythingComesBackAndThePasswordIsNotInTheFile) {
     file.save();
     EXPECT_EQ(nextLaunch(), played);
     EXPECT_THAT(fileText(), testing::Not(testing::HasSubstr(played.password)));
+}
+
+TEST_F(UserFileTest, ASettledReceiptLeavesBothKeysEmpty) {
+    file.data = played;
+    file.save();
+    file.data.receipt = file.data.signature = "";
+    file.save();
+    const JsonReader written = JsonReader::parse(fileText(), "file");
+    EXPECT_EQ(written.text("receipt"), "");
+    EXPECT_EQ(written.text("signature"), "");
+    EXPECT_EQ(nextLaunch(), file.data);
 }
 
 TEST_F(UserFileTest, ACleanForgetsTheAccountInBothPlaces) {

@@ -19,7 +19,7 @@ TEST_F(Accounts, TheRouteLeadsToEveryService) {
     EXPECT_EQ(route["url"].at(0).text("rankUrl"), client.host + "/game/1");
     EXPECT_EQ(route["url"].at(0).integer("openNotice"), 1);
     EXPECT_EQ(route["other"].text("userCenterUrl"), client.host + "/user");
-    EXPECT_EQ(route["other"].integer("ver"), tables().update.version);
+    EXPECT_EQ(route["other"].number("ver"), tables().update.version);
     EXPECT_THAT(client.get(route["url"].at(0).text("noticeUrl").substr(client.host.size())),
                 testing::HasSubstr("公告"));
     EXPECT_EQ(client.get("/appRoute/Vrix4Route1.aspx"), client.get("/iOSRoute/VrixCNIRoute1.aspx"));
@@ -33,6 +33,7 @@ TEST_F(Accounts, RegisterLogInAndChangeThePassword) {
 
     for (const char* refused : {
              "cmd=UC1000&UserName=o'neil;--&PassWord=another",
+             "cmd=UC1000&UserName=O'NEIL;--&PassWord=another",
              "cmd=UC1000&UserName=short&PassWord=another",
              "cmd=UC1000&UserName=請輸入6到20個字符賬號&PassWord=another",
              "cmd=UC1000&UserName=emperor&PassWord=123456789012345678901",
@@ -51,6 +52,8 @@ TEST_F(Accounts, RegisterLogInAndChangeThePassword) {
         succeeded(client.userCentre("cmd=UC1003&UserName=o'neil;--&OldPassWord=a%26b%3Dc%2Bd&NewPassWord=jade-seal")));
     EXPECT_FALSE(succeeded(client.userCentre("cmd=UC1001&UserName=o'neil;--&PassWord=a%26b%3Dc%2Bd")));
     EXPECT_TRUE(succeeded(client.userCentre("cmd=UC1001&UserName=o'neil;--&PassWord=jade-seal")));
+    EXPECT_EQ(client.userCentre("cmd=UC1001&UserName=O'Neil;--&PassWord=jade-seal").text("UCGuid"), guid)
+        << "an account's name is the same in any letter case";
 
     realm.reset();
     std::ostringstream file;
@@ -127,7 +130,10 @@ TEST_F(Accounts, OneRoleOnEachServerWithANameOfItsOwn) {
     EXPECT_TRUE(isRefused("1001", "RoleName=second"));
 
     TestClient rival{.host = client.host, .guid = client.userCentre("cmd=UC1004").text("UCGuid")};
-    for (const char* name : {"新帝", "", "一二三四五六七八九", "a\nb", "\xff"}) {
+    // Taken, empty, too long, and names that some cannot read or tell from others: controls, a zero-width space, a
+    // direction override, a variation selector, a blank and characters that the game's fonts lack.
+    for (const char* name : {"新帝", "", "一二三四五六七八九", "a\nb", "\xff", "新帝\u200b", "\u202e帝新", "新\ufe0f帝",
+                             "新\u3000帝", "新\U00013000帝", "新\U000F0000"}) {
         EXPECT_FALSE(succeeded(rival.send("1001", "RoleName=" + urlEscape(name)))) << name;
     }
     EXPECT_EQ(rival.send("1000").text("RoleName"), "");

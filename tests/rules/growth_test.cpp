@@ -74,18 +74,18 @@ TEST_F(GrowthTest, ANewCardStartsFromItsRowAndIsCounted) {
     EXPECT_EQ(state.canUsecount(), 1);
 }
 
-TEST_F(GrowthTest, AFullBagRefusesEquipmentUnlessForced) {
+TEST_F(GrowthTest, GrantedEquipmentIsStoredEvenInAFullBag) {
     state.cost.VIPlv = 1;  // room for two
     EXPECT_TRUE(addUserGoods(tables, state, fourStars, 1, GoodsKey{1}));
     EXPECT_TRUE(addUserGoods(tables, state, fiveStars, 1, GoodsKey{2}));
-    EXPECT_FALSE(addUserGoods(tables, state, fourStars, 1, GoodsKey{3}));
+    EXPECT_TRUE(isBagFull(tables, state, 1));
+    EXPECT_TRUE(addUserGoods(tables, state, fourStars, 1, GoodsKey{3}));
     EXPECT_TRUE(addUserGoods(tables, state, threeStars, 2, GoodsKey{4}));
-    EXPECT_TRUE(addUserGoods(tables, state, threeStars, 1, GoodsKey{5}, true));
-    EXPECT_FALSE(addUserGoods(tables, state, threeStars, 4, GoodsKey{6}, true));
+    EXPECT_FALSE(addUserGoods(tables, state, threeStars, 4, GoodsKey{6})) << "no such kind";
 
     EXPECT_EQ(state.goods.ofKind(1).size(), 3U);
-    EXPECT_EQ(state.goods.find(GoodsKey{3}), nullptr);
-    EXPECT_EQ(state.counter(Counter::FourStarGoods), 1);
+    EXPECT_NE(state.goods.find(GoodsKey{3}), nullptr);
+    EXPECT_EQ(state.counter(Counter::FourStarGoods), 2);
 }
 
 TEST_F(GrowthTest, FragmentsOfOneBeautyShareARow) {

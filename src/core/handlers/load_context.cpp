@@ -13,6 +13,7 @@ Seconds readTime(const Calendar& calendar, const JsonReader& text) {
 }
 
 Seconds readTimeOrNever(const Calendar& calendar, const JsonReader& text) {
+    if (text.isNumber() && text.amount() == 0) return 0;
     const std::string written = text.text();
     return written.empty() || written == "0" ? 0 : readTime(calendar, text);
 }

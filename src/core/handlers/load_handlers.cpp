@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "core/game.h"
 #include "core/handlers/event_handlers.h"
@@ -15,20 +16,22 @@
 namespace palace {
 namespace {
 
-/// A handler may throw midway: `applyLoadReply` puts the player state back.
+/// A handler reads the reply into copies, and changes the game only in the step that it returns.
 struct Handler {
     std::string_view cmd;
-    void (*apply)(Game&, const JsonReader&);
+    std::function<void()> (*read)(Game&, const JsonReader&);
 };
 
 template <auto load>
-void intoState(Game& game, const JsonReader& reply) {
-    load({game.gSetting, game.platform.calendar(), game.serverNow()}, reply, game.rt.data);
+std::function<void()> intoState(Game& game, const JsonReader& reply) {
+    auto state = std::make_shared<PlayerState>(game.rt.data);
+    load({game.gSetting, game.platform.calendar(), game.serverNow()}, reply, *state);
+    return [&game, state] { game.rt.data = std::move(*state); };
 }
 
 constexpr auto handlers = std::to_array<Handler>({
-    {"1002", applyLoginSnapshot},
-    {"1004", applyLoginSnapshot},
+    {"1002", readLoginSnapshot},
+    {"1004", readLoginSnapshot},
     {"2001", intoState<loadLevy>},
     {"3001", intoState<loadMinisters>},
     {"4001", intoState<loadHarem>},
@@ -52,17 +55,14 @@ constexpr auto handlers = std::to_array<Handler>({
 
 }  // namespace
 
-void applyLoadReply(Game& game, std::string_view cmd, const JsonReader& reply) {
+std::function<void()> readLoadReply(Game& game, std::string_view cmd, const JsonReader& reply) {
     const auto handler = std::ranges::find(handlers, cmd, &Handler::cmd);
-    if (handler == handlers.end()) return;
+    if (handler == handlers.end()) return {};
+    return handler->read(game, reply);
+}
 
-    PlayerState before = game.rt.data;
-    try {
-        handler->apply(game, reply);
-    } catch (const JsonError&) {
-        game.rt.data = std::move(before);
-        throw;
-    }
+void applyLoadReply(Game& game, std::string_view cmd, const JsonReader& reply) {
+    if (const auto apply = readLoadReply(game, cmd, reply)) apply();
 }
 
 }  // namespace palace

@@ -1,5 +1,7 @@
 #include "core/handlers/login_snapshot.h"
 
+#include <memory>
+
 #include "base/row_reader.h"
 #include "base/string_util.h"
 #include "core/game.h"
@@ -160,21 +162,25 @@ std::vector<int> readBackdrops(const JsonReader& reply) {
 
 }  // namespace
 
-void applyLoginSnapshot(Game& game, const JsonReader& reply) {
+std::function<void()> readLoginSnapshot(Game& game, const JsonReader& reply) {
     const Calendar& calendar = game.platform.calendar();
     const DateTime date = readDateTime(reply["SystemTime"]);
     const Seconds now = calendar.toSeconds(date);
-    const std::string roleId = reply["RoleInfo"].text("RoleID");
-    const GuideMarks guide = readGuide(reply);
-    const std::vector<int> backdrops = readBackdrops(reply);
-    loadStandingState({game.gSetting, calendar, now}, reply, game.rt.data);
+    auto state = std::make_shared<PlayerState>(game.rt.data);
+    std::string roleId = reply["RoleInfo"].text("RoleID");
+    GuideMarks guide = readGuide(reply);
+    std::vector<int> backdrops = readBackdrops(reply);
+    loadStandingState({game.gSetting, calendar, now}, reply, *state);
+    state->sysDate = date;
 
-    game.setServerNow(now);
-    game.rt.loginTime_seconds = now;
-    game.rt.data.sysDate = date;
-    game.rt.RoleID = roleId;
-    game.rt.fightBg = backdrops;
-    if (!game.help.isInit) game.help.guide = game.help.tempGuide = guide;
+    return [&game, now, state, roleId = std::move(roleId), guide = std::move(guide), backdrops = std::move(backdrops)] {
+        game.setServerNow(now);
+        game.rt.loginTime_seconds = now;
+        game.rt.data = std::move(*state);
+        game.rt.RoleID = roleId;
+        game.rt.fightBg = backdrops;
+        if (!game.help.isInit) game.help.guide = game.help.tempGuide = guide;
+    };
 }
 
 Mall readMall(const LoadContext& context, const JsonReader& cardShoppingData) {

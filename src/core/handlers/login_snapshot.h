@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/handlers/load_context.h"
 #include "rules/state/court.h"
 
@@ -7,9 +9,9 @@ namespace palace {
 
 class Game;
 
-/// Sets the clock, the role, its standing state and the guide's progress. Only the player state may have changed
-/// when it throws.
-void applyLoginSnapshot(Game& game, const JsonReader& reply);
+/// Reads the clock, the role, its standing state and the guide's progress, and returns the step that sets them.
+/// Throws `JsonError` with nothing changed.
+std::function<void()> readLoginSnapshot(Game& game, const JsonReader& reply);
 
 /// The cooldowns of the free minister draws, from the row that the login and the mall both send.
 Mall readMall(const LoadContext& context, const JsonReader& cardShoppingData);

@@ -18,6 +18,12 @@ constexpr int statLostLogin = -100;
 
 constexpr TextId refusedWithoutMessage{"dataNetworkedMod", 5};
 
+/// A confirmed reply is never half applied: an apply step that throws ends the program rather than leave the game
+/// between two states.
+void applyWhole(const std::function<void()>& apply) noexcept {
+    if (apply) apply();
+}
+
 bool opensVeil(Veil mode) {
     return mode == Veil::Open || mode == Veil::UntilReply;
 }
@@ -49,7 +55,11 @@ void RequestLayer::networkRequest(RequestParams params) {
     if (params.isSend) return send(std::move(params));
 
     if (closesVeil(params.openLoading)) closeLoading();
-    if (params.funcCallBack) params.funcCallBack(Reply{});
+    if (params.funcCallBack) {
+        const Confirmed confirmed = params.funcCallBack(Reply{});
+        applyWhole(confirmed.apply);
+        if (confirmed.show) confirmed.show();
+    }
     if (params.onEnded) params.onEnded();
 }
 
@@ -65,11 +75,14 @@ void RequestLayer::request_20002(Veil openLoading, std::function<void()> listene
     networkRequest({
         .data = command(game_, "20002"),
         .openLoading = openLoading,
-        .funcCallBack =
-            [this, listener = std::move(listener)](const Reply& reply) {
-                applyStaminaSync(game_, reply);
-                if (listener) listener();
+        .funcCallBack = steps(
+            readStaminaSync,
+            [this](const std::optional<StaminaSync>& sync) {
+                if (sync) applyStaminaSync(game_, *sync);
             },
+            [listener = std::move(listener)] {
+                if (listener) listener();
+            }),
         .aloneAlert = true,
     });
 }
@@ -117,35 +130,44 @@ void RequestLayer::onTransportError(const RequestParams& params) {
 }
 
 void RequestLayer::onReply(const RequestParams& params, std::string_view body) {
+    Confirmed confirmed;
     try {
         const Reply reply = Reply::parse(unwrapBody(body).value_or(""), "reply to " + codeOf(params));
         if (game_.platform.device().isSimulator()) logLine("reply", describeReply(reply));
         game_.rt.sessionID = reply.textOr("SessionID", game_.rt.sessionID);
 
         switch (reply.integer("Stat")) {
-            case statSuccess: return onSuccess(params, reply);
+            case statSuccess: confirmed = readSuccess(params, reply); break;
             case statLostLogin: return onLostLogin(params);
             default: return onRefusal(params, reply);
         }
     } catch (const JsonError& error) {
+        // Nothing has changed. The player hears of it as of a failed connection, and may try again.
         logWarning("{}", error.what());
-        closeLoading();
+        return onTransportError(params);
     }
+    applyWhole(confirmed.apply);
+    // The view's callback: a fault in a view is its own, and leaves the confirmed state standing.
+    if (confirmed.show) confirmed.show();
 }
 
-void RequestLayer::onSuccess(const RequestParams& params, const Reply& reply) {
+Confirmed RequestLayer::readSuccess(const RequestParams& params, const Reply& reply) {
     const std::string code = codeOf(params);
-    PlayerState before = game_.rt.data;
     try {
-        game_.rt.data.cmdFlag.insert(code);
-        applyLoadReply(game_, code, reply);
-        if (params.funcCallBack) params.funcCallBack(reply);
-    } catch (const JsonError&) {
-        game_.rt.data = std::move(before);
-        throw;
+        std::function<void()> load = readLoadReply(game_, code, reply);
+        Confirmed own = params.funcCallBack ? params.funcCallBack(reply) : Confirmed{};
+        return {
+            .apply =
+                [this, code, load = std::move(load), apply = std::move(own.apply)] {
+                    // The load handler's copy of the player state replaces it whole, so the flag comes after.
+                    if (load) load();
+                    game_.rt.data.cmdFlag.insert(code);
+                    if (apply) apply();
+                },
+            .show = std::move(own.show),
+        };
     } catch (const std::out_of_range& error) {
         // The reply named a row or an owned thing that this client does not have.
-        game_.rt.data = std::move(before);
         reply.fail(error.what());
     }
 }
@@ -162,12 +184,14 @@ void RequestLayer::onRefusal(const RequestParams& params, const Reply& reply) {
     game_.presenter().showToast(reply.textOr("Message", game_.gString[refusedWithoutMessage]));
 }
 
-void applyStaminaSync(Game& game, const Reply& reply) {
-    if (!reply.has("KingTiLiTime") || !reply.has("KingTiLi")) return;
-    const int secondsLeft = reply.integer("KingTiLiTime");
-    const int stamina = reply.integer("KingTiLi");
-    game.rt.data.kingTiliTime = game.serverNow() - (game.gSetting.tiliCoolingTime - secondsLeft);
-    game.rt.data.king.stamina = stamina;
+std::optional<StaminaSync> readStaminaSync(const Reply& reply) {
+    if (!reply.has("KingTiLiTime") || !reply.has("KingTiLi")) return std::nullopt;
+    return StaminaSync{.stamina = reply.integer("KingTiLi"), .secondsLeft = reply.integer("KingTiLiTime")};
+}
+
+void applyStaminaSync(Game& game, const StaminaSync& sync) {
+    game.rt.data.kingTiliTime = game.serverNow() - (game.gSetting.tiliCoolingTime - sync.secondsLeft);
+    game.rt.data.king.stamina = sync.stamina;
 }
 
 }  // namespace palace

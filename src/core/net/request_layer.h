@@ -6,21 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "base/json_reader.h"
+#include "base/duration.h"
 #include "core/net/form.h"
 #include "core/net/net_module.h"
+#include "core/net/steps.h"
 #include "platform/display/group.h"
 
 namespace palace {
 
 class Game;
-
-/// A decoded reply. A read that fails rejects the whole reply.
-using Reply = JsonReader;
-
-/// What an action calls once the server has confirmed it and the player state mirrors it.
-template <class... Results>
-using Then = std::function<void(const Results&...)>;
 
 /// What a request does with the one loading veil. Every failure closes it.
 enum class Veil {
@@ -35,14 +29,15 @@ struct RequestParams {
     /// False sends nothing: the veil mode is applied and `funcCallBack` runs at once, with an empty reply.
     bool isSend = true;
     Veil openLoading = Veil::Keep;
-    /// After a success, and after the command's load handler.
-    /// Should it fail to read the reply, the player state is put back as it was.
-    std::function<void(const Reply&)> funcCallBack;
+    /// The command's steps after a success (made with `steps`). Its read step runs beside the read of the command's
+    /// load handler; should either refuse the reply, nothing changes and the request ends as unreadable. Then both
+    /// apply steps run, and last the view's callback.
+    ReadReply funcCallBack;
     /// After a refusal, in place of the toast of its message.
     std::function<void(const Reply&)> failureListener;
-    /// After a transport error.
+    /// After a transport error, or a reply that cannot be read or used.
     std::function<void()> listener;
-    /// No network box after a transport error.
+    /// No network box after a transport error or an unreadable reply.
     bool aloneAlert = false;
     /// Last of all, however the request ended: the place to drop a blocker or a busy flag.
     std::function<void()> onEnded;
@@ -81,7 +76,8 @@ private:
     void finish(int serial, const HttpEvent& event);
     void onTransportError(const RequestParams& params);
     void onReply(const RequestParams& params, std::string_view body);
-    void onSuccess(const RequestParams& params, const Reply& reply);
+    /// The steps that a success sets going; throws `JsonError` when the reply cannot be used.
+    Confirmed readSuccess(const RequestParams& params, const Reply& reply);
     void onLostLogin(const RequestParams& params);
     void onRefusal(const RequestParams& params, const Reply& reply);
 
@@ -90,7 +86,13 @@ private:
     int lastSerial_ = 0;
 };
 
-/// Takes over the stamina and its period from a reply that carries both.
-void applyStaminaSync(Game& game, const Reply& reply);
+/// The stamina and the seconds left of its period, from a reply that carries both.
+struct StaminaSync {
+    int stamina = 0;
+    Seconds secondsLeft = 0;
+};
+std::optional<StaminaSync> readStaminaSync(const Reply& reply);
+/// Sets the stamina, and the start of its period by the server's clock.
+void applyStaminaSync(Game& game, const StaminaSync& sync);
 
 }  // namespace palace

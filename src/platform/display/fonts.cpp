@@ -91,6 +91,8 @@ public:
     Face& operator=(const Face&) = delete;
     ~Face() { close(); }
 
+    [[nodiscard]] bool provides(char32_t character) const { return TTF_GlyphIsProvided32(font_, character) != 0; }
+
     /// In font sizes.
     double advance(char32_t character) {
         const auto [entry, isNew] = advances_.try_emplace(character);
@@ -145,6 +147,10 @@ Fonts::Fonts(std::function<void(char32_t)> reportMissing)
     : regular_(std::make_unique<Face>(false, reportMissing)), bold_(std::make_unique<Face>(true, reportMissing)) {}
 
 Fonts::~Fonts() = default;
+
+bool Fonts::canDraw(char32_t character) const {
+    return regular_->provides(character) && bold_->provides(character);
+}
 
 TextLayout Fonts::layOut(std::string_view text, const TextStyle& style) {
     struct Line {

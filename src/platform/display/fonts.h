@@ -37,6 +37,8 @@ public:
     ~Fonts();
 
     TextLayout layOut(std::string_view text, const TextStyle& style);
+    /// Whether both the regular and the bold font have a glyph for `character`.
+    [[nodiscard]] bool canDraw(char32_t character) const;
     /// White on transparent, at `density` pixels a unit. Null when it cannot be done.
     SurfacePtr rasterise(const TextLayout& layout, double density);
 

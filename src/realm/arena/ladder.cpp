@@ -122,9 +122,8 @@ std::vector<int> Ladder::ranksInReach(int rank) const {
 
 Role roleOfContender(Context& context, const Contender& contender) {
     if (!contender.isPlayer) return inventRole(context.tables, contender.id);
-    std::vector<Role> roles = context.world.roles();
-    const auto role = std::ranges::find(roles, contender.id, &Role::id);
-    require(role != roles.end(), "找不到這位對手");
+    std::optional<Role> role = context.world.roleWithId(contender.id);
+    require(role.has_value(), "找不到這位對手");
     return std::move(*role);
 }
 

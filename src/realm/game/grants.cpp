@@ -104,7 +104,7 @@ GemKey grantGem(Context& context, const Gem& gem) {
 GoodsKey grantGoods(Context& context, int goodsId) {
     const int kind = rowOf(context.tables.goods, goodsId).typeId;
     const auto key = newKey<GoodsKey>(context);
-    addUserGoods(context.tables, context.player, goodsId, kind, key, /*force=*/true);
+    addUserGoods(context.tables, context.player, goodsId, kind, key);
     addRow(context, AwardType::Goods, goodsId, key.value);
     return key;
 }

@@ -50,6 +50,12 @@ std::vector<Role> World::roles() {
     return all;
 }
 
+std::optional<Role> World::roleWithId(std::int64_t roleId) {
+    const auto rows = store_.run("SELECT id, name, data FROM role WHERE server = ? AND id = ?", {serverId_, roleId});
+    if (rows.empty()) return std::nullopt;
+    return readRole(rows.front());
+}
+
 std::optional<std::string> World::nameOf(std::int64_t roleId) {
     return store_.find("SELECT name FROM role WHERE server = ? AND id = ?", {serverId_, roleId});
 }

@@ -22,6 +22,7 @@ public:
     /// Every role of the server, as the running command found them. It reads them all: keep it out of what a
     /// command does each time.
     [[nodiscard]] std::vector<Role> roles();
+    [[nodiscard]] std::optional<Role> roleWithId(std::int64_t roleId);
     [[nodiscard]] std::optional<std::string> nameOf(std::int64_t roleId);
 
     Role addRole(std::string_view guid, std::string_view name);

@@ -8,7 +8,9 @@
 #include "base/utf8.h"
 #include "realm/features/features.h"
 #include "realm/features/guide.h"
+#include "realm/services/game_fonts.h"
 #include "realm/wire/envelope.h"
+#include "rules/role_names.h"
 
 namespace palace::realm {
 namespace {
@@ -57,8 +59,7 @@ Role existingRole(World& world, std::string_view guid) {
 
 void requireFreeName(World& world, std::string_view name) {
     require(!name.empty() && utf8::length(name) <= maxNameLength, "暱稱須為1到8個字");
-    require(std::ranges::none_of(name, [](unsigned char c) { return c <= ' ' || c == '\x7f'; }),
-            "暱稱含有不可用的字符");
+    require(isReadableName(name, gameFontsDraw), "暱稱含有不可用的字符");
     require(!world.hasRoleNamed(name), "該暱稱已被使用");
 }
 

@@ -1,10 +1,11 @@
 #include "realm/services/route_service.h"
 
 #include "base/json.h"
+#include "base/string_util.h"
 
 namespace palace::realm {
 
-std::string routeReply(std::string_view host, int version) {
+std::string routeReply(std::string_view host, double version) {
     const auto url = [host](std::string_view path) { return std::string{host}.append(path); };
     const auto entry = [&](const ServerEntry& server) {
         return Json::record({
@@ -17,7 +18,7 @@ std::string routeReply(std::string_view host, int version) {
         });
     };
     const Json other = Json::record({
-        {"ver", std::to_string(version)},
+        {"ver", formatNumber(version)},
         {"userCenterUrl", url(userCentrePath)},
         {"openNotice", 0},
         {"openNoticeUrl", url(noticePath)},

@@ -24,7 +24,7 @@ inline constexpr const char* userCentrePath = "/user";
 inline constexpr const char* noticePath = "/notice";
 
 /// The JSON text that lists the servers of the realm at `host`, and accepts tables of `version`.
-std::string routeReply(std::string_view host, int version);
+std::string routeReply(std::string_view host, double version);
 
 /// The operator's notice, as HTML.
 std::string noticePage();

@@ -34,7 +34,7 @@ struct Account {
 };
 
 bool isTaken(Transaction& store, std::string_view name) {
-    return store.find("SELECT 1 FROM account WHERE name = ?", {name}).has_value();
+    return store.find("SELECT 1 FROM account WHERE name = ? COLLATE NOCASE", {name}).has_value();
 }
 
 bool hasFitLength(std::string_view text) {
@@ -52,7 +52,8 @@ struct Visit {
 
     std::optional<Account> find(std::string_view name) {
         Transaction store{database};
-        const auto rows = store.run("SELECT guid, name, password, quick FROM account WHERE name = ?", {name});
+        const auto rows =
+            store.run("SELECT guid, name, password, quick FROM account WHERE name = ? COLLATE NOCASE", {name});
         if (rows.empty()) return std::nullopt;
         return Account{.guid = rows[0][0], .name = rows[0][1], .hash = rows[0][2], .isQuick = rows[0][3] == "1"};
     }
@@ -86,14 +87,17 @@ struct Visit {
 
     Account authenticate(std::string_view nameField, std::string_view passwordField) {
         const std::string& name = request.text(nameField);
-        require(throttle.admits(name, now), "密碼錯誤次數過多，請稍後再試");
+        // Names match in any letter case, so the failures of one account count together too.
+        std::string counted = name;
+        std::ranges::transform(counted, counted.begin(), [](unsigned char c) { return std::tolower(c); });
+        require(throttle.admits(counted, now), "密碼錯誤次數過多，請稍後再試");
         std::optional<Account> account = find(name);
         require(account.has_value(), wrongPassword);
         if (!matches(request.text(passwordField), *account)) {
-            throttle.recordFailure(name, now);
+            throttle.recordFailure(counted, now);
             refuse(wrongPassword);
         }
-        throttle.recordSuccess(name);
+        throttle.recordSuccess(counted);
         return std::move(*account);
     }
 

@@ -14,7 +14,7 @@ struct AppliedAwards {
 };
 
 /// Mirrors a grant in the player state: totals replace its figures, counts are added to them.
-/// Equipment for a full bag is shown but not stored. The rows' config ids must be in `tables`.
+/// Equipment is stored even in a full bag. The rows' config ids must be in `tables`.
 AppliedAwards applyAwards(const Tables& tables, PlayerState& state, const std::vector<AwardRow>& rows);
 
 }  // namespace palace

@@ -68,7 +68,7 @@ void loadCourtTables(const TableFiles& files, Tables& tables) {
     tables.coolingTime = readCoolingTimes(court["coolingTime"]);
     tables.waijiaodian = readTable(court["waijiaodian"], readDiplomacy);
     tables.activityNoticeDetail = readTable(court["activityNoticeDetail"], readLines);
-    tables.update.version = readCount(court["update"]["version"]);
+    tables.update.version = court["update"]["version"].number();
     tables.chapterCount = readPositive(court["chapterCount"]);
     tables.jiashuNum = readNumber(court["jiashuNum"]);
 }

@@ -87,7 +87,7 @@ struct Tables {
     MallSettings mall;
     Table<Lines> activityNoticeDetail;  ///< by notice type
     struct Update {
-        int version = 0;
+        double version = 0;  ///< a decimal number, compared as one: 1.10 is 1.1
     } update;
 
     // Achievements

@@ -48,14 +48,16 @@ void sendLevy(Game& game, Then<LevyYield> then, std::function<void()> onLost) {
     game.dataNetMod.networkRequest({
         .data = command(game, "2003", {{"Silver", yield.silver}}),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, yield, then](const Reply&) {
+        .funcCallBack = steps(
+            nothingToRead,
+            [&game, yield] {
                 PlayerState& player = game.rt.data;
                 player.king.silver += yield.silver;
                 spendLevy(player.levy, levyMax(game), game.serverNow());
-                then(yield);
                 raiseCounter(game, Counter::Levies);
+                return yield;
             },
+            then),
         .listener = std::move(onLost),
     });
 }
@@ -72,8 +74,9 @@ void sendForcedLevy(Game& game, LevyPayment payment, Then<LevyYield> then) {
             game, "2004",
             {{"Silver", yield.silver}, {"GoodsType", paysGold ? payWithGold : item::levyToken}, {"GoodsNum", price}}),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, yield, paysGold, price, then](const Reply&) {
+        .funcCallBack = steps(
+            nothingToRead,
+            [&game, yield, paysGold, price] {
                 PlayerState& player = game.rt.data;
                 raiseCounter(game, Counter::ForcedLevies);
                 if (paysGold) {
@@ -84,8 +87,9 @@ void sendForcedLevy(Game& game, LevyPayment payment, Then<LevyYield> then) {
                 --player.levy.compelLevyTimes;
                 player.king.silver += yield.silver;
                 player.levy.time1 = game.serverNow();
-                then(yield);
+                return yield;
             },
+            then),
     });
 }
 

@@ -22,10 +22,11 @@ NoticeBoard::NoticeBoard(Parent parent, Game& game, const Callback& closeListene
     game.dataNetMod.networkRequest({
         .data = command(game, "14003"),
         .openLoading = Veil::UntilReply,
-        .funcCallBack = whileShown([this](const Reply& reply) {
-            activities_ = readActivityNotices(reply);
-            show_activityView();
-        }),
+        .funcCallBack = steps(readActivityNotices, nothingToApply,
+                              whileShown([this](const std::vector<ActivityNotice>& activities) {
+                                  activities_ = activities;
+                                  show_activityView();
+                              })),
     });
 }
 

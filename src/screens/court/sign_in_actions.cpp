@@ -155,12 +155,13 @@ void signToday(Game& game, Then<> then) {
     game.dataNetMod.networkRequest({
         .data = command(game, "2005", {{"Day", fmt::format("{:02}", day)}}),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, day, then](const Reply&) {
+        .funcCallBack = steps(
+            nothingToRead,
+            [&game, day] {
                 game.rt.data.isSigned = true;
                 game.rt.data.signedDays.push_back(day);
-                then();
             },
+            then),
     });
 }
 
@@ -169,18 +170,24 @@ void claimSignChest(Game& game, int chest, Then<std::vector<AwardCard>> then) {
     game.dataNetMod.networkRequest({
         .data = command(game, "2006", ChestClaim{game.gSetting, game.rt.data, awards}.fields(chest)),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, chest, awards, then](const Reply& reply) {
-                // Announced only when every award has been read, since a missing key undoes them all.
-                Reached reached;
+        .funcCallBack = steps(
+            // The awards go onto a copy, since each reads its key from the reply and a missing one refuses it.
+            [&game, chest, awards](const Reply& reply) {
+                auto claimed = std::make_shared<std::pair<PlayerState, Reached>>(game.rt.data, Reached{});
+                auto& [player, reached] = *claimed;
                 for (int position = 1; const AwardCard& award : awards) {
-                    const Reached more = applyAward(game.gSetting, game.rt.data, reply, position++, award);
+                    const Reached more = applyAward(game.gSetting, player, reply, position++, award);
                     reached.insert(reached.end(), more.begin(), more.end());
                 }
-                game.rt.data.gotSignStat.push_back(chest);
-                announce(game, reached);
-                then(awards);
+                player.gotSignStat.push_back(chest);
+                return claimed;
             },
+            [&game, awards](const std::shared_ptr<std::pair<PlayerState, Reached>>& claimed) {
+                game.rt.data = std::move(claimed->first);
+                announce(game, claimed->second);
+                return awards;
+            },
+            then),
     });
 }
 

@@ -61,7 +61,7 @@ void addLineupFrame(Game& game, Group& parent, LineupTab current, const HanlinPa
     const auto showMinisters = [&game, params] {
         goInto(game, way::roster, {.opensLineup = true, .other = params.other, .backListener = params.backListener});
     };
-    const auto enterConsorts = [&game, params](const Reply&) { gotoScene(game, scene::consortLineup, params); };
+    const auto enterConsorts = [&game, params] { gotoScene(game, scene::consortLineup, params); };
     const auto showConsorts = [&game, enterConsorts] {
         setData(game, load::beauties, enterConsorts, Veil::UntilReply);
     };

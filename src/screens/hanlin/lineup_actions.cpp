@@ -35,7 +35,8 @@ void swapSlots(Game& game, std::size_t first, std::size_t second, std::function<
     game.dataNetMod.networkRequest({
         .data = lineupCommand(game, lineup),
         .openLoading = Veil::UntilReply,
-        .funcCallBack = [&game, lineup](const Reply&) { game.rt.data.ministerBattleArray = lineup; },
+        .funcCallBack = steps(
+            nothingToRead, [&game, lineup] { game.rt.data.ministerBattleArray = lineup; }, Then<>{}),
         .onEnded = std::move(onEnded),
     });
 }
@@ -44,14 +45,15 @@ void confirmLineup(Game& game, const Lineup& lineup, Then<> then) {
     game.dataNetMod.networkRequest({
         .data = help::withGuide(game, chapter::lineup, lineupCommand(game, lineup)),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, lineup, then](const Reply&) {
+        .funcCallBack = steps(
+            nothingToRead,
+            [&game, lineup] {
                 help::closeChapter(game, chapter::lineup);
                 selectedMinisterCards(game).clear();
                 game.rt.data.ministerBattleArray = lineup;
                 judgeNationalStrengthChange(game, checkedStrength(game));
-                then();
             },
+            then),
     });
 }
 
@@ -64,13 +66,14 @@ void equip(Game& game, MinisterKey minister, int kind, GoodsKey piece, Then<> th
     game.dataNetMod.networkRequest({
         .data = help::withGuide(game, chapter::gear, command(game, "3003", fields)),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, minister, kind, piece, then](const Reply&) {
+        .funcCallBack = steps(
+            nothingToRead,
+            [&game, minister, kind, piece] {
                 help::closeChapter(game, chapter::gear);
                 putOnGoods(game.rt.data, minister, kind, piece);
                 judgeNationalStrengthChange(game, checkedStrength(game));
-                then();
             },
+            then),
     });
 }
 
@@ -78,11 +81,8 @@ void takeOff(Game& game, MinisterKey minister, int slot, Then<> then) {
     game.dataNetMod.networkRequest({
         .data = command(game, "3005", {{"MinisterID", minister}, {"Type", slot}}),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, minister, slot, then](const Reply&) {
-                emptySlot(game.rt.data, minister, slot);
-                then();
-            },
+        .funcCallBack = steps(
+            nothingToRead, [&game, minister, slot] { emptySlot(game.rt.data, minister, slot); }, then),
     });
 }
 

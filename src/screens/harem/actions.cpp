@@ -22,15 +22,19 @@ void sendOccupant(Game& game, int position, std::optional<BeautyKey> key, Callba
     game.dataNetMod.networkRequest({
         .data = command(game, "4002", {{"PalacePos", position}, {"BeautyID", key ? key->value : 0}}),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, position, key, then](const Reply&) {
+        .funcCallBack = steps(
+            // The beauty must still be owned: seating looks her up.
+            [&game, key](const Reply&) {
+                if (key) static_cast<void>(game.rt.data.userBeauty.at(*key));
+            },
+            [&game, position, key] {
                 if (key) {
                     seatBeauty(game.gSetting, game.rt.data, *key, position);
                 } else {
                     emptyPalace(game.rt.data, position);
                 }
-                then();
             },
+            then),
     });
 }
 
@@ -38,15 +42,19 @@ void request_4015(Game& game, BeautyKey key, Then<int> then) {
     game.dataNetMod.networkRequest({
         .data = help::withGuide(game, promotionChapter, command(game, "4015", {{"BeautyID", key}})),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, key, then](const Reply& reply) {
+        .funcCallBack = steps(
+            [&game, key](const Reply& reply) {
                 const Promotion promotion{.rank = knownRank(game, reply.integer("PrincessPosition")),
                                           .etiquetteLeft = reply.amount("Etiquette"),
                                           .skill = reply.integer("PPSkill")};
-                help::closeChapter(game, promotionChapter);
-                applyPromotion(game.rt.data.userBeauty.at(key), promotion);
-                then(promotion.rank);
+                return std::pair{&game.rt.data.userBeauty.at(key), promotion};
             },
+            [&game](const std::pair<Beauty*, Promotion>& read) {
+                help::closeChapter(game, promotionChapter);
+                applyPromotion(*read.first, read.second);
+                return read.second.rank;
+            },
+            then),
     });
 }
 
@@ -54,12 +62,16 @@ void request_4017(Game& game, BeautyKey key, Then<int> then) {
     game.dataNetMod.networkRequest({
         .data = command(game, "4017", {{"BeautyID", key}}),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, key, then](const Reply& reply) {
-                const int rank = knownRank(game, reply.integerOr("PrincessPosition", rankAfterDemotion));
-                game.rt.data.userBeauty.at(key).titleId = rank;
-                then(rank);
+        .funcCallBack = steps(
+            [&game, key](const Reply& reply) {
+                return std::pair{&game.rt.data.userBeauty.at(key),
+                                 knownRank(game, reply.integerOr("PrincessPosition", rankAfterDemotion))};
             },
+            [](const std::pair<Beauty*, int>& read) {
+                read.first->titleId = read.second;
+                return read.second;
+            },
+            then),
     });
 }
 

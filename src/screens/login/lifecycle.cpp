@@ -40,12 +40,20 @@ void resumeRestartRule(Game& game, Seconds now) {
     if (!wasPaying && (isNewDay || gap >= longAbsence)) gotoScene(game, scene::restart);
 }
 
-void applySync(Game& game, const Reply& reply) {
+struct Sync {
+    Seconds now = 0;
+    std::optional<StaminaSync> stamina;
+};
+
+Sync readSync(const Game& game, const Reply& reply) {
     const auto now = game.platform.calendar().timeToNum(reply.text("SystemTime"));
     if (!now) reply["SystemTime"].fail("expected a date and a time");
-    game.setServerNow(*now);
-    applyStaminaSync(game, reply);
-    resumeRestartRule(game, *now);
+    return {*now, readStaminaSync(reply)};
+}
+
+void applySync(Game& game, const Sync& sync) {
+    game.setServerNow(sync.now);
+    if (sync.stamina) applyStaminaSync(game, *sync.stamina);
 }
 
 void resumeTimeSync(Game& game, const Handle<LoadingVeil>& veil) {
@@ -54,7 +62,12 @@ void resumeTimeSync(Game& game, const Handle<LoadingVeil>& veil) {
     const auto retry = std::make_shared<Task>();
     game.dataNetMod.networkRequest({
         .data = command(game, "20002"),
-        .funcCallBack = [&game](const Reply& reply) { applySync(game, reply); },
+        .funcCallBack = steps([&game](const Reply& reply) { return readSync(game, reply); },
+                              [&game](const Sync& sync) {
+                                  applySync(game, sync);
+                                  return sync.now;
+                              },
+                              [&game](Seconds now) { resumeRestartRule(game, now); }),
         .listener = [&game, veil,
                      retry] { *retry = veil->after(retryPause, [&game, veil] { resumeTimeSync(game, veil); }); },
         .aloneAlert = true,

@@ -38,11 +38,8 @@ void queryRole(Game& game, Then<> then, std::function<void()> onTransportError) 
     game.dataNetMod.networkRequest({
         .data = roleCommand(game, "1000"),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, then = std::move(then)](const Reply& reply) {
-                rememberRole(game, reply.text("RoleName"));
-                then();
-            },
+        .funcCallBack = steps([](const Reply& reply) { return reply.text("RoleName"); },
+                              [&game](const std::string& name) { rememberRole(game, name); }, std::move(then)),
         .listener = std::move(onTransportError),
         .aloneAlert = true,
     });
@@ -57,11 +54,8 @@ void createRole(Game& game, const std::string& name, Then<> then) {
     game.dataNetMod.networkRequest({
         .data = roleCommand(game, "1001", withDeviceFields(game, fields)),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, name, then = std::move(then)](const Reply&) {
-                rememberRole(game, name);
-                then();
-            },
+        .funcCallBack = steps(
+            nothingToRead, [&game, name] { rememberRole(game, name); }, std::move(then)),
     });
 }
 
@@ -72,13 +66,14 @@ void roleLogin(Game& game) {
     game.dataNetMod.networkRequest({
         .data = roleCommand(game, "1004", fields),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game](const Reply&) {
+        .funcCallBack = steps(
+            nothingToRead,
+            [&game] {
                 watchLifecycle(game);
                 game.gConfigUser.data.preSid = game.rt.server()->sid;
                 game.gConfigUser.save();
-                enterGame(game);
             },
+            [&game] { enterGame(game); }),
     });
 }
 

@@ -1,6 +1,9 @@
 #include "screens/login/role_creation_view.h"
 
 #include "base/utf8.h"
+#include "platform/display/fonts.h"
+#include "platform/display/stage.h"
+#include "rules/role_names.h"
 #include "screens/login/device_fields.h"
 #include "screens/login/form_field.h"
 #include "screens/login/role_actions.h"
@@ -42,6 +45,10 @@ void RoleCreationView::confirm() {
     const std::string name = withoutSpaces(name_->text());
     if (utf8::length(name) > maxNameLength) return prompt(game_, text(texts::nameTooLong));
     if (name.empty()) return prompt(game_, text(texts::nameEmpty));
+    const Fonts& fonts = game_.platform.stage().fonts();
+    if (!isReadableName(name, [&fonts](char32_t character) { return fonts.canDraw(character); })) {
+        return prompt(game_, text(texts::nameUnreadable));
+    }
 
     createRole(game_, name, whileShown([this] {
                    remove();

@@ -20,6 +20,7 @@ inline constexpr TextId surnames{"sceneDefault", 3};
 inline constexpr TextId givenNameCharacters{"sceneDefault", 4};
 inline constexpr TextId nameEmpty{"sceneDefault", 5};
 inline constexpr TextId nameTooLong{"sceneDefault", 6};
+inline constexpr TextId nameUnreadable{"sceneDefault", 7};
 inline constexpr TextId roleQueryFailed{"sceneDefault", 20};
 
 // The account view

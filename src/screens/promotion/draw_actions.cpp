@@ -24,15 +24,14 @@ void announceRare(Game& game, int star, const std::string& name, TextId lead, Te
 }
 
 /// Reads what a duplicate has brought to the owned minister, and credits the items that came with it.
-MinisterDuplicate takeDuplicate(Game& game, MinisterKey key, const Reply& reply) {
-    PlayerState& player = game.rt.data;
+MinisterDuplicate takeDuplicate(const Tables& tables, PlayerState& player, MinisterKey key, const Reply& reply) {
     Minister& minister = player.userMinister.at(key);
     MinisterDuplicate duplicate{.key = key, .before = minister};
 
     minister.lv = reply.integer("Level");
     minister.experience = reply.amount("Exp");
     minister.breakThroughLv = reply.integer("ExLevel");
-    const MinisterRow& row = game.gSetting.minister.at(minister.id);
+    const MinisterRow& row = tables.minister.at(minister.id);
     for (const Attribute each : allAttributes) {
         minister.att[each] = row.att[each] + row.attadd[each] * (minister.lv - 1 + minister.breakThroughLv);
     }
@@ -47,21 +46,37 @@ MinisterDuplicate takeDuplicate(Game& game, MinisterKey key, const Reply& reply)
     return duplicate;
 }
 
-Draw takeDraw(Game& game, int tier, const Reply& reply) {
-    PlayerState& player = game.rt.data;
+/// A draw, read onto a copy of the player state.
+struct Drawn {
+    PlayerState player;
+    Draw draw;
+    Reached reached;
+    bool wasFree = false;
+    const MinisterRow* row = nullptr;
+};
+
+Draw takeDraw(const Tables& tables, PlayerState& player, int tier, const Reply& reply, Reached& reached) {
     const MinisterKey key{reply.amount("MinisterID")};
     Draw draw{.tier = tier, .ministerId = reply.integer("CfgID")};
     player.cost.gold = reply.amount("Gold");
     if (tier == topTier) player.chance = reply.integer("HighTimes");
 
     if (draw.ministerId == 0) {
-        draw.duplicate = takeDuplicate(game, key, reply);
+        draw.duplicate = takeDuplicate(tables, player, key, reply);
         draw.ministerId = draw.duplicate->after.id;
-        setCounter(game, Counter::MinisterLevel, draw.duplicate->after.lv);
     } else {
-        announce(game, addUserMinister(game.gSetting, player, draw.ministerId, key));
+        reached = addUserMinister(tables, player, draw.ministerId, key);
     }
     return draw;
+}
+
+Drawn readDraw(const Game& game, int tier, bool isFree, const Reply& reply) {
+    Drawn drawn{.player = game.rt.data};
+    // In a countdown's last second the server already draws for free, which only the untouched gold tells.
+    drawn.wasFree = isFree || reply.amount("Gold") == game.rt.data.cost.gold;
+    drawn.draw = takeDraw(game.gSetting, drawn.player, tier, reply, drawn.reached);
+    drawn.row = &game.gSetting.minister.at(drawn.draw.ministerId);
+    return drawn;
 }
 
 void useFreeDraw(Game& game, int tier) {
@@ -91,36 +106,54 @@ Form claimFields(const Tables& tables, const RolledCard& card) {
             {"Star", row.starLevel}};
 }
 
-void takeRolledCard(Game& game, const RolledCard& card, const Reply& reply) {
+/// A claimed card, read onto a copy of the player state, and the star and the name to announce.
+struct Claimed {
+    PlayerState player;
+    Reached reached;
+    int star = 0;
+    std::string name;
+};
+
+Claimed readRolledCard(const Game& game, const RolledCard& card, const Reply& reply) {
     const Tables& tables = game.gSetting;
-    PlayerState& player = game.rt.data;
-    const auto announceCard = [&](const auto& row) {
-        announceRare(game, row.starLevel, row.name, draw_texts::claimLead, draw_texts::claimMiddle);
-    };
+    Claimed claimed{.player = game.rt.data};
+    PlayerState& player = claimed.player;
     player.cost.gold = reply.amount("Gold");
     if (card.kind == CardKind::Beauty) {
-        announce(game, addUserBeauty(tables, player, card.configId, BeautyKey{reply.amount("BeautyID")}));
-        announceCard(tables.beauty.at(card.configId));
+        const BeautyRow& row = tables.beauty.at(card.configId);
+        claimed.reached = addUserBeauty(tables, player, card.configId, BeautyKey{reply.amount("BeautyID")});
+        claimed.star = row.starLevel;
+        claimed.name = row.name;
     } else {
-        announce(game, addUserMinister(tables, player, card.configId, MinisterKey{reply.amount("MinisterID")}));
-        announceCard(tables.minister.at(card.configId));
+        const MinisterRow& row = tables.minister.at(card.configId);
+        claimed.reached = addUserMinister(tables, player, card.configId, MinisterKey{reply.amount("MinisterID")});
+        claimed.star = row.starLevel;
+        claimed.name = row.name;
     }
+    return claimed;
 }
 
 }  // namespace
 
 void drawMinister(Game& game, int tier, bool isFree, Then<Draw> then) {
-    const auto onDrawn = [&game, tier, isFree, then](const Reply& reply) {
-        // In a countdown's last second the server already draws for free, which only the untouched gold tells.
-        const bool wasFree = isFree || reply.amount("Gold") == game.rt.data.cost.gold;
-        const Draw draw = takeDraw(game, tier, reply);
-        const MinisterRow& row = game.gSetting.minister.at(draw.ministerId);
-        help::closeChapter(game, guideChapter);
-        if (wasFree) useFreeDraw(game, tier);
-        then(draw);
-        announceRare(game, row.starLevel, row.name, draw_texts::noticeLead, draw_texts::noticeMiddle);
-    };
-    const auto send = [&game, tier, onDrawn](const Reply&) {
+    const auto onDrawn =
+        steps([&game, tier, isFree](const Reply& reply) { return readDraw(game, tier, isFree, reply); },
+              [&game, tier](Drawn drawn) {
+                  game.rt.data = std::move(drawn.player);
+                  announce(game, drawn.reached);
+                  if (drawn.draw.duplicate) {
+                      setCounter(game, Counter::MinisterLevel, drawn.draw.duplicate->after.lv);
+                  }
+                  help::closeChapter(game, guideChapter);
+                  if (drawn.wasFree) useFreeDraw(game, tier);
+                  return std::pair{drawn.draw, drawn.row};
+              },
+              [&game, then](const std::pair<Draw, const MinisterRow*>& drawn) {
+                  then(drawn.first);
+                  announceRare(game, drawn.second->starLevel, drawn.second->name, draw_texts::noticeLead,
+                               draw_texts::noticeMiddle);
+              });
+    const auto send = [&game, tier, onDrawn] {
         game.dataNetMod.networkRequest({
             .data = help::withGuide(game, guideChapter, command(game, "8005", {{"Type", drawTypeBase + tier}})),
             .openLoading = Veil::UntilReply,
@@ -139,11 +172,17 @@ void claimRolledCard(Game& game, const RolledCard& card, Then<> then) {
     game.dataNetMod.networkRequest({
         .data = command(game, card.code, claimFields(game.gSetting, card)),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, card, then](const Reply& reply) {
-                takeRolledCard(game, card, reply);
-                then();
-            },
+        .funcCallBack = steps([&game, card](const Reply& reply) { return readRolledCard(game, card, reply); },
+                              [&game](Claimed claimed) {
+                                  game.rt.data = std::move(claimed.player);
+                                  announce(game, claimed.reached);
+                                  return std::pair{claimed.star, claimed.name};
+                              },
+                              [&game, then](const std::pair<int, std::string>& announced) {
+                                  announceRare(game, announced.first, announced.second, draw_texts::claimLead,
+                                               draw_texts::claimMiddle);
+                                  then();
+                              }),
     });
 }
 

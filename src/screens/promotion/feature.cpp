@@ -9,7 +9,8 @@ namespace palace::promotion {
 
 namespace {
 
-void storeDrawTimers(Game& game, const Reply& reply) {
+/// The mall's draw timers, read onto a copy of the player state.
+PlayerState readDrawTimers(const Game& game, const Reply& reply) {
     const JsonReader row = reply["ImperialExamData"];
     const auto& tiers = game.gSetting.mall.examDraft;
     const auto cooldownBase = [&](int tier) {
@@ -17,24 +18,25 @@ void storeDrawTimers(Game& game, const Reply& reply) {
     };
     const auto runningCooldown = [&](int tier) { return row.at(tier).integer() == 0 ? -1 : cooldownBase(tier); };
 
-    PlayerState& player = game.rt.data;
+    PlayerState player = game.rt.data;
     player.mall.examination = {{{.time1 = runningCooldown(1), .timesDay = tiers.at(1).freeTimes - row.at(0).integer()},
                                 {.time1 = runningCooldown(2)},
                                 {.time1 = cooldownBase(3)}}};
     player.free = row.at(4).integer();
     player.chance = row.at(5).integer();
+    return player;
 }
 
 void goToMall(Game& game) {
     game.dataNetMod.networkRequest({
         .data = command(game, "8006"),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game](const Reply& reply) {
-                storeDrawTimers(game, reply);
-                leaveGuideStep(game, 2);
-                gotoScene(game, scene::mall);
-            },
+        .funcCallBack = steps([&game](const Reply& reply) { return readDrawTimers(game, reply); },
+                              [&game](PlayerState player) { game.rt.data = std::move(player); },
+                              [&game] {
+                                  leaveGuideStep(game, 2);
+                                  gotoScene(game, scene::mall);
+                              }),
     });
 }
 

@@ -32,6 +32,9 @@ void call_rechargeSuccess(Game& game, const promotion::RechargeCredit& credit) {
     game.rt.iscooguo = false;
     promotion::creditRecharge(game.gSetting, game.rt.data, credit);
     raiseCounter(game, Counter::GoldBought, credit.BuyGold);
+}
+
+void showRechargeSuccess(Game& game, const promotion::RechargeCredit& credit) {
     const auto& text = game.gString;
     alertView(game, {.text = {text[texts::rechargeSucceeded],
                               text[texts::received] + std::to_string(credit.AddGold) + text[texts::ingots]}});

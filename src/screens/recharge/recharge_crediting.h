@@ -8,8 +8,11 @@ namespace palace::recharge {
 /// The purchase that a confirmation reply reports. Throws `JsonError`, before anything has changed.
 promotion::RechargeCredit readRechargeCredit(const Game& game, const Reply& reply);
 
-/// Credits a purchase that the game server has confirmed, and tells the player how much gold arrived. The recharge
-/// screen draws the new VIP level itself when it is shown.
+/// Credits a purchase that the game server has confirmed. The recharge screen draws the new VIP level itself when it
+/// is shown.
 void call_rechargeSuccess(Game& game, const promotion::RechargeCredit& credit);
+
+/// Tells the player how much gold arrived.
+void showRechargeSuccess(Game& game, const promotion::RechargeCredit& credit);
 
 }  // namespace palace::recharge

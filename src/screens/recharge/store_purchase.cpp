@@ -146,15 +146,18 @@ public:
         game_.dataNetMod.networkRequest({
             .data = command(game_, traits_.confirmation, fields),
             .openLoading = traits_.confirmationVeil,
-            .funcCallBack =
-                [this, overlay, sent = user.receipt](const Reply& reply) {
-                    const promotion::RechargeCredit credit = readRechargeCredit(game_, reply);
-                    overlay.remove();
-                    game_.rt.data.cost.isDouble = false;
-                    settleReceipt(sent, true);
-                    call_rechargeSuccess(game_, credit);
-                    takeHeldPurchase();
-                },
+            .funcCallBack = steps([this](const Reply& reply) { return readRechargeCredit(game_, reply); },
+                                  [this, sent = user.receipt](const promotion::RechargeCredit& credit) {
+                                      game_.rt.data.cost.isDouble = false;
+                                      settleReceipt(sent, true);
+                                      call_rechargeSuccess(game_, credit);
+                                      return credit;
+                                  },
+                                  [this, overlay](const promotion::RechargeCredit& credit) {
+                                      overlay.remove();
+                                      showRechargeSuccess(game_, credit);
+                                      takeHeldPurchase();
+                                  }),
             .failureListener =
                 [this, overlay, sent = user.receipt](const Reply& reply) {
                     overlay.remove();
@@ -172,7 +175,7 @@ public:
                     checkingFail();
                 },
             .aloneAlert = true,
-            // A lost login or a reply that cannot be read keeps the receipt, and leaves no overlay behind.
+            // A lost login keeps the receipt, and leaves no overlay behind.
             .onEnded =
                 [this, overlay] {
                     overlay.remove();

@@ -52,50 +52,70 @@ double shareDone(const TaskRow& row) {
     return row.target > 0 ? static_cast<double>(row.progress) / static_cast<double>(row.target) : 1;
 }
 
-QuestClaim takeQuestAwards(Game& game, const Reply& reply) {
-    if (!reply.has("GameObject")) return {};
-    const Amount etiquette = reply.amountOr("Etiquette", 0);
-    QuestClaim claim{saveAwardData(game, reply.find("GameObject")), etiquette, game.help.isOpen(guideChapter)};
+struct QuestAwards {
+    std::vector<AwardRow> rows;
+    Amount etiquette = 0;
+};
+
+std::optional<QuestAwards> readQuestAwards(const Game& game, const Reply& reply) {
+    if (!reply.has("GameObject")) return std::nullopt;
+    return QuestAwards{readAwardData(game, reply.find("GameObject")), reply.amountOr("Etiquette", 0)};
+}
+
+QuestClaim takeQuestAwards(Game& game, const std::optional<QuestAwards>& awards) {
+    if (!awards) return {};
+    QuestClaim claim{saveAwardData(game, awards->rows), awards->etiquette, game.help.isOpen(guideChapter)};
     help::closeChapter(game, guideChapter);
     if (Beauty* heroine = findIn(game.rt.data.userBeauty, game.rt.data.mainBeautyId))
-        heroine->etiquetteExp += etiquette;
+        heroine->etiquetteExp += awards->etiquette;
     return claim;
 }
 
 void claimStage(Game& game, TaskList list, std::size_t index, Then<std::vector<AwardCard>> then) {
     const TaskRow& row = game.state<TaskBoard>().rows(list).at(index);
+    struct Claimed {
+        TaskRow* row;
+        std::optional<TaskRow> next;
+        std::vector<AwardRow> awards;
+    };
     game.dataNetMod.networkRequest({
         .data = command(game, list == TaskList::Daily ? "31002" : "31004", {{"Type", row.type}, {"Level", row.stage}}),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, list, index, then](const Reply& reply) {
-                const auto next = findRow(reply, "Next", readTaskRow);
-                TaskRow& claimed = game.state<TaskBoard>().rows(list).at(index);
-                const auto awards = saveAwardData(game, reply.find("GameObject"));
-                claimed.haveGet = true;
-                if (next) claimed = *next;
-                then(awards);
+        .funcCallBack = steps(
+            [&game, list, index](const Reply& reply) {
+                return Claimed{&game.state<TaskBoard>().rows(list).at(index), findRow(reply, "Next", readTaskRow),
+                               readAwardData(game, reply.find("GameObject"))};
             },
+            [&game](const Claimed& claimed) {
+                auto awards = saveAwardData(game, claimed.awards);
+                claimed.row->haveGet = true;
+                if (claimed.next) *claimed.row = *claimed.next;
+                return awards;
+            },
+            then),
     });
 }
 
 }  // namespace
 
 void getData(Game& game, Then<> then) {
-    const auto fetchBoard = [&game, then](const Reply&) {
+    const auto fetchBoard = [&game, then] {
         game.dataNetMod.networkRequest({
             .data = command(game, "31001"),
             .openLoading = Veil::Close,
-            .funcCallBack =
-                [&game, then](const Reply& reply) {
-                    game.rt.data.firstPayGift = readRewards(reply.find("FirstPayGift"));
-                    game.state<TaskBoard>() = readBoard(reply);
-                    then();
+            .funcCallBack = steps(
+                [](const Reply& reply) {
+                    return std::pair{readRewards(reply.find("FirstPayGift")), readBoard(reply)};
                 },
+                [&game](std::pair<std::vector<AwardCard>, TaskBoard> read) {
+                    game.rt.data.firstPayGift = std::move(read.first);
+                    game.state<TaskBoard>() = std::move(read.second);
+                },
+                then),
         });
     };
-    const auto loadGoods = [&game, fetchBoard](const Reply&) { setData(game, load::goods, fetchBoard); };
-    const auto loadBeauties = [&game, loadGoods](const Reply&) { setData(game, load::beauties, loadGoods); };
+    const auto loadGoods = [&game, fetchBoard] { setData(game, load::goods, fetchBoard); };
+    const auto loadBeauties = [&game, loadGoods] { setData(game, load::beauties, loadGoods); };
     setData(game, load::ministers, loadBeauties, Veil::Open);
 }
 
@@ -115,15 +135,19 @@ void claimMainQuest(Game& game, Then<QuestClaim> then) {
     game.dataNetMod.networkRequest({
         .data = help::withGuide(game, guideChapter, command(game, "31005")),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, then](const Reply& reply) {
-                const auto next = findRow(reply, "Next", readMainQuest);
-                const QuestClaim claim = takeQuestAwards(game, reply);
+        .funcCallBack = steps(
+            [&game](const Reply& reply) {
+                return std::pair{findRow(reply, "Next", readMainQuest), readQuestAwards(game, reply)};
+            },
+            [&game](const std::pair<std::optional<MainQuest>, std::optional<QuestAwards>>& read) {
+                const auto& [next, awards] = read;
+                const QuestClaim claim = takeQuestAwards(game, awards);
                 auto& board = game.state<TaskBoard>();
                 board.mainQuestFinished = !next;
                 if (next) board.mainQuest = next;
-                then(claim);
+                return claim;
             },
+            then),
     });
 }
 

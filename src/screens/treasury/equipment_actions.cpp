@@ -12,18 +12,27 @@ namespace palace::treasury {
 
 namespace {
 
-/// Sends a command about one piece. `mirror` applies the reply to it.
-void sendForPiece(Game& game, GoodsKey key, Form form, std::function<void(const Reply&, Goods&)> mirror, Then<> then) {
+/// Sends a command about one piece: `read(reply, piece)` reads its reply, and `mirror(read's value, piece)` applies it.
+/// Nothing is done for a piece that has gone meanwhile.
+template <class Read, class Mirror>
+void sendForPiece(Game& game, GoodsKey key, Form form, Read read, Mirror mirror, Then<> then) {
+    using Value = decltype(read(std::declval<const Reply&>(), std::declval<const Goods&>()));
     game.dataNetMod.networkRequest({
         .data = form.set("EquipmentID", key),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, key, mirror, then](const Reply& reply) {
+        .funcCallBack = steps(
+            [&game, key, read](const Reply& reply) -> std::optional<std::pair<Goods*, Value>> {
                 Goods* const piece = game.rt.data.goods.find(key);
-                if (!piece) return;
-                mirror(reply, *piece);
-                then();
+                if (!piece) return std::nullopt;
+                return std::pair{piece, read(reply, *piece)};
             },
+            [mirror](const std::optional<std::pair<Goods*, Value>>& found) {
+                if (found) mirror(found->second, *found->first);
+                return found.has_value();
+            },
+            [then](bool isMirrored) {
+                if (isMirrored) then();
+            }),
     });
 }
 
@@ -34,39 +43,51 @@ void raiseLevel(Game& game, Goods& piece, int level) {
 }
 
 void sendEnchantment(Game& game, std::string_view code, GoodsKey key, Then<> then) {
-    const auto mirror = [&game](const Reply& reply, Goods& piece) {
-        const ItemCounts cost = enchantCost(game.gSetting, piece);
-        if (const auto craft = reply.find("Sagecraft")) piece.sagecraft = readSagecraft(*craft);
+    const auto read = [&game](const Reply& reply, const Goods& piece) {
+        const auto craft = reply.find("Sagecraft");
+        return std::pair{enchantCost(game.gSetting, piece),
+                         craft ? std::optional{readSagecraft(*craft)} : std::nullopt};
+    };
+    const auto mirror = [&game](const auto& enchanted, Goods& piece) {
+        const auto& [cost, craft] = enchanted;
+        if (craft) piece.sagecraft = *craft;
         takeAll(game.rt.data.treasure, cost);
     };
-    sendForPiece(game, key, command(game, code), mirror, std::move(then));
+    sendForPiece(game, key, command(game, code), read, mirror, std::move(then));
 }
 
 }  // namespace
 
 void strengthen(Game& game, GoodsKey key, Then<> then) {
     const Amount cost = strengthenCost(game.gSetting, *game.rt.data.goods.find(key));
-    const auto mirror = [&game](const Reply& reply, Goods& piece) {
-        const Amount silver = reply.amount("Silver");
-        const Amount gold = reply.amount("Gold");
-        piece.failTimes = reply.integer("FailTimes");
+    struct Strengthened {
+        Amount silver, gold;
+        int failTimes;
+    };
+    const auto read = [](const Reply& reply, const Goods&) {
+        return Strengthened{reply.amount("Silver"), reply.amount("Gold"), reply.integer("FailTimes")};
+    };
+    const auto mirror = [&game](const Strengthened& strengthened, Goods& piece) {
+        piece.failTimes = strengthened.failTimes;
         ++piece.streak;
-        game.rt.data.king.silver = silver;
-        game.rt.data.cost.gold = gold;
+        game.rt.data.king.silver = strengthened.silver;
+        game.rt.data.cost.gold = strengthened.gold;
         raiseLevel(game, piece, piece.level + 1);
     };
     sendForPiece(game, key,
-                 command(game, "5002", {{"AddLevel", 1}, {"Silver", cost}, {"Accumulation", 0}, {"Gold", 0}}), mirror,
-                 std::move(then));
+                 command(game, "5002", {{"AddLevel", 1}, {"Silver", cost}, {"Accumulation", 0}, {"Gold", 0}}), read,
+                 mirror, std::move(then));
 }
 
 void strengthenAtOneTap(Game& game, GoodsKey key, Then<> then) {
-    const auto mirror = [&game](const Reply& reply, Goods& piece) {
-        const int level = reply.integer("Grade");
-        game.rt.data.king.silver = reply.amount("Silver");
-        raiseLevel(game, piece, level);
+    const auto read = [](const Reply& reply, const Goods&) {
+        return std::pair{reply.integer("Grade"), reply.amount("Silver")};
     };
-    sendForPiece(game, key, command(game, "5018", {{"Type", 1}}), mirror, std::move(then));
+    const auto mirror = [&game](const std::pair<int, Amount>& raised, Goods& piece) {
+        game.rt.data.king.silver = raised.second;
+        raiseLevel(game, piece, raised.first);
+    };
+    sendForPiece(game, key, command(game, "5018", {{"Type", 1}}), read, mirror, std::move(then));
 }
 
 Amount totalYield(const Game& game, const std::vector<GoodsKey>& keys) {
@@ -81,13 +102,16 @@ void decompose(Game& game, const std::vector<GoodsKey>& keys, Then<> then) {
     game.dataNetMod.networkRequest({
         .data = command(game, "5013", {{"EquipList", equipList}, {"Silver", totalYield(game, keys)}}),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, keys, then](const Reply& reply) {
-                const std::vector<AwardCard> cards = saveAwardData(game, reply.find("GameObject"));
-                for (const GoodsKey key : keys) removeGoods(game.rt.data, key);
-                bounceOff(game, cards);
-                then();
-            },
+        .funcCallBack = steps([&game](const Reply& reply) { return readAwardData(game, reply.find("GameObject")); },
+                              [&game, keys](const std::vector<AwardRow>& awards) {
+                                  const std::vector<AwardCard> cards = saveAwardData(game, awards);
+                                  for (const GoodsKey key : keys) removeGoods(game.rt.data, key);
+                                  return cards;
+                              },
+                              [&game, then](const std::vector<AwardCard>& cards) {
+                                  bounceOff(game, cards);
+                                  then();
+                              }),
     });
 }
 

@@ -16,13 +16,12 @@ void refine(Game& game, Form form, const std::vector<GemKey>& materials, Then<> 
     game.dataNetMod.networkRequest({
         .data = std::move(form),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, materials, then](const Reply& reply) {
-                const auto [key, refined] = readGemRow(reply["NewAtt"]);
-                game.rt.data.gem[key] = refined;
-                for (const GemKey material : materials) game.rt.data.gem.erase(material);
-                then();
-            },
+        .funcCallBack = steps([](const Reply& reply) { return readGemRow(reply["NewAtt"]); },
+                              [&game, materials](const auto& refined) {
+                                  game.rt.data.gem[refined.first] = refined.second;
+                                  for (const GemKey material : materials) game.rt.data.gem.erase(material);
+                              },
+                              then),
     });
 }
 
@@ -42,11 +41,8 @@ void setGemIn(Game& game, MinisterKey minister, GemKey gem, Then<> then) {
         .data = command(game, "3003",
                         {{"NewMinisterID", minister}, {"EquipmentID", gem}, {"EquipmentType", ministerGemSlot}}),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, minister, gem, then](const Reply&) {
-                putOnGem(game.rt.data, minister, gem);
-                then();
-            },
+        .funcCallBack = steps(
+            nothingToRead, [&game, minister, gem] { putOnGem(game.rt.data, minister, gem); }, then),
     });
 }
 

@@ -4,7 +4,6 @@
 #include "base/random.h"
 #include "core/achievements.h"
 #include "core/game.h"
-#include "core/net/send_command.h"
 #include "core/save_award.h"
 #include "rules/acquisition.h"
 #include "rules/state/wire_rows.h"
@@ -32,24 +31,38 @@ GoodsKey readMadeKey(const Reply& reply) {
     return readKey<GoodsKey>(reply["GameObject"].at(0).at(keyField));
 }
 
-/// A combination whose result the server decides.
+void send(Game& game, std::string_view code, const Form& fields, ReadReply steps) {
+    game.dataNetMod.networkRequest(
+        {.data = command(game, code, fields), .openLoading = Veil::UntilReply, .funcCallBack = std::move(steps)});
+}
+
+/// A combination whose result the server decides. A reply without one changes nothing.
 void combine(Game& game, std::string_view code, const std::string& idField, int itemId, Then<Awards> then) {
     const int consumed = game.gSetting.treasure.at(itemId).effect;
     if (game.rt.data.treasure.count(itemId) < consumed) return;
-    sendCommand(game, code, {{idField, itemId}}, [&game, itemId, consumed, then](const Reply& reply) {
-        if (!reply.has("GameObject")) return;
-        game.rt.data.treasure.take(itemId, consumed);
-        then(saveAwardData(game, reply.find("GameObject")));
-    });
+    send(game, code, {{idField, itemId}},
+         steps(
+             [&game](const Reply& reply) -> std::optional<std::vector<AwardRow>> {
+                 if (!reply.has("GameObject")) return std::nullopt;
+                 return readAwardData(game, reply.find("GameObject"));
+             },
+             [&game, itemId, consumed](const std::optional<std::vector<AwardRow>>& awards) -> std::optional<Awards> {
+                 if (!awards) return std::nullopt;
+                 game.rt.data.treasure.take(itemId, consumed);
+                 return saveAwardData(game, *awards);
+             },
+             [then](const std::optional<Awards>& cards) {
+                 if (cards) then(*cards);
+             }));
 }
 
 }  // namespace
 
 void useCurrencyItem(Game& game, int itemId, Amount count, Then<Amount> then) {
-    sendCommand(game, "20004", {{"GoodsType", itemId}, {"GoodsNum", count}},
-                [&game, itemId, count, then](const Reply&) {
-                    then(spendCurrencyItem(game.gSetting, game.rt.data, itemId, count));
-                });
+    send(game, "20004", {{"GoodsType", itemId}, {"GoodsNum", count}},
+         steps(
+             nothingToRead,
+             [&game, itemId, count] { return spendCurrencyItem(game.gSetting, game.rt.data, itemId, count); }, then));
 }
 
 void combineStrategyScroll(Game& game, int itemId, Then<int> then) {
@@ -57,13 +70,14 @@ void combineStrategyScroll(Game& game, int itemId, Then<int> then) {
     if (candidates.empty()) return;
     const int strategyId = game.platform.random().pick(candidates);
     const int consumed = game.gSetting.treasure.at(itemId).effect;
-    sendCommand(game, "5006", {{"GoodsType", itemId}, {"GoodsNum", consumed}, {"ConfigID", strategyId}},
-                [&game, itemId, consumed, strategyId, then](const Reply& reply) {
-                    const auto key = readKey<StrategyKey>(reply["StrategyID"]);
-                    game.rt.data.treasure.take(itemId, consumed);
-                    game.rt.data.strategy[key] = {.id = strategyId};
-                    then(strategyId);
-                });
+    send(game, "5006", {{"GoodsType", itemId}, {"GoodsNum", consumed}, {"ConfigID", strategyId}},
+         steps([](const Reply& reply) { return readKey<StrategyKey>(reply["StrategyID"]); },
+               [&game, itemId, consumed, strategyId](StrategyKey key) {
+                   game.rt.data.treasure.take(itemId, consumed);
+                   game.rt.data.strategy[key] = {.id = strategyId};
+                   return strategyId;
+               },
+               then));
 }
 
 void makeFromRecipe(Game& game, int itemId, Then<int> then) {
@@ -71,15 +85,21 @@ void makeFromRecipe(Game& game, int itemId, Then<int> then) {
     if (!recipe || recipe->goods.empty()) return;
     const int goodsId = drawRecipeResult(game, *recipe);
     const ItemCounts needs = recipeNeeds(itemId, *recipe);
-    sendCommand(game, "5012", fusionFields(needs, goodsId), [&game, needs, goodsId, then](const Reply& reply) {
-        const GoodsKey key = readMadeKey(reply);
-        const int kind = game.gSetting.goods.at(goodsId).typeId;
-        takeAll(game.rt.data.treasure, needs);
-        if (const auto reached = addUserGoods(game.gSetting, game.rt.data, goodsId, kind, key))
-            announce(game, *reached);
-        raiseCounter(game, Counter::ItemsUsed);
-        then(goodsId);
-    });
+    send(game, "5012", fusionFields(needs, goodsId),
+         steps(
+             [&game, goodsId](const Reply& reply) {
+                 return std::pair{readMadeKey(reply), game.gSetting.goods.at(goodsId).typeId};
+             },
+             [&game, needs, goodsId](const std::pair<GoodsKey, int>& made) {
+                 takeAll(game.rt.data.treasure, needs);
+                 // The piece is kept even in a full bag: the server holds it.
+                 const auto [key, kind] = made;
+                 if (const auto reached = addUserGoods(game.gSetting, game.rt.data, goodsId, kind, key))
+                     announce(game, *reached);
+                 raiseCounter(game, Counter::ItemsUsed);
+                 return goodsId;
+             },
+             then));
 }
 
 void openItemBox(Game& game, int itemId, Then<Awards> then) {
@@ -87,12 +107,15 @@ void openItemBox(Game& game, int itemId, Then<Awards> then) {
     if (box.value.empty()) return;
     const ItemCounts consumed{{.item = itemId, .count = box.effect}};
     const int goodsId = game.platform.random().pick(box.value);
-    sendCommand(game, "5012", fusionFields(consumed, goodsId), [&game, consumed, then](const Reply& reply) {
-        const Awards cards = saveAwardData(game, reply.find("GameObject"));
-        takeAll(game.rt.data.treasure, consumed);
-        raiseCounter(game, Counter::ItemsUsed, std::ssize(cards));
-        then(cards);
-    });
+    send(game, "5012", fusionFields(consumed, goodsId),
+         steps([&game](const Reply& reply) { return readAwardData(game, reply.find("GameObject")); },
+               [&game, consumed](const std::vector<AwardRow>& awards) {
+                   const Awards cards = saveAwardData(game, awards);
+                   takeAll(game.rt.data.treasure, consumed);
+                   raiseCounter(game, Counter::ItemsUsed, std::ssize(cards));
+                   return cards;
+               },
+               then));
 }
 
 void combineItem(Game& game, int itemId, Then<Awards> then) {
@@ -104,10 +127,13 @@ void combineFragment(Game& game, int itemId, Then<Awards> then) {
 }
 
 void openDynamicGift(Game& game, int giftId, Then<Awards> then) {
-    sendCommand(game, "5014", {{"GiftID", giftId}}, [&game, giftId, then](const Reply& reply) {
-        if (DynamicGift* const gift = findIn(game.rt.data.dynamicGift, giftId)) --gift->count;
-        then(saveAwardData(game, reply.find("GameObject")));
-    });
+    send(game, "5014", {{"GiftID", giftId}},
+         steps([&game](const Reply& reply) { return readAwardData(game, reply.find("GameObject")); },
+               [&game, giftId](const std::vector<AwardRow>& awards) {
+                   if (DynamicGift* const gift = findIn(game.rt.data.dynamicGift, giftId)) --gift->count;
+                   return saveAwardData(game, awards);
+               },
+               then));
 }
 
 }  // namespace palace::treasury

@@ -1,6 +1,6 @@
 #include "screens/warriorScene/arena_actions.h"
 
-#include "core/net/send_command.h"
+#include "core/game.h"
 #include "screens/fightScene/battle/arena_fight.h"
 #include "ui/router/router.h"
 #include "ui/scenes/battle_scenes.h"
@@ -35,16 +35,17 @@ void enterFight(Game& game, const ArenaEntry& target, const Opponent& opponent) 
                                     .name = opponent.info.name,
                                     .level = opponent.info.level,
                                     .rankOnWin = game.state<ArenaStore>().getPaiweiViewInfo().getTiaozhanRank(target),
-                                    .setPaiwei = [&game](const Reply& reply) { keepRanking(game, reply); },
+                                    .setPaiwei = [&game](const Reply& reply) { return readRanking(game, reply); },
                                 });
 }
 
 }  // namespace
 
-void keepRanking(Game& game, const Reply& reply) {
-    ArenaStore& store = game.state<ArenaStore>();
-    store.setPaiwei(game.gSetting, reply);
-    keepPoints(game, store.getCurJ());
+std::function<void()> readRanking(Game& game, const Reply& reply) {
+    return [&game, ranking = readPaiwei(game.gSetting, reply)] {
+        game.state<ArenaStore>().setPaiwei(ranking);
+        keepPoints(game, ranking.score);
+    };
 }
 
 std::optional<Amount> extraChallengePrice(const Game& game) {
@@ -53,54 +54,84 @@ std::optional<Amount> extraChallengePrice(const Game& game) {
 
 void sendChallenge(Game& game, const ArenaEntry& target, Payment payment) {
     const Amount price = payment == Payment::Gold ? extraChallengePrice(game).value_or(0) : 1;
-    sendCommand(game, "24010", challengeFields(target, payment, price),
-                [&game, target, payment, price](const Reply& reply) {
-                    const Opponent opponent = readOpponent(game.gSetting, reply["Opponent"]);
-                    if (payment == Payment::Item) game.rt.data.treasure.take(item::arenaChallenge, price);
-                    if (payment == Payment::Gold) game.rt.data.cost.gold -= price;
-                    enterFight(game, target, opponent);
-                });
+    game.dataNetMod.networkRequest({
+        .data = command(game, "24010", challengeFields(target, payment, price)),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack = steps([&game](const Reply& reply) { return readOpponent(game.gSetting, reply["Opponent"]); },
+                              [&game, payment, price](const Opponent& opponent) {
+                                  if (payment == Payment::Item) game.rt.data.treasure.take(item::arenaChallenge, price);
+                                  if (payment == Payment::Gold) game.rt.data.cost.gold -= price;
+                                  return opponent;
+                              },
+                              [&game, target](const Opponent& opponent) { enterFight(game, target, opponent); }),
+    });
 }
 
 void viewLineup(Game& game, const ArenaEntry& entry, Then<> then) {
-    sendCommand(game, "24011", {{"OpponentID", entry.opponentId}, {"IsPlayer", entry.isPlayer}},
-                [&game, then](const Reply& reply) {
-                    const Opponent opponent = readOpponent(game.gSetting, reply["Opponent"]);
-                    goInto(game, way::roster,
-                           {.other = std::make_shared<const OtherLineup>(lineupOf(game.gSetting, opponent)),
-                            .backListener = [&game] { gotoScene(game, scene::arena); }});
-                    then();
-                });
+    game.dataNetMod.networkRequest({
+        .data = command(game, "24011", {{"OpponentID", entry.opponentId}, {"IsPlayer", entry.isPlayer}}),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack = steps(
+            [&game](const Reply& reply) {
+                return std::make_shared<const OtherLineup>(
+                    lineupOf(game.gSetting, readOpponent(game.gSetting, reply["Opponent"])));
+            },
+            nothingToApply,
+            [&game, then](const std::shared_ptr<const OtherLineup>& lineup) {
+                goInto(game, way::roster,
+                       {.other = lineup, .backListener = [&game] { gotoScene(game, scene::arena); }});
+                then();
+            }),
+    });
 }
 
 void refreshPoints(Game& game, Then<> then) {
-    sendCommand(game, "24002", {}, [&game, then](const Reply& reply) {
-        keepPoints(game, reply.amount("Score"));
-        then();
+    game.dataNetMod.networkRequest({
+        .data = command(game, "24002"),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack = steps([](const Reply& reply) { return reply.amount("Score"); },
+                              [&game](Amount points) { keepPoints(game, points); }, then),
     });
 }
 
 void loadOffers(Game& game, Then<Offers> then) {
-    sendCommand(game, "24007", {}, [&game, then](const Reply& reply) { then(readOffers(game.gSetting, reply)); });
+    game.dataNetMod.networkRequest({
+        .data = command(game, "24007"),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack =
+            steps([&game](const Reply& reply) { return readOffers(game.gSetting, reply); }, nothingToApply, then),
+    });
 }
 
 void sendExchange(Game& game, const Offer& offer, Then<> then) {
-    sendCommand(game, "24006", {{"ExchangeID", offer.id}}, [&game, offer, then](const Reply&) {
-        keepPoints(game, game.state<ArenaStore>().getCurJ() - offer.condition);
-        game.rt.data.treasure.add(offer.award.id, offer.award.count);
-        then();
+    game.dataNetMod.networkRequest({
+        .data = command(game, "24006", {{"ExchangeID", offer.id}}),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack = steps(
+            nothingToRead,
+            [&game, offer] {
+                keepPoints(game, game.state<ArenaStore>().getCurJ() - offer.condition);
+                game.rt.data.treasure.add(offer.award.id, offer.award.count);
+            },
+            then),
     });
 }
 
 void claimRankAward(Game& game, const Offer& award, Then<> then) {
-    sendCommand(game, "24008", {{"AwardID", award.id}}, [&game, award, then](const Reply&) {
-        game.rt.data.treasure.add(award.award.id, award.award.count);
-        then();
+    game.dataNetMod.networkRequest({
+        .data = command(game, "24008", {{"AwardID", award.id}}),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack = steps(
+            nothingToRead, [&game, award] { game.rt.data.treasure.add(award.award.id, award.award.count); }, then),
     });
 }
 
 void loadReports(Game& game, Then<std::vector<Report>> then) {
-    sendCommand(game, "24009", {}, [then](const Reply& reply) { then(readReports(reply)); });
+    game.dataNetMod.networkRequest({
+        .data = command(game, "24009"),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack = steps(readReports, nothingToApply, then),
+    });
 }
 
 }  // namespace palace::arena

@@ -5,8 +5,8 @@
 
 namespace palace::arena {
 
-/// Keeps the reply to an entry or to a fight's report.
-void keepRanking(Game& game, const Reply& reply);
+/// Reads the ranking of the reply to an entry or to a fight's report, and returns the step that keeps it.
+std::function<void()> readRanking(Game& game, const Reply& reply);
 
 enum class Payment { FreeChallenge, Item, Gold };
 

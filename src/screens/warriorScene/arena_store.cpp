@@ -72,14 +72,14 @@ std::size_t Ranking::ownIndex() const {
                                     opponents.begin());
 }
 
-void ArenaStore::setPaiwei(const Tables& tables, const JsonReader& reply) {
-    ranking_ = {.fightTimes = reply.integer("FightTimes"),
-                .topTen = readEntries(tables, reply["TopTen"]),
-                .opponents = readEntries(tables, reply["OpponentList"]),
-                .enemies = readEntries(tables, listOrEmpty(reply.find("Enemy"))),
-                .rank = reply.integer("Rank"),
-                .score = reply.amount("Score"),
-                .addScore = reply.amount("AddScore")};
+Ranking readPaiwei(const Tables& tables, const JsonReader& reply) {
+    return {.fightTimes = reply.integer("FightTimes"),
+            .topTen = readEntries(tables, reply["TopTen"]),
+            .opponents = readEntries(tables, reply["OpponentList"]),
+            .enemies = readEntries(tables, listOrEmpty(reply.find("Enemy"))),
+            .rank = reply.integer("Rank"),
+            .score = reply.amount("Score"),
+            .addScore = reply.amount("AddScore")};
 }
 
 Opponent readOpponent(const Tables& tables, const JsonReader& json) {

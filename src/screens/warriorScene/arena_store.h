@@ -46,7 +46,7 @@ struct Ranking {
 /// What the arena remembers between its visits. The other replies are used up as they come.
 class ArenaStore {
 public:
-    void setPaiwei(const Tables& tables, const JsonReader& reply);
+    void setPaiwei(Ranking ranking) { ranking_ = std::move(ranking); }
     [[nodiscard]] const Ranking& getPaiweiViewInfo() const { return ranking_; }
 
     [[nodiscard]] Amount getCurJ() const { return ranking_.score; }
@@ -55,6 +55,9 @@ public:
 private:
     Ranking ranking_;
 };
+
+/// The ranking of the reply to an entry or to a fight's report.
+Ranking readPaiwei(const Tables& tables, const JsonReader& reply);
 
 struct Opponent {
     OtherPlayerInfo info;

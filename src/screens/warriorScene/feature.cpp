@@ -14,11 +14,14 @@ void registerArena(Game& game, Showcases&) {
         game.dataNetMod.networkRequest({
             .data = command(game, "24001"),
             .openLoading = Veil::Open,
-            .funcCallBack =
-                [&game](const Reply& reply) {
-                    keepRanking(game, reply);
-                    loadAndEnter(game, {load::ministers, load::goods, load::beauties}, scene::arena, {}, Veil::Keep);
+            .funcCallBack = steps(
+                [&game](const Reply& reply) { return readRanking(game, reply); },
+                [](const std::function<void()>& keep) {
+                    if (keep) keep();
                 },
+                [&game] {
+                    loadAndEnter(game, {load::ministers, load::goods, load::beauties}, scene::arena, {}, Veil::Keep);
+                }),
         });
     });
 }

@@ -89,7 +89,8 @@ void noticeView(Game& game) {
 
     game.dataNetMod.networkRequest({
         .data = command(game, "14002"),
-        .funcCallBack = [run = gate.run](const Reply& reply) { run->show(readNotices(reply)); },
+        .funcCallBack = steps(readNotices, nothingToApply,
+                              [run = gate.run](const std::vector<Notice>& notices) { run->show(notices); }),
         .onEnded =
             [run = gate.run] {
                 if (!run->isVisible()) run->remove();

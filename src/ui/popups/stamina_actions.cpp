@@ -17,20 +17,20 @@ void buyStamina(Game& game, const StaminaPurchase& purchase, Then<> then) {
     game.dataNetMod.networkRequest({
         .data = command(game, "7004", {{"GoodsType", paysGold ? payWithGold : item::stamina}, {"GoodsNum", price}}),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, paysGold, price, cap = purchase.cap, then](const Reply&) {
-                PlayerState& player = game.rt.data;
-                if (paysGold) {
-                    player.cost.gold -= price;
-                } else {
-                    player.treasure.take(item::stamina, 1);
-                }
-                --player.buyTiliCount;
-                player.king.stamina += game.gSetting.treasure.at(item::stamina).effect;
-                if (cap && player.king.stamina > *cap) player.king.stamina = *cap;
-                raiseCounter(game, Counter::StaminaRefills);
-                then();
-            },
+        .funcCallBack = steps([&game](const Reply&) { return game.gSetting.treasure.at(item::stamina).effect; },
+                              [&game, paysGold, price, cap = purchase.cap](int gained) {
+                                  PlayerState& player = game.rt.data;
+                                  if (paysGold) {
+                                      player.cost.gold -= price;
+                                  } else {
+                                      player.treasure.take(item::stamina, 1);
+                                  }
+                                  --player.buyTiliCount;
+                                  player.king.stamina += gained;
+                                  if (cap && player.king.stamina > *cap) player.king.stamina = *cap;
+                                  raiseCounter(game, Counter::StaminaRefills);
+                              },
+                              then),
     });
 }
 

@@ -6,18 +6,14 @@
 
 namespace palace {
 
-void setData(Game& game, std::string_view code, std::function<void(const Reply&)> next, Veil veil,
-             std::function<void()> onFailed) {
+void setData(Game& game, std::string_view code, std::function<void()> next, Veil veil, std::function<void()> onFailed) {
     const auto succeeded = std::make_shared<bool>(false);
     game.dataNetMod.networkRequest({
         .data = command(game, code),
         .isSend = !game.rt.data.cmdFlag.contains(std::string{code}),
         .openLoading = veil,
-        .funcCallBack =
-            [succeeded, next = std::move(next)](const Reply& reply) {
-                next(reply);
-                *succeeded = true;
-            },
+        .funcCallBack = steps(
+            nothingToRead, [succeeded] { *succeeded = true; }, std::move(next)),
         .onEnded =
             [succeeded, onFailed = std::move(onFailed)] {
                 if (!*succeeded && onFailed) onFailed();
@@ -36,9 +32,7 @@ void loadChain(Game& game, std::vector<std::string_view> codes, std::function<vo
     codes.erase(codes.begin());
 
     const Veil closing = first == Veil::Open ? Veil::UntilReply : Veil::Close;
-    const auto next = [&game, codes, then, onFailed](const Reply&) {
-        loadChain(game, codes, then, Veil::Keep, onFailed);
-    };
+    const auto next = [&game, codes, then, onFailed] { loadChain(game, codes, then, Veil::Keep, onFailed); };
     setData(game, code, next, codes.empty() ? closing : first, onFailed);
 }
 

@@ -26,9 +26,10 @@ inline constexpr std::string_view openActivities = "20003";
 inline constexpr std::string_view children = "29001";
 }  // namespace load
 
-/// Sends a load command unless it has succeeded since the login; then `next` runs at once, with an empty reply.
-/// `onFailed` runs in its place when the request fails in any way.
-void setData(Game& game, std::string_view code, std::function<void(const Reply&)> next, Veil veil = Veil::Keep,
+/// Sends a load command unless it has succeeded since the login, in which case `next` runs at once. The command's load
+/// handler keeps its reply; `next` is what comes after it. `onFailed` runs in its place when the request fails in any
+/// way.
+void setData(Game& game, std::string_view code, std::function<void()> next, Veil veil = Veil::Keep,
              std::function<void()> onFailed = {});
 
 /// `setData` for each code in turn, under one veil: the first step has the mode `first` and the last closes the veil.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/json_reader.h"
+#include "core/net/steps.h"
 #include "platform/display/group.h"
 #include "platform/scene/scene_manager.h"
 #include "rules/battle/events.h"
@@ -35,8 +36,8 @@ struct ArenaChallenge {
     int isPlayer = 0;
     std::string name{};
     int level = 1;
-    int rankOnWin = 0;                                   ///< the better of the player's rank and the opponent's
-    std::function<void(const JsonReader&)> setPaiwei{};  ///< is handed the reply to the result report
+    int rankOnWin = 0;     ///< the better of the player's rank and the opponent's
+    ReadPart setPaiwei{};  ///< reads the reply to the result report
 };
 
 namespace scene {

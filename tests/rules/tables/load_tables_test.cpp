@@ -27,7 +27,7 @@ class DamagedTables : public testing::Test {
 protected:
     void TearDown() override { fs::remove_all(dataDir_); }
 
-    std::string errorOf(const Damage& damage) {
+    Tables loadEdited(const Damage& damage) {
         fs::create_directories(dataDir_);
         fs::copy(defaultTablesDir() / "tables", dataDir_ / "tables",
                  fs::copy_options::overwrite_existing | fs::copy_options::recursive);
@@ -35,8 +35,12 @@ protected:
         std::ifstream original{file};
         std::string text{std::istreambuf_iterator<char>{original}, {}};
         std::ofstream{file} << text.replace(text.find(damage.from), damage.from.size(), damage.to);
+        return loadTables(dataDir_);
+    }
+
+    std::string errorOf(const Damage& damage) {
         try {
-            loadTables(dataDir_);
+            loadEdited(damage);
         } catch (const JsonError& error) {
             return error.what();
         }
@@ -79,6 +83,10 @@ TEST_F(DamagedTables, AreRefusedWithFileRowAndField) {
     for (const Damage& damage : damages) {
         EXPECT_THAT(errorOf(damage), testing::HasSubstr(damage.file + ": " + damage.report));
     }
+}
+
+TEST_F(DamagedTables, TheVersionIsADecimalNumber) {
+    EXPECT_EQ(loadEdited({"court.json", R"("version": 1})", R"("version": 1.3})", ""}).update.version, 1.3);
 }
 
 TEST(LoadTables, NamesAMissingFile) {

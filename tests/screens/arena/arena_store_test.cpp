@@ -16,11 +16,9 @@ protected:
 };
 
 TEST_F(ArenaReplies, TheRankingIsOrderedAroundThePlayer) {
-    ArenaStore store;
-    store.setPaiwei(tables(), JsonReader::parse(R"({"FightTimes":1,"Rank":20,"Score":5,"AddScore":2,"TopTen":[],
-        "OpponentList":[[[7,"b",3,30,0,[0,29],[0,1]],0],[[8,"a",3,10,1,[9,0,10,11,12],[]],0]]})",
-                                                "reply"));
-    Ranking ranking = store.getPaiweiViewInfo();
+    Ranking ranking = readPaiwei(tables(), JsonReader::parse(R"({"FightTimes":1,"Rank":20,"Score":5,"AddScore":2,
+        "TopTen":[],"OpponentList":[[[7,"b",3,30,0,[0,29],[0,1]],0],[[8,"a",3,10,1,[9,0,10,11,12],[]],0]]})",
+                                                             "reply"));
     const ArenaEntry above = ranking.opponents.at(0);
     const ArenaEntry below = ranking.opponents.at(1);
     EXPECT_EQ(above.opponentId, 8);

@@ -19,12 +19,17 @@ void reportArenaFight(Game& game, const ArenaChallenge& challenge, const Finishe
         if (matchup.isWon) panel->showArenaWin(points, rank);
         panel->showContinueHint();
     });
-    const auto onAccepted = [&game, challenge, isWon = fight.isWon(), showPanel](const Reply& reply) {
-        const Amount points = isWon ? reply.amount("WinScore") : 0;
-        game.rt.data.rank.arenaPoints += points;
-        if (challenge.setPaiwei) challenge.setPaiwei(reply);
-        showPanel(points, challenge.rankOnWin);
-    };
+    const auto onAccepted = steps(
+        [challenge, isWon = fight.isWon()](const Reply& reply) {
+            const Amount points = isWon ? reply.amount("WinScore") : 0;
+            return std::pair{points, challenge.setPaiwei ? challenge.setPaiwei(reply) : std::function<void()>{}};
+        },
+        [&game](const std::pair<Amount, std::function<void()>>& read) {
+            game.rt.data.rank.arenaPoints += read.first;
+            if (read.second) read.second();
+            return read.first;
+        },
+        [showPanel, rank = challenge.rankOnWin](Amount points) { showPanel(points, rank); });
     const Form fields{
         {"OpponentID", challenge.opponentId}, {"IsPlayer", challenge.isPlayer}, {"IsWin", fight.isWon() ? 1 : 0}};
     sendResultReport(game, fight.view, {command(game, "24004", fields), onAccepted, leave});

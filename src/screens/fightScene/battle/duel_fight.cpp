@@ -16,9 +16,20 @@ struct DuelSpoils {
     Amount credits = 0;
 };
 
-DuelSpoils applyDuelReply(Game& game, const Reply& reply) {
-    const DuelSpoils spoils{reply.integer("Piece"), reply.amount("Silver"), reply.amount("Credits")};
-    duelStore(game).setEnemyData(game.gSetting, reply);
+struct DuelReply {
+    DuelSpoils spoils;
+    DuelStore store;
+};
+
+DuelReply readDuelReply(Game& game, const Reply& reply) {
+    DuelReply read{{reply.integer("Piece"), reply.amount("Silver"), reply.amount("Credits")}, duelStore(game)};
+    read.store.setEnemyData(game.gSetting, reply);
+    return read;
+}
+
+DuelSpoils applyDuelReply(Game& game, DuelReply read) {
+    const DuelSpoils& spoils = read.spoils;
+    duelStore(game) = std::move(read.store);
     PlayerState& player = game.rt.data;
     if (spoils.piece > 0) player.treasure.add(spoils.piece, 1);
     player.king.silver -= std::clamp<Amount>(spoils.silverLost, 0, std::max<Amount>(player.king.silver, 0));
@@ -35,7 +46,8 @@ void reportDuel(Game& game, const DuelOpponent& opponent, const FinishedFight& f
     const auto showPanel = fight.view.whileShown([&game, &view = fight.view, matchup, leave](DuelSpoils spoils) {
         view.add<ResultPanel>(game, matchup, leave)->showDuelResult(spoils.credits, spoils.piece);
     });
-    const auto onAccepted = [&game, showPanel](const Reply& reply) { showPanel(applyDuelReply(game, reply)); };
+    const auto onAccepted = steps([&game](const Reply& reply) { return readDuelReply(game, reply); },
+                                  [&game](DuelReply read) { return applyDuelReply(game, std::move(read)); }, showPanel);
     const Form fields{{"OpponentID", opponent.id}, {"Silver", fight.isWon() ? 0 : 1}};
     sendResultReport(game, fight.view, {command(game, "16003", fields), onAccepted, leave});
 }

@@ -18,8 +18,12 @@ void sendResultReport(Game& game, Group& view, const ResultReport& report) {
         .openLoading = Veil::UntilReply,
         .funcCallBack =
             [isAnswered, onAccepted = report.onAccepted](const Reply& reply) {
-                onAccepted(reply);
-                *isAnswered = true;
+                Confirmed confirmed = onAccepted(reply);
+                confirmed.apply = [isAnswered, apply = std::move(confirmed.apply)] {
+                    *isAnswered = true;
+                    if (apply) apply();
+                };
+                return confirmed;
             },
         .failureListener =
             [&game, isAnswered, leave](const Reply& reply) {

@@ -7,7 +7,7 @@ namespace palace::fightScene {
 
 struct ResultReport {
     Form data;
-    std::function<void(const Reply&)> onAccepted;
+    ReadReply onAccepted;
     Callback leave;  ///< after a refusal, or when the player gives a lost report up
 };
 

@@ -60,17 +60,29 @@ void applyMinisters(PlayerState& player, CampaignResult& result, const std::vect
     }
 }
 
-void applyWinReply(Game& game, const Reply& reply) {
-    PlayerState& player = game.rt.data;
-    CampaignResult& result = sessionOf(game).campaignResult;
-    // All that can fail to be read comes before the awards, whose banners cannot be taken back.
+/// What a won fight's reply changes, read onto copies.
+struct WinReply {
+    PlayerState player;
+    CampaignResult result;
+    std::vector<AwardRow> awards;
+};
+
+WinReply readWinReply(Game& game, const Reply& reply) {
+    WinReply read{game.rt.data, sessionOf(game).campaignResult, readAwardData(game, reply.find("GameObject"))};
+    PlayerState& player = read.player;
     player.MaxDiplomacy = reply.integerOr("MaxDiplomacy", player.MaxDiplomacy);
     const std::vector<JsonReader> multiples = reply.elementsOr("MultPower");
     for (std::size_t i = 0; i < player.expMultiple.size(); ++i) {
         player.expMultiple[i] = i < multiples.size() ? multiples[i].number() : 1;
     }
-    applyMinisters(player, result, reply.elementsOr("Ministers"));
-    result.giftData = saveAwardData(game, reply.find("GameObject"));
+    applyMinisters(player, read.result, reply.elementsOr("Ministers"));
+    return read;
+}
+
+void applyWinReply(Game& game, WinReply read) {
+    PlayerState& player = game.rt.data = std::move(read.player);
+    CampaignResult& result = sessionOf(game).campaignResult = std::move(read.result);
+    result.giftData = saveAwardData(game, read.awards);
 
     player.script = result.tempResult.script;
     player.scriptJY = result.tempResult.scriptJY;
@@ -85,13 +97,13 @@ void reportWin(Game& game, const WinReport& report) {
     game.dataNetMod.networkRequest({
         .data = report.request,
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, report, isSettled](const Reply& reply) {
-                applyWinReply(game, reply);
-                help::closeChapter(game, guideChapter);
-                *isSettled = true;
-                report.views.showResult();
-            },
+        .funcCallBack = steps([&game](const Reply& reply) { return readWinReply(game, reply); },
+                              [&game, isSettled](WinReply read) {
+                                  applyWinReply(game, std::move(read));
+                                  help::closeChapter(game, guideChapter);
+                                  *isSettled = true;
+                              },
+                              [report] { report.views.showResult(); }),
         .failureListener =
             [&game, report, isSettled](const Reply& reply) {
                 *isSettled = true;
@@ -114,7 +126,8 @@ void reportWin(Game& game, const WinReport& report) {
 void requestChapterNames(Game& game, int chapter, Then<std::vector<std::string>> then) {
     game.dataNetMod.networkRequest({
         .data = command(game, "7006", {{"Script", chapter}}),
-        .funcCallBack = [then = std::move(then)](const Reply& reply) { then(reply["RoleNameList"].texts()); },
+        .funcCallBack =
+            steps([](const Reply& reply) { return reply["RoleNameList"].texts(); }, nothingToApply, std::move(then)),
         .aloneAlert = true,
     });
 }

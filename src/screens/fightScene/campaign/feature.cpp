@@ -30,11 +30,12 @@ void registerCampaign(Game& game, Showcases& showcases) {
             .data = command(game, "7001", {{"FightType", 1}}),
             .isSend = !game.rt.data.script.has_value(),
             .openLoading = Veil::Open,
-            .funcCallBack =
-                [&game](const Reply&) {
-                    loadAndEnter(game, {load::fightPlans, load::ministers, load::goods, load::beauties},
-                                 scene::campaignMap, {}, Veil::Keep);
-                },
+            .funcCallBack = steps(nothingToRead, nothingToApply,
+                                  [&game] {
+                                      loadAndEnter(game,
+                                                   {load::fightPlans, load::ministers, load::goods, load::beauties},
+                                                   scene::campaignMap, {}, Veil::Keep);
+                                  }),
         });
     });
     showcases["campaign"] = [](Game& shown) { goInto(shown, way::campaignMap); };

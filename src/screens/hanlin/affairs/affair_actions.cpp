@@ -1,7 +1,6 @@
 #include "screens/hanlin/affairs/affair_actions.h"
 
 #include "core/game.h"
-#include "core/net/send_command.h"
 #include "rules/hanlin/affairs.h"
 
 namespace palace::hanlin {
@@ -25,41 +24,51 @@ AffairQueue& queueAt(Game& game, std::size_t queue) {
     return game.rt.data.zhengwu.government.at(queue);
 }
 
-/// None of these replies carries anything: `mirror` applies what was sent.
-void send(Game& game, std::string_view code, const Form& fields, std::function<void(PlayerState&)> mirror) {
-    sendCommand(game, code, fields, [&game, mirror = std::move(mirror)](const Reply&) { mirror(game.rt.data); });
+/// None of these replies carries anything: `mirror` applies what was sent, and `then` is the view's.
+void send(Game& game, std::string_view code, const Form& fields, std::function<void(PlayerState&)> mirror,
+          std::function<void()> then) {
+    game.dataNetMod.networkRequest({
+        .data = command(game, code, fields),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack = steps(
+            nothingToRead, [&game, mirror = std::move(mirror)] { mirror(game.rt.data); }, std::move(then)),
+    });
 }
 
 }  // namespace
 
 void dispatchMinister(Game& game, std::size_t queue, MinisterKey minister, Then<> then) {
     const Amount silver = affairOf(game.gSetting, queueAt(game, queue)).monery;
-    send(game, "15003", {{"MinisterID", minister}, {"QueueID", queue + 1}, {"Silver", silver}},
-         [&game, queue, minister, silver, then](PlayerState& player) {
-             queueAt(game, queue).minister = minister;
-             queueAt(game, queue).startTime = game.serverNow();
-             --player.zhengwu.times;
-             player.king.silver -= silver;
-             then();
-         });
+    send(
+        game, "15003", {{"MinisterID", minister}, {"QueueID", queue + 1}, {"Silver", silver}},
+        [&game, queue, minister, silver](PlayerState& player) {
+            queueAt(game, queue).minister = minister;
+            queueAt(game, queue).startTime = game.serverNow();
+            --player.zhengwu.times;
+            player.king.silver -= silver;
+        },
+        then);
 }
 
 void hastenAffair(Game& game, std::size_t queue, Then<> then) {
-    send(game, "15004", {{"QueueID", queue + 1}, {"GoodsType", item::affairsSpeedUp}, {"GoodsNum", 1}},
-         [&game, queue, then](PlayerState& player) {
-             queueAt(game, queue).startTime -= affairSpeedUp;
-             player.treasure.take(item::affairsSpeedUp, 1);
-             then();
-         });
+    send(
+        game, "15004", {{"QueueID", queue + 1}, {"GoodsType", item::affairsSpeedUp}, {"GoodsNum", 1}},
+        [&game, queue](PlayerState& player) {
+            queueAt(game, queue).startTime -= affairSpeedUp;
+            player.treasure.take(item::affairsSpeedUp, 1);
+        },
+        then);
 }
 
 void finishAffair(Game& game, std::size_t queue, Amount gold, Then<> then) {
-    send(game, "15004", {{"QueueID", queue + 1}, {"GoodsType", payWithGold}, {"GoodsNum", gold}},
-         [&game, queue, gold, then](PlayerState& player) {
-             queueAt(game, queue).startTime -= affairOf(game.gSetting, queueAt(game, queue)).time1;
-             player.cost.gold -= gold;
-             then();
-         });
+    const Seconds length = affairOf(game.gSetting, queueAt(game, queue)).time1;
+    send(
+        game, "15004", {{"QueueID", queue + 1}, {"GoodsType", payWithGold}, {"GoodsNum", gold}},
+        [&game, queue, gold, length](PlayerState& player) {
+            queueAt(game, queue).startTime -= length;
+            player.cost.gold -= gold;
+        },
+        then);
 }
 
 void collectAffair(Game& game, std::size_t queue, Then<Amount> then) {
@@ -69,25 +78,28 @@ void collectAffair(Game& game, std::size_t queue, Then<Amount> then) {
     if (!next || !worker) return;
 
     const Amount exploit = affairExploit(game.gSetting, affairOf(game.gSetting, done), *worker);
-    send(game, "15005", {{"QueueID", queue + 1}, {"TaskID", *next}, {"Exploit", exploit}},
-         [&game, queue, done, next, exploit, then](PlayerState& player) {
-             queueAt(game, queue) = {.affairId = *next};
-             player.king.exploit += exploit;
-             if (Minister* const minister = findIn(player.userMinister, done.minister))
-                 minister->exploitCount += exploit;
-             then(exploit);
-         });
+    send(
+        game, "15005", {{"QueueID", queue + 1}, {"TaskID", *next}, {"Exploit", exploit}},
+        [&game, queue, done, next, exploit](PlayerState& player) {
+            queueAt(game, queue) = {.affairId = *next};
+            player.king.exploit += exploit;
+            if (Minister* const minister = findIn(player.userMinister, done.minister))
+                minister->exploitCount += exploit;
+        },
+        [exploit, then] { then(exploit); });
 }
 
 void buyAffairQueue(Game& game, Then<> then) {
     const Amount gold = nextQueueOffer(game.gSetting, game.rt.data).gold;
     const auto task = drawAffair(game);
     if (!task) return;
-    send(game, "15002", {{"TaskID", *task}, {"Gold", gold}}, [task, gold, then](PlayerState& player) {
-        player.zhengwu.government.push_back({.affairId = *task});
-        player.cost.gold -= gold;
-        then();
-    });
+    send(
+        game, "15002", {{"TaskID", *task}, {"Gold", gold}},
+        [task, gold](PlayerState& player) {
+            player.zhengwu.government.push_back({.affairId = *task});
+            player.cost.gold -= gold;
+        },
+        then);
 }
 
 }  // namespace palace::hanlin

@@ -13,12 +13,15 @@ void rollFoster(Game& game, MinisterKey key, Then<FosterRoll> then) {
     game.dataNetMod.networkRequest({
         .data = command(game, "3013", {{"MinisterID", key}, {"GoodsType", item::foster}, {"GoodsNum", cost}}),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, cost, then](const Reply& reply) {
-                const FosterRoll roll{reply.integer("Attack"), reply.integer("Defend"), reply.integer("Armies")};
-                game.rt.data.treasure.take(item::foster, cost);
-                then(roll);
+        .funcCallBack = steps(
+            [](const Reply& reply) {
+                return FosterRoll{reply.integer("Attack"), reply.integer("Defend"), reply.integer("Armies")};
             },
+            [&game, cost](const FosterRoll& roll) {
+                game.rt.data.treasure.take(item::foster, cost);
+                return roll;
+            },
+            then),
     });
 }
 
@@ -28,14 +31,18 @@ void keepFosterRoll(Game& game, MinisterKey key, const FosterRoll& roll, Then<> 
         .data =
             command(game, "3014", {{"MinisterID", key}, {"Attack", attack}, {"Defend", defence}, {"Armies", troops}}),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, key, roll, then](const Reply&) {
+        .funcCallBack = steps(
+            nothingToRead,
+            [&game, key, roll] {
                 Minister* const minister = findIn(game.rt.data.userMinister, key);
-                if (!minister) return;
+                if (!minister) return false;
                 for (std::size_t i = 0; i < roll.size(); ++i) minister->fosterAddAtt[i] += roll[i];
                 minister->fosterTimes = std::max(minister->fosterTimes - 1, 0);
-                then();
+                return true;
             },
+            [then](bool isKept) {
+                if (isKept) then();
+            }),
     });
 }
 

@@ -26,18 +26,22 @@ void sendInheritance(Game& game, const Inheritance& inheritance, Then<bool> then
                          {"ExExpPills", inheritance.fed(item::ministerExperience)},
                          {"nMiddlePills", inheritance.fed(item::greatMinisterExperience)}}),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, inheritance, then](const Reply&) {
+        .funcCallBack = steps(
+            nothingToRead,
+            [&game, inheritance]() -> std::optional<bool> {
                 PlayerState& player = game.rt.data;
                 Minister* const heir = findIn(player.userMinister, inheritance.heir);
-                if (!heir) return;
+                if (!heir) return std::nullopt;
                 const bool hasRisen = std::exchange(heir->lv, inheritance.inheritLv) < inheritance.inheritLv;
                 heir->experience = inheritance.inheritExp;
                 for (const auto& [itemId, count] : inheritance.itemsFed) player.treasure.take(itemId, count);
                 setCounter(game, Counter::MinisterLevel, inheritance.inheritLv);
                 for (const MinisterKey spare : inheritance.consumeIds) removeMinister(player, spare);
-                then(hasRisen);
+                return hasRisen;
             },
+            [then](std::optional<bool> hasRisen) {
+                if (hasRisen) then(*hasRisen);
+            }),
     });
 }
 

@@ -1,7 +1,7 @@
 #include "screens/hanlin/offices/office_actions.h"
 
 #include "base/json.h"
-#include "core/net/send_command.h"
+#include "core/game.h"
 #include "help/guide.h"
 #include "rules/hanlin/offices.h"
 #include "screens/hanlin/guide_chapters.h"
@@ -25,11 +25,12 @@ void openOffice(Game& game, MinisterKey key, const OfficeRow& office, Then<> the
                       {"Position", Json::listOf(positions)},
                       {"PositionID", office.id},
                       {"SkillID", office.skill}};
-    sendCommand(game, help::withGuide(game, chapter::offices, command(game, "3008", fields)),
-                [&game, then = std::move(then)](const Reply&) {
-                    help::closeChapter(game, chapter::offices);
-                    then();
-                });
+    game.dataNetMod.networkRequest({
+        .data = help::withGuide(game, chapter::offices, command(game, "3008", fields)),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack = steps(
+            nothingToRead, [&game] { help::closeChapter(game, chapter::offices); }, std::move(then)),
+    });
 }
 
 void takeOffice(Game& game, MinisterKey key, const OfficeRow& office) {
@@ -40,31 +41,44 @@ void takeOffice(Game& game, MinisterKey key, const OfficeRow& office) {
 }
 
 void switchOffice(Game& game, MinisterKey key, int officeId, Then<> then) {
-    sendCommand(game, command(game, "3009", {{"MinisterID", key}, {"PositionID", officeId}}),
-                [&game, key, officeId, then = std::move(then)](const Reply&) {
-                    ministerOf(game, key).position = officeId;
-                    then();
-                });
+    game.dataNetMod.networkRequest({
+        .data = command(game, "3009", {{"MinisterID", key}, {"PositionID", officeId}}),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack = steps([&game, key](const Reply&) { return &ministerOf(game, key); },
+                              [officeId](Minister* minister) { minister->position = officeId; }, std::move(then)),
+    });
 }
 
 void changeSkill(Game& game, MinisterKey key, int skillId, Then<> then) {
-    sendCommand(game, command(game, "3010", {{"SkillID", skillId}, {"MinisterID", key}}),
-                [&game, key, skillId, then = std::move(then)](const Reply&) {
-                    ministerOf(game, key).skill = skillId;
-                    then();
-                });
+    game.dataNetMod.networkRequest({
+        .data = command(game, "3010", {{"SkillID", skillId}, {"MinisterID", key}}),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack = steps([&game, key](const Reply&) { return &ministerOf(game, key); },
+                              [skillId](Minister* minister) { minister->skill = skillId; }, std::move(then)),
+    });
 }
 
 void resignOffices(Game& game, MinisterKey key, Then<double> then) {
     const Tables& tables = game.gSetting;
     const OfficeRow& first = tables.ministerOfficer.at(tables.minister.at(ministerOf(game, key).id).office);
-    sendCommand(game, command(game, "3012", {{"MinisterID", key}, {"PositionID", first.id}, {"SkillID", first.skill}}),
-                [&game, key, then = std::move(then)](const Reply& reply) {
-                    const double refund = reply.number("Exploit");
-                    resign(game.gSetting, ministerOf(game, key));
-                    game.rt.data.king.exploit += refund;
-                    then(refund);
-                });
+    struct Resignation {
+        Minister* minister;
+        double refund;
+    };
+    game.dataNetMod.networkRequest({
+        .data = command(game, "3012", {{"MinisterID", key}, {"PositionID", first.id}, {"SkillID", first.skill}}),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack = steps(
+            [&game, key](const Reply& reply) {
+                return Resignation{&ministerOf(game, key), reply.number("Exploit")};
+            },
+            [&game](const Resignation& resignation) {
+                resign(game.gSetting, *resignation.minister);
+                game.rt.data.king.exploit += resignation.refund;
+                return resignation.refund;
+            },
+            std::move(then)),
+    });
 }
 
 }  // namespace palace::hanlin

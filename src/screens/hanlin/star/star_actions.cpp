@@ -19,13 +19,17 @@ void promoteStar(Game& game, MinisterKey key, const Lineup& lineup, Then<> then)
     game.dataNetMod.networkRequest({
         .data = command(game, byDuplicates ? "3015" : "3016", fields),
         .openLoading = Veil::UntilReply,
-        .funcCallBack =
-            [&game, key, lineup, then](const Reply&) {
-                if (!game.rt.data.userMinister.contains(key)) return;
+        .funcCallBack = steps(
+            nothingToRead,
+            [&game, key, lineup] {
+                if (!game.rt.data.userMinister.contains(key)) return false;
                 applyStarUp(game.gSetting, game.rt.data, key);
                 game.rt.data.ministerBattleArray = lineup;
-                then();
+                return true;
             },
+            [then](bool isPromoted) {
+                if (isPromoted) then();
+            }),
     });
 }
 
