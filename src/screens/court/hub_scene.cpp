@@ -117,6 +117,7 @@ HubScene::HubScene(Parent parent, Game& game) : Screen(parent, game) {
         game.gMusic.loop(Sound::diligence);
     });
     addMap(startHubGuide());
+    clouds_ = addGroup();
     addIcons();
     addAchievementIcon();
     after(80ms, [this] { addClouds(); });
@@ -163,7 +164,7 @@ void HubScene::addAchievementIcon() {
 }
 
 void HubScene::addClouds() {
-    for (const int number : {1, 2, 3}) add<Cloud>(game_.platform.random(), number);
+    for (const int number : {1, 2, 3}) clouds_->add<Cloud>(game_.platform.random(), number);
 }
 
 void HubScene::addWalkingFigures() {

@@ -25,6 +25,8 @@ private:
     void addClouds();
 
     Handle<MapView> map_;
+    /// Over the map and under every control, so that no cloud hides a button or its red dot.
+    Handle<Group> clouds_;
 };
 
 }  // namespace palace::court

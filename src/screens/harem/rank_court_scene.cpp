@@ -19,8 +19,11 @@ constexpr Size cardGap{10, 20};
 /// By the number of cards to a line.
 constexpr std::array cardSizes{Size{195, 260}, Size{160, 210}, Size{110, 140}};
 
-void addRowFrame(Group& row, int rank, double height) {
+/// The emblem stands on the frame's top edge. The frame ends with the row, so that a row scrolled to the top of the
+/// list shows nothing of the one above it.
+void addRowFrame(Group& row, int rank, double rowHeight) {
     constexpr double top = 13;
+    const double height = rowHeight - top;
     const auto addPiece = [&row](std::string_view name, double y, ReferencePoint point = ReferencePoint::TopCenter) {
         return row.addImage(fmt::format("image/harem/others/ligong/{}.png", name), {240, y, point});
     };

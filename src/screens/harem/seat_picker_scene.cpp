@@ -94,10 +94,12 @@ std::vector<BeautyKey> SeatPickerScene::sortedBeauties(bool seated) const {
 }
 
 void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, const ListPlace& place) {
-    view_->addImage("image/treasure/backGround/mask.png", pageBarCenter);
-    view_->addImage("image/common/other/nextL.png", pageBarCenter - Point{40, 0});
-    view_->addImage("image/common/other/nextR.png", pageBarCenter + Point{40, 0});
-    Text& label = *view_->addText("", {.size = 28, .color = color::apricot, .bold = true}, pageBarCenter);
+    // The page bar lies over the list's lower end.
+    Group& pageBar = *view_->addGroup();
+    pageBar.addImage("image/treasure/backGround/mask.png", pageBarCenter);
+    pageBar.addImage("image/common/other/nextL.png", pageBarCenter - Point{40, 0});
+    pageBar.addImage("image/common/other/nextR.png", pageBarCenter + Point{40, 0});
+    Text& label = *pageBar.addText("", {.size = 28, .color = color::apricot, .bold = true}, pageBarCenter);
     const auto rows = static_cast<std::size_t>(game_.rt.listRows);
     const auto showPage = [&label, pages = std::max<std::size_t>(1, (keys.size() + rows - 1) / rows)](int page) {
         label.setText(fmt::format("{} / {}", page, pages));
@@ -113,6 +115,7 @@ void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, const ListPlac
                                 .bottomPadding = 10,
                                 .slideTime = slideTime,
                                 .onTurn = onTurn});
+    pageBar.toFront();
     view_->addText(fmt::format("{}  {}", text(texts::beautyCount), keys.size()), {.size = 28, .color = color::apricot},
                    place.countCenter);
 }

@@ -14,8 +14,10 @@ ServerList::ServerList(Parent parent, Game& game, const std::function<void(int)>
     addImage("image/route/xuanqu.png", {240, 560});
     addButton(game, *this, "image/common/juanClose.png", {410, 347}, std::move(onClose));
 
-    addImage("image/route/text1.png", {240, 380});
-    addRow(*this, getRouteIndex(servers, game.gConfigUser.data.preSid), 400, onChosen);
+    const std::string& lastSid = game.gConfigUser.data.preSid;
+    const bool wasEntered = std::ranges::find(servers, lastSid, &ServerEntry::sid) != servers.end();
+    addImage(wasEntered ? "image/route/text1.png" : "image/route/text3.png", {240, 380});
+    addRow(*this, getRouteIndex(servers, lastSid), 400, onChosen);
 
     addImage("image/route/text2.png", {240, 480});
     const auto list = add<ScrollView>(

@@ -15,7 +15,10 @@ namespace {
 
 constexpr double listHeight = 602;
 constexpr double rowStep = 170;
-constexpr double separatorHeight = 40;
+constexpr double rowHeight = 162;
+// The heading stands a little apart from the tabs above it and from the rows under it.
+constexpr double separatorHeight = 48;
+constexpr double separatorTop = 10;
 constexpr double headingY = 29;
 constexpr Point buttonCenter{396, 107};
 constexpr int medalRanks = 3;
@@ -36,7 +39,8 @@ void addRank(Group& row, int rank) {
 RankingView::RankingView(Parent parent, Game& game, const Ranking& ranking, Group& screen)
     : View(parent, game), screen_(screen), fightTimes_(ranking.fightTimes), list_(addScroller(*this, listHeight)) {
     for (const ArenaEntry& entry : ranking.topTen) addEntry(entry, "button/lineup", &RankingView::onLineup);
-    list_->content().addImage(picture("separator"), {240, nextY_, ReferencePoint::TopCenter});
+    separatorY_ = nextY_;
+    list_->content().addImage(picture("separator"), {240, nextY_ + separatorTop, ReferencePoint::TopCenter});
     nextY_ += separatorHeight;
     for (const ArenaEntry& entry : ranking.enemies) addEntry(entry, "button/revenge", &RankingView::onChallenge);
 
@@ -80,6 +84,7 @@ void RankingView::addEntry(const ArenaEntry& entry, std::string_view button,
 
 void RankingView::addOwnRow(const Ranking& ranking) {
     Group& row = addRow("ownRow", ranking.rank, game_.rt.RoleName, player().king.level);
+    ownRowBottom_ = row.y() + rowHeight;
     addFigureLine(row, text(texts::income), ranking.addScore, text(texts::incomeEnd), {48, 86});
     points_ = row.addGroup();
     showPoints();
@@ -95,7 +100,19 @@ void RankingView::showPoints() {
 void RankingView::scrollToOpening(const Ranking& ranking) {
     // Stops a little short of the player's own row, so that those whom he can overtake are in view.
     const auto ownPosition = static_cast<double>(ranking.enemies.size() + ranking.ownIndex() + 1);
-    const double opening = -(150 * (7 + ownPosition) + 60);
+    double opening = -(150 * (7 + ownPosition) + 60);
+    // The player's own row is wholly in view, and the heading of the opponents is not cut by the list's top.
+    const double ownRowAtTheBottom = listHeight - listPadding - ownRowBottom_;
+    const bool isOwnRowWhole = opening <= ownRowAtTheBottom && opening >= rowHeight - ownRowBottom_;
+    if (!isOwnRowWhole) opening = std::min(0.0, ownRowAtTheBottom);
+    if (-opening > separatorY_ && -opening < separatorY_ + separatorHeight) opening = -(separatorY_ + separatorHeight);
+    // Near the end of the list, room below the last row lets the list stop there.
+    const double contentBottom = nextY_ - (rowStep - rowHeight);
+    const double shownBottom = -opening + listHeight - 2 * listPadding;
+    if (opening < 0 && shownBottom > contentBottom) {
+        list_->content().addBox({1, shownBottom - contentBottom}, Color::clear(),
+                                {240, contentBottom, ReferencePoint::TopCenter});
+    }
     list_->scrollTo({0, std::exchange(game_.rt.warriorScrY, std::nullopt).value_or(opening)}, 10ms);
 }
 

@@ -27,6 +27,8 @@ private:
     Handle<ScrollView> list_;
     Handle<Group> points_;
     double nextY_ = 0;
+    double separatorY_ = 0;
+    double ownRowBottom_ = 0;
 };
 
 }  // namespace palace::arena

@@ -162,6 +162,15 @@ protected:
     }
 };
 
+TEST_F(RankPages, TheCourtOpensOnARowWithNothingOfTheRowAboveIt) {
+    for (const char* piece : {"ligong/box.png", "ligong/box1.png", "ligong/box2.png", "ligong/box3.png"}) {
+        for (const ShownObject& shown : session.find("image", piece)) {
+            if (shown.visibleBox.empty()) continue;
+            EXPECT_EQ(shown.visibleBox.y, shown.box.y) << piece;
+        }
+    }
+}
+
 TEST_F(RankPages, TheDetailsPageSetsTheSkillAndItsEffectsInTheirColumn) {
     session.run("tap image xiangqing.png");
     session.wait(300ms);

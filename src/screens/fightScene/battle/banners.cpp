@@ -14,6 +14,8 @@ void showRoundBanner(Board& board, int round) {
     newDigitRow(*banner, std::to_string(round), "image/script/num1/", {47, 0});
     banner->addImage("image/script/other/huihe.png", {120, 0});
     banner->setAlpha(0);
+    // It slides off towards the round counter, which stays readable over it.
+    banner->toBack();
     playAndRemove(board, *banner,
                   {{.time = 400ms, .x = 150, .alpha = 1}, {.time = 400ms, .delay = 200ms, .x = 230, .alpha = 0}});
 }

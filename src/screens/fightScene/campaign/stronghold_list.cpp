@@ -106,7 +106,8 @@ void StrongholdList::addNamesLine(Group& body) {
     body.addBox({screenW, namesHeight}, color::ink, {screenCenter.x, namesY})->swallowInput();
     const double x = addRuns(body, {namesX, namesY}, 27, {{text(texts::conquerors), color::tawny}});
     const auto show = [this, &body, x](const std::vector<std::string>& names) {
-        addRuns(body, {x, namesY}, 27, {{firstThree(names), color::willow}});
+        addRuns(body, {x, namesY}, 27,
+                {{names.empty() ? text(texts::noConquerors) : firstThree(names), color::willow}});
         sessionOf(game_).roleNameCache = names;
     };
     if (const auto cached = sessionOf(game_).roleNameCache) return show(*cached);

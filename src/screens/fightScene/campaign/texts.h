@@ -37,5 +37,7 @@ inline constexpr TextId silverGained{"fightScene", 56};
 inline constexpr TextId experienceGained{"fightScene", 57};
 inline constexpr TextId reward{"fightScene", 58};
 inline constexpr TextId possibleDrops{"fightScene", 59};
+/// In place of the names while nobody has cleared the chapter.
+inline constexpr TextId noConquerors{"fightScene", 60};
 
 }  // namespace palace::campaign::texts
