@@ -4,7 +4,10 @@
 #            through the guide and the heavier screens (scripts/measure/window.play), and the difference, in MiB
 #   changes  the live objects, timers, transitions and resident memory after 10 and after 1,000 scene changes
 #   speed    virtual seconds a real second, with no window, over the whole guide
-# Prints one JSON line for each. Needs Xvfb and xdotool; BUILD defaults to build/release. Takes some minutes.
+#   idle     the share of a core that the login, the court and the hub take when left alone in the window, in real time,
+#            against a bare SDL window of the same size clearing and presenting 60 frames a second just before; over
+#            IDLE_RUNS runs (5 by default) of IDLE_SECONDS each (10), with the least, the median and the most
+# MEASURE picks some of them, as MEASURE="idle window". Prints one JSON line for each. Needs Xvfb and xdotool; BUILD defaults to build/release. Takes some minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/own_display.sh
@@ -83,10 +86,53 @@ measure_speed() {
             printf "{\"journey\":\"guide\",\"virtualS\":%d,\"realS\":%.1f,\"timesRealTime\":%.0f}\n", virtual, real, virtual / real }'
 }
 
+# least_median_most VALUES...: the three as a JSON object.
+least_median_most() {
+    printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
+        printf "{\"min\":%s,\"median\":%s,\"max\":%s}", v[1], (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[NR] }'
+}
+
+measure_idle() {
+    local script=$scratch/idle.play seconds=${IDLE_SECONDS:-10} runs=${IDLE_RUNS:-5} run width height screen
+    local -A game bare
+    {
+        echo "until image loginBox.png"
+        echo "wait 1000"
+        echo "idle $seconds"
+        echo "login veteran"
+        echo "include $PWD/tests/journeys/steps/to_court.play"
+        echo "wait 1000"
+        echo "idle $seconds"
+        echo "tap image tuiChao.png"
+        echo "until scene viewMainScene"
+        echo "wait 1000"
+        echo "idle $seconds"
+    } >"$script"
+    [[ -s $scratch/size ]] || playtest "$script"
+    read -r width height <"$scratch/size"
+    for run in $(seq "$runs"); do
+        bare[$run]=$("$bin/bare-window" "$width" "$height" "$seconds" | grep -o '"percentOfCore":[0-9.]*' | cut -d: -f2)
+        playtest "$script"
+        local line=1
+        for screen in login court hub; do
+            game[$screen,$run]=$(grep '"idleS":' "$out/idle.log" | sed -n "${line}p" | grep -o '"percentOfCore":[0-9.]*' | cut -d: -f2)
+            line=$((line + 1))
+        done
+    done
+    for screen in login court hub; do
+        local values=() over=()
+        for run in $(seq "$runs"); do
+            values+=("${game[$screen,$run]}")
+            over+=("$(awk -v a="${game[$screen,$run]}" -v b="${bare[$run]}" 'BEGIN { printf "%.2f", a / b }')")
+        done
+        echo "{\"idle\":\"$screen\",\"window\":\"${width}x$height\",\"seconds\":$seconds,\"runs\":$runs,\"percentOfCore\":$(least_median_most "${values[@]}"),\"bareSdlPercentOfCore\":$(least_median_most "${bare[@]}"),\"overBareSdl\":$(least_median_most "${over[@]}")}"
+    done
+}
+
 rm -rf "$out"
 mkdir -p "$out"
 start_own_display "$scratch" "$out/display.log"
 export SDL_AUDIODRIVER=dummy
-measure_window
-measure_changes
-measure_speed
+for measurement in ${MEASURE:-window changes speed idle}; do
+    "measure_$measurement"
+done

@@ -31,7 +31,6 @@ UserRecord readRecord(const JsonReader& file) {
     if (const auto flag = file.find("isBeginScene")) record.isBeginScene = flag->boolean();
     record.receipt = file.textOr("receipt", "");
     record.signature = file.textOr("signature", "");
-    record.hasReceiptKeys = file.has("receipt") || file.has("signature");
     if (const auto times = file.find("checkingTimes")) record.checkingTimes = times->integer();
     return record;
 }
@@ -52,10 +51,9 @@ Json writeRecord(const UserRecord& record) {
     });
     if (record.isBeginScene) file.set("isBeginScene", *record.isBeginScene);
     if (!record.acount.empty()) file.set("acount", record.acount);
-    if (record.hasReceiptKeys) {
-        file.set("receipt", record.receipt);
-        file.set("signature", record.signature);
-    }
+    // Both are always written: "" when no receipt waits.
+    file.set("receipt", record.receipt);
+    file.set("signature", record.signature);
     if (record.checkingTimes) file.set("checkingTimes", *record.checkingTimes);
     return file;
 }
@@ -118,7 +116,6 @@ void UserFile::stopReadingPassword() {
 
 void UserFile::save() {
     savePassword();
-    if (!data.receipt.empty() || !data.signature.empty()) data.hasReceiptKeys = true;
     if (!documents_.write(localPlayerConfig, writeRecord(data).dump())) {
         logWarning("{} could not be saved", localPlayerConfig);
     }

@@ -32,11 +32,10 @@ struct UserRecord {
     int jiasuNum = 1;   ///< the battle speed, 1 to 3
     std::optional<bool> isBeginScene;
 
-    // A store purchase that the game server has not confirmed yet. From the first purchase until a clean, the file
-    // holds both keys, "" when no receipt waits.
+    // A store purchase that the game server has not confirmed yet. The file always holds both keys, "" when no
+    // receipt waits.
     std::string receipt;
     std::string signature;
-    bool hasReceiptKeys = false;
     std::optional<int> checkingTimes;
 
     bool operator==(const UserRecord&) const = default;

@@ -82,6 +82,22 @@ struct Platform::Parts {
         stage.dispatch([&] { secureStorage.deliver(); });
     }
 
+    /// Frames in real time, until the window closes or `time` has passed.
+    void runFrames(std::optional<Millis> time, bool withInput) {
+        using std::chrono::steady_clock;
+        const auto frame = std::chrono::round<steady_clock::duration>(frameTime);
+        const auto end = time ? std::optional{steady_clock::now() + *time} : std::nullopt;
+        for (auto next = steady_clock::now(); !quit && (!end || next < *end); std::this_thread::sleep_until(next)) {
+            next = std::max(next + frame, steady_clock::now());
+            if (window) window->pumpEvents(withInput);
+            if (!options.realClock) clock.pass(frameTime);
+            if (clock.isPaused() || quit) continue;
+            stage.step(clock.running());
+            deliverReplies();
+            if (window) window->present();
+        }
+    }
+
     PlatformOptions options;
     ScratchFolder scratch{options.documentsDir};
     MissingAssets missing;
@@ -223,19 +239,16 @@ void Platform::quit() {
 }
 
 void Platform::run() {
-    using std::chrono::steady_clock;
-    const auto frame = std::chrono::round<steady_clock::duration>(frameTime);
-    std::optional<Window>& window = parts_->window;
     parts_->announce(Lifecycle::Start);
-    for (auto next = steady_clock::now(); !hasQuit(); std::this_thread::sleep_until(next)) {
-        next = std::max(next + frame, steady_clock::now());
-        if (window) window->pumpEvents();
-        if (!options().realClock) parts_->clock.pass(frameTime);
-        if (isSuspended() || hasQuit()) continue;
-        stage().step(runningTime());
-        parts_->deliverReplies();
-        if (window) window->present();
-    }
+    parts_->runFrames(std::nullopt, true);
+}
+
+void Platform::runFor(Millis time) {
+    parts_->runFrames(time, false);
+}
+
+std::size_t Platform::framesShown() const {
+    return parts_->window ? parts_->window->framesShown() : 0;
 }
 
 void Platform::advance(Millis time) {

@@ -83,6 +83,11 @@ public:
     void setTitle(const std::string& title);
     /// Runs the window until it is closed or `quit` is called.
     void run();
+    /// Runs in real time as `run` does, for `time` or until `quit`, but takes no input: for measuring a screen left
+    /// alone.
+    void runFor(Millis time);
+    /// The frames that the window has drawn since it opened.
+    std::size_t framesShown() const;
     /// Announces the exit and ends `run`.
     void quit();
     bool hasQuit() const;

@@ -253,6 +253,8 @@ TEST_F(RequestLayerTest, EveryNumberOfTheLoginAndOfEachLoadReplyIsReadOrRefusedA
     const Spoiling spoilings[] = {
         {"fractional", [](double number) { return Json{number + 0.25}; }},
         {"huge", [](double) { return Json{1e300}; }},
+        {"largest whole", [](double) { return Json{1e9}; }},
+        {"lowest whole", [](double) { return Json{-1e9}; }},
         {"null", [](double) { return Json{}; }},
         {"absent", [](double) { return std::nullopt; }},
     };

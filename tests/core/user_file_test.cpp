@@ -40,14 +40,13 @@ protected:
                             .isBeginScene = true,
                             .receipt = "receipt",
                             .signature = "signed",
-                            .hasReceiptKeys = true,
                             .checkingTimes = 0};
 };
 
 TEST_F(UserFileTest, TheFirstLaunchWritesTheDefaultsAndNothingElse) {
     file.init();
-    const auto defaults = R"({"UCGuid": "", "jiasuNum": 1, "order": [], "otherid": "", "preSid": "", "roleInfo": {},
-                              "timeout": 0, "volume": 1})";
+    const auto defaults = R"({"UCGuid": "", "jiasuNum": 1, "order": [], "otherid": "", "preSid": "", "receipt": "",
+                              "roleInfo": {}, "signature": "", "timeout": 0, "volume": 1})";
     EXPECT_EQ(JsonReader::parse(fileText(), "file").dump(), JsonReader::parse(defaults, "defaults").dump());
 }
 

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 
 #include <SDL.h>
 
@@ -112,6 +113,78 @@ TEST_F(DrawingTest, AnOverwrittenCaptureShowsItsNewContent) {
         EXPECT_EQ(portrait->size(), model->size());
         EXPECT_THAT(left(), LooksLike(color));
     }
+}
+
+/// A window's frame, drawn again only where it changed, against the same frame drawn whole.
+class RetainedFrameTest : public DrawingTest {
+protected:
+    RetainedFrameTest() { retained.keepDrawingOnOutput(true); }
+
+    /// The pixels of the two frames that differ by more than a filter's rounding.
+    int differences() {
+        reference.render();
+        int count = 0;
+        const auto shown = pixelsOf(*film);
+        const auto whole = pixelsOf(*referenceFilm);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const auto apart = [](int a, int b) { return std::abs(a - b) > 8; };
+            count += apart(shown[i].r, whole[i].r) || apart(shown[i].g, whole[i].g) || apart(shown[i].b, whole[i].b);
+        }
+        return count;
+    }
+
+    static constexpr std::int64_t allPixels = 240 * 400;
+    SurfacePtr film = makeSurface(240, 400);
+    SurfacePtr referenceFilm = makeSurface(240, 400);
+    RendererPtr output{SDL_CreateSoftwareRenderer(film.get())};
+    RendererPtr referenceOutput{SDL_CreateSoftwareRenderer(referenceFilm.get())};
+    Renderer retained{*output, stage, TextureCache::defaultBudget, true};
+    Renderer reference{*referenceOutput, stage};
+};
+
+TEST_F(RetainedFrameTest, OnlyWhatChangedIsDrawnAgainAndTheFrameStaysWhole) {
+    layer.addBox(screenSize, Color::grey(60), screenCenter);
+    const auto mover = layer.addBox({40, 40}, red, {100, 100});
+    const auto masked = layer.addGroup({240, 600});
+    masked->addBox({200, 200}, blue);
+    masked->setMask("mask.png");
+    const auto label = layer.addText("大臣", {.size = 30}, {360, 100});
+    EXPECT_TRUE(retained.render());
+    EXPECT_EQ(retained.pixelsDrawn(), allPixels);
+    EXPECT_FALSE(retained.render());
+    EXPECT_EQ(retained.pixelsDrawn(), 0);
+
+    // A change of order may draw everything again; the others draw about what they touch.
+    const std::vector<std::pair<std::function<void()>, bool>> changes{
+        {[&] { mover->moveBy({7, 3}); }, true}, {[&] { masked->setMaskOffset({30, 0}); }, true},
+        {[&] { mover->toBack(); }, false},      {[&] { label->remove(); }, true},
+        {[&] { mover->toFront(); }, false},     {[&] { masked->setAlpha(0.5); }, true},
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const auto& [change, isSmall] = changes[i];
+        change();
+        EXPECT_TRUE(retained.render()) << i;
+        if (isSmall) {
+            EXPECT_LT(retained.pixelsDrawn(), allPixels / 2) << i;
+        }
+        EXPECT_EQ(differences(), 0) << i;
+    }
+}
+
+TEST_F(RetainedFrameTest, WhatMovesUnderAnOpaquePictureIsNotDrawn) {
+    layer.addBox(screenSize, Color::grey(60), screenCenter);
+    const auto hidden = layer.addBox({40, 40}, red, screenCenter);
+    const auto cover = layer.addImage("halves.png", screenCenter);
+    retained.render();
+    hidden->moveBy({10, 10});
+    EXPECT_FALSE(retained.render());
+    hidden->moveBy({100, 0});  // Out from under it.
+    EXPECT_TRUE(retained.render());
+    EXPECT_EQ(differences(), 0);
+    cover->setAlpha(0.5);
+    hidden->moveBy({-100, 0});
+    EXPECT_TRUE(retained.render());
+    EXPECT_EQ(differences(), 0);
 }
 
 TEST_F(DrawingTest, BrokenAndOutsideImagesAreReported) {

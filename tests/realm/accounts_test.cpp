@@ -79,6 +79,15 @@ TEST_F(Accounts, WrongPasswordsForOneAccountAreSlowedAfterAFew) {
     now += 1;
     EXPECT_TRUE(succeeded(logIn("emperor", "jade-seal")));
     EXPECT_EQ(logIn("emperor", "guessed").text("Message"), "賬號或密碼錯誤") << "a success forgives";
+
+    for (int i = 0; i < 3; ++i) logIn("empress", "guessed");
+    now += 1;
+    logIn("empress", "guessed");
+    now += 2;
+    logIn("empress", "guessed");  // the next try waits 4 s
+    now += 4 + 5 * 60;
+    EXPECT_EQ(logIn("empress", "guessed").text("Message"), "賬號或密碼錯誤");
+    EXPECT_TRUE(succeeded(logIn("empress", "jade-seal"))) << "failures long past are forgotten";
 }
 
 TEST_F(Accounts, PasswordsAreHashedOutsideTheLockOfTheGame) {

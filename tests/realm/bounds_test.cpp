@@ -34,8 +34,8 @@ TEST_F(Bounds, AForcedLevyMultipliesTheRollByFiveToNine) {
 }
 
 TEST_F(Bounds, AReportedStrengthIsTheLineupsAsTheRealmWorksItOut) {
-    enterAsVeteran();
-    for (const char* power : {"Power=0", "Power=1000000000"}) EXPECT_TRUE(isRefused("10003", power));
+    enterAsVeteran();  // whose lineup comes to a strength of 23,633
+    expectOnly("10003", {"Power=23632", "Power=23634", "Power=0", "Power=1000000000"}, {"Power=23633"});
 }
 
 TEST_F(Bounds, AFeedComesToTheLevelExperienceAndAttributesOfWhatWasFed) {

@@ -119,12 +119,14 @@ public:
     StalledSocket(const StalledSocket&) = delete;
     StalledSocket& operator=(const StalledSocket&) = delete;
 
-    /// Whether the realm has closed it within `seconds`.
-    bool isClosedWithin(int seconds) const {
+    /// Whether the realm has closed it within `wait`.
+    bool isClosedWithin(std::chrono::milliseconds wait) const {
         pollfd watched{.fd = socket_, .events = POLLIN};
         char byte = 0;
-        return ::poll(&watched, 1, seconds * 1000) == 1 && ::recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
+        return ::poll(&watched, 1, static_cast<int>(wait.count())) == 1 && ::recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
     }
+    /// Sends the next byte of the request line.
+    void drip() const { ::send(socket_, "O", 1, MSG_NOSIGNAL); }
 
 private:
     int socket_;
@@ -140,7 +142,7 @@ TEST_F(Robustness, StalledConnectionsStarveNoOne) {
         const auto begun = Clock::now();
         EXPECT_TRUE(succeeded(client.send("20002")));
         EXPECT_LT(Clock::now() - begun, std::chrono::seconds{1});
-        EXPECT_TRUE(few.front()->isClosedWithin(5)) << "a stalled request is given up";
+        EXPECT_TRUE(few.front()->isClosedWithin(std::chrono::seconds{5})) << "a stalled request is given up";
     }
     // More than there are workers: each is given up in turn, and the request behind them is answered.
     std::vector<std::unique_ptr<StalledSocket>> many;
@@ -148,6 +150,20 @@ TEST_F(Robustness, StalledConnectionsStarveNoOne) {
     const auto begun = Clock::now();
     EXPECT_TRUE(succeeded(client.send("20002")));
     EXPECT_LT(Clock::now() - begun, std::chrono::seconds{8});
+}
+
+TEST_F(Robustness, ARequestDrippedFasterThanTheReadTimeOutIsGivenUpAllTheSame) {
+    enterAsNewRole();
+    const StalledSocket dripping{std::stoi(client.host.substr(client.host.rfind(':') + 1))};
+    using Clock = std::chrono::steady_clock;
+    const auto begun = Clock::now();
+    bool isClosed = false;
+    while (!isClosed && Clock::now() - begun < std::chrono::seconds{30}) {
+        isClosed = dripping.isClosedWithin(std::chrono::milliseconds{500});
+        if (!isClosed) dripping.drip();
+    }
+    EXPECT_TRUE(isClosed);
+    EXPECT_LT(Clock::now() - begun, std::chrono::seconds{8}) << "a request must arrive whole within 5 s";
 }
 
 TEST_F(Robustness, ATakenPortIsAnError) {

@@ -1,7 +1,9 @@
 // bare-window WIDTH HEIGHT SECONDS: opens a window as the game does, with the same renderer, and clears and presents
-// it every frame for that long. It prints the most memory that it held, in bytes.
+// it every frame, 60 a second, for that long. It prints the most memory that it held, in bytes, and the share of a core
+// that the frames took.
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -41,15 +43,21 @@ int main(int argc, char** argv) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
+    const std::clock_t start = std::clock();
+    const Uint64 started = SDL_GetTicks64();
     for (Uint64 frame = 0; frame < frames; ++frame) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
         }
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
-        SDL_Delay(1000 / 60);
+        const Uint64 due = started + (frame + 1) * 1000 / 60;
+        if (const Uint64 now = SDL_GetTicks64(); due > now) SDL_Delay(static_cast<Uint32>(due - now));
     }
-    std::printf("{\"renderer\":\"%s\",\"peakBytes\":%zu}\n", info.name, peakResidentBytes());
+    const double cpuSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    const double seconds = static_cast<double>(SDL_GetTicks64() - started) / 1000;
+    std::printf("{\"renderer\":\"%s\",\"peakBytes\":%zu,\"percentOfCore\":%.1f}\n", info.name, peakResidentBytes(),
+                100 * cpuSeconds / seconds);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

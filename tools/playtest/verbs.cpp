@@ -1,5 +1,7 @@
 #include "playtest/verbs.h"
 
+#include <ctime>
+
 #include "platform/audio/audio.h"
 
 namespace palace::playtest {
@@ -15,6 +17,19 @@ void suspend(Session& session, Line& line) {
     session.wait(1000ms * line.number());
     session.platform().resume();
     session.wait(0ms);
+}
+
+/// "idle SECONDS": runs the window in real time, left alone, and prints the share of a core it took and its frames.
+void idle(Session& session, Line& line) {
+    Platform& platform = session.platform();
+    const Millis time = 1000ms * line.number();
+    const std::size_t framesBefore = platform.framesShown();
+    const std::clock_t start = std::clock();
+    platform.runFor(time);
+    const double cpuSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    const double seconds = std::chrono::duration<double>(time).count();
+    fmt::print("{{\"idleS\":{},\"percentOfCore\":{:.1f},\"framesPerS\":{:.1f}}}\n", seconds, 100 * cpuSeconds / seconds,
+               static_cast<double>(platform.framesShown() - framesBefore) / seconds);
 }
 
 void relaunch(Session& session, Line& line) {
@@ -89,6 +104,7 @@ const std::map<std::string_view, Verb*>& verbs() {
         {"faults", faults},
         {"forget", forget},
         {"garble", spoil<Garble>},
+        {"idle", idle},
         {"include", include},
         {"key", key},
         {"lag", lag},

@@ -2,7 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include <SDL.h>
@@ -70,56 +74,322 @@ SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor target) {
     return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
 }
 
+/// The whole pixels that a box touches.
+SDL_Rect coveredPixels(const Rect& box) {
+    const auto clamped = [](double value) { return static_cast<int>(std::clamp(value, -1e6, 1e6)); };
+    const int left = clamped(std::floor(box.x));
+    const int top = clamped(std::floor(box.y));
+    return {left, top, clamped(std::ceil(box.right())) - left, clamped(std::ceil(box.bottom())) - top};
+}
+
 /// The software renderer filters a copy but not a triangle, so it gets copies wherever they will do.
-void copyInSoftware(SDL_Renderer* output, SDL_Texture* texture, const SDL_Rect& source, const Rect& target,
-                    const Transform& map) {
+void copyInSoftware(Renderer::Command& command, const Rect& target, const Transform& map) {
+    command.shape = Renderer::Command::Shape::Copy;
     if (isUpright(map)) {
-        const SDL_Rect box = toPixelRect(map.boxAround(target));
-        const int flip = (map.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (map.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyEx(output, texture, &source, &box, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        command.box = toPixelRect(map.boxAround(target));
+        command.flip = (map.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (map.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        command.bounds = command.box;
         return;
     }
     const Size size{target.width * std::hypot(map.xAxis.x, map.xAxis.y),
                     target.height * std::hypot(map.yAxis.x, map.yAxis.y)};
-    const SDL_Rect box = toPixelRect(Rect::around(map.apply(target.center()), size));
-    const double degrees = std::atan2(map.xAxis.y, map.xAxis.x) * 180 / std::numbers::pi;
-    SDL_RenderCopyEx(output, texture, &source, &box, degrees, nullptr,
-                     map.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    command.box = toPixelRect(Rect::around(map.apply(target.center()), size));
+    command.degrees = std::atan2(map.xAxis.y, map.xAxis.x) * 180 / std::numbers::pi;
+    command.flip = map.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    command.bounds = coveredPixels(map.boxAround(target));
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool meet(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect common(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
+}
+
+SDL_Rect joined(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
+std::int64_t areaOf(const SDL_Rect& rect) {
+    return std::int64_t{rect.w} * rect.h;
+}
+
+/// Few enough regions that each costs little to draw, and no two that are cheaper drawn as one.
+std::vector<SDL_Rect> merged(std::vector<SDL_Rect> regions) {
+    constexpr std::size_t mostRegions = 8;
+    constexpr std::int64_t slack = 32 * 32;  ///< What a region more costs, in pixels drawn.
+    for (bool joinedAny = true; joinedAny;) {
+        joinedAny = false;
+        for (std::size_t i = 0; i < regions.size() && !joinedAny; ++i) {
+            for (std::size_t j = i + 1; j < regions.size() && !joinedAny; ++j) {
+                const SDL_Rect both = joined(regions[i], regions[j]);
+                const std::int64_t overlap = areaOf(common(regions[i], regions[j]));
+                if (areaOf(both) <= areaOf(regions[i]) + areaOf(regions[j]) - overlap + slack) {
+                    regions[i] = both;
+                    regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(j));
+                    joinedAny = true;
+                }
+            }
+        }
+    }
+    while (regions.size() > mostRegions) {
+        std::size_t bestI = 0;
+        std::size_t bestJ = 1;
+        std::int64_t leastGrowth = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            for (std::size_t j = i + 1; j < regions.size(); ++j) {
+                const std::int64_t growth =
+                    areaOf(joined(regions[i], regions[j])) - areaOf(regions[i]) - areaOf(regions[j]);
+                if (growth < leastGrowth) std::tie(leastGrowth, bestI, bestJ) = std::tuple{growth, i, j};
+            }
+        }
+        regions[bestI] = joined(regions[bestI], regions[bestJ]);
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(bestJ));
+    }
+    return regions;
 }
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& output, Stage& stage, std::size_t textureBudget)
-    : output_(&output), stage_(stage), textures_(output, stage.pictures(), stage.fonts(), textureBudget) {
+bool Renderer::Command::operator==(const Command& other) const {
+    const auto sameColor = [](SDL_Color a, SDL_Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    const auto sameVertices = [](const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b) {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
+    };
+    return kind == other.kind && shape == other.shape && sameRect(clip, other.clip) && sameRect(bounds, other.bounds) &&
+           generation == other.generation && sameColor(color, other.color) && sameRect(source, other.source) &&
+           sameRect(box, other.box) && rectangle.x == other.rectangle.x && rectangle.y == other.rectangle.y &&
+           rectangle.w == other.rectangle.w && rectangle.h == other.rectangle.h && degrees == other.degrees &&
+           flip == other.flip && depth == other.depth && sameVertices(vertices, other.vertices);
+}
+
+Renderer::Renderer(SDL_Renderer& output, Stage& stage, std::size_t textureBudget, bool retained)
+    : output_(&output),
+      stage_(stage),
+      textures_(output, stage.pictures(), stage.fonts(), textureBudget),
+      retained_(retained) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(output_, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(output_, SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::render(const Rect& region) {
+bool Renderer::render(const Rect& region) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(output_, &width, &height);
-    if (const Rect viewport{0, 0, width, height}; std::exchange(viewport_, viewport) != viewport) maskLayers_.clear();
+    const Rect viewport{0, 0, width, height};
+    const bool resized = std::exchange(viewport_, viewport) != viewport;
+    if (resized) maskLayers_.clear();
     const Point scale{width / region.width, height / region.height};
     density_ = std::max(scale.x, scale.y);
     textures_.useOutputDensity(density_);
 
-    setTarget(nullptr);
-    SDL_SetRenderDrawColor(output_, 0, 0, 0, 255);
-    SDL_RenderClear(output_);
     const Transform toPixels{{scale.x, 0}, {0, scale.y}, {-region.x * scale.x, -region.y * scale.y}};
     const auto& scenes = stage_.sceneLayer().children();
     const DisplayObject* scene = scenes.empty() ? nullptr : scenes.back().get();
     if (std::exchange(shownScene_, scene) != scene) textures_.beginScene();
+    commands_.clear();
     visit(stage_.root(), {.toPixels = toPixels, .clip = viewport_});
+
+    const SDL_Rect whole = toPixelRect(viewport_);
+    if (resized) shown_.clear();
+    const bool usesCanvas = retained_ && !outputKeepsPixels_;
+    if (usesCanvas && (resized || !canvas_)) {
+        canvas_.reset(SDL_CreateTexture(output_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        shown_.clear();
+    }
+    frame_ = usesCanvas ? canvas_.get() : nullptr;
+    const bool drawsAll = !retained_ || shown_.empty() || (usesCanvas && !canvas_);
+    const std::vector<SDL_Rect> regions = drawsAll ? std::vector{whole} : damage();
+    pixelsDrawn_ = 0;
+    for (const SDL_Rect& damaged : regions) {
+        setTarget(frame_);
+        replay(damaged);
+        pixelsDrawn_ += areaOf(damaged);
+    }
     textures_.endFrame();
+    std::swap(shown_, commands_);
+    if (!retained_) return true;
+    if (regions.empty()) return false;
+    if (frame_) {
+        setTarget(nullptr);
+        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(output_, frame_, nullptr, nullptr);
+    }
+    return true;
+}
+
+void Renderer::keepDrawingOnOutput(bool keepsPixels) {
+    outputKeepsPixels_ = keepsPixels;
+    if (keepsPixels) canvas_.reset();
+    redrawAll();
 }
 
 void Renderer::dropTextures() {
     textures_.clear();
     maskLayers_.clear();
+    canvas_.reset();
+    shown_.clear();
+    commands_.clear();
+}
+
+// A pixel shows what the commands that touch it draw, in their order. Those of a common start and end are the same, and
+// so are those in between that match one by one; where the commands differ, both frames' reach is damaged.
+std::vector<SDL_Rect> Renderer::damage() const {
+    const std::size_t shorter = std::min(shown_.size(), commands_.size());
+    std::size_t first = 0;
+    while (first < shorter && shown_[first] == commands_[first]) ++first;
+    std::size_t last = 0;
+    while (last < shorter - first && shown_[shown_.size() - 1 - last] == commands_[commands_.size() - 1 - last]) ++last;
+
+    std::vector<SDL_Rect> regions;
+    const auto add = [&](const std::vector<Command>& frame, std::size_t index) {
+        const Command& command = frame[index];
+        SDL_Rect reach =
+            common(SDL_Rect{command.bounds.x - 1, command.bounds.y - 1, command.bounds.w + 2, command.bounds.h + 2},
+                   toPixelRect(viewport_));
+        // What a later opaque picture covers wholly shows only through its open part.
+        for (std::size_t above = index + 1; above < frame.size() && reach.w > 0 && reach.h > 0; ++above) {
+            const Command& cover = frame[above];
+            if (cover.covers.w > 0 && cover.covers.h > 0 && sameRect(common(reach, cover.covers), reach))
+                reach = common(reach, cover.seeThrough);
+        }
+        if (reach.w > 0 && reach.h > 0) regions.push_back(reach);
+    };
+    const std::size_t before = shown_.size() - last;
+    const std::size_t now = commands_.size() - last;
+    if (before - first == now - first) {
+        for (std::size_t i = first; i < now; ++i) {
+            if (shown_[i] == commands_[i]) continue;
+            add(shown_, i);
+            add(commands_, i);
+        }
+    } else {
+        for (std::size_t i = first; i < before; ++i) add(shown_, i);
+        for (std::size_t i = first; i < now; ++i) add(commands_, i);
+    }
+    return merged(std::move(regions));
+}
+
+// From the last picture that hides the whole region, or else from black.
+void Renderer::replay(const SDL_Rect& region) {
+    using enum Command::Kind;
+    std::size_t start = commands_.size();
+    while (start > 0) {
+        const Command& command = commands_[--start];
+        if (sameRect(common(command.covers, region), region) && areaOf(common(command.seeThrough, region)) == 0) break;
+        if (start == 0) {
+            start = commands_.size();
+            break;
+        }
+    }
+    if (start == commands_.size()) {
+        start = 0;
+        clearRegion(region, Color::black());
+    }
+    std::vector<SDL_Texture*> targets{frame_};
+    for (std::size_t i = start; i < commands_.size(); ++i) {
+        const Command& command = commands_[i];
+        switch (command.kind) {
+            case Draw:
+                if (meet(command.bounds, region)) draw(command, region);
+                break;
+            case BeginContent:
+            case BeginMask: {
+                const SDL_Rect area = common(command.bounds, region);
+                if (area.w <= 0 || area.h <= 0) {
+                    i = command.end;  // Its content, mask and combination.
+                    break;
+                }
+                if (maskLayers_.size() <= command.depth) maskLayers_.resize(command.depth + 1);
+                TexturePtr& layer =
+                    command.kind == BeginContent ? maskLayers_[command.depth].content : maskLayers_[command.depth].mask;
+                if (!layer) {
+                    const SDL_Rect size = toPixelRect(viewport_);
+                    layer.reset(
+                        SDL_CreateTexture(output_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, size.w, size.h));
+                }
+                if (command.kind == BeginContent) targets.push_back(layer.get());
+                setTarget(layer.get());
+                clearRegion(area, Color::clear());
+                break;
+            }
+            case Combine: {
+                targets.pop_back();
+                const SDL_Rect area = common(command.bounds, region);
+                const MaskLayers& layers = maskLayers_[command.depth];
+                software_ ? combineLayersInMemory(layers, targets.back(), area)
+                          : combineLayers(layers, targets.back(), area);
+                break;
+            }
+        }
+    }
+}
+
+void Renderer::draw(const Command& command, const SDL_Rect& region) {
+    using enum Command::Shape;
+    setClip(common(command.clip, region));
+    SDL_Texture* texture = command.entry ? command.entry->texture.get() : nullptr;
+    if (command.entry && !texture) return;
+    const SDL_Color color = command.color;
+    // An opaque picture replaces what lies beneath, which is quicker than blending over it.
+    if (texture) {
+        const SDL_Rect& open = command.entry->seeThrough;
+        const bool opaque = color.a == 255 && (open.w <= 0 || open.h <= 0);
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    switch (command.shape) {
+        case Copy:
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, color.a);
+            SDL_RenderCopyEx(output_, texture, &command.source, &command.box, command.degrees, nullptr,
+                             static_cast<SDL_RendererFlip>(command.flip));
+            return;
+        case Rectangle:
+            SDL_SetRenderDrawColor(output_, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(output_, &command.rectangle);
+            return;
+        case Quad: {
+            static constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+            if (software_) {
+                SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+                SDL_SetTextureAlphaMod(texture, color.a);
+            }
+            SDL_RenderGeometry(output_, texture, command.vertices.data(), static_cast<int>(command.vertices.size()),
+                               triangles.data(), triangles.size());
+            return;
+        }
+        case Triangles:
+            SDL_RenderGeometry(output_, texture, command.vertices.data(), static_cast<int>(command.vertices.size()),
+                               nullptr, 0);
+            return;
+    }
+}
+
+void Renderer::clearRegion(const SDL_Rect& region, Color color) {
+    if (!retained_ && !frame_ && sameRect(region, toPixelRect(viewport_))) {
+        SDL_SetRenderDrawColor(output_, static_cast<Uint8>(color.r), static_cast<Uint8>(color.g),
+                               static_cast<Uint8>(color.b), static_cast<Uint8>(color.a));
+        SDL_RenderClear(output_);
+        return;
+    }
+    setClip(region);
+    SDL_SetRenderDrawBlendMode(output_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(output_, static_cast<Uint8>(color.r), static_cast<Uint8>(color.g),
+                           static_cast<Uint8>(color.b), static_cast<Uint8>(color.a));
+    SDL_RenderFillRect(output_, &region);
+    SDL_SetRenderDrawBlendMode(output_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::visit(DisplayObject& object, const State& outer) {
@@ -141,48 +411,42 @@ void Renderer::paint(DisplayObject& object, const State& state) {
     }
 }
 
+// The object is drawn on a layer of its own, the mask on another, and the two are combined into what lies beneath.
 void Renderer::paintMasked(DisplayObject& object, const State& state) {
-    SDL_Texture* target = SDL_GetRenderTarget(output_);
-    if (maskDepth_ == maskLayers_.size()) maskLayers_.emplace_back();
-    MaskLayers& layers = maskLayers_[maskDepth_++];
-    beginLayer(layers.content);
+    using enum Command::Kind;
+    const SDL_Rect area = toPixelRect(state.clip);
+    const std::size_t depth = maskDepth_++;
+    const std::size_t begin = commands_.size();
+    commands_.push_back({.kind = BeginContent, .clip = area, .bounds = area, .depth = depth});
     paint(object, state);
-    --maskDepth_;
 
     const Mask& mask = *object.mask();
     const Rect box = Rect::around({}, mask.picture->size);
-    beginLayer(layers.mask);
+    commands_.push_back({.kind = BeginMask, .clip = area, .bounds = area, .depth = depth});
+    const std::size_t maskBegins = commands_.size() - 1;
     state_ = {state.toPixels * Transform{{mask.scale.x, 0}, {0, mask.scale.y}, mask.offset}, 1, state.clip};
     if (prepare(box))
         drawTexture(
             textures_.picture(*mask.picture, TextureCache::Kind::Mask, densityOf(box, mask.picture->size), true),
             wholeTexture, box, Color::white());
-
-    software_ ? combineLayersInMemory(layers, target, state.clip) : combineLayers(layers, target, state.clip);
-}
-
-void Renderer::beginLayer(TexturePtr& layer) {
-    const SDL_Rect size = toPixelRect(viewport_);
-    if (!layer)
-        layer.reset(SDL_CreateTexture(output_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, size.w, size.h));
-    setTarget(layer.get());
-    SDL_SetRenderDrawColor(output_, 0, 0, 0, 0);
-    SDL_RenderClear(output_);
+    --maskDepth_;
+    commands_.push_back({.kind = Combine, .clip = area, .bounds = area, .depth = depth});
+    commands_[begin].end = commands_[maskBegins].end = commands_.size() - 1;
 }
 
 // Blending onto a transparent layer leaves its colours multiplied by their alpha, which both ways allow for.
-void Renderer::combineLayers(const MaskLayers& layers, SDL_Texture* target, const Rect& area) {
-    const SDL_Rect box = toPixelRect(area);
+void Renderer::combineLayers(const MaskLayers& layers, SDL_Texture* target, const SDL_Rect& box) {
     setTarget(layers.content.get());
+    setClip(box);
     SDL_SetTextureBlendMode(layers.mask.get(), blendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA));
     SDL_RenderCopy(output_, layers.mask.get(), &box, &box);
     setTarget(target);
+    setClip(box);
     SDL_SetTextureBlendMode(layers.content.get(), blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
     SDL_RenderCopy(output_, layers.content.get(), &box, &box);
 }
 
-void Renderer::combineLayersInMemory(const MaskLayers& layers, SDL_Texture* target, const Rect& area) {
-    const SDL_Rect box = toPixelRect(area);
+void Renderer::combineLayersInMemory(const MaskLayers& layers, SDL_Texture* target, const SDL_Rect& box) {
     const auto read = [&](const TexturePtr& layer) {
         SurfacePtr surface = makeSurface(box.w, box.h);
         setTarget(layer.get());
@@ -199,6 +463,7 @@ void Renderer::combineLayersInMemory(const MaskLayers& layers, SDL_Texture* targ
                  static_cast<Uint8>(pixel.a * coverage++->a / 255)};
     }
     setTarget(target);
+    setClip(box);
     const TexturePtr result{SDL_CreateTextureFromSurface(output_, content.get())};
     SDL_RenderCopy(output_, result.get(), nullptr, &box);
 }
@@ -206,16 +471,23 @@ void Renderer::combineLayersInMemory(const MaskLayers& layers, SDL_Texture* targ
 void Renderer::setTarget(SDL_Texture* target) {
     SDL_SetRenderTarget(output_, target);
     SDL_RenderSetClipRect(output_, nullptr);
-    appliedClip_ = viewport_;
+    appliedClip_ = toPixelRect(viewport_);
+}
+
+void Renderer::setClip(const SDL_Rect& clip) {
+    if (sameRect(std::exchange(appliedClip_, clip), clip)) return;
+    SDL_RenderSetClipRect(output_, &clip);
+}
+
+void Renderer::record(Command command) {
+    command.clip = toPixelRect(state_.clip);
+    command.bounds = common(command.bounds, command.clip);
+    if (command.entry) command.generation = command.entry->generation;
+    if (command.bounds.w > 0 && command.bounds.h > 0) commands_.push_back(std::move(command));
 }
 
 bool Renderer::prepare(const Rect& box) {
-    if (state_.toPixels.boxAround(box).intersected(state_.clip).empty()) return false;
-    if (std::exchange(appliedClip_, state_.clip) != state_.clip) {
-        const SDL_Rect clip = toPixelRect(state_.clip);
-        SDL_RenderSetClipRect(output_, &clip);
-    }
-    return true;
+    return !state_.toPixels.boxAround(box).intersected(state_.clip).empty();
 }
 
 void Renderer::drawPicture(const Picture& picture, const Rect& source, const Rect& target, Color tint, bool greyscale) {
@@ -247,35 +519,87 @@ void Renderer::drawText(const TextLayout& layout, Point topLeft, Color color) {
 }
 
 void Renderer::drawTexture(const TextureCache::Entry& entry, const Rect& source, const Rect& target, Color tint) {
-    SDL_Texture* texture = entry.texture.get();
-    if (!texture) return;
+    if (!entry.texture || source.empty()) return;
     const Transform& map = state_.toPixels;
-    const SDL_Color color = toSdl(tint, state_.alpha);
-    if (software_) {
-        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(texture, color.a);
+    Command command{.shape = Command::Shape::Quad, .entry = &entry, .color = toSdl(tint, state_.alpha)};
+    // Only what is not transparent can change the frame: a cloud in a picture the height of the screen changes a band.
+    const Rect shown = source.intersected(
+        Canvas::fractionOf({entry.shown.x, entry.shown.y, entry.shown.w, entry.shown.h}, {entry.width, entry.height}));
+    if (shown.empty()) return;
+    const Rect shownTarget{target.x + (shown.x - source.x) / source.width * target.width,
+                           target.y + (shown.y - source.y) / source.height * target.height,
+                           shown.width / source.width * target.width, shown.height / source.height * target.height};
+    if (software_ && !isSkewed(map)) {
         const Rect part{source.x * entry.width, source.y * entry.height, source.width * entry.width,
                         source.height * entry.height};
-        if (!isSkewed(map)) return copyInSoftware(output_, texture, toPixelRect(part), target, map);
+        command.source = toPixelRect(part);
+        copyInSoftware(command, target, map);
+        command.bounds = common(command.bounds, coveredPixels(map.boxAround(shownTarget).grown(1)));
+        noteCover(command, entry, source, target);
+        return record(std::move(command));
     }
-
-    static constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+    // An upright picture lies on whole pixels, as the software renderer's copies do: neighbours meet without a seam,
+    // and a slow motion changes the frame only when it crosses a pixel.
+    const bool upright = isUpright(map);
+    const auto onPixels = [upright](Point at) {
+        return upright ? Point{std::floor(at.x + 0.5), std::floor(at.y + 0.5)} : at;
+    };
     const auto corners = cornersOf(target);
     const auto sourceCorners = cornersOf(source.intersected(wholeTexture));
-    std::array<SDL_Vertex, 4> vertices{};
-    for (std::size_t i = 0; i < vertices.size(); ++i)
-        vertices[i] = {toSdl(map.apply(corners[i])), color, toSdl(sourceCorners[i])};
-    SDL_RenderGeometry(output_, texture, vertices.data(), vertices.size(), triangles.data(), triangles.size());
+    std::optional<Rect> quad;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point at = onPixels(map.apply(corners[i]));
+        command.vertices.push_back({toSdl(at), command.color, toSdl(sourceCorners[i])});
+        quad = quad ? quad->united({at.x, at.y, 0, 0}) : Rect{at.x, at.y, 0, 0};
+    }
+    // Worked out from the quad on whole pixels, so that it stays the same while the quad does.
+    const Rect shownPart{(shown.x - source.x) / source.width, (shown.y - source.y) / source.height,
+                         shown.width / source.width, shown.height / source.height};
+    const bool flippedX = map.xAxis.x < 0;
+    const bool flippedY = map.yAxis.y < 0;
+    const Rect shownPixels = upright ? Rect{quad->x + (flippedX ? 1 - shownPart.right() : shownPart.x) * quad->width,
+                                            quad->y + (flippedY ? 1 - shownPart.bottom() : shownPart.y) * quad->height,
+                                            shownPart.width * quad->width, shownPart.height * quad->height}
+                                     : map.boxAround(shownTarget);
+    command.bounds = coveredPixels(shownPixels.grown(1));
+    noteCover(command, entry, source, target);
+    record(std::move(command));
+}
+
+// An opaque picture hides what lies under it, such as the sky that moves behind the windows of a wall.
+void Renderer::noteCover(Command& command, const TextureCache::Entry& entry, const Rect& source,
+                         const Rect& target) const {
+    const Transform& map = state_.toPixels;
+    if (maskDepth_ > 0 || command.color.a != 255 || source != wholeTexture || !isUpright(map)) return;
+    // Its edges are blended, but for those that lie beyond the output.
+    const Rect box = map.boxAround(target);
+    constexpr double edge = 0.5;
+    const double left = box.x > viewport_.x + edge ? box.x + 1 : viewport_.x;
+    const double top = box.y > viewport_.y + edge ? box.y + 1 : viewport_.y;
+    const double right = box.right() < viewport_.right() - edge ? box.right() - 1 : viewport_.right();
+    const double bottom = box.bottom() < viewport_.bottom() - edge ? box.bottom() - 1 : viewport_.bottom();
+    const Rect covered = Rect{left, top, right - left, bottom - top}.intersected(state_.clip);
+    if (covered.empty()) return;
+    command.covers = {static_cast<int>(std::ceil(covered.x)), static_cast<int>(std::ceil(covered.y)),
+                      static_cast<int>(std::floor(covered.right()) - std::ceil(covered.x)),
+                      static_cast<int>(std::floor(covered.bottom()) - std::ceil(covered.y))};
+    const SDL_Rect& open = entry.seeThrough;
+    if (open.w <= 0 || open.h <= 0) return;
+    const Rect part = Canvas::fractionOf({open.x, open.y, open.w, open.h}, {entry.width, entry.height});
+    command.seeThrough =
+        coveredPixels(map.boxAround({target.x + part.x * target.width, target.y + part.y * target.height,
+                                     part.width * target.width, part.height * target.height})
+                          .grown(1));
 }
 
 void Renderer::fillBox(const Rect& box, double cornerRadius, Color color) {
     if (!prepare(box)) return;
     if (cornerRadius <= 0 && isUpright(state_.toPixels)) {
-        const SDL_Color fill = toSdl(color, state_.alpha);
-        const SDL_FRect pixels = toSdl(state_.toPixels.boxAround(box));
-        SDL_SetRenderDrawColor(output_, fill.r, fill.g, fill.b, fill.a);
-        SDL_RenderFillRectF(output_, &pixels);
-        return;
+        const Rect pixels = state_.toPixels.boxAround(box);
+        return record({.bounds = coveredPixels(pixels),
+                       .shape = Command::Shape::Rectangle,
+                       .color = toSdl(color, state_.alpha),
+                       .rectangle = toSdl(pixels)});
     }
     const std::vector<Point> edge = outline(box, cornerRadius);
     std::vector<Point> strip;
@@ -294,12 +618,18 @@ void Renderer::strokeBox(const Rect& box, double cornerRadius, double width, Col
 }
 
 void Renderer::fillStrip(std::span<const Point> points, Color color) {
-    std::vector<SDL_Vertex> vertices;
+    Command command{.shape = Command::Shape::Triangles, .color = toSdl(color, state_.alpha)};
+    std::optional<Rect> reach;
     for (std::size_t i = 0; i + 2 < points.size(); ++i) {
-        for (const Point point : points.subspan(i, 3))
-            vertices.push_back({toSdl(state_.toPixels.apply(point)), toSdl(color, state_.alpha)});
+        for (const Point point : points.subspan(i, 3)) {
+            const Point pixel = state_.toPixels.apply(point);
+            command.vertices.push_back({toSdl(pixel), command.color});
+            reach = reach ? reach->united({pixel.x, pixel.y, 0, 0}) : Rect{pixel.x, pixel.y, 0, 0};
+        }
     }
-    SDL_RenderGeometry(output_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    if (!reach) return;
+    command.bounds = coveredPixels(reach->grown(1));
+    record(std::move(command));
 }
 
 }  // namespace palace

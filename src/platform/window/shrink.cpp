@@ -1,115 +1,82 @@
 #include "platform/window/shrink.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <vector>
+#include <memory>
 
 #include <SDL.h>
+#include <pixman.h>
 
 namespace palace {
 namespace {
 
-/// Premultiplied blue, green, red and alpha.
-using Sum = std::array<float, 4>;
-
-/// The source pixels that one target pixel covers along an axis, with the share of each.
-struct Span {
-    int first = 0;
-    std::vector<float> weights;
+struct PixmanDeleter {
+    void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
+    void operator()(pixman_fixed_t* parameters) const { free(parameters); }  // NOLINT: pixman allocates with malloc.
 };
 
-std::vector<Span> spansOf(int from, int to) {
-    const double step = static_cast<double>(from) / to;
-    std::vector<Span> spans(static_cast<std::size_t>(to));
-    for (int i = 0; i < to; ++i) {
-        const double start = i * step;
-        const double end = std::min<double>(from, start + step);
-        Span& span = spans[static_cast<std::size_t>(i)];
-        span.first = static_cast<int>(start);
-        for (int pixel = span.first; pixel < end; ++pixel) {
-            const double covered = std::min<double>(end, pixel + 1) - std::max(start, static_cast<double>(pixel));
-            span.weights.push_back(static_cast<float>(covered / step));
-        }
+using PixmanImage = std::unique_ptr<pixman_image_t, PixmanDeleter>;
+
+/// Averages each target pixel from the area of the source that it covers.
+bool useAreaFilter(pixman_image_t* source, double xShare, double yShare) {
+    int count = 0;
+    const std::unique_ptr<pixman_fixed_t, PixmanDeleter> parameters{pixman_filter_create_separable_convolution(
+        &count, pixman_double_to_fixed(1 / xShare), pixman_double_to_fixed(1 / yShare), PIXMAN_KERNEL_IMPULSE,
+        PIXMAN_KERNEL_IMPULSE, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 4, 4)};
+    return parameters &&
+           pixman_image_set_filter(source, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, parameters.get(), count) != 0;
+}
+
+/// Pixman works in premultiplied colours, and the renderer's blending in plain ones.
+void unpremultiply(SDL_Surface& surface) {
+    for (Pixel& pixel : pixelsOf(surface)) {
+        if (pixel.a == 255 || pixel.a == 0) continue;
+        const auto restore = [alpha = pixel.a](std::uint8_t value) {
+            return static_cast<std::uint8_t>(std::min(255, (value * 255 + alpha / 2) / alpha));
+        };
+        pixel = {restore(pixel.b), restore(pixel.g), restore(pixel.r), pixel.a};
     }
-    return spans;
-}
-
-Sum premultiplied(Pixel pixel) {
-    const float alpha = pixel.a / 255.0F;
-    return {pixel.b * alpha, pixel.g * alpha, pixel.r * alpha, static_cast<float>(pixel.a)};
-}
-
-Pixel unpremultiplied(const Sum& sum) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value + 0.5F, 0.0F, 255.0F)); };
-    const float alpha = sum[3];
-    if (alpha <= 0) return {};
-    const float restore = 255.0F / alpha;
-    return {byte(sum[0] * restore), byte(sum[1] * restore), byte(sum[2] * restore), byte(alpha)};
 }
 
 }  // namespace
 
 SurfacePtr shrink(SDL_Surface& source, int width, int height) {
     if (width <= 0 || height <= 0 || width > source.w || height > source.h) return nullptr;
-    // A row is converted on its own, which knows neither a palette (that of a greyscale picture too) nor a colour key.
-    if (SDL_ISPIXELFORMAT_INDEXED(source.format->format) || SDL_HasColorKey(&source)) {
-        const SurfacePtr converted{SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_BGRA32, 0)};
-        return converted ? shrink(*converted, width, height) : nullptr;
+    // Any format, a palette's or a colour key's too, comes to BGRA32, which pixman calls a8r8g8b8, and reads quickest.
+    const bool opaque =
+        source.format->Amask == 0 && !SDL_HasColorKey(&source) && !SDL_ISPIXELFORMAT_INDEXED(source.format->format);
+    SurfacePtr converted;
+    if (source.format->format != SDL_PIXELFORMAT_BGRA32 || SDL_MUSTLOCK(&source)) {
+        converted.reset(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_BGRA32, 0));
+        if (!converted) return nullptr;
     }
+    SDL_Surface& from = converted ? *converted : source;
     SurfacePtr target = makeSurface(width, height);
     if (!target) return nullptr;
-    if (SDL_MUSTLOCK(&source)) SDL_LockSurface(&source);
+    if (!opaque && SDL_PremultiplyAlpha(from.w, from.h, SDL_PIXELFORMAT_BGRA32, from.pixels, from.pitch,
+                                        SDL_PIXELFORMAT_BGRA32, from.pixels, from.pitch) != 0)
+        return nullptr;
 
-    const std::vector<Span> columns = spansOf(source.w, width);
-    const std::vector<Span> rows = spansOf(source.h, height);
-    const bool opaque = source.format->Amask == 0;
-    // A row at a time, as a whole converted copy of a large picture would weigh more than the result.
-    std::vector<Pixel> converted(static_cast<std::size_t>(source.w));
-    std::vector<Sum> weighed(converted.size());
-    std::vector<Sum> narrowed(static_cast<std::size_t>(width));
-    std::vector<Sum> line(narrowed.size());
-    const auto narrow = [&](int y) {
-        const void* row = static_cast<const std::uint8_t*>(source.pixels) + y * source.pitch;
-        SDL_ConvertPixels(source.w, 1, source.format->format, row, source.pitch, SDL_PIXELFORMAT_BGRA32,
-                          converted.data(), source.w * static_cast<int>(sizeof(Pixel)));
-        for (std::size_t x = 0; x < converted.size(); ++x) {
-            const Pixel pixel = converted[x];
-            weighed[x] = opaque ? Sum{static_cast<float>(pixel.b), static_cast<float>(pixel.g),
-                                      static_cast<float>(pixel.r), 255.0F}
-                                : premultiplied(pixel);
-        }
-        for (std::size_t x = 0; x < narrowed.size(); ++x) {
-            const Span& span = columns[x];
-            Sum sum{};
-            for (std::size_t dx = 0; dx < span.weights.size(); ++dx) {
-                const Sum& pixel = weighed[static_cast<std::size_t>(span.first) + dx];
-                for (std::size_t c = 0; c < sum.size(); ++c) sum[c] += pixel[c] * span.weights[dx];
-            }
-            narrowed[x] = sum;
-        }
-    };
-
-    // Each source row is narrowed once, and the narrowed rows are then added up.
-    const std::span<Pixel> out = pixelsOf(*target);
-    int narrowedRow = -1;
-    for (int y = 0; y < height; ++y) {
-        std::ranges::fill(line, Sum{});
-        const Span& span = rows[static_cast<std::size_t>(y)];
-        for (std::size_t dy = 0; dy < span.weights.size(); ++dy) {
-            if (const int sourceY = span.first + static_cast<int>(dy); sourceY != narrowedRow) {
-                narrow(sourceY);
-                narrowedRow = sourceY;
-            }
-            const float weight = span.weights[dy];
-            for (std::size_t x = 0; x < line.size(); ++x) {
-                for (std::size_t c = 0; c < 4; ++c) line[x][c] += narrowed[x][c] * weight;
-            }
-        }
-        for (std::size_t x = 0; x < line.size(); ++x)
-            out[static_cast<std::size_t>(y) * line.size() + x] = unpremultiplied(line[x]);
+    const PixmanImage in{pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, from.w, from.h,
+                                                  static_cast<std::uint32_t*>(from.pixels), from.pitch)};
+    const PixmanImage out{pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height,
+                                                   static_cast<std::uint32_t*>(target->pixels), target->pitch)};
+    if (!in || !out) return nullptr;
+    const double xShare = static_cast<double>(width) / source.w;
+    const double yShare = static_cast<double>(height) / source.h;
+    pixman_transform_t toSource;
+    pixman_transform_init_scale(&toSource, pixman_double_to_fixed(1 / xShare), pixman_double_to_fixed(1 / yShare));
+    if (!pixman_image_set_transform(in.get(), &toSource)) return nullptr;
+    // Down to half, each target pixel takes in every source pixel that it covers with the bilinear filter, which pixman
+    // draws quickest. Further down it would skip some, and averages the area instead.
+    constexpr double leastForBilinear = 0.5;
+    if (std::min(xShare, yShare) >= leastForBilinear) {
+        pixman_image_set_filter(in.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    } else if (!useAreaFilter(in.get(), xShare, yShare)) {
+        return nullptr;
     }
-    if (SDL_MUSTLOCK(&source)) SDL_UnlockSurface(&source);
+    pixman_image_set_repeat(in.get(), PIXMAN_REPEAT_PAD);
+    pixman_image_composite32(PIXMAN_OP_SRC, in.get(), nullptr, out.get(), 0, 0, 0, 0, 0, 0, width, height);
+    if (!opaque) unpremultiply(*target);
     return target;
 }
 

@@ -4,8 +4,9 @@
 
 namespace palace {
 
-/// A smaller copy of a surface, in BGRA32, each pixel the average of the area that it covers. Colours are weighed by
-/// their alpha, so that transparent neighbours leave no dark fringe. Null when it cannot be made.
+/// A smaller copy of a surface, in BGRA32: filtered bilinearly down to half the size, and below that each pixel the
+/// average of the area that it covers. Colours are weighed by their alpha, so that transparent neighbours leave no dark
+/// fringe. Null when it cannot be made.
 SurfacePtr shrink(SDL_Surface& source, int width, int height);
 
 }  // namespace palace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <tuple>
 #include <vector>
 
 #include <SDL_image.h>
@@ -30,9 +32,11 @@ std::uint8_t luminance(Pixel pixel) {
 }
 
 /// A smaller picture is averaged from the pack's, which looks better than the renderer's filter on a large one.
-SurfacePtr decode(const Picture& picture, Kind kind, double share) {
+SurfacePtr decode(const Picture& picture, Kind kind, double share, bool& opaque) {
     const SurfacePtr loaded{IMG_Load(picture.file.c_str())};
     if (!loaded) return nullptr;
+    opaque = loaded->format->Amask == 0 && !SDL_HasColorKey(loaded.get()) &&
+             !SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && kind != Kind::Mask;
     const int width = std::max(1, static_cast<int>(std::ceil(loaded->w * share)));
     const int height = std::max(1, static_cast<int>(std::ceil(loaded->h * share)));
     const bool smaller = width < loaded->w && height < loaded->h;
@@ -45,6 +49,40 @@ SurfacePtr decode(const Picture& picture, Kind kind, double share) {
                                    : Pixel{255, 255, 255, static_cast<std::uint8_t>(level * pixel.a / 255)};
     }
     return surface;
+}
+
+/// The boxes around the pixels that are not transparent, and around those that are not opaque. In a format that it does
+/// not know, all of it.
+std::pair<SDL_Rect, SDL_Rect> alphaBoxes(SDL_Surface& surface) {
+    const SDL_Rect all{0, 0, surface.w, surface.h};
+    if (surface.format->format != SDL_PIXELFORMAT_BGRA32 || SDL_MUSTLOCK(&surface)) return {all, all};
+    struct Box {
+        int left = std::numeric_limits<int>::max();
+        int top = std::numeric_limits<int>::max();
+        int right = -1;
+        int bottom = -1;
+
+        void add(int x, int y) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        SDL_Rect rect() const {
+            return right < 0 ? SDL_Rect{} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+        }
+    };
+    Box shown;
+    Box seeThrough;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Pixel*>(static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if (row[x].a != 0) shown.add(x, y);
+            if (row[x].a != 255) seeThrough.add(x, y);
+        }
+    }
+    return {shown.rect(), seeThrough.rect()};
 }
 
 }  // namespace
@@ -60,7 +98,9 @@ const TextureCache::Entry& TextureCache::picture(const Picture& picture, Kind ki
     const bool resized = entry.outputSize != outputSize_;
     const bool outgrown = resized ? wanted != entry.density : wanted > entry.density * swelling;
     if ((isNew || outgrown) && picture.found()) {
-        fill(entry, decode(picture, kind, wanted / packScale).get());
+        bool opaque = false;
+        const SurfacePtr decoded = decode(picture, kind, wanted / packScale, opaque);
+        fill(entry, decoded.get(), opaque);
         entry.density = wanted;
         if (!entry.texture) pictures_.reportBroken(picture);
     }
@@ -79,7 +119,7 @@ const TextureCache::Entry& TextureCache::text(const TextLayout& layout, double d
     return entry;
 }
 
-void TextureCache::fill(Entry& entry, SDL_Surface* surface) {
+void TextureCache::fill(Entry& entry, SDL_Surface* surface, bool opaque) {
     bytes_ -= entry.bytes();
     entry = {};
     if (surface) {
@@ -87,12 +127,18 @@ void TextureCache::fill(Entry& entry, SDL_Surface* surface) {
             std::size_t{4} * static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h);
         makeRoom(incoming, sceneBegins_ || frame_ == 0 ? frame_ : frame_ - 1);
     }
-    entry = {.texture = TexturePtr{surface ? SDL_CreateTextureFromSurface(&renderer_, surface) : nullptr}};
+    entry = {.texture = TexturePtr{surface ? SDL_CreateTextureFromSurface(&renderer_, surface) : nullptr},
+             .generation = ++generations_};
     if (!entry.texture) return;
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     entry.width = surface->w;
     entry.height = surface->h;
+    // A picture without alpha needs no look at its pixels.
+    if (opaque)
+        entry.shown = {0, 0, surface->w, surface->h};
+    else
+        std::tie(entry.shown, entry.seeThrough) = alphaBoxes(*surface);
     bytes_ += entry.bytes();
 }
 

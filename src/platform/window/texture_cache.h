@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include <SDL_rect.h>
+
 #include "platform/window/sdl.h"
 
 namespace palace {
@@ -26,6 +28,9 @@ public:
         double density = 0;  ///< Pixels a unit.
         std::uint64_t lastFrame = 0;
         std::uint64_t outputSize = 0;  ///< Of a picture: the output's size when it was last drawn.
+        std::uint64_t generation = 0;  ///< Unique to each texture that the cache makes.
+        SDL_Rect shown{};              ///< The box around its pixels that are not transparent.
+        SDL_Rect seeThrough{};         ///< The box around its pixels that are not opaque.
 
         std::size_t bytes() const {
             return std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -55,7 +60,7 @@ public:
     std::size_t bytes() const { return bytes_; }
 
 private:
-    void fill(Entry& entry, SDL_Surface* surface);
+    void fill(Entry& entry, SDL_Surface* surface, bool opaque = false);
     /// Drops the least recently drawn until `incoming` more bytes fit, but nothing drawn since frame `keptFrom`.
     void makeRoom(std::size_t incoming, std::uint64_t keptFrom);
 
@@ -69,6 +74,7 @@ private:
     bool sceneBegins_ = false;
     double outputDensity_ = 0;
     std::uint64_t outputSize_ = 0;
+    std::uint64_t generations_ = 0;
 };
 
 }  // namespace palace

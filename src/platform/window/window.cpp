@@ -1,5 +1,6 @@
 #include "platform/window/window.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
@@ -102,6 +103,32 @@ TouchPhase phaseOf(Uint32 type) {
     return type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
 }
 
+/// Whether what is drawn on the output is still there after it is presented, as with software OpenGL, where the frame
+/// need not be drawn whole again. A driver that swaps buffers shows another buffer's pixels, or none.
+bool keepsPixels(SDL_Renderer& output) {
+    constexpr int side = 8;
+    const std::array<Pixel, 2> marks{Pixel{1, 0, 0, 255}, Pixel{0, 1, 0, 255}};
+    SDL_SetRenderDrawColor(&output, marks[1].r, marks[1].g, marks[1].b, 255);
+    SDL_RenderClear(&output);
+    SDL_SetRenderDrawColor(&output, marks[0].r, marks[0].g, marks[0].b, 255);
+    const SDL_Rect corner{0, 0, side / 2, side / 2};
+    SDL_RenderFillRect(&output, &corner);
+    bool kept = true;
+    for (int present = 0; present < 2 && kept; ++present) {
+        SDL_RenderPresent(&output);
+        std::array<Pixel, side * side> read{};
+        const SDL_Rect probe{0, 0, side, side};
+        if (SDL_RenderReadPixels(&output, &probe, SDL_PIXELFORMAT_BGRA32, read.data(), side * sizeof(Pixel)) != 0)
+            return false;
+        for (int i = 0; i < side * side; ++i) {
+            const Pixel want = marks[i % side < side / 2 && i / side < side / 2 ? 0 : 1];
+            const Pixel got = read[static_cast<std::size_t>(i)];
+            kept = kept && got.r == want.r && got.g == want.g && got.b == want.b;
+        }
+    }
+    return kept;
+}
+
 bool concernsTheWindowAlone(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT)
         return event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
@@ -138,7 +165,8 @@ Window::Window(Stage& stage, const std::string& title, Handlers handlers)
     if (!output_) failToOpen(SDL_GetError());
     SDL_SetWindowMinimumSize(window_.get(), whole(screenW / 4), whole(screenH / 4));
     SDL_StopTextInput();
-    renderer_ = std::make_unique<Renderer>(*output_, stage_);
+    renderer_ = std::make_unique<Renderer>(*output_, stage_, TextureCache::defaultBudget, true);
+    renderer_->keepDrawingOnOutput(keepsPixels(*output_));
     stage_.input().useClipboard({
         .read =
             [] {
@@ -163,10 +191,13 @@ void Window::setTitle(const std::string& title) {
 
 void Window::present() {
     followKeyboardFocus();
-    if (!stage_.needsDrawing()) return;
+    // A minimised window keeps what it has to draw until it is shown again.
+    if (!stage_.needsDrawing() || (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)))
+        return;
     stage_.markDrawn();
-    renderer_->render();
+    if (!renderer_->render()) return;
     SDL_RenderPresent(output_.get());
+    ++framesShown_;
 }
 
 void Window::handle(const SDL_Event& event) {
@@ -236,7 +267,7 @@ void Window::handleWindowEvent(int what) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: return handlers_.restored();
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return stage_.invalidate();
+        case SDL_WINDOWEVENT_SIZE_CHANGED: renderer_->redrawAll(); return stage_.invalidate();
         case SDL_WINDOWEVENT_FOCUS_LOST: return stage_.input().cancelTouches();
         default: return;
     }

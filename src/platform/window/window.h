@@ -26,10 +26,11 @@ public:
 
     /// Without input the window still heeds being closed, resized and uncovered, and the rest is dropped.
     void pumpEvents(bool withInput = true);
-    /// Draws the stage if it has changed.
+    /// Draws the stage if it has changed and the window can be seen.
     void present();
     void setTitle(const std::string& title);
     std::size_t textureBytes() const { return renderer_->textureBytes(); }
+    std::size_t framesShown() const { return framesShown_; }
 
 private:
     struct Video {
@@ -62,6 +63,7 @@ private:
     /// What the input method was composing when the focus moved: a commit of it that follows is dropped, since
     /// the field that had the focus has already taken it.
     std::string committedOnLeaving_;
+    std::size_t framesShown_ = 0;
 };
 
 }  // namespace palace

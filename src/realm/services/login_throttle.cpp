@@ -20,6 +20,9 @@ void LoginThrottle::recordFailure(std::string_view account, Seconds now) {
         entry = accounts_.emplace(std::string{account}, Failures{}).first;
     }
     Failures& failures = entry->second;
+    // An account left alone for the longest wait after its last failure or wait starts afresh: an old run of failures
+    // would otherwise make every later slip cost the longest wait, for as long as the realm runs.
+    if (now >= std::max(failures.last, failures.until) + longestWait) failures = {};
     failures.last = now;
     const int beyond = ++failures.count - freeFailures;
     // A second after the first failure beyond the free ones, doubling with each further one.

@@ -11,7 +11,9 @@
 namespace palace::realm {
 
 /// Slows the guessing of one account's password: after a few wrong ones in a row, each further try waits a little
-/// longer than the last, and a try that comes too soon is turned away before any hash is taken. Safe on any thread.
+/// longer than the last, and a try that comes too soon is turned away before any hash is taken. The failures are
+/// forgotten on a success, or once the account has gone the longest wait past its last wait without one, so the wait
+/// never outlasts the guessing. Safe on any thread.
 class LoginThrottle {
 public:
     static constexpr int freeFailures = 3;

@@ -1,11 +1,19 @@
 #include "realm/wire/http_server.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <stdexcept>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace palace::realm {
 namespace {
@@ -16,6 +24,9 @@ constexpr std::size_t workerCount = 64;
 // On loopback a request that stalls this long between two reads has been left, or is a client dripping it.
 constexpr std::chrono::milliseconds readTimeout{1500};
 constexpr std::chrono::seconds writeTimeout{5};
+// However it is spread out, a request must arrive whole within this, so that one dripped a byte at a time under the
+// read time-out gives its worker back in seconds rather than hours.
+constexpr std::chrono::seconds requestTimeout{5};
 constexpr std::size_t maxBodyBytes = 256 * 1024;
 
 // Read by hand, because the library would take the body for a form of its own and cap it at a few kilobytes.
@@ -27,17 +38,103 @@ std::string readBody(const httplib::Request& request, const httplib::ContentRead
     return isWhole ? body : std::string{};
 }
 
+using Clock = std::chrono::steady_clock;
+
+/// One connection's socket, which gives up each read at the read time-out or at the request's deadline, the sooner.
+class DeadlineStream final : public httplib::Stream {
+public:
+    DeadlineStream(int socket, Clock::time_point deadline) : socket_(socket), deadline_(deadline) {}
+
+    bool is_readable() const override { return waitFor(POLLIN, std::min(Clock::now() + readTimeout, deadline_)); }
+    bool is_writable() const override { return waitFor(POLLOUT, Clock::now() + writeTimeout); }
+
+    ssize_t read(char* bytes, std::size_t size) override {
+        if (next_ == end_) {
+            if (!is_readable()) return -1;
+            const ssize_t got = receive(buffer_.data(), buffer_.size());
+            if (got <= 0) return got;
+            next_ = 0;
+            end_ = static_cast<std::size_t>(got);
+        }
+        const std::size_t taken = std::min(size, end_ - next_);
+        std::memcpy(bytes, buffer_.data() + next_, taken);
+        next_ += taken;
+        return static_cast<ssize_t>(taken);
+    }
+
+    ssize_t write(const char* bytes, std::size_t size) override {
+        if (!is_writable()) return -1;
+        ssize_t sent = 0;
+        do {
+            sent = ::send(socket_, bytes, size, MSG_NOSIGNAL);
+        } while (sent < 0 && errno == EINTR);
+        return sent;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { describe(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { describe(getsockname, ip, port); }
+    [[nodiscard]] int socket() const override { return socket_; }
+
+private:
+    bool waitFor(short event, Clock::time_point until) const {
+        while (true) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+            if (left <= 0) return false;
+            pollfd watched{.fd = socket_, .events = event, .revents = 0};
+            const int ready = ::poll(&watched, 1, static_cast<int>(left));
+            if (ready >= 0 || errno != EINTR) return ready > 0;
+        }
+    }
+
+    ssize_t receive(char* bytes, std::size_t size) const {
+        ssize_t got = 0;
+        do {
+            got = ::recv(socket_, bytes, size, 0);
+        } while (got < 0 && errno == EINTR);
+        return got;
+    }
+
+    void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        if (name(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+            inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size()) == nullptr) {
+            return;
+        }
+        ip = text.data();
+        port = ntohs(address.sin_port);
+    }
+
+    static constexpr std::size_t bufferBytes = 4096;
+
+    int socket_;
+    Clock::time_point deadline_;
+    std::array<char, bufferBytes> buffer_{};
+    std::size_t next_ = 0;
+    std::size_t end_ = 0;
+};
+
+/// Serves one request a connection, read through a `DeadlineStream`.
+class DeadlineServer final : public httplib::Server {
+    bool process_and_close_socket(int socket) override {
+        DeadlineStream stream{socket, Clock::now() + requestTimeout};
+        bool isClosed = false;
+        const bool isServed = process_request(stream, true, isClosed, nullptr);
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return isServed;
+    }
+};
+
 }  // namespace
 
-HttpServer::HttpServer(int port) : server_(std::make_unique<httplib::Server>()) {
+HttpServer::HttpServer(int port) : server_(std::make_unique<DeadlineServer>()) {
     server_->new_task_queue = [] { return new httplib::ThreadPool{workerCount}; };
     server_->set_tcp_nodelay(true);
-    server_->set_read_timeout(readTimeout);
-    server_->set_write_timeout(writeTimeout);
     server_->set_payload_max_length(maxBodyBytes);
-    // An idle connection would hold a worker, and with it the shutdown, for seconds. A new one is cheap here.
-    server_->set_keep_alive_max_count(1);
-    // The library's own options would let two servers share one port.
+    // Each connection carries one request (`DeadlineServer`): an idle one would hold a worker, and with it the
+    // shutdown, for seconds. A new one is cheap here. The library's own options would let two servers share one port.
     server_->set_socket_options([this](int socket) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);

@@ -106,7 +106,6 @@ void bindAccount(Game& game, const Credentials& chosen, Then<AccountAnswer> then
         // It is the same player under a new name, who is still owed an unconfirmed purchase.
         user.receipt = before.receipt;
         user.signature = before.signature;
-        user.hasReceiptKeys = before.hasReceiptKeys;
         user.checkingTimes = before.checkingTimes;
     };
     send(game, form, confirm, std::move(then));

@@ -35,15 +35,27 @@ void send(Game& game, std::string_view code, const Form& fields, std::function<v
     });
 }
 
+/// `send` for a command about one queue. The read step looks the queue up, so that the apply step cannot miss it.
+void sendForQueue(Game& game, std::string_view code, const Form& fields, std::size_t queue,
+                  std::function<void(PlayerState&, AffairQueue&)> mirror, std::function<void()> then) {
+    game.dataNetMod.networkRequest({
+        .data = command(game, code, fields),
+        .openLoading = Veil::UntilReply,
+        .funcCallBack = steps([&game, queue](const Reply&) { return &queueAt(game, queue); },
+                              [&game, mirror = std::move(mirror)](AffairQueue* found) { mirror(game.rt.data, *found); },
+                              std::move(then)),
+    });
+}
+
 }  // namespace
 
 void dispatchMinister(Game& game, std::size_t queue, MinisterKey minister, Then<> then) {
     const Amount silver = affairOf(game.gSetting, queueAt(game, queue)).monery;
-    send(
-        game, "15003", {{"MinisterID", minister}, {"QueueID", queue + 1}, {"Silver", silver}},
-        [&game, queue, minister, silver](PlayerState& player) {
-            queueAt(game, queue).minister = minister;
-            queueAt(game, queue).startTime = game.serverNow();
+    sendForQueue(
+        game, "15003", {{"MinisterID", minister}, {"QueueID", queue + 1}, {"Silver", silver}}, queue,
+        [&game, minister, silver](PlayerState& player, AffairQueue& affair) {
+            affair.minister = minister;
+            affair.startTime = game.serverNow();
             --player.zhengwu.times;
             player.king.silver -= silver;
         },
@@ -51,10 +63,10 @@ void dispatchMinister(Game& game, std::size_t queue, MinisterKey minister, Then<
 }
 
 void hastenAffair(Game& game, std::size_t queue, Then<> then) {
-    send(
-        game, "15004", {{"QueueID", queue + 1}, {"GoodsType", item::affairsSpeedUp}, {"GoodsNum", 1}},
-        [&game, queue](PlayerState& player) {
-            queueAt(game, queue).startTime -= affairSpeedUp;
+    sendForQueue(
+        game, "15004", {{"QueueID", queue + 1}, {"GoodsType", item::affairsSpeedUp}, {"GoodsNum", 1}}, queue,
+        [](PlayerState& player, AffairQueue& affair) {
+            affair.startTime -= affairSpeedUp;
             player.treasure.take(item::affairsSpeedUp, 1);
         },
         then);
@@ -62,10 +74,10 @@ void hastenAffair(Game& game, std::size_t queue, Then<> then) {
 
 void finishAffair(Game& game, std::size_t queue, Amount gold, Then<> then) {
     const Seconds length = affairOf(game.gSetting, queueAt(game, queue)).time1;
-    send(
-        game, "15004", {{"QueueID", queue + 1}, {"GoodsType", payWithGold}, {"GoodsNum", gold}},
-        [&game, queue, gold, length](PlayerState& player) {
-            queueAt(game, queue).startTime -= length;
+    sendForQueue(
+        game, "15004", {{"QueueID", queue + 1}, {"GoodsType", payWithGold}, {"GoodsNum", gold}}, queue,
+        [gold, length](PlayerState& player, AffairQueue& affair) {
+            affair.startTime -= length;
             player.cost.gold -= gold;
         },
         then);
@@ -78,10 +90,10 @@ void collectAffair(Game& game, std::size_t queue, Then<Amount> then) {
     if (!next || !worker) return;
 
     const Amount exploit = affairExploit(game.gSetting, affairOf(game.gSetting, done), *worker);
-    send(
-        game, "15005", {{"QueueID", queue + 1}, {"TaskID", *next}, {"Exploit", exploit}},
-        [&game, queue, done, next, exploit](PlayerState& player) {
-            queueAt(game, queue) = {.affairId = *next};
+    sendForQueue(
+        game, "15005", {{"QueueID", queue + 1}, {"TaskID", *next}, {"Exploit", exploit}}, queue,
+        [done, next, exploit](PlayerState& player, AffairQueue& affair) {
+            affair = {.affairId = *next};
             player.king.exploit += exploit;
             if (Minister* const minister = findIn(player.userMinister, done.minister))
                 minister->exploitCount += exploit;
