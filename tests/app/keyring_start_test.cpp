@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include <gmock/gmock.h>
 
 #include "app/application.h"
@@ -20,11 +18,12 @@ TEST(KeyringStartTest, TheGameGoesOnWhileTheKeyringNeverAnswersAndClosesAtOnce) 
     EXPECT_EQ(platform.scenes().currentName(), "sceneDefault") << "the login scene is up";
     EXPECT_TRUE(platform.secureStorage().isWaiting());
 
+    ASSERT_TRUE(deaf->awaitCall());
+
     platform.quit();
-    const auto start = std::chrono::steady_clock::now();
+    // A closing that waited for the keyring would never come back from here.
     application.reset();
-    // A wait for the keyring would never end; the rest of the closing is a few tens of milliseconds, slower here.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_EQ(deaf->callsInProgress(), 1) << "the closing went on while the keyring still held its call";
     deaf->release();
 }
 

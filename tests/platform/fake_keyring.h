@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -63,6 +64,16 @@ public:
         const std::scoped_lock lock{mutex_};
         return calls_;
     }
+    /// How many calls are waiting inside it now.
+    [[nodiscard]] int callsInProgress() {
+        const std::scoped_lock lock{mutex_};
+        return inProgress_;
+    }
+    /// Waits, in real time, until a call has come in, so that a test knows that the keyring's thread holds one.
+    bool awaitCall() {
+        std::unique_lock lock{mutex_};
+        return changed_.wait_for(lock, std::chrono::seconds{10}, [this] { return inProgress_ > 0; });
+    }
     [[nodiscard]] std::map<Item, std::string> held() {
         const std::scoped_lock lock{mutex_};
         return items;
@@ -76,8 +87,11 @@ private:
     bool wait() {
         std::unique_lock lock{mutex_};
         ++calls_;
+        ++inProgress_;
+        changed_.notify_all();
         changed_.wait(
             lock, [this] { return mood_ == Mood::Answers || mood_ == Mood::Refuses || isDismissed_ || isReleased_; });
+        --inProgress_;
         return mood_ == Mood::Answers;
     }
 
@@ -85,6 +99,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     int calls_ = 0;
+    int inProgress_ = 0;
     bool isDismissed_ = false;
     bool isReleased_ = false;
 };

@@ -188,10 +188,11 @@ TEST_F(KeyringTest, ClosingDoesNotWaitForAStuckKeyringAndKeepsWhatItHadNotTaken)
     const auto deaf = keyring(Mood::Deaf);
     auto secrets = storage(deaf);
     secrets->set("password", "hunter22");
+    ASSERT_TRUE(deaf->awaitCall());
 
-    const auto start = std::chrono::steady_clock::now();
+    // A closing that waited for the keyring would never come back from here.
     secrets.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "a wait for it would never end";
+    EXPECT_EQ(deaf->callsInProgress(), 1) << "the closing went on while the keyring still held its call";
     EXPECT_EQ(inFile("password"), "hunter22");
     EXPECT_THAT(told, IsEmpty()) << "the closing game has no one to tell";
 }
