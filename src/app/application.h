@@ -24,7 +24,7 @@ struct ApplicationOptions {
 /// The whole client, put together: what `palace` runs in a window and `playtest` without one.
 class Application {
 public:
-    /// Throws an exception whose message is one sentence for the player.
+    /// Throws a StartFailure, which says what is wrong and what to do, when it cannot start.
     explicit Application(ApplicationOptions options);
     ~Application();
 

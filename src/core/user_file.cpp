@@ -82,15 +82,38 @@ void UserFile::init() {
         resetToDefaults();
     }
     // A quick account's password exists nowhere else, so it outlives a damaged file.
-    data.password = secrets_.get(passwordKey).value_or("");
-    storedPassword_ = data.password;
+    readPassword();
     if (!stored) save();
 }
 
 void UserFile::init(InitOptions options) {
     if (!options.isClean) return init();
+    stopReadingPassword();
     resetToDefaults();
     save();
+}
+
+void UserFile::whenPasswordRead(std::function<void()> listener) {
+    if (!isReadingPassword_) return listener();
+    passwordListeners_.push_back(std::move(listener));
+}
+
+void UserFile::readPassword() {
+    stopReadingPassword();
+    isReadingPassword_ = true;
+    secrets_.get(passwordKey, [this, reading = std::weak_ptr{reading_}](const std::optional<std::string>& found) {
+        if (reading.expired()) return;
+        isReadingPassword_ = false;
+        data.password = found.value_or("");
+        storedPassword_ = data.password;
+        for (const auto& listener : std::exchange(passwordListeners_, {})) listener();
+    });
+}
+
+void UserFile::stopReadingPassword() {
+    reading_ = std::make_shared<int>(0);
+    isReadingPassword_ = false;
+    passwordListeners_.clear();
 }
 
 void UserFile::save() {
@@ -108,11 +131,14 @@ void UserFile::resetToDefaults() {
 }
 
 void UserFile::savePassword() {
+    // Until the stored one is known, an empty password only means that it has not come yet.
+    if (isReadingPassword_ && data.password.empty()) return;
     if (storedPassword_ == data.password) return;
+    stopReadingPassword();
     if (data.password.empty()) {
         secrets_.erase(passwordKey);
-    } else if (!secrets_.set(passwordKey, data.password)) {
-        return logWarning("the password could not be saved");
+    } else {
+        secrets_.set(passwordKey, data.password);
     }
     storedPassword_ = data.password;
 }

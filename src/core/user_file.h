@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/duration.h"
 
@@ -54,21 +57,33 @@ public:
 
     UserRecord data;
 
-    /// Reads the file. Without a readable one, it saves the defaults.
+    /// Reads the file. Without a readable one, it saves the defaults. The password follows when the secure storage
+    /// gives it, which a keyring that waits for its unlock may delay.
     void init();
     void init(InitOptions options);
 
     /// Replaces the file in one step. A failure is logged and leaves the old file whole.
     void save();
 
+    /// Runs `listener` once the stored password is in `data`, or at once if it is; not if a clean or another
+    /// password came first.
+    void whenPasswordRead(std::function<void()> listener);
+
 private:
     void resetToDefaults();
+    void readPassword();
     void savePassword();
+    /// Whatever the secure storage answers later no longer counts.
+    void stopReadingPassword();
 
     Folder& documents_;
     SecureStorage& secrets_;
     /// What the secure storage holds, so that most saves need not ask a keyring.
     std::optional<std::string> storedPassword_;
+    bool isReadingPassword_ = false;
+    std::vector<std::function<void()>> passwordListeners_;
+    /// Lets a late answer of the secure storage find out whether it still matters.
+    std::shared_ptr<int> reading_ = std::make_shared<int>(0);
 };
 
 }  // namespace palace

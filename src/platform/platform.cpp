@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include "base/utf8.h"
@@ -16,7 +17,9 @@
 #include "platform/missing_assets.h"
 #include "platform/net/http_client.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/start_failure.h"
 #include "platform/storage/folder.h"
+#include "platform/storage/keyring.h"
 #include "platform/storage/secure_storage.h"
 #include "platform/store/store.h"
 #include "platform/time/clock.h"
@@ -33,7 +36,13 @@ public:
     explicit ScratchFolder(std::filesystem::path& path) {
         if (!path.empty()) return;
         std::string pattern = std::filesystem::temp_directory_path() / "palace-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("No temporary folder could be made.");
+        if (!mkdtemp(pattern.data())) {
+            throw StartFailure(fmt::format("無法在 {} 建立暫存資料夾：請檢查它的權限，或把 TMPDIR 設為另一個資料夾。",
+                                           std::filesystem::temp_directory_path().string()),
+                               fmt::format("No temporary folder could be made in {}: check its permissions, or set "
+                                           "TMPDIR to another folder.",
+                                           std::filesystem::temp_directory_path().string()));
+        }
         path = made_ = pattern;
     }
     ScratchFolder(const ScratchFolder&) = delete;
@@ -46,6 +55,11 @@ public:
 private:
     std::filesystem::path made_;
 };
+
+std::shared_ptr<Keyring> chooseKeyring(const PlatformOptions& options) {
+    if (!options.keyring) return nullptr;
+    return options.keyringService ? options.keyringService : desktopKeyring();
+}
 
 }  // namespace
 
@@ -65,6 +79,7 @@ struct Platform::Parts {
             if (!options.realClock) http.waitForAll();
             stage.dispatch([&] { delivered = http.poll(); });
         }
+        stage.dispatch([&] { secureStorage.deliver(); });
     }
 
     PlatformOptions options;
@@ -72,9 +87,10 @@ struct Platform::Parts {
     MissingAssets missing;
     Clock clock = options.realClock ? Clock::real() : Clock::simulated(options.wallClockStart);
     std::unique_ptr<Random> random = makeRandom(options.seed, options.seed);
-    Folder documents{options.documentsDir};
+    // Checked before anything is kept there, so that a folder that cannot be used is named as such.
+    Folder documents{(prepareDataFolder(options.documentsDir), options.documentsDir)};
     Folder resources{options.packDir};
-    SecureStorage secureStorage{documents, options.keyring};
+    SecureStorage secureStorage{documents, chooseKeyring(options), [this] { return clock.running(); }};
     Device device{documents, {options.platformName, options.simulator, options.windowed, options.screenKeyboard}};
     std::shared_ptr<Store> store = options.store ? options.store : makeDesktopStore();
     Audio audio{resources, missing, options.audio};

@@ -20,6 +20,7 @@ class Device;
 class Folder;
 class HttpClient;
 class Input;
+class Keyring;
 class MissingAssets;
 class SceneManager;
 class SecureStorage;
@@ -39,6 +40,7 @@ struct PlatformOptions {
     bool simulator = false;
     bool screenKeyboard = false;  ///< A desktop types on its own keyboard.
     bool keyring = false;
+    std::shared_ptr<Keyring> keyringService;  ///< Left out, the desktop's, where `keyring` is on.
     bool audio = false;
     std::string title = "Palace";
     std::shared_ptr<Store> store;  ///< Left out, the desktop's, which is never active.
@@ -49,7 +51,7 @@ enum class Lifecycle { Start, Suspend, Resume, Exit };
 /// Everything that the game needs of the machine.
 class Platform {
 public:
-    /// Throws std::runtime_error, with a sentence for the player, when the pack, the font or the display is missing.
+    /// Throws a StartFailure when the data folder cannot be used, or the pack, the font or the display is missing.
     explicit Platform(PlatformOptions options = {});
     ~Platform();
 

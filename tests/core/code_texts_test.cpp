@@ -192,6 +192,28 @@ TEST(CodeTexts, ComeFromTheTablesButForTheGamesOwnWordings) {
         "需消耗",
         "需道具消耗:",
         "（已上陣）",
+        // What keeps the game from starting is said before the tables are read, or of the tables themselves.
+        "{} 是一個檔案，不是資料夾：請把它移走，或用 --data 指定另一個資料夾。",
+        "{} 裡沒有遊戲的圖片和聲音：請先用 ./run 製作它們，或用 --pack 指定另一個資料夾。",
+        "好 OK",
+        "它在唯讀的檔案系統上",
+        "它設為唯讀",
+        "宮闕",
+        "找不到中文字型：請安裝 fonts-noto-cjk 套件。",
+        "本機伺服器無法以資料夾 {} 啟動（{}）：請用 --data 指定另一個資料夾，或用 --route 連到其他伺服器。",
+        "沒有權限",
+        "無法在 {} 建立暫存資料夾：請檢查它的權限，或把 TMPDIR 設為另一個資料夾。",
+        "無法建立資料夾 {}（{}）：請用 --data 指定另一個資料夾，或檢查它上層資料夾的權限。",
+        "無法讀取 {} 的資料表（{}）：請重新安裝遊戲，或用 --tables 指定另一份。",
+        "無法開啟遊戲的視窗（{}）：請在桌面上啟動遊戲，或把 DISPLAY 設為一個能用的顯示器。",
+        "磁碟已滿",
+        "系統拒絕了",
+        "資料夾 {} 屬於另一位使用者：請以它的主人執行遊戲，或用 --data 指定你自己的資料夾。",
+        "資料夾 {} 無法寫入（{}）：請給它寫入的權限，或用 --data 指定另一個資料夾。",
+        "超出了磁碟配額",
+        "路徑上有一個檔案擋住了",
+        "遊戲因錯誤而停止（{}）：請重新啟動它；若一再發生，請回報這個問題。",
+        "遊戲無法啟動（{}）：請回報這個問題。",
     };
     // The realm stands in for the servers: what it says is theirs, and reaches the client as a reply.
     const std::filesystem::path realm = "src/realm";

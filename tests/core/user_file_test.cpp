@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "base/json_reader.h"
+#include "platform/fake_keyring.h"
 #include "platform/platform.h"
 #include "platform/storage/folder.h"
 #include "platform/storage/secure_storage.h"
@@ -109,6 +110,80 @@ TEST_F(UserFileTest, AProcessKilledWhileSavingLeavesAReadableFile) {
         waitpid(saver, nullptr, 0);
         ASSERT_TRUE(nextLaunch() == file.data) << "round " << round;
     }
+}
+
+}  // namespace
+}  // namespace palace
+
+namespace palace {
+namespace {
+
+/// A desktop whose keyring waits for its unlock prompt.
+class LockedKeyringTest : public testing::Test {
+protected:
+    ~LockedKeyringTest() override { keyring->release(); }
+
+    static PlatformOptions withKeyring(std::shared_ptr<Keyring> keyring, std::filesystem::path folder = {}) {
+        return {.documentsDir = std::move(folder), .keyring = true, .keyringService = std::move(keyring)};
+    }
+    /// Until the keyring's thread has answered.
+    void settle() {
+        for (int round = 0; round < 5000 && platform.secureStorage().isWaiting(); ++round) {
+            std::this_thread::sleep_for(1ms);
+            platform.advance(0ms);
+        }
+    }
+
+    std::shared_ptr<FakeKeyring> keyring = std::make_shared<FakeKeyring>(FakeKeyring::Mood::Answers);
+    Platform platform{withKeyring(keyring)};
+    UserFile file{platform.documents(), platform.secureStorage()};
+};
+
+TEST_F(LockedKeyringTest, ThePasswordComesOnceTheKeyringIsUnlockedAndNothingWaitsForIt) {
+    file.init();
+    file.data.password = "hunter22";
+    file.save();
+    settle();
+
+    const auto locked = std::make_shared<FakeKeyring>(FakeKeyring::Mood::Locked);
+    locked->items = keyring->held();
+    Platform restarted{withKeyring(locked, platform.documents().root())};
+    UserFile next{restarted.documents(), restarted.secureStorage()};
+    next.init();
+    bool isRead = false;
+    next.whenPasswordRead([&isRead] { isRead = true; });
+    next.data.volume = 0.5;
+    next.save();
+    EXPECT_EQ(next.data.password, "");
+    EXPECT_FALSE(isRead);
+
+    locked->unlock();
+    for (int round = 0; round < 5000 && !isRead; ++round) {
+        std::this_thread::sleep_for(1ms);
+        restarted.advance(0ms);
+    }
+    EXPECT_TRUE(isRead);
+    EXPECT_EQ(next.data.password, "hunter22") << "the save before did not erase it";
+    locked->release();
+}
+
+TEST_F(LockedKeyringTest, APasswordGivenBeforeTheKeyringAnswersWins) {
+    file.init();
+    file.data.password = "old";
+    file.save();
+    settle();
+
+    UserFile next{platform.documents(), platform.secureStorage()};
+    next.init();
+    bool isRead = false;
+    next.whenPasswordRead([&isRead] { isRead = true; });
+    next.data.password = "typed";
+    next.save();
+    settle();
+    EXPECT_EQ(next.data.password, "typed");
+    EXPECT_FALSE(isRead) << "the answer came too late to count";
+    ASSERT_EQ(keyring->held().size(), 1U);
+    EXPECT_EQ(keyring->held().begin()->second, "typed");
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ class FieldTest : public testing::Test {
 protected:
     explicit FieldTest(std::string platformName) : platform(named(std::move(platformName))) {}
 
-    Handle<TextField> addField(const std::string& name, Point at) {
-        const auto added = addTextField(platform, platform.stage().overlay(), {}, at);
+    Handle<TextField> addField(const std::string& name, Point at, const TextFieldOptions& options = {}) {
+        const auto added = addTextField(platform, platform.stage().overlay(), options, at);
         added->onInput([this, name](const FieldEvent& event) {
             constexpr std::array phases{"began", "editing", "ended", "submitted"};
             heard.push_back(name + " " + phases.at(static_cast<std::size_t>(event.phase)));
@@ -30,6 +30,7 @@ protected:
         return added;
     }
     void type(std::string text) { platform.input().text({std::move(text)}); }
+    void compose(std::string text) { platform.input().text({.text = std::move(text), .composing = true}); }
     void press(KeyCode key, bool shift = false) { platform.input().key({key, shift}); }
 
     std::vector<std::string> heard;
@@ -118,13 +119,57 @@ TEST_F(NativeFieldTest, ACompositionJoinsTheTextOnlyOnceItIsFinished) {
     EXPECT_THAT(heard, ElementsAre("a began", "a editing"));
 }
 
-TEST_F(NativeFieldTest, APasswordCannotBeCopied) {
+TEST_F(NativeFieldTest, APasswordCannotBeCopiedNorCut) {
     field->setSecure(true);
     field->focus();
     type("secret");
-    press(KeyCode::SelectAll);
-    press(KeyCode::Copy);
+    for (const KeyCode key : {KeyCode::Copy, KeyCode::Cut}) {
+        press(KeyCode::SelectAll);
+        press(key);
+    }
     EXPECT_EQ(platform.input().clipboard(), "");
+    EXPECT_EQ(field->text(), "secret");
+}
+
+TEST_F(NativeFieldTest, APasswordTakesItsKeysDirectlyAndNoComposition) {
+    field->setSecure(true);
+    field->focus();
+    EXPECT_TRUE(platform.input().typing().isDirect);
+    for (const char* key : {"a", "b", "c"}) {
+        compose(std::string{"ㄇ"});
+        type(key);
+    }
+    compose("ㄅ");
+    EXPECT_EQ(field->describe().value, "•••");
+    field->blur();
+    EXPECT_EQ(field->text(), "abc") << "a composition that came before is no part of it";
+}
+
+TEST_F(NativeFieldTest, MovingToAnotherFieldCommitsTheComposition) {
+    const auto other = addField("b", {240, 200}, {.placeholder = "密碼", .isSecure = true});
+    platform.input().tap({240, 100});
+    type("康");
+    compose("熙帝");
+    platform.input().tap({240, 200});
+
+    EXPECT_EQ(field->text(), "康熙帝");
+    EXPECT_THAT(heard, ElementsAre("a began", "a editing", "a editing", "a ended", "b began"));
+    EXPECT_EQ(other->describe().value, "");
+}
+
+TEST_F(NativeFieldTest, TheInputMethodIsToldWhereTheCaretIs) {
+    field->focus();
+    const Rect empty = platform.input().typing().caret.value();
+    type("康熙");
+    compose("帝");
+    const Rect typed = platform.input().typing().caret.value();
+    EXPECT_GT(typed.x, empty.x + 20) << "behind what is composed";
+    EXPECT_EQ(typed.y, empty.y);
+    EXPECT_LT(empty.x, field->screenBounds().x + 10) << "at the left edge of an empty field";
+    EXPECT_FALSE(platform.input().typing().isDirect);
+
+    field->blur();
+    EXPECT_EQ(platform.input().typing(), Typing{});
 }
 
 TEST_F(NativeFieldTest, ClosingTheKeyboardOnEndedLeavesTheNextFieldItsFocus) {

@@ -9,6 +9,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "base/utf8.h"
+#include "platform/start_failure.h"
 
 namespace palace {
 namespace {
@@ -83,7 +84,8 @@ public:
         font_ = TTF_OpenFontIndex(file.path.c_str(), metricsSize, file.index);
         if (!font_ || !TTF_GlyphIsProvided32(font_, U'宮')) {
             close();
-            throw std::runtime_error("No Chinese font was found: please install fonts-noto-cjk.");
+            throw StartFailure("找不到中文字型：請安裝 fonts-noto-cjk 套件。",
+                               "No Chinese font was found: please install the package fonts-noto-cjk.");
         }
         TTF_SetFontHinting(font_, TTF_HINTING_NONE);
     }

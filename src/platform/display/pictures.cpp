@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "base/json_reader.h"
+#include "platform/start_failure.h"
 
 namespace palace {
 namespace {
@@ -70,7 +71,12 @@ double readPackScale(const fs::path& packDir) {
     } catch (const JsonError&) {
         // The sentence below says all that a player can use.
     }
-    throw std::runtime_error(fmt::format("There is no pack of images and sounds in {}.", packDir.string()));
+    throw StartFailure(
+        fmt::format("{} 裡沒有遊戲的圖片和聲音：請先用 ./run 製作它們，或用 --pack 指定另一個資料夾。",
+                    packDir.string()),
+        fmt::format("There is no pack of images and sounds in {}: make it first with ./run, or choose another folder "
+                    "with --pack.",
+                    packDir.string()));
 }
 
 }  // namespace

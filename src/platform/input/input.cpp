@@ -171,6 +171,7 @@ void Input::handOver(const TouchEvent& event, DisplayObject& receiver) {
 
 void Input::setKeyboardFocus(Handle<> holder) {
     if (holder == keyboardFocus_) return;
+    typing_ = {};
     offer(std::exchange(keyboardFocus_, std::move(holder)), BlurEvent{});
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,15 @@
 namespace palace {
 
 class Stage;
+
+/// How the focused field wants to be typed into.
+struct Typing {
+    std::optional<Rect> caret;  ///< in screen units, where the input method puts its candidates
+    /// Keys go in as they are, never through the input method, as a password's must.
+    bool isDirect = false;
+
+    bool operator==(const Typing&) const = default;
+};
 
 /// Carries events to the display objects, from the topmost down, a group after its children.
 /// Whoever consumes a touch's first event holds its focus, and gets the rest of it wherever the finger goes.
@@ -43,6 +53,9 @@ public:
     /// Chooses who gets typed text; empty for nobody. The one before gets its `onBlur`.
     void setKeyboardFocus(Handle<> holder);
     const Handle<>& keyboardFocus() const { return keyboardFocus_; }
+    /// Told by the focused field; it ends with the focus.
+    void setTyping(const Typing& typing) { typing_ = typing; }
+    [[nodiscard]] const Typing& typing() const { return typing_; }
 
     std::string clipboard() const { return clipboard_.read(); }
     void setClipboard(const std::string& text) { clipboard_.write(text); }
@@ -66,6 +79,7 @@ private:
     Stage& stage_;
     std::map<int, Finger> fingers_;
     Handle<> keyboardFocus_;
+    Typing typing_;
     Clipboard clipboard_;
 };
 

@@ -7,7 +7,11 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/start_failure.h"
 
 namespace palace {
 
@@ -24,6 +28,54 @@ bool writeAll(int file, std::string_view bytes) {
     return ::fsync(file) == 0;
 }
 
+/// Why the system refused, in each language.
+struct Reason {
+    std::string chinese;
+    std::string english;
+};
+
+Reason reasonOf(int error) {
+    const std::string english = std::generic_category().message(error);
+    switch (error) {
+        case EROFS: return {"它在唯讀的檔案系統上", english};
+        case EACCES:
+        case EPERM: return {"沒有權限", english};
+        case ENOTDIR: return {"路徑上有一個檔案擋住了", english};
+        case ENOSPC: return {"磁碟已滿", english};
+        case EDQUOT: return {"超出了磁碟配額", english};
+        default: return {"系統拒絕了", english};
+    }
+}
+
+[[noreturn]] void cannotMake(const std::string& folder, int error) {
+    const Reason reason = reasonOf(error);
+    throw StartFailure(
+        fmt::format("無法建立資料夾 {}（{}）：請用 --data 指定另一個資料夾，或檢查它上層資料夾的權限。", folder,
+                    reason.chinese),
+        fmt::format("The data folder {} cannot be made ({}): choose another with --data, or check the permissions "
+                    "of the folders above it.",
+                    folder, reason.english));
+}
+
+[[noreturn]] void cannotWrite(const std::string& folder, const Reason& reason) {
+    throw StartFailure(
+        fmt::format("資料夾 {} 無法寫入（{}）：請給它寫入的權限，或用 --data 指定另一個資料夾。", folder,
+                    reason.chinese),
+        fmt::format("The data folder {} cannot be written ({}): give it write permission, or choose another with "
+                    "--data.",
+                    folder, reason.english));
+}
+
+/// Whether a file can be made there: root may write where the mode says no, and a read-only mount refuses all.
+int probeWriting(const fs::path& folder) {
+    std::string probe = folder / ".palace-XXXXXX";
+    const int file = ::mkstemp(probe.data());
+    if (file < 0) return errno;
+    ::close(file);
+    ::unlink(probe.c_str());
+    return 0;
+}
+
 /// Makes a rename in `folder` outlive a power cut. A file system that cannot flush a folder says EINVAL.
 bool flushFolder(const fs::path& folder) {
     const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -34,6 +86,31 @@ bool flushFolder(const fs::path& folder) {
 }
 
 }  // namespace
+
+void prepareDataFolder(const fs::path& folder) {
+    const std::string shown = folder.string();
+    struct stat found {};
+    if (::stat(folder.c_str(), &found) != 0) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error) cannotMake(shown, error.value());
+        if (::stat(folder.c_str(), &found) != 0) cannotMake(shown, errno);
+    }
+    if (!S_ISDIR(found.st_mode)) {
+        throw StartFailure(
+            fmt::format("{} 是一個檔案，不是資料夾：請把它移走，或用 --data 指定另一個資料夾。", shown),
+            fmt::format("{} is a file, not a folder: move it away, or choose another data folder with --data.", shown));
+    }
+    if (found.st_uid != ::geteuid()) {
+        throw StartFailure(
+            fmt::format("資料夾 {} 屬於另一位使用者：請以它的主人執行遊戲，或用 --data 指定你自己的資料夾。", shown),
+            fmt::format("The data folder {} belongs to another user: run the game as its owner, or choose a folder of "
+                        "your own with --data.",
+                        shown));
+    }
+    if ((found.st_mode & S_IWUSR) == 0) cannotWrite(shown, {"它設為唯讀", "it is read-only"});
+    if (const int error = probeWriting(folder)) cannotWrite(shown, reasonOf(error));
+}
 
 std::optional<fs::path> Folder::pathOf(std::string_view name) const {
     if (root_.empty() || name.empty() || name.find('\0') != std::string_view::npos) return {};

@@ -31,4 +31,8 @@ private:
     std::filesystem::path root_;
 };
 
+/// Makes the folder where the player's files are kept if it is missing, and checks that it is one that the game
+/// may write: throws a StartFailure that says what is wrong with it otherwise.
+void prepareDataFolder(const std::filesystem::path& folder);
+
 }  // namespace palace

@@ -61,6 +61,11 @@ void NativeField::refresh() {
     moveCaret(length(), false);
 }
 
+void NativeField::commitComposition() {
+    if (composition_.empty()) return;
+    replaceSelection(std::exchange(composition_, ""));
+}
+
 void NativeField::handleTouch(const TouchEvent& touch) {
     if (touch.phase == TouchPhase::Began && !hasFocus()) focus();
     if (hasFocus() && !touch.isOver()) moveCaret(indexAt(touch.position), touch.phase == TouchPhase::Moved);
@@ -89,6 +94,8 @@ bool NativeField::handleKey(const KeyEvent& event) {
             moveCaret(length(), true);
             break;
         case KeyCode::Cut:
+            // What cannot be copied is not cut either, or it would be lost.
+            if (isSecure()) break;
             copySelection();
             replaceSelection("");
             break;
@@ -98,6 +105,8 @@ bool NativeField::handleKey(const KeyEvent& event) {
 }
 
 void NativeField::handleText(const TextInputEvent& event) {
+    // A password takes its keys directly; the window keeps the input method away, and this what it sent before.
+    if (isSecure() && event.composing) return;
     composition_ = event.composing ? event.text : "";
     if (!event.composing) replaceSelection(event.text);
     redraw();
@@ -150,6 +159,7 @@ void NativeField::redraw() {
     scroll_ = hasFocus() ? std::clamp(std::clamp(scroll_, caretX - room_, caretX), 0.0, overflow) : 0;
     line_->setX(-room_ / 2 - scroll_);
     restartBlinking();
+    if (hasFocus()) stage().input().setTyping({.caret = caretMark_->screenBounds(), .isDirect = isSecure()});
 }
 
 void NativeField::restartBlinking() {

@@ -13,6 +13,7 @@ public:
 
 private:
     void refresh() override;
+    void commitComposition() override;
 
     void handleTouch(const TouchEvent& touch);
     bool handleKey(const KeyEvent& event);

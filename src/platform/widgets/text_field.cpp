@@ -13,6 +13,7 @@ TextField::TextField(Parent parent, const TextFieldOptions& options) : Group(par
     setClip(Rect::around({}, options.size));
     onBlur([this] {
         tapCatcher_.remove();
+        commitComposition();
         refresh();
         send({.phase = FieldPhase::Ended});
     });

@@ -59,6 +59,8 @@ protected:
 
     /// Runs after the text was set from outside, or the focus or the masking has changed.
     virtual void refresh() = 0;
+    /// Makes what the input method is composing part of the text, as the focus leaves.
+    virtual void commitComposition() {}
 
     /// `text` as the player may see it.
     [[nodiscard]] std::string shown(std::string_view text) const;

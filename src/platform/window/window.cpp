@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/display/stage.h"
+#include "platform/start_failure.h"
 
 namespace palace {
 namespace {
@@ -21,7 +22,11 @@ int whole(double value) {
 }
 
 [[noreturn]] void failToOpen(std::string_view reason) {
-    throw std::runtime_error(fmt::format("The window could not be opened: {}.", reason));
+    throw StartFailure(
+        fmt::format("無法開啟遊戲的視窗（{}）：請在桌面上啟動遊戲，或把 DISPLAY 設為一個能用的顯示器。", reason),
+        fmt::format("The window could not be opened ({}): start the game on a desktop, or set DISPLAY to a display "
+                    "that works.",
+                    reason));
 }
 
 /// The largest size of the screen's ratio that leaves room for the desktop's title bar.
@@ -62,6 +67,34 @@ std::optional<KeyCode> keyCodeOf(const SDL_Keysym& key) {
         case SDLK_AC_BACK: return KeyCode::Back;
         default: return key.mod & KMOD_CTRL ? shortcutOf(key.sym) : std::nullopt;
     }
+}
+
+/// The character of a key as a US keyboard gives it, for a field that takes keys past the input method.
+std::optional<char> directCharacter(const SDL_Keysym& key) {
+    if ((key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return std::nullopt;
+    const bool shift = (key.mod & KMOD_SHIFT) != 0;
+    if (key.sym >= SDLK_KP_1 && key.sym <= SDLK_KP_0) {
+        if ((key.mod & KMOD_NUM) == 0) return std::nullopt;
+        return key.sym == SDLK_KP_0 ? '0' : static_cast<char>('1' + (key.sym - SDLK_KP_1));
+    }
+    switch (key.sym) {
+        case SDLK_KP_DIVIDE: return '/';
+        case SDLK_KP_MULTIPLY: return '*';
+        case SDLK_KP_MINUS: return '-';
+        case SDLK_KP_PLUS: return '+';
+        case SDLK_KP_PERIOD: return (key.mod & KMOD_NUM) != 0 ? std::optional{'.'} : std::nullopt;
+        default: break;
+    }
+    if (key.sym < ' ' || key.sym > '~') return std::nullopt;
+    const char plain = static_cast<char>(key.sym);
+    if (plain >= 'a' && plain <= 'z') {
+        const bool upper = shift != ((key.mod & KMOD_CAPS) != 0);
+        return upper ? static_cast<char>(plain - 'a' + 'A') : plain;
+    }
+    constexpr std::string_view unshifted = "`1234567890-=[]\\;',./";
+    constexpr std::string_view shifted = "~!@#$%^&*()_+{}|:\"<>?";
+    const auto at = unshifted.find(plain);
+    return shift && at != std::string_view::npos ? shifted[at] : plain;
 }
 
 TouchPhase phaseOf(Uint32 type) {
@@ -116,10 +149,12 @@ Window::Window(Stage& stage, const std::string& title, Handlers handlers)
 }
 
 void Window::pumpEvents(bool withInput) {
+    // Each event is read as the focus stands when it comes.
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (withInput || concernsTheWindowAlone(event)) handle(event);
         followKeyboardFocus();
+        if (withInput || concernsTheWindowAlone(event)) handle(event);
     }
+    followKeyboardFocus();
 }
 
 void Window::setTitle(const std::string& title) {
@@ -135,25 +170,41 @@ void Window::present() {
 }
 
 void Window::handle(const SDL_Event& event) {
-    Input& input = stage_.input();
     switch (event.type) {
         case SDL_QUIT: return handlers_.closed();
         case SDL_WINDOWEVENT: return handleWindowEvent(event.window.event);
         case SDL_RENDER_DEVICE_RESET: renderer_->dropTextures(); return stage_.invalidate();
-        case SDL_TEXTINPUT: return input.text({.text = event.text.text});
-        case SDL_TEXTEDITING: return input.text({.text = event.edit.text, .composing = true});
-        case SDL_TEXTEDITING_EXT:
-            return input.text({.text = SdlText{event.editExt.text, SDL_free}.get(), .composing = true});
+        case SDL_TEXTINPUT: return handleText(event.text.text, false);
+        case SDL_TEXTEDITING: return handleText(event.edit.text, true);
+        case SDL_TEXTEDITING_EXT: return handleText(SdlText{event.editExt.text, SDL_free}.get(), true);
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (const auto key = keyCodeOf(event.key.keysym)) {
-                input.key({.key = *key,
-                           .shift = (event.key.keysym.mod & KMOD_SHIFT) != 0,
-                           .down = event.type == SDL_KEYDOWN});
-            }
-            return;
+        case SDL_KEYUP: return handleKey(event);
         default: return handlePointer(event);
     }
+}
+
+void Window::handleKey(const SDL_Event& event) {
+    Input& input = stage_.input();
+    const bool down = event.type == SDL_KEYDOWN;
+    if (down) committedOnLeaving_.clear();
+    if (const auto key = keyCodeOf(event.key.keysym)) {
+        input.key({.key = *key, .shift = (event.key.keysym.mod & KMOD_SHIFT) != 0, .down = down});
+    } else if (const auto character = directCharacter(event.key.keysym);
+               down && character && typing_ && typing_->isDirect) {
+        input.text({.text = std::string(1, *character)});
+    }
+}
+
+void Window::handleText(std::string text, bool composing) {
+    // The input method is off while a field takes its keys directly; this is what it had before.
+    if (typing_ && typing_->isDirect) return;
+    if (composing) {
+        composition_ = text;
+    } else {
+        composition_.clear();
+        if (!committedOnLeaving_.empty() && std::exchange(committedOnLeaving_, "") == text) return;
+    }
+    stage_.input().text({.text = std::move(text), .composing = composing});
 }
 
 void Window::handlePointer(const SDL_Event& event) {
@@ -192,15 +243,27 @@ void Window::handleWindowEvent(int what) {
 }
 
 void Window::followKeyboardFocus() {
-    const Handle<>& focus = stage_.input().keyboardFocus();
-    const auto area = focus ? std::optional{focus->screenBounds()} : std::nullopt;
-    if (std::exchange(typingArea_, area) == area) return;
-    if (!area) return SDL_StopTextInput();
+    const Input& input = stage_.input();
+    const Handle<>& focus = input.keyboardFocus();
+    std::optional<Typing> typing;
+    if (focus) typing = Typing{input.typing().caret.value_or(focus->screenBounds()), input.typing().isDirect};
+    const bool isNewFocus = std::exchange(typingFocus_, focus) != focus;
+    if (std::exchange(typing_, typing) == typing && !isNewFocus) return;
 
-    // The input method puts its candidates next to this box.
+    // Stopping resets the input method, so that what it was composing for one field does not follow into the next.
+    if (isNewFocus && SDL_IsTextInputActive()) {
+        committedOnLeaving_ = std::exchange(composition_, "");
+        SDL_StopTextInput();
+    }
+    if (!typing || typing->isDirect) {
+        if (SDL_IsTextInputActive()) SDL_StopTextInput();
+        return;
+    }
+    // The input method puts its candidates next to this box, the caret.
     const Point scale = stretch();
-    const SDL_Rect box{whole(area->x * scale.x), whole(area->y * scale.y), whole(area->width * scale.x),
-                       whole(area->height * scale.y)};
+    const Rect& area = *typing->caret;
+    const SDL_Rect box{whole(area.x * scale.x), whole(area.y * scale.y), std::max(1, whole(area.width * scale.x)),
+                       whole(area.height * scale.y)};
     if (!SDL_IsTextInputActive()) SDL_StartTextInput();
     SDL_SetTextInputRect(&box);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/input/input.h"
 #include "platform/window/renderer.h"
 
 union SDL_Event;
@@ -41,6 +42,8 @@ private:
     void handle(const SDL_Event& event);
     void handlePointer(const SDL_Event& event);
     void handleWindowEvent(int what);
+    void handleKey(const SDL_Event& event);
+    void handleText(std::string text, bool composing);
     void followKeyboardFocus();
     /// Window points a unit.
     Point stretch() const;
@@ -52,7 +55,13 @@ private:
     WindowPtr window_;
     RendererPtr output_;
     std::unique_ptr<Renderer> renderer_;
-    std::optional<Rect> typingArea_;
+    /// What the input method was last set up for.
+    Handle<> typingFocus_;
+    std::optional<Typing> typing_;
+    std::string composition_;
+    /// What the input method was composing when the focus moved: a commit of it that follows is dropped, since
+    /// the field that had the focus has already taken it.
+    std::string committedOnLeaving_;
 };
 
 }  // namespace palace

@@ -11,6 +11,14 @@ namespace palace::court {
 namespace {
 
 constexpr Point buttonCenter{84, 704};
+constexpr Size shimmerFrame{148, 148};
+/// The levies left, from the button's centre and its right edge.
+constexpr Point toCounter{-166, 33};
+constexpr TextStyle counterStyle{.size = 32, .color = color::canary};
+constexpr Point yieldAt{240, 370};
+constexpr double yieldGap = 5;
+/// The dark ground under a row of figures reaches this far beyond them.
+constexpr Size groundMargin{120, 8};
 
 /// A picture with golden figures to its right, centred as one.
 Handle<Group> addFigureRow(Group& parent, const char* image, const std::string& figures, double gap, Point center) {
@@ -19,7 +27,8 @@ Handle<Group> addFigureRow(Group& parent, const char* image, const std::string& 
     newImgNum(*row, figures, "image/diligence/num/", 0)->setX(width + gap);
     // Gold on the gilded throne needs a dark ground.
     const Rect area = row->bounds();
-    row->addImage("image/diligence/figureGround.png", {area.width + 120, area.height + 8}, {area.width / 2, 0})
+    row->addImage("image/diligence/figureGround.png",
+                  Size{area.width + groundMargin.width, area.height + groundMargin.height}, {area.width / 2, 0})
         ->toBack();
     return row;
 }
@@ -29,11 +38,11 @@ Handle<Group> addFigureRow(Group& parent, const char* image, const std::string& 
 LevyDesk::LevyDesk(Parent parent, Game& game) : View(parent, game) {
     const auto button = addButton(game, *this, ButtonImages::still("image/diligence/collect.png"), buttonCenter,
                                   [this] { onPressed(); });
-    shimmer_ =
-        addSprite(SpriteSheet::grid("image/diligence/animation.png", {148, 148}, 4, 8), {.time = 800ms}, buttonCenter);
+    shimmer_ = addSprite(SpriteSheet::grid("image/diligence/animation.png", shimmerFrame, 4, 8), {.time = 800ms},
+                         buttonCenter);
     shimmer_->play();
-    counter_ = addText("", {.size = 32, .color = color::canary},
-                       {buttonCenter.x + button->width() - 166, buttonCenter.y + 33});
+    counter_ =
+        addText("", counterStyle, {buttonCenter.x + button->width() + toCounter.x, buttonCenter.y + toCounter.y});
 
     coolTimeListener();
     every(1s, [this] { coolTimeListener(); });
@@ -84,7 +93,7 @@ void LevyDesk::stampMultiplier(int mult) {
 
 void LevyDesk::levyAnimation2(Amount silver) {
     const auto amount =
-        addFigureRow(*this, "image/diligence/moneyMax.png", "+" + std::to_string(silver), 5, {240, 370});
+        addFigureRow(*this, "image/diligence/moneyMax.png", "+" + std::to_string(silver), yieldGap, yieldAt);
     amount->animate({.time = 1000ms, .y = -60, .relative = true, .onComplete = [amount] { amount->remove(); }});
 }
 

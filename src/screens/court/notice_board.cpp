@@ -6,12 +6,24 @@
 
 namespace palace::court {
 
+namespace {
+
+constexpr Size boxSize{440, 640};
+constexpr Point titleAt{240, 112};
+constexpr Point closeButton{435, 105};
+constexpr Rect pageArea{55, 235, 370, 450};
+constexpr Point tabShelf{239, 174};
+constexpr Point firstTab{160, 176};
+constexpr double tabStep = 160;
+
+}  // namespace
+
 NoticeBoard::NoticeBoard(Parent parent, Game& game, const Callback& closeListener) : View(parent, game) {
     addBlocker(*this, 150);
-    addImage("image/route/notice/box.png", {440, 640}, screenCenter);
-    addImage("image/route/notice/gonggaoTitle.png", {240, 112})->setScale(1.1);
+    addImage("image/route/notice/box.png", boxSize, screenCenter);
+    addImage("image/route/notice/gonggaoTitle.png", titleAt)->setScale(1.1);
     content_ = addGroup();
-    addSilentButton(*this, "image/common/button/juanClose.png", {435, 105}, [this, closeListener] {
+    addSilentButton(*this, "image/common/button/juanClose.png", closeButton, [this, closeListener] {
         if (std::exchange(isClosing_, true)) return;
         game_.gMusic.play(Sound::btnTouch);
         page_.remove();
@@ -39,20 +51,20 @@ void NoticeBoard::showNoticePage() {
     if (isClosing_) return;
     showTabs(1);
     const auto page = content_->add<WebView>(
-        game_.platform, WebViewOptions{.area = {55, 235, 370, 450}, .failureText = text(toolkit_texts::pageFailed)});
+        game_.platform, WebViewOptions{.area = pageArea, .failureText = text(toolkit_texts::pageFailed)});
     page->request(game_.rt.server()->noticeUrl);
     page_ = page;
 }
 
 void NoticeBoard::showTabs(std::size_t current) {
     content_->clear();
-    content_->addImage("image/notice/backGround/tabShelf.png", {239, 174});
+    content_->addImage("image/notice/backGround/tabShelf.png", tabShelf);
     addTabBar(game_, *content_,
               {.tabs = {{"image/notice/button/noticeTopBtn_1.png", [this] { show_activityView(); }},
                         {"image/notice/button/noticeTopBtn_2.png", [this] { showNoticePage(); }}},
                .current = current,
-               .first = {160, 176},
-               .step = 160,
+               .first = firstTab,
+               .step = tabStep,
                .currentSounds = true});
 }
 

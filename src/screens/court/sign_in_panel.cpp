@@ -15,6 +15,29 @@ namespace {
 constexpr Point signButtonCenter{240, 645};
 constexpr double chestStep = 85;
 constexpr int chestsInView = 4;
+constexpr Point closeButton{432, 120};
+// The calendar: a cell for each day, seven to a row
+constexpr Point firstCell{70, 217};
+constexpr Point cellStep{56, 39};
+constexpr Point toDayNumber{12, 5};
+constexpr Point toDayMark{-10, 0};
+constexpr Size calendarSize{390, 245};
+constexpr Place calendarArea{45, 190, ReferencePoint::TopLeft};
+constexpr Size sealSize{54, 44};
+constexpr TextStyle dayStyle{.size = 28, .color = color::ivory};
+// The strip of chests, and the arrows at its ends
+constexpr Rect stripArea{50, 470, 380, 148};
+constexpr double stripPadding = 20;
+constexpr double arrowsY = 535;
+constexpr Point leftArrow{43, arrowsY};
+constexpr Point rightArrow{432, arrowsY};
+// Within the strip
+constexpr double chestY = 60;
+constexpr double firstChestX = 40;
+constexpr double labelY = 120;
+constexpr double progressX = 20;
+constexpr double progressPerChest = 77;
+constexpr TextStyle labelStyle{.size = 26};
 
 }  // namespace
 
@@ -25,7 +48,7 @@ SignInPanel::SignInPanel(Parent parent, Game& game, const Callback& onClosed) : 
     const auto falling = addGroup(screenCenter);
     panel_ = falling->addGroup();
     panel_->addImage("image/throneroom/backGround/signBg.png", screenCenter);
-    addButton(game, *panel_, "image/common/button/juanClose.png", {432, 120}, [this, onClosed] {
+    addButton(game, *panel_, "image/common/button/juanClose.png", closeButton, [this, onClosed] {
         remove();
         onClosed();
     });
@@ -33,10 +56,10 @@ SignInPanel::SignInPanel(Parent parent, Game& game, const Callback& onClosed) : 
     addCalendar();
 
     strip_ = panel_->add<ScrollView>(
-        ScrollViewOptions{.area = {50, 470, 380, 148}, .verticalScrollDisabled = true, .rightPadding = 20});
+        ScrollViewOptions{.area = stripArea, .verticalScrollDisabled = true, .rightPadding = stripPadding});
     if (player().reachCdt.size() >= 2) {
-        panel_->addImage("image/throneroom/other/lNext.png", {43, 535});
-        panel_->addImage("image/throneroom/other/rNext.png", {432, 535});
+        panel_->addImage("image/throneroom/other/lNext.png", leftArrow);
+        panel_->addImage("image/throneroom/other/rNext.png", rightArrow);
     }
     bottomImgsGroup();
 
@@ -57,21 +80,21 @@ void SignInPanel::addCalendar() {
     const DateTime& today = player().sysDate;
     panel_->addImage("image/throneroom/backGround/todayBg.png", cellOf(today.day));
     for (int day = 1; day <= daysInMonth(today.year, today.month); ++day) {
-        panel_->addText(std::to_string(day), {.size = 28, .color = color::ivory}, cellOf(day) + Point{12, 5});
+        panel_->addText(std::to_string(day), dayStyle, cellOf(day) + toDayNumber);
         if (std::ranges::count(player().signedDays, day) > 0) markDay(day);
     }
-    panel_->addBox({390, 245}, Color::clear(), {45, 190, ReferencePoint::TopLeft})->onTap([this] { sign(); });
+    panel_->addBox(calendarSize, Color::clear(), calendarArea)->onTap([this] { sign(); });
 }
 
 Point SignInPanel::cellOf(int day) const {
     const int cell = weekday({player().sysDate.year, player().sysDate.month, 1}) + day - 1;
-    return {70 + 56 * (cell % 7), 217 + 39 * (cell / 7)};
+    return {firstCell.x + cellStep.x * (cell % 7), firstCell.y + cellStep.y * (cell / 7)};
 }
 
 void SignInPanel::markDay(int day) {
     const bool isToday = day == player().sysDate.day;
     panel_->addImage(isToday ? "image/throneroom/other/qianToday.png" : "image/throneroom/other/qian.png",
-                     cellOf(day) - Point{10, 0});
+                     cellOf(day) + toDayMark);
 }
 
 void SignInPanel::sign() {
@@ -83,7 +106,7 @@ void SignInPanel::stampToday() {
     game_.gMusic.play(Sound::pressPaper);
     showSignedState();
     const int day = player().sysDate.day;
-    const auto seal = panel_->addImage("image/prince/other/bigjade.png", {54, 44}, cellOf(day));
+    const auto seal = panel_->addImage("image/prince/other/bigjade.png", sealSize, cellOf(day));
     animations::apply7(*seal, {.listener = [this, seal, day] {
         seal->remove();
         markDay(day);
@@ -108,13 +131,13 @@ void SignInPanel::bottomImgsGroup() {
 }
 
 void SignInPanel::addChestProgress() {
-    const double width = 77.0 * static_cast<double>(player().reachCdt.size());
+    const double width = progressPerChest * static_cast<double>(player().reachCdt.size());
     const double share = static_cast<double>(player().signedDays.size()) / std::max(player().reachCdt.back(), 1);
     strip_->content()
-        .addImage("image/recharge/other/jindutiaoBg.png", {20, 60, ReferencePoint::CenterLeft})
+        .addImage("image/recharge/other/jindutiaoBg.png", {progressX, chestY, ReferencePoint::CenterLeft})
         ->setWidth(width);
-    const auto fill =
-        strip_->content().addImage("image/recharge/other/bframe.png", {21, 60, ReferencePoint::CenterLeft});
+    const auto fill = strip_->content().addImage("image/recharge/other/bframe.png",
+                                                 {progressX + 1, chestY, ReferencePoint::CenterLeft});
     fill->setWidth(width);
     fill->setXScale(std::clamp(share, 0.001, 1.0));
 }
@@ -126,11 +149,13 @@ void SignInPanel::addChest(int chest) {
     constexpr const char* light = "image/throneroom/other/labelLight.png";
     constexpr const char* dark = "image/throneroom/other/labelDark.png";
     Group& strip = strip_->content();
-    const Point center{chestStep * (chest - 1) + 40, 60};
+    const Point center{chestStep * (chest - 1) + firstChestX, chestY};
     // No one ground shows all three inks well.
     const auto addLabel = [&](const std::string& label, Color ink, const char* ground) {
-        strip.addImage(ground, {center.x, 120});
-        strip.addText(label, {.size = 26, .color = ink}, {center.x, 120});
+        TextStyle style = labelStyle;
+        style.color = ink;
+        strip.addImage(ground, {center.x, labelY});
+        strip.addText(label, style, {center.x, labelY});
     };
 
     const ChestState state = chestState(game_, chest);

@@ -14,9 +14,33 @@ namespace palace::hanlin {
 namespace {
 
 constexpr Size slotSize{87, 106};
+constexpr double centerX = 240;
+// The slots: two columns, two rows
+constexpr double leftSlotX = 80;
+constexpr double rightSlotX = 400;
+constexpr double upperSlotY = 252;
+constexpr double lowerSlotY = 372;
+// The portrait
+constexpr Place stage{centerX, 146, ReferencePoint::TopCenter};
+constexpr Point nameAt{centerX, 173};
+constexpr Point card{centerX, 314};
+constexpr Size cardSize{184, 226};
+constexpr Point figuresAt{centerX, 467};
+constexpr TextStyle nameStyle{.size = 32, .color = color::ivory, .bold = true};
+// The panels below it, from their tops
+constexpr double toPanelHeading = 19;
+constexpr double talentTop = 492;
+constexpr Point talentLine{centerX, 556};
+constexpr double talentWidth = 424;
+constexpr double attributesTop = 594;
+constexpr double basicX = 44;
+constexpr double otherX = 280;
+constexpr double firstAttributeY = 651;
+constexpr double attributeStep = 35;
+constexpr double toBonus = 8;
 
 Point slotCenter(int slot) {
-    return {slot % 2 == 1 ? 80 : 400, slot <= 2 ? 252 : 372};
+    return {slot % 2 == 1 ? leftSlotX : rightSlotX, slot <= 2 ? upperSlotY : lowerSlotY};
 }
 
 Handle<Group> addSlotCard(Game& game, Group& parent, int slot, const CardOptions& options) {
@@ -26,42 +50,44 @@ Handle<Group> addSlotCard(Game& game, Group& parent, int slot, const CardOptions
 }
 
 void addPanel(Group& parent, std::string_view image, std::string_view heading, double top) {
-    parent.addImage(image, {240, top, ReferencePoint::TopCenter});
-    parent.addText(heading, styles::title, {240, top + 19});
+    parent.addImage(image, {centerX, top, ReferencePoint::TopCenter});
+    parent.addText(heading, styles::title, {centerX, top + toPanelHeading});
 }
 
 void addPortrait(Game& game, Group& parent, const MinisterStatInput& minister) {
-    parent.addImage("image/hanlin/sheet/stage.png", {240, 146, ReferencePoint::TopCenter});
-    parent.addText(nameOf(game.gSetting.minister, minister.ministerid),
-                   {.size = 32, .color = color::ivory, .bold = true}, {240, 173});
-    const CardOptions card{.typeID = AwardType::Minister,
-                           .sizeID = CardSize::Large,
-                           .setID = minister.ministerid,
-                           .addedStarlv = minister.breakStarLevel};
-    newHead(game, parent, card, {240, 314})->setSize({184, 226});
-    parent.addImage("image/hanlin/sheet/figures.png", {240, 467});
+    parent.addImage("image/hanlin/sheet/stage.png", stage);
+    parent.addText(nameOf(game.gSetting.minister, minister.ministerid), nameStyle, nameAt);
+    const CardOptions portrait{.typeID = AwardType::Minister,
+                               .sizeID = CardSize::Large,
+                               .setID = minister.ministerid,
+                               .addedStarlv = minister.breakStarLevel};
+    newHead(game, parent, portrait, card)->setSize(cardSize);
+    parent.addImage("image/hanlin/sheet/figures.png", figuresAt);
 }
 
 void addTalent(Game& game, Group& parent, const MinisterStatInput& minister, const SheetTexts& labels) {
-    addPanel(parent, "image/hanlin/sheet/talent.png", game.gString[labels.talentHeading], 492);
+    addPanel(parent, "image/hanlin/sheet/talent.png", game.gString[labels.talentHeading], talentTop);
     const TalentRow* const talent = shownTalent(game.gSetting, minister.ministerid, minister.breakStarLevel);
     const std::string line =
         talent ? fmt::format("{}: {}", talent->name, talent->effects.empty() ? "" : talent->effects.front())
                : game.gString[labels.noTalent];
-    parent.addText(
-        line, {.size = 22, .color = talent ? color::ivory : color::linen, .wrapWidth = 424, .align = TextAlign::Center},
-        {240, 556});
+    parent.addText(line,
+                   {.size = 22,
+                    .color = talent ? color::ivory : color::linen,
+                    .wrapWidth = talentWidth,
+                    .align = TextAlign::Center},
+                   talentLine);
 }
 
 /// The three that grow stand on the left, the others on the right.
 Point attributeStart(std::size_t index) {
     const bool isBasic = index < basicAttributes.size();
     const auto line = static_cast<double>(isBasic ? index : index - basicAttributes.size());
-    return {isBasic ? 44 : 280, 651 + 35 * line};
+    return {isBasic ? basicX : otherX, firstAttributeY + attributeStep * line};
 }
 
 void addAttributes(Game& game, Group& parent, const MinisterStatInput& minister, const SheetTexts& labels) {
-    addPanel(parent, "image/hanlin/sheet/attributes.png", game.gString[labels.attributesHeading], 594);
+    addPanel(parent, "image/hanlin/sheet/attributes.png", game.gString[labels.attributesHeading], attributesTop);
     const Attributes basic = ministerBasicAtt(game.gSetting, minister);
     const Attributes bonus = getAerwaiAtt(game.gSetting, minister);
 
@@ -75,7 +101,7 @@ void addAttributes(Game& game, Group& parent, const MinisterStatInput& minister,
         const bool isGain = bonus[attribute] > 0;
         parent.addText(fmt::format("{}{}", isGain ? "+" : "", floorToAmount(bonus[attribute])),
                        {.color = isGain ? color::turquoise : color::salmon},
-                       {value->bounds().right() + 8, start.y, ReferencePoint::CenterLeft});
+                       {value->bounds().right() + toBonus, start.y, ReferencePoint::CenterLeft});
     }
 }
 

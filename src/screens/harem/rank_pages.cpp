@@ -28,6 +28,32 @@ constexpr std::array ruleLines{
     RuleLine{texts::ruleDemotion},
 };
 
+// A rank's details
+constexpr double detailTop = 280;
+constexpr double detailHeight = 315;
+constexpr Point emblem{240, 343};
+constexpr Point detailTitle{240, 270};
+constexpr Point detailClose{425, 270};
+constexpr double labelX = 69;
+constexpr double valueX = 164;
+constexpr double otherValueX = 320;
+constexpr Point detailSkill{labelX, 405};
+constexpr Point detailEffects{valueX, 430};
+constexpr double effectsWidth = 262;
+constexpr double effectsBottom = 467;
+constexpr double firstLineY = 478;
+constexpr double secondLineY = 502;
+constexpr Point chance{valueX, 526};
+// The rules
+constexpr Point rulesSheet{240, 375};
+constexpr double rulesSheetTrim = 110;
+constexpr Point rulesTitle{240, 150};
+constexpr Point rulesClose{423, 150};
+constexpr double firstRuleY = 184;
+constexpr double headingX = 83;
+constexpr double ruleX = 103;
+constexpr TextStyle ruleStyle{.size = 28};
+
 Group& addPage(Group& parent) {
     Group& page = *parent.addGroup();
     addBlocker(page, 150);
@@ -38,33 +64,35 @@ Group& addPage(Group& parent) {
 
 void showRankDetails(Game& game, Group& parent, int rank) {
     Group& page = addPage(parent);
-    createBox(page, {.y = 280, .heightCount = 315});
-    page.addImage(emblemImage(rank), {240, 343});
-    page.addImage("image/harem/others/ligong/feiweixiangqing.png", {240, 270});
+    createBox(page, {.y = detailTop, .heightCount = detailHeight});
+    page.addImage(emblemImage(rank), emblem);
+    page.addImage("image/harem/others/ligong/feiweixiangqing.png", detailTitle);
 
     RankText& details = *page.add<RankText>(game, rank, lightRankColors);
-    details.addSkill(texts::detailSkill, {69, 405}, 164);
-    details.addEffects({164, 430}, 262, 467);
-    details.addLine({{game.gString[texts::allMinisters], lightRankColors.value}}, {164, 478});
-    details.addBonuses({69, 478}, {320, 478}, {320, 502}, {164, 502});
-    details.addChance({164, 526});
-    addCloseButton(game, page, "image/prompt/close.png", {425, 270});
+    details.addSkill(texts::detailSkill, detailSkill, valueX);
+    details.addEffects(detailEffects, effectsWidth, effectsBottom);
+    details.addLine({{game.gString[texts::allMinisters], lightRankColors.value}}, {valueX, firstLineY});
+    details.addBonuses({labelX, firstLineY}, {otherValueX, firstLineY}, {otherValueX, secondLineY},
+                       {valueX, secondLineY});
+    details.addChance(chance);
+    addCloseButton(game, page, "image/prompt/close.png", detailClose);
 }
 
 void showRankRules(Game& game, Group& parent) {
     Group& page = addPage(parent);
-    const auto sheet = page.addImage("image/harem/backGround/12.png", {240, 375});
-    sheet->setHeight(sheet->height() - 110);
-    page.addImage("image/harem/others/ligong/ligongrule.png", {240, 150});
+    const auto sheet = page.addImage("image/harem/backGround/12.png", rulesSheet);
+    sheet->setHeight(sheet->height() - rulesSheetTrim);
+    page.addImage("image/harem/others/ligong/ligongrule.png", rulesTitle);
 
-    double y = 184;
+    double y = firstRuleY;
     for (const RuleLine& line : ruleLines) {
-        const auto shown =
-            page.addText(game.gString[line.text], {.size = 28, .color = line.isHeading ? color::ivory : color::willow},
-                         {line.isHeading ? 83 : 103, y, ReferencePoint::TopLeft});
+        TextStyle style = ruleStyle;
+        style.color = line.isHeading ? color::ivory : color::willow;
+        const auto shown = page.addText(game.gString[line.text], style,
+                                        {line.isHeading ? headingX : ruleX, y, ReferencePoint::TopLeft});
         y += shown->height() + line.gapAfter;
     }
-    addCloseButton(game, page, "image/common/button/juanClose.png", {423, 150});
+    addCloseButton(game, page, "image/common/button/juanClose.png", rulesClose);
 }
 
 }  // namespace palace::harem

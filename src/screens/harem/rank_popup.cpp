@@ -14,6 +14,47 @@ namespace {
 
 constexpr RankColors greyRankColors{color::silver, color::silver, color::silver};
 
+// The box, and the consort's name at its head
+constexpr double boxTop = 157;
+constexpr double boxWidth = 440;
+constexpr double boxHeight = 530;
+constexpr Point nameAt{240, 160};
+constexpr Point closeButton{423, boxTop};
+constexpr TextStyle nameStyle{.size = 30, .color = color::apricot, .bold = true};
+// The two ranks, today's above the next
+constexpr double blocksX = 50;
+constexpr double currentTop = 200;
+constexpr double nextTop = 383;
+// Within a rank's block, from its top left corner
+constexpr Point blockName{0, 13};
+constexpr Point blockSkill{0, 42};
+constexpr Point blockEffects{97, 70};
+constexpr double effectsWidth = 286;
+constexpr double effectsBottom = 98;
+constexpr double bonusesY = 109;
+constexpr Point firstBonus{0, bonusesY};
+constexpr Point secondBonus{97, bonusesY};
+constexpr Point thirdBonus{197, bonusesY};
+constexpr Point fourthBonus{97, 138};
+constexpr double toDivider = 168;
+// The etiquette, and the buttons under it
+constexpr Place etiquetteLabel{blocksX, 590, ReferencePoint::BottomLeft};
+constexpr double toGauge = 5;
+constexpr double gaugeY = 569;
+constexpr Size gaugeSize{260, 18};
+constexpr double gaugeTextSize = 25;
+constexpr TextStyle lineStyle{.size = 28, .color = color::ivory};
+constexpr double buttonsY = 620;
+constexpr Point promoteButton{359, buttonsY};
+constexpr Point demoteButton{119, buttonsY};
+// The question before a demotion
+constexpr double questionTop = 250;
+constexpr double questionHeight = 250;
+constexpr Point questionAt{240, 340};
+constexpr Point questionOk{350, 420};
+constexpr Point questionCancel{130, 420};
+constexpr Point questionClose{423, 240};
+
 void continueGuide(Game& game) {
     if (game.help.isOpen(promotionChapter)) {
         help::help1_6(game);
@@ -28,35 +69,34 @@ RankPopup::RankPopup(Parent parent, Game& game, BeautyKey beautyOnlyId, Then<int
     : View(parent, game), beautyOnlyId_(beautyOnlyId), onRankChanged_(std::move(onRankChanged)) {
     const int rank = beauty().titleId;
     addBlocker(*this, 200);
-    createBox(*this, {.y = 157, .width = 440, .heightCount = 530});
-    addText(tables().beauty.at(beauty().beautyid).name, {.size = 30, .color = color::apricot, .bold = true},
-            {240, 160});
-    addRankBlock(rank, texts::currentRank, lightRankColors, 200);
-    addRankBlock(nextTitleIndex(rank), texts::nextRank, greyRankColors, 383);
+    createBox(*this, {.y = boxTop, .width = boxWidth, .heightCount = boxHeight});
+    addText(tables().beauty.at(beauty().beautyid).name, nameStyle, nameAt);
+    addRankBlock(rank, texts::currentRank, lightRankColors, currentTop);
+    addRankBlock(nextTitleIndex(rank), texts::nextRank, greyRankColors, nextTop);
     addEtiquette();
 
-    addButton(game, *this, "image/harem/button/jinfen.png", {359, 620}, [this] { promote(); });
+    addButton(game, *this, "image/harem/button/jinfen.png", promoteButton, [this] { promote(); });
     if (rank >= firstHighRank) {
-        addButton(game, *this, "image/harem/button/tuiwei.png", {119, 620}, [this] { askToDemote(); });
+        addButton(game, *this, "image/harem/button/tuiwei.png", demoteButton, [this] { askToDemote(); });
     }
-    addCloseButton(game, *this, "image/prompt/close.png", {423, 157});
+    addCloseButton(game, *this, "image/prompt/close.png", closeButton);
     continueGuide(game);
 }
 
 void RankPopup::addRankBlock(int rank, TextId label, RankColors colors, double top) {
     RankText& block = *add<RankText>(game_, rank, colors);
-    block.setPosition({50, top});
-    block.addName(label, {0, 13});
-    block.addSkill(texts::rankSkill, {0, 42});
-    block.addEffects({97, 70}, 286, 98);
-    block.addBonuses({0, 109}, {97, 109}, {197, 109}, {97, 138});
-    addImage("image/conquerWorld/other/greenLine.png", {240, top + 168});
+    block.setPosition({blocksX, top});
+    block.addName(label, blockName);
+    block.addSkill(texts::rankSkill, blockSkill);
+    block.addEffects(blockEffects, effectsWidth, effectsBottom);
+    block.addBonuses(firstBonus, secondBonus, thirdBonus, fourthBonus);
+    addImage("image/conquerWorld/other/greenLine.png", {screenCenter.x, top + toDivider});
 }
 
 void RankPopup::addEtiquette() {
-    const auto label =
-        addText(text(texts::etiquette), {.size = 28, .color = color::ivory}, {50, 590, ReferencePoint::BottomLeft});
-    addEtiquetteGauge(*this, etiquetteOf(tables(), beauty()), {label->bounds().right() + 5, 569, 260, 18}, 25);
+    const auto label = addText(text(texts::etiquette), lineStyle, etiquetteLabel);
+    addEtiquetteGauge(*this, etiquetteOf(tables(), beauty()),
+                      {label->bounds().right() + toGauge, gaugeY, gaugeSize.width, gaugeSize.height}, gaugeTextSize);
 }
 
 void RankPopup::promote() {
@@ -76,16 +116,16 @@ void RankPopup::promote() {
 void RankPopup::askToDemote() {
     Group& question = *addGroup();
     addBlocker(question, 100);
-    createBox(question, {.y = 250, .heightCount = 250});
-    question.addText(text(texts::confirmDemotion), {.size = 28, .color = color::ivory}, {240, 340});
+    createBox(question, {.y = questionTop, .heightCount = questionHeight});
+    question.addText(text(texts::confirmDemotion), lineStyle, questionAt);
 
     const auto dismiss = [&question] { question.remove(); };
-    addButton(game_, question, "image/prince/button/queding2.png", {350, 420}, [this, dismiss] {
+    addButton(game_, question, "image/prince/button/queding2.png", questionOk, [this, dismiss] {
         dismiss();
         request_4017(game_, beautyOnlyId_, whileShown([this](int rank) { closeAt(rank); }));
     });
-    addButton(game_, question, "image/prince/button/quxiao2.png", {130, 420}, dismiss);
-    addButton(game_, question, "image/prompt/close.png", {423, 240}, dismiss);
+    addButton(game_, question, "image/prince/button/quxiao2.png", questionCancel, dismiss);
+    addButton(game_, question, "image/prompt/close.png", questionClose, dismiss);
 }
 
 void RankPopup::closeAt(int rank) {

@@ -17,19 +17,25 @@ namespace palace::login {
 namespace {
 
 constexpr std::size_t maxNameLength = 8;
+constexpr Point boxAt{250, 380};
+constexpr Point nameField{230, 355};
+constexpr double nameFieldWidth = 200;
+constexpr Point dice{355, 350};
+constexpr Size diceFrame{80, 80};
+constexpr Point okButton{243, 440};
 
 }  // namespace
 
 RoleCreationView::RoleCreationView(Parent parent, Game& game) : View(parent, game) {
     addBlocker(*this);
-    addImage("image/login/box.png", {250, 380});
-    name_ = addFormField(game, *this, {.position = {230, 355}, .width = 200, .color = color::ink});
+    addImage("image/login/box.png", boxAt);
+    name_ = addFormField(game, *this, {.position = nameField, .width = nameFieldWidth, .color = color::ink});
     rollName();
 
-    const auto dice = addSprite(SpriteSheet::grid("image/login/dice.png", {80, 80}, 3, 3), {.time = 800ms}, {355, 350});
-    dice->play();
-    dice->onTap([this] { rollName(); });
-    addButton(game, *this, "image/common/button/ok.png", {243, 440}, [this] { confirm(); });
+    const auto roller = addSprite(SpriteSheet::grid("image/login/dice.png", diceFrame, 3, 3), {.time = 800ms}, dice);
+    roller->play();
+    roller->onTap([this] { rollName(); });
+    addButton(game, *this, "image/common/button/ok.png", okButton, [this] { confirm(); });
 
     // The tap that opened the view must not act on it.
     const auto guard = addBlocker(*this);

@@ -18,6 +18,27 @@ constexpr TextStyle lineStyle{.size = 22, .color = color::walnut, .bold = true};
 constexpr Millis entranceTime = 1000ms;
 constexpr Millis barTime = 500ms;
 
+constexpr Point card{240, 310};
+constexpr Point nameAt{240, 500};
+constexpr TextStyle nameStyle{.size = 30, .color = color::ink, .bold = true};
+/// Under the name, what became of the minister: he joined, grew or turned into pills.
+constexpr double outcomeY = 550;
+constexpr Point outcome{240, outcomeY};
+constexpr Point outcomeNote{240, 585};
+// The experience bar
+constexpr double barX = 180;
+constexpr double barWidth = 180;
+constexpr double barHeight = 20;
+constexpr Point barValue{250, outcomeY};
+constexpr Place barLabel{172, outcomeY, ReferencePoint::CenterRight};
+constexpr TextStyle barValueStyle{.size = 17, .bold = true};
+// The pills
+constexpr double pillsY = 580;
+constexpr Point pillsLead{180, pillsY};
+constexpr double toPills = 4;
+constexpr TextStyle pillsStyle{.size = 22, .color = color::fern, .bold = true};
+constexpr Point breakThroughStamp{300, 450};
+
 }  // namespace
 
 DrawReveal::DrawReveal(Parent parent, Game& game, Draw draw)
@@ -34,11 +55,11 @@ DrawReveal::DrawReveal(Parent parent, Game& game, Draw draw)
                      .sizeID = CardSize::Large,
                      .setID = row.id,
                      .lv = duplicate ? duplicate->before.lv : 1},
-                    {240, 310});
-    content_->addText(row.name, {.size = 30, .color = color::ink, .bold = true}, {240, 500});
+                    card);
+    content_->addText(row.name, nameStyle, nameAt);
 
     if (!duplicate) {
-        content_->addText(text(draw_texts::joined), lineStyle, {240, 550});
+        content_->addText(text(draw_texts::joined), lineStyle, outcome);
     } else if (duplicate->addExpPillNum > 0) {
         addPills();
     } else {
@@ -52,13 +73,16 @@ DrawReveal::DrawReveal(Parent parent, Game& game, Draw draw)
 
 void DrawReveal::addExperience() {
     const Minister& before = draw_.duplicate->before;
-    create_progressBar_bg(*content_, {.x = 180, .y = 550, .width = 180, .height = 20});
-    bar_ = create_progressBar(
-        *content_,
-        {.color = BarColor::Yellow, .x = 181.5, .y = 550, .width = 177, .height = 17, .xScale = ratio(before)});
-    barText_ = content_->addText(experienceText(before), {.size = 17, .bold = true}, {250, 550});
-    content_->addText(text(draw_texts::experience), lineStyle, {172, 550, ReferencePoint::CenterRight});
-    content_->addText(text(draw_texts::becameExperience), lineStyle, {240, 585});
+    create_progressBar_bg(*content_, {.x = barX, .y = outcomeY, .width = barWidth, .height = barHeight});
+    bar_ = create_progressBar(*content_, {.color = BarColor::Yellow,
+                                          .x = barX + 1.5,
+                                          .y = outcomeY,
+                                          .width = barWidth - 3,
+                                          .height = barHeight - 3,
+                                          .xScale = ratio(before)});
+    barText_ = content_->addText(experienceText(before), barValueStyle, barValue);
+    content_->addText(text(draw_texts::experience), lineStyle, barLabel);
+    content_->addText(text(draw_texts::becameExperience), lineStyle, outcomeNote);
 
     const int levels = std::max(draw_.duplicate->after.lv - before.lv, 0);
     after(entranceTime, [this, levels] { runBar(levels, barTime / std::max(levels, 1)); });
@@ -79,15 +103,14 @@ void DrawReveal::runBar(int levelsLeft, Millis segment) {
 }
 
 void DrawReveal::addPills() {
-    content_->addText(text(draw_texts::cannotGrow), lineStyle, {240, 550});
-    const auto lead = content_->addText(text(draw_texts::becamePills), lineStyle, {180, 580});
-    content_->addText(fmt::format("{}x{}", text(draw_texts::pill), draw_.duplicate->addExpPillNum),
-                      {.size = 22, .color = color::fern, .bold = true},
-                      {lead->bounds().right() + 4, 580, ReferencePoint::CenterLeft});
+    content_->addText(text(draw_texts::cannotGrow), lineStyle, outcome);
+    const auto lead = content_->addText(text(draw_texts::becamePills), lineStyle, pillsLead);
+    content_->addText(fmt::format("{}x{}", text(draw_texts::pill), draw_.duplicate->addExpPillNum), pillsStyle,
+                      {lead->bounds().right() + toPills, pillsY, ReferencePoint::CenterLeft});
 }
 
 void DrawReveal::stampBreakThrough() {
-    animations::apply7(*content_->addImage("image/mall/other/break.png", {300, 450}), {.notDisappear = true});
+    animations::apply7(*content_->addImage("image/mall/other/break.png", breakThroughStamp), {.notDisappear = true});
 }
 
 void DrawReveal::enter(int voice) {

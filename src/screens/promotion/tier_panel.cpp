@@ -9,14 +9,29 @@
 
 namespace palace::promotion {
 
+namespace {
+
+// From the panel's centre
+constexpr Point stars{0, 80};
+constexpr double priceY = 119;
+constexpr Point goldIcon{-24, priceY};
+constexpr Place price{-2, priceY, ReferencePoint::CenterLeft};
+constexpr Point timer{0, 152};
+constexpr Point guarantee{0, 182};
+constexpr TextStyle priceStyle{.size = 26, .color = color::walnut, .bold = true};
+constexpr TextStyle timerStyle{.size = 22, .color = color::pine, .bold = true};
+constexpr TextStyle guaranteeStyle{.size = 18, .color = color::crimson, .bold = true};
+
+}  // namespace
+
 TierPanel::TierPanel(Parent parent, Game& game, int tier) : View(parent, game), tier_(tier) {
     addImage(fmt::format("image/mall/backGround/juanzhou{}.png", tier));
-    addImage(fmt::format("image/mall/examination/xing{}.png", tier), {0, 80});
+    addImage(fmt::format("image/mall/examination/xing{}.png", tier), stars);
     addPrice();
-    timerText_ = addText("", {.size = 22, .color = color::pine, .bold = true}, {0, 152});
+    timerText_ = addText("", timerStyle, timer);
     changeTimerText();
     if (tier == topTier) {
-        guarantee_ = addText("", {.size = 18, .color = color::crimson, .bold = true}, {0, 182});
+        guarantee_ = addText("", guaranteeStyle, guarantee);
         showGuarantee({draw_texts::guaranteeFresh, draw_texts::guaranteeNow, draw_texts::guaranteeLead,
                        draw_texts::guaranteeTail});
     }
@@ -34,9 +49,8 @@ void TierPanel::showDrawn() {
 void TierPanel::addPrice() {
     const auto place = static_cast<std::size_t>(tier_ - firstTier);
     if (place >= player().mDraft.size()) return;
-    addImage("image/common/gold.png", {-24, 119});
-    addText(std::to_string(player().mDraft[place].gold), {.size = 26, .color = color::walnut, .bold = true},
-            {-2, 119, ReferencePoint::CenterLeft});
+    addImage("image/common/gold.png", goldIcon);
+    addText(std::to_string(player().mDraft[place].gold), priceStyle, price);
 }
 
 void TierPanel::changeTimerText() {

@@ -9,6 +9,19 @@ namespace palace::treasury {
 
 namespace {
 
+// Within a gem's row, from its top
+constexpr double nameY = 32;
+constexpr double wearerY = 33;
+constexpr double levelY = 68;
+constexpr double mainEffectX = row::textX + 96;
+constexpr double extrasY = 98;
+constexpr TextStyle wearerStyle{.size = 23, .color = color::crimson};
+// A gem's attributes, from their start
+constexpr Point toExtras{0, 32};
+constexpr double extrasGap = 12;
+constexpr double extraStep = 25;
+constexpr TextStyle closedSlotStyle{.size = labelStyle.size, .color = color::olive};
+
 std::string effectText(const Tables& tables, const GemEffect& effect, EffectLabel label) {
     const GemEffectRow* const type = tables.gem_sType.find(effect.kind);
     if (!type) return {};
@@ -38,20 +51,21 @@ void drawGemRow(Game& game, Group& entry, const Gem& gem, const GemRowOptions& o
         onTapped();
         return true;
     });
-    const auto title = addLine(entry, gem.name + kindLabel(game, gem, options.kind), nameStyle, {row::textX, 32});
-    addLine(entry, wearerLine(game, gem.wearer), {.size = 23, .color = color::crimson}, {title->bounds().right(), 33});
-    addFigure(entry, game.gString[options.level], std::to_string(gem.level), {row::textX, 68});
-    addFigure(entry, "", mainEffectText(game.gSetting, gem, EffectLabel::Name), {row::textX + 96, 68});
+    const auto title = addLine(entry, gem.name + kindLabel(game, gem, options.kind), nameStyle, {row::textX, nameY});
+    addLine(entry, wearerLine(game, gem.wearer), wearerStyle, {title->bounds().right(), wearerY});
+    addFigure(entry, game.gString[options.level], std::to_string(gem.level), {row::textX, levelY});
+    addFigure(entry, "", mainEffectText(game.gSetting, gem, EffectLabel::Name), {mainEffectX, levelY});
 
     const std::string slots = options.showsSlots ? fmt::format(" / {}", gem.openSlots) : "";
-    addFigure(entry, game.gString[options.extras], std::to_string(gem.additiveAtt.size()) + slots, {row::textX, 98});
+    addFigure(entry, game.gString[options.extras], std::to_string(gem.additiveAtt.size()) + slots,
+              {row::textX, extrasY});
 }
 
 void addGemAttributes(const Game& game, Group& parent, const Gem& gem, Point start, const GemSheetOptions& options) {
-    constexpr double lineStep = 25;
+    constexpr double lineStep = extraStep;
     addFigure(parent, game.gString[options.mainAttribute], mainEffectText(game.gSetting, gem, options.label), start);
-    Point line = start + Point{0, 32};
-    line.x = addLine(parent, game.gString[options.extras], labelStyle, line)->bounds().right() + 12;
+    Point line = start + toExtras;
+    line.x = addLine(parent, game.gString[options.extras], labelStyle, line)->bounds().right() + extrasGap;
 
     for (int slot = 0; slot < gem.openSlots; ++slot, line.y += lineStep) {
         if (slot < std::ssize(gem.additiveAtt)) {
@@ -61,7 +75,7 @@ void addGemAttributes(const Game& game, Group& parent, const Gem& gem, Point sta
             addLine(parent,
                     fmt::format("{}{}{}", game.gString[options.beforeOpeningLevel], gemLevelsPerExtra * (slot + 1),
                                 game.gString[options.afterOpeningLevel]),
-                    {.size = labelStyle.size, .color = color::olive}, line);
+                    closedSlotStyle, line);
         }
     }
 }

@@ -16,6 +16,17 @@ namespace {
 
 /// Decomposing a piece of this many stars must be confirmed.
 constexpr int preciousStar = 3;
+constexpr double buttonsY = 752;
+constexpr Point resetButton{95, buttonsY};
+constexpr Point decomposeButton{385, buttonsY};
+constexpr double headerY = tabsY - 3;
+constexpr double tickedX = 30;
+constexpr double totalX = 230;
+// Within a row, from its top
+constexpr double nameY = 32;
+constexpr double levelY = 68;
+constexpr double attributeX = row::textX + 104;
+constexpr double yieldY = 98;
 
 }  // namespace
 
@@ -25,8 +36,8 @@ SaleScene::SaleScene(Parent parent, Game& game) : Screen(parent, game) {
     list_ = addList(
         game, *this,
         {.drawRow = [this](Group& entry, std::size_t index) { drawRow(entry, keys_[index]); }, .pageText = pageLabel});
-    addButton(game, *this, buttonImages("reset"), {95, 752}, [this] { rebuildSaleList(); });
-    addButton(game, *this, buttonImages("decompose"), {385, 752}, [this] { onOkPressed(); });
+    addButton(game, *this, buttonImages("reset"), resetButton, [this] { rebuildSaleList(); });
+    addButton(game, *this, buttonImages("decompose"), decomposeButton, [this] { onOkPressed(); });
     addBackButton(game, *this, [this] { gotoScene(game_, scene::treasury); });
     rebuildSaleList();
 }
@@ -42,11 +53,11 @@ void SaleScene::drawRow(Group& entry, GoodsKey key) {
     const Goods& piece = *player().goods.find(key);
     const GoodsRow& config = tables().goods.at(piece.id);
     newHead(game_, entry, {.typeID = AwardType::Goods, .sizeID = CardSize::Small, .setID = piece.id}, row::picture);
-    addLine(entry, config.name, nameStyle, {row::textX, 32});
-    addFigure(entry, text(texts::sale::level), std::to_string(piece.level), {row::textX, 68});
+    addLine(entry, config.name, nameStyle, {row::textX, nameY});
+    addFigure(entry, text(texts::sale::level), std::to_string(piece.level), {row::textX, levelY});
     addFigure(entry, text(texts::sale::attribute[config.typeId]), std::to_string(baseAttribute(tables(), piece)),
-              {row::textX + 104, 68});
-    addSilverFigure(entry, text(texts::sale::yield), decompositionYield(tables(), piece), {row::textX, 98});
+              {attributeX, levelY});
+    addSilverFigure(entry, text(texts::sale::yield), decompositionYield(tables(), piece), {row::textX, yieldY});
 
     addButton(game_, entry, buttonImages("checkBox"), row::control, [this, key] { toggle(key); });
     if (isTicked(key)) entry.addImage("image/treasure/other/tick.png", row::control);
@@ -54,8 +65,8 @@ void SaleScene::drawRow(Group& entry, GoodsKey key) {
 
 void SaleScene::createText() {
     header_->clear();
-    addLine(*header_, text(texts::sale::ticked) + std::to_string(ticked_.size()), lightStyle, {30, tabsY - 3});
-    addSilverFigure(*header_, text(texts::sale::total), totalYield(game_, ticked_), {230, tabsY - 3}, lightStyle);
+    addLine(*header_, text(texts::sale::ticked) + std::to_string(ticked_.size()), lightStyle, {tickedX, headerY});
+    addSilverFigure(*header_, text(texts::sale::total), totalYield(game_, ticked_), {totalX, headerY}, lightStyle);
 }
 
 bool SaleScene::isTicked(GoodsKey key) const {

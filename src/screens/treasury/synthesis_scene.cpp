@@ -19,6 +19,20 @@ constexpr double washTop = 352;
 constexpr double upgradeTop = 568;
 /// From a bench's top to the centre of its slots and its button.
 constexpr double benchMiddle = 122;
+// The gem's information beside its card
+constexpr double infoX = 200;
+constexpr double nameY = 134;
+constexpr Point toWearer{6, 1};
+constexpr double levelY = 170;
+constexpr double attributesY = 201;
+constexpr TextStyle wearerStyle{.size = 23, .color = color::crimson};
+// On each bench
+constexpr double firstSlotX = 100;
+constexpr double slotStep = 116;
+constexpr double benchButtonX = 370;
+constexpr Point benchTitle{44, 27};
+constexpr Place benchHint{436, 28, ReferencePoint::CenterRight};
+constexpr TextStyle hintStyle{.size = 22, .color = color::linen};
 
 }  // namespace
 
@@ -40,12 +54,12 @@ void SynthesisScene::drawPanel() {
 }
 
 void SynthesisScene::addInformation(const Gem& gem) {
-    constexpr double x = 200;
+    constexpr double x = infoX;
     addGemCard(game_, *panel_, gem, gemCenter)->setScale(1.1);
-    const double nameEnd = addLine(*panel_, gem.name, nameStyle, {x, 134})->bounds().right();
-    addLine(*panel_, wearerLine(game_, gem.wearer), {.size = 23, .color = color::crimson}, {nameEnd + 6, 135});
-    addFigure(*panel_, text(words::level), std::to_string(gem.level), {x, 170});
-    addGemAttributes(game_, *panel_, gem, {x, 201},
+    const double nameEnd = addLine(*panel_, gem.name, nameStyle, {x, nameY})->bounds().right();
+    addLine(*panel_, wearerLine(game_, gem.wearer), wearerStyle, Point{nameEnd, nameY} + toWearer);
+    addFigure(*panel_, text(words::level), std::to_string(gem.level), {x, levelY});
+    addGemAttributes(game_, *panel_, gem, {x, attributesY},
                      {.mainAttribute = words::mainAttribute,
                       .extras = words::extras,
                       .beforeOpeningLevel = words::beforeOpeningLevel,
@@ -55,24 +69,24 @@ void SynthesisScene::addInformation(const Gem& gem) {
 void SynthesisScene::addWashing() {
     constexpr double y = washTop + benchMiddle;
     addBench(washTop, words::wash, words::washHint);
-    addSlot(params_.choice.chooseTable1, {100, y}, [this] { pickMaterial(GemPurpose::WashGems); });
-    addButton(game_, *panel_, buttonImages("wash"), {370, y}, [this] { onWashPressed(); });
+    addSlot(params_.choice.chooseTable1, {firstSlotX, y}, [this] { pickMaterial(GemPurpose::WashGems); });
+    addButton(game_, *panel_, buttonImages("wash"), {benchButtonX, y}, [this] { onWashPressed(); });
 }
 
 void SynthesisScene::addUpgrading() {
     constexpr double y = upgradeTop + benchMiddle;
     addBench(upgradeTop, words::upgrade, words::upgradeHint);
-    double x = 100;
-    for (std::size_t slot = 0; slot < params_.choice.chooseTable2.size(); ++slot, x += 116) {
+    double x = firstSlotX;
+    for (std::size_t slot = 0; slot < params_.choice.chooseTable2.size(); ++slot, x += slotStep) {
         addSlot(params_.choice.chooseTable2[slot], {x, y}, [this, slot] { onUpgradeSlotPressed(slot); });
     }
-    addButton(game_, *panel_, buttonImages("upgrade"), {370, y}, [this] { onUpgradePressed(); });
+    addButton(game_, *panel_, buttonImages("upgrade"), {benchButtonX, y}, [this] { onUpgradePressed(); });
 }
 
 void SynthesisScene::addBench(double top, TextId title, TextId hint) {
-    panel_->addImage("image/treasure/other/bench.png", {240, top, ReferencePoint::TopCenter});
-    addLine(*panel_, text(title), styles::heading, {44, top + 27});
-    panel_->addText(text(hint), {.size = 22, .color = color::linen}, {436, top + 28, ReferencePoint::CenterRight});
+    panel_->addImage("image/treasure/other/bench.png", {screenCenter.x, top, ReferencePoint::TopCenter});
+    addLine(*panel_, text(title), styles::heading, benchTitle + Point{0, top});
+    panel_->addText(text(hint), hintStyle, {benchHint.x, top + benchHint.y, benchHint.reference});
 }
 
 void SynthesisScene::addSlot(std::optional<GemKey> material, Point center, Callback onRelease) {

@@ -8,14 +8,30 @@
 #include "screens/treasury/texts.h"
 #include "ui/cards/card.h"
 #include "ui/cards/card_sorts.h"
+#include "ui/common/palette.h"
 #include "ui/scenes/treasury_scenes.h"
 
 namespace palace::treasury {
 
+namespace {
+
+constexpr Point decomposeButton{414, tabsY - 3};
+constexpr Point tapHint{240, 756};
+constexpr Point decomposeHint{240, 778};
+constexpr TextStyle hintStyle{.size = 21, .color = color::linen};
+// Within a row, from its top
+constexpr double nameY = 32;
+constexpr Point toWearer{6, 1};
+constexpr double levelY = 68;
+constexpr double attributeY = 98;
+constexpr TextStyle wearerStyle{.size = 23, .color = color::crimson};
+
+}  // namespace
+
 TreasureScene::TreasureScene(Parent parent, Game& game)
     : Screen(parent, game), keys_(equipmentCardSort(tables(), player(), allGoods(player()))) {
     addTreasuryRoom(game, *this, TreasuryTab::Weapon);
-    addButton(game, *this, buttonImages("resolve"), {414, tabsY - 3},
+    addButton(game, *this, buttonImages("resolve"), decomposeButton,
               [this] { gotoScene(game_, scene::decomposition); });
     list_ = addList(game, *this,
                     {.count = keys_.size(),
@@ -41,21 +57,20 @@ void TreasureScene::drawRow(Group& entry, GoodsKey key) {
             openOverlay(key, GoodsView::Attributes);
             return true;
         });
-    const double nameEnd = addLine(entry, config.name, nameStyle, {row::textX, 32})->bounds().right();
-    addLine(entry, wearerLine(game_, piece.wearer), {.size = 23, .color = color::crimson}, {nameEnd + 6, 33});
-    addFigure(entry, text(texts::list::level), std::to_string(piece.level), {row::textX, 68});
+    const double nameEnd = addLine(entry, config.name, nameStyle, {row::textX, nameY})->bounds().right();
+    addLine(entry, wearerLine(game_, piece.wearer), wearerStyle, Point{nameEnd, nameY} + toWearer);
+    addFigure(entry, text(texts::list::level), std::to_string(piece.level), {row::textX, levelY});
     addFigure(entry, text(texts::list::attribute[config.typeId]),
-              std::to_string(baseAttribute(tables(), piece) + bonus), {row::textX, 98}, attributeColor(bonus));
+              std::to_string(baseAttribute(tables(), piece) + bonus), {row::textX, attributeY}, attributeColor(bonus));
     addButton(game_, entry, buttonImages("rowStrengthen"), row::control,
               [this, key] { openOverlay(key, GoodsView::Strengthening); });
 }
 
 void TreasureScene::createPageText() {
-    constexpr TextStyle hint{.size = 21, .color = color::linen};
     addCountLine(*this,
                  fmt::format("{}{}/{}", text(texts::list::capacity), keys_.size(), getGoodsMax(tables(), player())));
-    addText(text(texts::list::tapHint), hint, {240, 756});
-    addText(text(texts::list::decomposeHint), hint, {240, 778});
+    addText(text(texts::list::tapHint), hintStyle, tapHint);
+    addText(text(texts::list::decomposeHint), hintStyle, decomposeHint);
 }
 
 void TreasureScene::openOverlay(GoodsKey key, GoodsView view) {

@@ -13,14 +13,28 @@ namespace {
 constexpr double rightEdge = 446;
 constexpr double textX = 120;
 constexpr Color lossRed = color::vermilion;
+// Within a report's row, from its top
+constexpr Place rowBackground{240, 0, ReferencePoint::TopCenter};
+constexpr Point outcomeIcon{70, 61};
+constexpr double timeY = 19;
+constexpr double opponentY = 101;
+constexpr double resultTop = 18;
+constexpr Point toRankAfterLoss{6, 0};
+constexpr TextStyle timeStyle{.size = 15, .color = color::linen};
+constexpr TextStyle opponentStyle{.size = 19};
+constexpr TextStyle rankAfterLossStyle{.size = 20, .color = lossRed, .bold = true};
+// The footer
+constexpr double previousX = 184;
+constexpr double nextX = 296;
 
 /// The opponent's line is laid out from the row's right edge.
 void addOpponent(const Texts& strings, Group& row, const Report& report) {
     constexpr double gap = 10;
     double right = rightEdge;
     const auto addPiece = [&](const std::string& piece, Color color) {
-        right -=
-            row.addText(piece, {.size = 19, .color = color}, {right, 101, ReferencePoint::CenterRight})->width() + gap;
+        TextStyle style = opponentStyle;
+        style.color = color;
+        right -= row.addText(piece, style, {right, opponentY, ReferencePoint::CenterRight})->width() + gap;
     };
     addPiece(strings[texts::opponentLevel] + report.level + ")", color::linen);
     addPiece(report.opponent, color::amber);
@@ -31,28 +45,26 @@ void addResult(const Tables& tables, Group& row, const Report& report) {
     constexpr double lineStep = 26;
     const ArenaTables::WarResult& wordings = tables.get<ArenaTables>().warResult;
     const bool isLoss = report.rankAfterLoss > 0;
-    Point end{textX, 18};
+    Point end{textX, resultTop};
     for (const std::string& line : (isLoss ? wordings.fath : wordings.win).at(report.wording % 2 == 0 ? 1 : 2)) {
         end.y += lineStep;
         end.x = textX + addLine(row, line, lineStyle, {textX, end.y})->width();
     }
-    if (isLoss)
-        addLine(row, std::to_string(report.rankAfterLoss), {.size = 20, .color = lossRed, .bold = true},
-                end + Point{6, 0});
+    if (isLoss) addLine(row, std::to_string(report.rankAfterLoss), rankAfterLossStyle, end + toRankAfterLoss);
 }
 
 void drawReport(Game& game, Group& row, const Report& report) {
-    row.addImage(picture("shortRow"), {240, 0, ReferencePoint::TopCenter});
-    row.addImage(picture(report.rankAfterLoss == 0 ? "win" : "loss"), {70, 61});
-    row.addText(report.time, {.size = 15, .color = color::linen}, {rightEdge, 19, ReferencePoint::CenterRight});
+    row.addImage(picture("shortRow"), rowBackground);
+    row.addImage(picture(report.rankAfterLoss == 0 ? "win" : "loss"), outcomeIcon);
+    row.addText(report.time, timeStyle, {rightEdge, timeY, ReferencePoint::CenterRight});
     addOpponent(game.gString, row, report);
     addResult(game.gSetting, row, report);
 }
 
 void showReports(Game& game, Group& view, const std::vector<Report>& reports) {
-    view.addImage(picture("footer"), {240, footerY});
-    view.addImage("image/common/other/nextL.png", {184, footerY});
-    view.addImage("image/common/other/nextR.png", {296, footerY});
+    view.addImage(picture("footer"), {screenCenter.x, footerY});
+    view.addImage("image/common/other/nextL.png", {previousX, footerY});
+    view.addImage("image/common/other/nextR.png", {nextX, footerY});
     view.add<PagedList>(
         game, PagedListOptions{
                   .top = listTop,
@@ -62,7 +74,7 @@ void showReports(Game& game, Group& view, const std::vector<Report>& reports) {
                   .rowStep = shortRowStep,
                   .topPadding = listPadding,
                   .bottomPadding = listPadding,
-                  .pageText = Point{240, footerY},
+                  .pageText = Point{screenCenter.x, footerY},
                   .emptyText = {game.gString[texts::noReports]},
               });
 }

@@ -17,6 +17,32 @@ constexpr double pointsY = 258;
 constexpr double headsY = 366;
 constexpr double prizeY = 556;
 constexpr double continueY = 668;
+constexpr double centerX = 240;
+/// The sheet slides up by this much as it appears.
+constexpr Point sheetRise{0, 30};
+constexpr Point background{centerX, 350};
+constexpr double ownX = 130;
+constexpr double enemyX = 350;
+constexpr double closeMarkX = 428;
+constexpr double closeMarkY = 212;
+constexpr std::array<double, 2> dividersY{288, 498};
+// Under a contestant's card
+constexpr double toName = 80;
+constexpr double toLevel = 108;
+constexpr TextStyle nameStyle{.size = 22, .color = color::cream, .bold = true};
+constexpr TextStyle levelStyle{.size = 19};
+// A line of points, from its middle
+constexpr double pointsGap = 4;
+constexpr TextStyle pointsLabelStyle{.color = color::cream};
+constexpr TextStyle pointsStyle{.color = color::mint, .bold = true};
+// The prize
+constexpr double prizeLabelX = 112;
+constexpr double prizeCardX = 220;
+constexpr double prizeTitleX = 276;
+constexpr double rankLabelRight = 256;
+constexpr double rankX = 262;
+constexpr TextStyle prizeStyle{.size = 22, .color = color::cream};
+constexpr TextStyle hintStyle{.color = color::cream};
 
 std::optional<battle::Fighter> leaderOf(const battle::FightInfo& info, battle::Side side) {
     for (const battle::Slot slot : battle::lineupSlots(side)) {
@@ -46,55 +72,56 @@ ResultPanel::ResultPanel(Parent parent, Game& game, const Matchup& matchup, Call
         veil->onTap(proceed);
     }
 
-    sheet_ = addGroup({0, 30});
-    sheet_->addImage(isWon_ ? "image/fightScene/victorybg.png" : "image/fightScene/lossbg.png", {240, 350});
-    sheet_->addImage("image/fightScene/VS.png", {240, headsY});
-    addContestant(matchup.own, 130);
-    addContestant(matchup.enemy, 350);
+    sheet_ = addGroup(sheetRise);
+    sheet_->addImage(isWon_ ? "image/fightScene/victorybg.png" : "image/fightScene/lossbg.png", background);
+    sheet_->addImage("image/fightScene/VS.png", {centerX, headsY});
+    addContestant(matchup.own, ownX);
+    addContestant(matchup.enemy, enemyX);
     sheet_->setAlpha(0);
     sheet_->animate({.time = 250ms, .y = 0, .alpha = 1, .easing = Easing::OutQuad});
 }
 
 void ResultPanel::addContestant(const Contestant& contestant, double x) {
     if (contestant.leader) addFighterCard(game_, *sheet_, *contestant.leader, {x, headsY});
-    sheet_->addText(contestant.name, {.size = 22, .color = color::cream, .bold = true}, {x, headsY + 80});
-    sheet_->addText(text(battle_texts::level) + std::to_string(contestant.level), {.size = 19}, {x, headsY + 108});
+    sheet_->addText(contestant.name, nameStyle, {x, headsY + toName});
+    sheet_->addText(text(battle_texts::level) + std::to_string(contestant.level), levelStyle, {x, headsY + toLevel});
 }
 
 void ResultPanel::addPoints(TextId label, const std::string& gain) {
     const auto line = sheet_->addGroup();
-    line->addText(text(label), {.color = color::cream}, {-4, 0, ReferencePoint::CenterRight});
-    line->addText(gain, {.color = color::mint, .bold = true}, {4, 0, ReferencePoint::CenterLeft});
-    line->place({240, pointsY, ReferencePoint::Center});
+    line->addText(text(label), pointsLabelStyle, {-pointsGap, 0, ReferencePoint::CenterRight});
+    line->addText(gain, pointsStyle, {pointsGap, 0, ReferencePoint::CenterLeft});
+    line->place({centerX, pointsY, ReferencePoint::Center});
 }
 
 void ResultPanel::showDuelResult(Amount points, int piece) {
-    sheet_->addImage("image/fightScene/dikuang.png", {240, pointsY});
+    sheet_->addImage("image/fightScene/dikuang.png", {centerX, pointsY});
     addPoints(battle_texts::duelPoints, fmt::format("{}+{}", isWon_ ? "" : " ", points));
-    sheet_->addImage("image/common/button/juanClose.png", {428, 212});
-    sheet_->addImage("image/map/fight/jixubtn.png", {240, continueY});
+    sheet_->addImage("image/common/button/juanClose.png", {closeMarkX, closeMarkY});
+    sheet_->addImage("image/map/fight/jixubtn.png", {centerX, continueY});
     if (!isWon_) return;
 
-    sheet_->addImage("image/fightScene/xian.png", {240, 498});
-    sheet_->addImage("image/fightScene/text.png", {112, prizeY});
+    sheet_->addImage("image/fightScene/xian.png", {centerX, dividersY[1]});
+    sheet_->addImage("image/fightScene/text.png", {prizeLabelX, prizeY});
     if (const TreasureRow* const item = tables().treasure.find(piece)) {
-        newHead(game_, *sheet_, {.typeID = AwardType::Item, .sizeID = CardSize::Small, .setID = piece}, {220, prizeY});
-        sheet_->addText(item->title, {.size = 22, .color = color::cream}, {276, prizeY, ReferencePoint::CenterLeft});
+        newHead(game_, *sheet_, {.typeID = AwardType::Item, .sizeID = CardSize::Small, .setID = piece},
+                {prizeCardX, prizeY});
+        sheet_->addText(item->title, prizeStyle, {prizeTitleX, prizeY, ReferencePoint::CenterLeft});
     }
 }
 
 void ResultPanel::showArenaWin(Amount points, int rank) {
     addPoints(battle_texts::arenaPoints, fmt::format("+{}", points));
-    for (const double y : {288, 498}) sheet_->addImage("image/fightScene/xian.png", {240, y});
-    sheet_->addImage("image/fightScene/textBackground.png", {240, prizeY});
-    sheet_->addImage("image/fightScene/paimingtext.png", {256, prizeY, ReferencePoint::CenterRight});
+    for (const double y : dividersY) sheet_->addImage("image/fightScene/xian.png", {centerX, y});
+    sheet_->addImage("image/fightScene/textBackground.png", {centerX, prizeY});
+    sheet_->addImage("image/fightScene/paimingtext.png", {rankLabelRight, prizeY, ReferencePoint::CenterRight});
     newImgNum(*sheet_, std::to_string(rank), "image/diligence/num/", 0)
-        ->place({262, prizeY, ReferencePoint::CenterLeft});
+        ->place({rankX, prizeY, ReferencePoint::CenterLeft});
 }
 
 void ResultPanel::showContinueHint() {
-    sheet_->addImage("image/fightScene/dikuang.png", {240, continueY});
-    sheet_->addText(text(battle_texts::tapToContinue), {.color = color::cream}, {240, continueY});
+    sheet_->addImage("image/fightScene/dikuang.png", {centerX, continueY});
+    sheet_->addText(text(battle_texts::tapToContinue), hintStyle, {centerX, continueY});
 }
 
 }  // namespace palace::fightScene

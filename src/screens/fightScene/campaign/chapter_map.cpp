@@ -17,6 +17,19 @@ constexpr Point pictureCenter{-53, 0};
 constexpr double standingX = 163;
 constexpr Color lockedColor = color::stone;
 constexpr int runningFrameEffect = 1006;
+constexpr Point header{240, 42};
+constexpr Point frameAt{240, 438};
+constexpr double pageLabelY = 710;
+constexpr Point pageLabel{240, pageLabelY};
+constexpr Point previousArrow{200, pageLabelY};
+constexpr Point nextArrow{280, pageLabelY};
+// Within a chapter's card, from its centre
+constexpr Size pictureSize{320, 155};
+constexpr Point toTitle{0, 54};
+constexpr double standingStep = 24;
+constexpr double clearedY = -48;
+constexpr Point playersHere{standingX, 0};
+constexpr Point sweepButton{standingX, 48};
 
 void slideIn(Group& card, int place, Callback onLanded) {
     const double x = card.x();
@@ -33,14 +46,14 @@ void slideIn(Group& card, int place, Callback onLanded) {
 ChapterMap::ChapterMap(Parent parent, Game& game, std::function<void()> onChosen)
     : View(parent, game), onChosen_(std::move(onChosen)) {
     addBackdrop(*this, "image/bigBackGround/1.jpg");
-    addImage("image/bigBackGround/4.png", {240, 42});
+    addImage("image/bigBackGround/4.png", header);
     header_ = add<KingInfoBar>(game, KingInfoBar::Kind::Map);
-    addImage("image/smallBackGround/mask.png", {240, 710});
-    addImage("image/common/other/nextL.png", {200, 710});
-    addImage("image/common/other/nextR.png", {280, 710});
-    pageLabel_ = addText("", styles::body, {240, 710});
+    addImage("image/smallBackGround/mask.png", pageLabel);
+    addImage("image/common/other/nextL.png", previousArrow);
+    addImage("image/common/other/nextR.png", nextArrow);
+    pageLabel_ = addText("", styles::body, pageLabel);
     page_ = addGroup();
-    addImage("image/bigBackGround/frame.png", {240, 438});
+    addImage("image/bigBackGround/frame.png", frameAt);
     createHuigongBtn(game, *this);
     blocker_ = addBlocker(*this);
     showPage();
@@ -62,7 +75,7 @@ void ChapterMap::showPage() {
             page_->after(500ms, unblock);
             break;
         }
-        const auto card = addCard(chapter, {240, firstCardY + (place - 1) * cardStep});
+        const auto card = addCard(chapter, {screenCenter.x, firstCardY + (place - 1) * cardStep});
         slideIn(*card, place, place == chaptersPerPage ? unblock : Callback{});
     }
 }
@@ -89,11 +102,11 @@ void ChapterMap::addPicture(Group& card, int chapter, ChapterStatus status) {
     const ChapterRow& row = campaignTables(game_).script.at(chapter);
     const bool isLocked = status == ChapterStatus::Locked;
     const auto picture =
-        card.addImage("image/script/map/" + std::to_string(row.imgId) + ".jpg", {320, 155}, pictureCenter);
+        card.addImage("image/script/map/" + std::to_string(row.imgId) + ".jpg", pictureSize, pictureCenter);
     picture->setGreyscale(isLocked);
     if (!isLocked) picture->onTap([this, chapter] { choose({.scriptIndex = chapter}); });
 
-    const Point title = pictureCenter + Point{0, 54};
+    const Point title = pictureCenter + toTitle;
     card.addImage("image/script/other/titlebg.png", title)->setGreyscale(isLocked);
     card.addText(row.name, {.size = 32, .color = isLocked ? lockedColor : color::marigold, .bold = true}, title);
     if (status != ChapterStatus::Current) return;
@@ -106,17 +119,19 @@ void ChapterMap::addStanding(Group& card, int chapter, ChapterStatus status) {
     const bool isCleared = status == ChapterStatus::Cleared;
     const bool isLocked = status == ChapterStatus::Locked;
     const bool eliteCleared = isEliteCleared(campaignTables(game_), player(), chapter);
-    card.addImage(isCleared ? "image/script/other/pt1.png" : "image/script/other/pt2.png", {standingX - 24, -48});
-    card.addImage(eliteCleared ? "image/script/other/jy1.png" : "image/script/other/jy2.png", {standingX + 24, -48});
+    card.addImage(isCleared ? "image/script/other/pt1.png" : "image/script/other/pt2.png",
+                  {standingX - standingStep, clearedY});
+    card.addImage(eliteCleared ? "image/script/other/jy1.png" : "image/script/other/jy2.png",
+                  {standingX + standingStep, clearedY});
 
     const auto index = static_cast<std::size_t>(chapter - 1);
     const int players = index < player().fightPlanCount.size() ? player().fightPlanCount[index] : 0;
-    card.addImage("image/script/other/textbg1.png", {standingX, 0})->setGreyscale(isLocked);
-    addCenteredRuns(card, {standingX, 0}, 22,
+    card.addImage("image/script/other/textbg1.png", playersHere)->setGreyscale(isLocked);
+    addCenteredRuns(card, playersHere, 22,
                     {{text(texts::playersHere), isLocked ? lockedColor : color::amber},
                      {std::to_string(players), isLocked ? lockedColor : color::ivory}});
 
-    const Point sweep{standingX, 48};
+    const Point sweep = sweepButton;
     if (!isCleared) {
         card.addImage("image/script/button/shaodang0.png", sweep);
         return;

@@ -22,9 +22,25 @@ constexpr double bottomMargin = 30;
 constexpr double namesY = 768;
 constexpr Point fightButton{155, rowHeight / 2};
 constexpr int lockedBackground = 4;
+constexpr double modesY = 136;
+constexpr Point normalButton{100, modesY};
+constexpr Point eliteButton{235, modesY};
+constexpr Point banner{240, 202};
+constexpr Point remark{240, 22};
+constexpr double scrollerMargin = 20;
+constexpr double namesX = 32;
+constexpr double namesHeight = 36;
+constexpr double firstRowTop = 45;
+// Within a row, from its centre line
+constexpr Point number{-165, rowHeight / 2};
+constexpr Point nameAt{-118, rowHeight / 2};
+constexpr Size shimmerFrame{148, 148};
+/// An open row's panel hangs this far below the row's top.
+constexpr double toPanel = 90;
+constexpr double panelMargin = 20;
 
 double rowTop(int stronghold) {
-    return 45 + (stronghold - 1) * rowStep;
+    return firstRowTop + (stronghold - 1) * rowStep;
 }
 
 std::string firstThree(const std::vector<std::string>& names) {
@@ -45,16 +61,16 @@ StrongholdList::StrongholdList(Parent parent, Game& game, Exits exits)
 
     const ChapterRow& chapter = campaignTables(game).chapters(mode_).at(chapter_);
     const auto body = addListChrome(*this, chapter.name, color::apricot, [this] { exits_.back(); });
-    addModeButton(*body, Mode::Normal, "image/script/button/putong.png", {100, 136});
-    addModeButton(*body, Mode::Elite, "image/script/button/jinying.png", {235, 136});
+    addModeButton(*body, Mode::Normal, "image/script/button/putong.png", normalButton);
+    addModeButton(*body, Mode::Elite, "image/script/button/jinying.png", eliteButton);
     header_ = body->add<KingInfoBar>(game, KingInfoBar::Kind::StrongholdList);
-    body->addImage("image/script/banner/" + std::to_string(chapter.imgId) + ".jpg", {240, 202});
+    body->addImage("image/script/banner/" + std::to_string(chapter.imgId) + ".jpg", banner);
 
     scroller_ = body->add<ScrollView>(ScrollViewOptions{.area = listArea,
                                                         .horizontalScrollDisabled = true,
                                                         .verticalScrollDisabled = isGuided,
-                                                        .bottomPadding = bottomMargin + 20});
-    scroller_->content().addText(chapter.text.back(), styles::title, {240, 22});
+                                                        .bottomPadding = bottomMargin + scrollerMargin});
+    scroller_->content().addText(chapter.text.back(), styles::title, remark);
     const VisibleStrongholds visible = visibleStrongholds(campaignTables(game), player(), mode_, chapter_);
     for (int stronghold = 1; stronghold <= visible.rows; ++stronghold) addRow(stronghold, visible);
     addNamesLine(*body);
@@ -87,8 +103,8 @@ void StrongholdList::switchTo(Mode mode) {
 }
 
 void StrongholdList::addNamesLine(Group& body) {
-    body.addBox({screenW, 36}, color::ink, {240, namesY})->swallowInput();
-    const double x = addRuns(body, {32, namesY}, 27, {{text(texts::conquerors), color::tawny}});
+    body.addBox({screenW, namesHeight}, color::ink, {screenCenter.x, namesY})->swallowInput();
+    const double x = addRuns(body, {namesX, namesY}, 27, {{text(texts::conquerors), color::tawny}});
     const auto show = [this, &body, x](const std::vector<std::string>& names) {
         addRuns(body, {x, namesY}, 27,
                 {{names.empty() ? text(texts::noConquerors) : firstThree(names), color::willow}});
@@ -101,13 +117,13 @@ void StrongholdList::addNamesLine(Group& body) {
 void StrongholdList::addRow(int stronghold, const VisibleStrongholds& visible) {
     const StrongholdRow& data = campaignTables(game_).at(site(stronghold));
     const bool isOpen = visible.isOpen(stronghold);
-    const auto row = rows_.emplace_back(scroller_->content().addGroup({240, rowTop(stronghold)}));
+    const auto row = rows_.emplace_back(scroller_->content().addGroup({screenCenter.x, rowTop(stronghold)}));
     const int background = isOpen ? static_cast<int>(data.flagNum) : lockedBackground;
     row->addImage("image/script/other/rowbg" + std::to_string(background) + ".png", {0, rowHeight / 2})
         ->onTap([this, stronghold] { onRowTapped(stronghold); });
     newImgNum(*row, std::to_string(stronghold), isOpen ? "image/script/num/" : "image/script/locknum/")
-        ->place({-165, rowHeight / 2, ReferencePoint::Center});
-    addStrongholdName(game_, *row, data, {-118, rowHeight / 2});
+        ->place({number, ReferencePoint::Center});
+    addStrongholdName(game_, *row, data, nameAt);
 
     if (!isOpen) {
         row->addImage("image/script/button/locktaofa.png", fightButton);
@@ -115,7 +131,7 @@ void StrongholdList::addRow(int stronghold, const VisibleStrongholds& visible) {
     }
     addSilentButton(*row, "image/script/button/taofa.png", fightButton, [this, stronghold] { fight(stronghold); });
     if (visible.current != stronghold) return;
-    const auto shimmer = row->addSprite(SpriteSheet::grid("image/diligence/animation.png", {148, 148}, 4, 8),
+    const auto shimmer = row->addSprite(SpriteSheet::grid("image/diligence/animation.png", shimmerFrame, 4, 8),
                                         {.time = 800ms}, fightButton);
     shimmer->setScale(0.8);
     shimmer->play();
@@ -140,7 +156,8 @@ void StrongholdList::onRowTapped(int stronghold) {
         return scroller_->scrollTo({0, offset}, 100ms);
     }
     showPanel(stronghold);
-    const double needed = rowTop(stronghold) + rowHeight + panelHeight(campaignTables(game_).at(site(stronghold))) + 20;
+    const double needed =
+        rowTop(stronghold) + rowHeight + panelHeight(campaignTables(game_).at(site(stronghold))) + panelMargin;
     scroller_->scrollTo({0, std::min(offset, visibleHeight - needed)}, 100ms);
 }
 
@@ -154,7 +171,8 @@ void StrongholdList::showPanel(std::optional<int> stronghold) {
 
     const double height = panelHeight(campaignTables(game_).at(site(*stronghold)));
     for (auto row = rows_.begin() + *stronghold; row != rows_.end(); ++row) (*row)->moveBy({0, height});
-    panel_ = addStrongholdPanel(game_, scroller_->content(), site(*stronghold), {240, rowTop(*stronghold) + 90});
+    panel_ = addStrongholdPanel(game_, scroller_->content(), site(*stronghold),
+                                {screenCenter.x, rowTop(*stronghold) + toPanel});
     panel_->toBack();
 }
 

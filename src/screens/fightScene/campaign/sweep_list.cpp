@@ -13,6 +13,17 @@ constexpr Rect listArea{0, 156, 480, 626};
 constexpr double rowStep = 103;
 constexpr double headingHeight = 56;
 constexpr Color headingColor = color::buff;
+constexpr Size headingBackground{430, headingHeight - 6};
+constexpr double headingX = 52;
+constexpr double elitePlaceholderHeight = 136;
+constexpr TextStyle placeholderStyle{.size = 35, .color = color::linen, .bold = true};
+// Within a row, from its centre
+constexpr Point nameAt{-190, 0};
+constexpr double toCount = 10;
+constexpr Point sweepButton{155, 0};
+constexpr TextStyle countStyle{.size = 26, .color = color::slate};
+/// The word that the sweep is done sits a little off the centre.
+constexpr Point toSweptWord{-10, 25};
 
 }  // namespace
 
@@ -43,16 +54,16 @@ SweepList::SweepList(Parent parent, Game& game, Exits exits)
 void SweepList::addHeading(TextId mode, TextId remark, Color color) {
     Group& content = scroller_->content();
     const double y = bottom_ + headingHeight / 2;
-    content.addImage("image/smallBackGround/33.png", {430, headingHeight - 6}, {240, y});
-    addRuns(content, {addRuns(content, {52, y}, 32, {{text(mode), color}}), y}, 28, {{text(remark), color}});
+    content.addImage("image/smallBackGround/33.png", headingBackground, {screenCenter.x, y});
+    addRuns(content, {addRuns(content, {headingX, y}, 32, {{text(mode), color}}), y}, 28, {{text(remark), color}});
     bottom_ += headingHeight;
 }
 
 void SweepList::addElitePlaceholder() {
-    constexpr double height = 136;
+    constexpr double height = elitePlaceholderHeight;
     addHeading(texts::elite, texts::eliteUncleared, color::amber);
-    scroller_->content().addText("...." + text(texts::clearEliteFirst) + "....",
-                                 {.size = 35, .color = color::linen, .bold = true}, {240, (height + bottom_) / 2});
+    scroller_->content().addText("...." + text(texts::clearEliteFirst) + "....", placeholderStyle,
+                                 {screenCenter.x, (height + bottom_) / 2});
     bottom_ = height;
 }
 
@@ -65,18 +76,19 @@ void SweepList::addRows(Mode mode) {
 
 void SweepList::addRow(const Site& site) {
     const StrongholdRow& data = campaignTables(game_).at(site);
-    const auto row = scroller_->content().addGroup({240, bottom_ + rowStep / 2});
+    const auto row = scroller_->content().addGroup({screenCenter.x, bottom_ + rowStep / 2});
     bottom_ += rowStep;
     row->addImage("image/script/other/rowbg.png");
-    const double end = addStrongholdName(game_, *row, data, {-190, 0});
+    const double end = addStrongholdName(game_, *row, data, nameAt);
     if (data.fireTimesIndex) {
         const int fought = fightsToday(campaignTables(game_), player(), site);
         // The dark figures need a pale ground.
-        const auto ground = row->addImage("image/script/other/countbg.png", {end + 10, 0, ReferencePoint::CenterLeft});
-        row->addText("(" + std::to_string(fought) + "/" + std::to_string(data.count) + ")",
-                     {.size = 26, .color = color::slate}, {end + 10 + ground->width() / 2, 0});
+        const auto ground =
+            row->addImage("image/script/other/countbg.png", {end + toCount, 0, ReferencePoint::CenterLeft});
+        row->addText("(" + std::to_string(fought) + "/" + std::to_string(data.count) + ")", countStyle,
+                     {end + toCount + ground->width() / 2, 0});
     }
-    addSilentButton(*row, {"image/script/button/shaodang1.png", "image/script/button/shaodang0.png"}, {155, 0},
+    addSilentButton(*row, {"image/script/button/shaodang1.png", "image/script/button/shaodang0.png"}, sweepButton,
                     [this, site] { sweep(site); });
 }
 
@@ -92,7 +104,7 @@ void SweepList::playSweep() {
     const auto veil = addGroup();
     addBlocker(*veil, 100);
     veil->addImage("image/script/other/shaodangzhong.png", screenCenter);
-    after(1000ms, [veil] { veil->addImage("image/script/other/shaodangcheng.png", screenCenter + Point{-10, 25}); });
+    after(1000ms, [veil] { veil->addImage("image/script/other/shaodangcheng.png", screenCenter + toSweptWord); });
     after(1500ms, [this, veil] {
         veil->remove();
         gameOver(game_, *this, true, exits_.showResult);

@@ -24,6 +24,16 @@ constexpr FosterSheet::Labels labels{.info = {level, office, skill, times},
                                      .itemCount = itemCount,
                                      .hint = switchHint};
 
+constexpr Point fosterButton{240, FosterSheet::buttonY};
+constexpr Point giveUpButton{150, FosterSheet::buttonY};
+constexpr Point acceptButton{330, FosterSheet::buttonY};
+/// After a figure, what fostering has added to it.
+constexpr double toChange = 4;
+/// The note of a roll rises from here as it fades.
+constexpr Point rollNote{240, 728};
+constexpr double rollNoteRise = 60;
+constexpr TextStyle rollNoteStyle{.size = 26, .color = color::crimson, .bold = true};
+
 void showChange(Text& label, Amount change) {
     label.setText(fmt::format("{:+}", change));
     label.setColor(change >= 0 ? color::willow : color::brick);
@@ -70,18 +80,17 @@ void FosterView::fillSheet() {
         value.setText(std::to_string(getIntPart(basic[basicAttributes[i]])));
         value.setColor(color::ivory);
         if (shown.fosterAddAtt[i] == 0) continue;
-        showChange(*addText("", {}, {value.bounds().right() + 4, value.y(), ReferencePoint::CenterLeft}),
+        showChange(*addText("", {}, {value.bounds().right() + toChange, value.y(), ReferencePoint::CenterLeft}),
                    getIntPart(shown.fosterAddAtt[i]));
     }
 }
 
 void FosterView::addButtons() {
-    constexpr double y = FosterSheet::buttonY;
     fosterButton_ =
-        addButton(game_, *this, "image/hanlin/training/foster.png", {240, y}, [this] { onFosterPressed(); });
+        addButton(game_, *this, "image/hanlin/training/foster.png", fosterButton, [this] { onFosterPressed(); });
     decisionButtons_ = addGroup();
-    addButton(game_, *decisionButtons_, "image/hanlin/training/giveUp.png", {150, y}, [this] { showRoll({}); });
-    addButton(game_, *decisionButtons_, "image/hanlin/training/accept.png", {330, y}, [this] { accept(); });
+    addButton(game_, *decisionButtons_, "image/hanlin/training/giveUp.png", giveUpButton, [this] { showRoll({}); });
+    addButton(game_, *decisionButtons_, "image/hanlin/training/accept.png", acceptButton, [this] { accept(); });
     createHuigongBtn(game_, *this, [this] { leave(); });
 }
 
@@ -109,11 +118,12 @@ void FosterView::showRoll(std::optional<FosterRoll> roll) {
 }
 
 void FosterView::announceRoll() {
-    const auto note = addGroup({240, 728});
+    const auto note = addGroup(rollNote);
     note->addImage("image/hanlin/training/noteStrip.png");
-    note->addText(text(rolled), {.size = 26, .color = color::crimson, .bold = true});
-    note->animate(
-        {.time = 1500ms, .delay = 200ms, .y = note->y() - 60, .alpha = 0, .onComplete = [note] { note.remove(); }});
+    note->addText(text(rolled), rollNoteStyle);
+    note->animate({.time = 1500ms, .delay = 200ms, .y = note->y() - rollNoteRise, .alpha = 0, .onComplete = [note] {
+                       note.remove();
+                   }});
 }
 
 void FosterView::accept() {

@@ -15,6 +15,19 @@ namespace {
 constexpr double left = 80;
 constexpr double lineHeight = 30;
 constexpr Color unmet = color::coral;
+constexpr double centerX = 240;
+constexpr double closeX = 425;
+constexpr TextStyle headingStyle{.size = 25, .color = color::amber, .bold = true};
+// Below the detail, from its bottom
+constexpr double toConferButton = 30;
+constexpr double toChoices = 44;
+constexpr double choiceButtonX = 346;
+constexpr double choiceStep = 62;
+// A token's box
+constexpr Point tokenIcon{114, 406};
+constexpr Point tokenLines{178, 358};
+constexpr double tokenLinesWidth = 240;
+constexpr double tokenStep = 100;
 
 std::string itemImage(int itemId) {
     return fmt::format("image/treasure/prop/{}.png", itemId);
@@ -36,18 +49,19 @@ OfficeBox::OfficeBox(Parent parent, Game& game, const OfficeBoxOptions& options)
     panel_->setPosition({0, top});
     panel_->toFront();
 
-    if (isOpen(status)) addChoices(minister, options, top + bottom_ + 44);
+    if (isOpen(status)) addChoices(minister, options, top + bottom_ + toChoices);
     if (status == OfficeStatus::Openable) {
-        addButton(game, *this, "image/hanlin/office/confer.png", {240, top + bottom_ + 30}, options.onConfer);
+        addButton(game, *this, "image/hanlin/office/confer.png", {centerX, top + bottom_ + toConferButton},
+                  options.onConfer);
     }
-    addButton(game, *this, "image/prompt/close.png", {425, top - 10}, [this] { remove(); });
+    addButton(game, *this, "image/prompt/close.png", {closeX, top - 10}, [this] { remove(); });
 }
 
 void OfficeBox::officeDetailPanel(const Minister& minister, OfficeStatus status) {
     const TextId kind = office_.typeId == MinisterKind::Civil ? texts::civilOffice : texts::militaryOffice;
     panel_->addText(fmt::format("{}{} ({}{})", text(texts::officeTitle), office_.name,
                                 nameOf(tables().ministerOfficerLevel, office_.level), text(kind)),
-                    styles::title, {240, 0});
+                    styles::title, {centerX, 0});
     bottom_ = 24;
 
     addHeading(text(texts::bonusHeading));
@@ -64,8 +78,8 @@ void OfficeBox::officeDetailPanel(const Minister& minister, OfficeStatus status)
 
 void OfficeBox::addHeading(const std::string& heading) {
     const double y = bottom_ + 22;
-    panel_->addImage("image/hanlin/office/heading.png", {240, y});
-    panel_->addText(heading, {.size = 25, .color = color::amber, .bold = true}, {240, y});
+    panel_->addImage("image/hanlin/office/heading.png", {centerX, y});
+    panel_->addText(heading, headingStyle, {centerX, y});
     bottom_ += 40;
 }
 
@@ -92,11 +106,11 @@ void OfficeBox::addRequirements(const Minister& minister) {
 }
 
 void OfficeBox::addTokens() {
-    constexpr double step = 100;
+    constexpr double step = tokenStep;
     addHeading(text(texts::tokenHeading));
     if (office_.treasure.empty()) return;
 
-    double x = 240 - step * static_cast<double>(office_.treasure.size() - 1) / 2;
+    double x = centerX - step * static_cast<double>(office_.treasure.size() - 1) / 2;
     for (const ItemCount& need : office_.treasure) {
         const auto icon = panel_->addImage(itemImage(need.item), {x, bottom_ + 34});
         icon->setScale(0.66);
@@ -112,7 +126,7 @@ void OfficeBox::addTokens() {
 void OfficeBox::addChoices(const Minister& minister, const OfficeBoxOptions& options, double y) {
     const auto addLabel = [this, &y](TextId label) {
         addText(text(label), styles::caption, {left, y, ReferencePoint::CenterLeft});
-        return Point{346, std::exchange(y, y + 62)};
+        return Point{choiceButtonX, std::exchange(y, y + choiceStep)};
     };
     if (office_.id == minister.position) {
         addImage("image/hanlin/office/currentOffice.png", addLabel(texts::currentOfficeLabel));
@@ -131,10 +145,10 @@ void OfficeBox::showToken(int itemId) {
     const TreasureRow& token = tables().treasure.at(itemId);
     const auto box = getBoxInfo(game_, *this, {.heightCount = 230});
     box->addText(token.title, styles::title, box->frame().titlePosition());
-    box->addImage(itemImage(itemId), {114, 406});
+    box->addImage(itemImage(itemId), tokenIcon);
     const std::array lines{text(texts::tokenUse) + token.detail3, text(texts::tokenIsSpent),
                            text(texts::tokensHeld) + std::to_string(player().treasure.count(itemId))};
-    addEffects(*box, lines, {178, 358}, 240);
+    addEffects(*box, lines, tokenLines, tokenLinesWidth);
 }
 
 }  // namespace palace::hanlin

@@ -17,6 +17,14 @@ constexpr Size officeStep{140, 60};
 
 constexpr std::array<Color, 4> nameColorByStatus{{color::charcoal, color::pearl, color::citrine, color::chestnut}};
 constexpr Color pressedNameColor = color::scarlet;
+constexpr Point kindLabel{110, 170};
+constexpr Point hintAt{240, 708};
+constexpr TextStyle hintStyle{.size = 22, .color = color::linen};
+// Within a grade, from its top
+constexpr double gradeWidth = 440;
+constexpr double gradeMargin = 40;
+constexpr double gradeTitleY = 22;
+constexpr double firstOfficeY = 64;
 
 using OfficesByGrade = std::map<int, std::vector<const OfficeRow*>, std::greater<>>;
 
@@ -57,25 +65,26 @@ OfficeList::OfficeList(Parent parent, Game& game, OfficeListOptions options)
                     options_.isLocked ? 0ms : 100ms);
 
     addImage(kind == MinisterKind::Civil ? "image/hanlin/office/civil.png" : "image/hanlin/office/military.png",
-             {110, 170});
-    addImage("image/hanlin/office/shade.png", {240, 708});
-    addText(text(texts::listHint), {.size = 22, .color = color::linen}, {240, 708});
+             kindLabel);
+    addImage("image/hanlin/office/shade.png", hintAt);
+    addText(text(texts::listHint), hintStyle, hintAt);
 }
 
 double OfficeList::addGrade(int grade, const std::vector<const OfficeRow*>& offices, double top) {
     const int count = static_cast<int>(offices.size());
     const int rows = (count + officesPerRow - 1) / officesPerRow;
-    const double height = rows * officeStep.height + 40;
+    const double height = rows * officeStep.height + gradeMargin;
 
     Group& content = list_->content();
-    content.addImage("image/hanlin/office/grade.png", {240, top + height / 2})->setSize({440, height});
-    content.addImage(fmt::format("image/hanlin/other/pinji/{}.png", grade), {240, top + 22});
+    content.addImage("image/hanlin/office/grade.png", {screenCenter.x, top + height / 2})
+        ->setSize({gradeWidth, height});
+    content.addImage(fmt::format("image/hanlin/other/pinji/{}.png", grade), {screenCenter.x, top + gradeTitleY});
     for (int i = 0; i < count; ++i) {
         const int row = i / officesPerRow;
         const int inRow = std::min(officesPerRow, count - row * officesPerRow);
-        addOffice(
-            *offices.at(static_cast<std::size_t>(i)),
-            {240 + officeStep.width * (i % officesPerRow - (inRow - 1) / 2.0), top + 64 + officeStep.height * row});
+        addOffice(*offices.at(static_cast<std::size_t>(i)),
+                  {screenCenter.x + officeStep.width * (i % officesPerRow - (inRow - 1) / 2.0),
+                   top + firstOfficeY + officeStep.height * row});
     }
     return height;
 }

@@ -11,20 +11,34 @@ namespace palace::hanlin {
 
 namespace {
 
+// From the scroll's centre
+constexpr Point titleAt{0, -256};
+constexpr Point card{0, -56};
+constexpr Point nameAt{0, 130};
+constexpr double talentX = -150;
+constexpr double talentHeadingY = 166;
+constexpr double talentLineY = 198;
+constexpr double talentDetailY = 184;
+constexpr double talentWidth = 300;
+constexpr TextStyle nameStyle{.size = 32, .color = color::umber, .bold = true};
+constexpr TextStyle headingStyle{.size = 26, .color = color::umber, .bold = true};
+constexpr TextStyle lineStyle{.size = 26};
+constexpr TextStyle detailStyle{.color = color::slate, .wrapWidth = talentWidth};
+
 void addTalent(const Tables& tables, Group& panel, const Minister& minister) {
     const auto talents = describedTalents(tables.minister.at(minister.id));
     const bool strengthens = minister.totalStar() == 4;
-    panel.addText(strengthens ? "天賦增強:" : "解鎖新天賦:", {.size = 26, .color = color::umber, .bold = true},
-                  {-150, 166, ReferencePoint::CenterLeft});
+    panel.addText(strengthens ? "天賦增強:" : "解鎖新天賦:", headingStyle,
+                  {talentX, talentHeadingY, ReferencePoint::CenterLeft});
     if (strengthens) {
         createContent(panel,
                       {{nameOf(tables.mTalents, talents[0].talentId), color::slate},
                        {"強化成", color::umber},
                        {nameOf(tables.mTalents, talents[1].talentId), color::slate}},
-                      {-150, 198}, {.size = 26});
+                      {talentX, talentLineY}, lineStyle);
     } else if (const TalentRow* const talent = tables.mTalents.find(talents.back().talentId)) {
-        panel.addText(talent->name + " : " + talent->effects.front(), {.color = color::slate, .wrapWidth = 300},
-                      {-150, 184, ReferencePoint::TopLeft});
+        panel.addText(talent->name + " : " + talent->effects.front(), detailStyle,
+                      {talentX, talentDetailY, ReferencePoint::TopLeft});
     }
 }
 
@@ -40,15 +54,14 @@ void promoteStarResult(Game& game, Group& parent, const Minister& minister, Call
 
     Group& panel = *overlay.addGroup(screenCenter);
     panel.addImage("image/hanlin/training/starScroll.png");
-    panel.addImage("image/hanlin/training/starResultTitle.png", {0, -256});
+    panel.addImage("image/hanlin/training/starResultTitle.png", titleAt);
     newHead(game, panel,
             {.typeID = AwardType::Minister,
              .sizeID = CardSize::Large,
              .setID = minister.id,
              .addedStarlv = minister.breakStarLevel},
-            {0, -56});
-    panel.addText(nameOf(game.gSetting.minister, minister.id), {.size = 32, .color = color::umber, .bold = true},
-                  {0, 130});
+            card);
+    panel.addText(nameOf(game.gSetting.minister, minister.id), nameStyle, nameAt);
     addTalent(game.gSetting, panel, minister);
 
     panel.setScale(0.5);
