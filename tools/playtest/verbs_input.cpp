@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "platform/scene/scene_manager.h"
 #include "playtest/verbs.h"
 
@@ -40,11 +42,13 @@ void checkHoleOver(Session& session, const Rect& hole, const DisplayObject& cont
 Point centerOfSpotlight(Session& session) {
     constexpr Millis glance = 800ms;
     const auto holes = [&] { return session.find("image", "image/help/16.png"); };
+    std::optional<Rect> lastHole;
     for (Millis waited{}; waited < 60s; waited += glance) {
         const bool wasLit = !holes().empty();
         session.wait(glance);
         if (const auto lit = holes(); !lit.empty()) {
             const Rect hole = lit.front().visibleBox;
+            lastHole = hole;
             if (!wasLit) continue;
             if (const DisplayObject* control = session.controlAt(hole.center())) {
                 checkHoleOver(session, hole, *control);
@@ -53,6 +57,11 @@ Point centerOfSpotlight(Session& session) {
         } else if (session.game().help.helpView) {
             session.tap(screenCenter);
         }
+    }
+    if (lastHole) {
+        fail("in {} no control lies under the spotlight's hole at ({}, {}) {}x{}",
+             session.platform().scenes().currentName(), lastHole->center().x, lastHole->center().y, lastHole->width,
+             lastHole->height);
     }
     fail("no spotlight came");
 }
