@@ -12,6 +12,7 @@
 #include "screens/login/feature.h"
 #include "screens/promotion/feature.h"
 #include "screens/recharge/feature.h"
+#include "screens/social/feature.h"
 #include "screens/tasksAndGift/feature.h"
 #include "screens/treasury/feature.h"
 #include "screens/warriorScene/feature.h"
@@ -34,9 +35,10 @@ Showcases registerFeatures(Game& game) {
     harbor::registerHarbor(game, showcases);
     hanlin::registerOffices(game, showcases);
     promotion::registerPromotion(game, showcases);
-    recharge::registerRecharge(showcases);
-    arena::registerArena(game);
+    recharge::registerRecharge(game, showcases);
+    arena::registerArena(game, showcases);
     tasks::registerTasks(game, showcases);
+    social::registerSocial(game, showcases);
     return showcases;
 }
 

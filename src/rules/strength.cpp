@@ -65,6 +65,12 @@ Amount getBeautySumCharm(const Tables& tables, const PlayerState& state) {
     return floorToAmount(sum);
 }
 
+int diplomacyCap(const Tables& tables, Amount prosperity) {
+    const auto row = std::ranges::find_if(tables.waijiaodian,
+                                          [=](const DiplomacyRow& each) { return each.prosperity >= prosperity; });
+    return row == tables.waijiaodian.end() ? tables.waijiaodian.back().value : row->value;
+}
+
 int getCommandMax(const Tables& tables, const PlayerState& state) {
     return tables.kingLv.atOrLast(state.king.level).command;
 }

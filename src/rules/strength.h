@@ -26,6 +26,9 @@ Amount MinNationalStrengthCount(const Tables& tables, const PlayerState& state);
 RaidTotals computeAttributeFunc(const Tables& tables, const PlayerState& state);
 Amount getBeautySumCharm(const Tables& tables, const PlayerState& state);
 
+/// The diplomacy that the realm's prosperity allows: that of the first row that reaches it, or else of the last.
+int diplomacyCap(const Tables& tables, Amount prosperity);
+
 /// The most command that the lineup may use.
 int getCommandMax(const Tables& tables, const PlayerState& state);
 int ministerCommandCount(const Tables& tables, const PlayerState& state, std::span<const LineupSlot> slots);

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "platform/display/held.h"
 #include "platform/missing_assets.h"
 #include "platform/stage_fixture.h"
 
@@ -58,6 +59,28 @@ TEST_F(DisplayTest, ARemovedObjectIsHarmlessAndIsFreedWithItsLastHandle) {
         platform.advance(100ms);
     }
     EXPECT_THAT(log, testing::IsEmpty());
+    EXPECT_EQ(stage.stats().objects, before);
+}
+
+TEST_F(DisplayTest, AHeldCallbackIsDroppedOnReleaseSoThatItsCycleBreaks) {
+    struct Panel : Group {
+        explicit Panel(Parent parent) : Group(parent) {
+            onClosed = [self = Handle{this}] {};
+        }
+        Held<std::function<void()>> onClosed{*this};
+        Held<std::string> title{*this, "殿"};
+    };
+    const int before = stage.stats().objects;
+    Handle<Panel> panel = layer.add<Panel>();
+    Handle<Panel> kept = panel;
+    EXPECT_TRUE(kept->onClosed);
+    panel.remove();
+    platform.advance(1ms);
+    EXPECT_FALSE(kept->onClosed);
+    EXPECT_EQ(*kept->title, "");
+    EXPECT_GT(stage.stats().objects, before);
+    panel.reset();
+    kept.reset();
     EXPECT_EQ(stage.stats().objects, before);
 }
 

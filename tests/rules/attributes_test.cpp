@@ -155,5 +155,12 @@ TEST_F(AttributesTest, ALevelThatNoKingAllowsIsTampering) {
     }
 }
 
+TEST_F(AttributesTest, ProsperityAllowsTheDiplomacyOfTheFirstRowThatReachesItOrElseOfTheLast) {
+    tables.waijiaodian = {{.value = 5, .prosperity = 100}, {.value = 8, .prosperity = 200}};
+    for (const auto& [prosperity, cap] : {std::pair{0, 5}, {100, 5}, {101, 8}, {200, 8}, {5000, 8}}) {
+        EXPECT_EQ(diplomacyCap(tables, prosperity), cap) << prosperity;
+    }
+}
+
 }  // namespace
 }  // namespace palace

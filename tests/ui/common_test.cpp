@@ -3,6 +3,7 @@
 #include "ui/common/text_units.h"
 #include "ui/common/time_text.h"
 #include "ui/hub/top_bar.h"
+#include "ui/router/router.h"
 #include "ui/toolkit_fixture.h"
 
 namespace palace {
@@ -55,6 +56,24 @@ TEST_F(PastTimes, ChangeUnitAtAMinuteAnHourAndADay) {
     const std::pair<Seconds, const char*> cases[] = {
         {59, "剛剛"}, {60, "1分鐘前"}, {3600, "1小時前"}, {86'400, "1天前"}, {-120, "2分鐘前"}};
     for (const auto& [ago, text] : cases) EXPECT_EQ(getPastTime(texts, 100'000 - ago, 100'000).text, text);
+}
+
+using WaysIn = ToolkitFixture;
+
+TEST_F(WaysIn, AWayCarriesWhatItsCallerSaysAndOneThatNoFeatureRegisteredIsNotOpenYet) {
+    struct Page {
+        int number = 1;
+    };
+    constexpr WayIn<Page> paged{"test.paged"};
+    std::vector<int> taken;
+    addWayIn(game, paged, [&](const Page& page) { taken.push_back(page.number); });
+    goInto(game, paged);
+    goInto(game, paged, {.number = 3});
+    EXPECT_THAT(taken, testing::ElementsAre(1, 3));
+
+    goInto(game, WayIn<>{"test.unbuilt"});
+    wait(100ms);
+    EXPECT_THAT(shown("text"), testing::Contains(game.gString[TextId{"gotoScene", 3}]));
 }
 
 }  // namespace

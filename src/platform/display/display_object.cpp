@@ -64,6 +64,7 @@ void DisplayObject::release() {
     listeners_.reset();
     if (Group* group = asGroup()) group->children_.clear();
     onRelease();
+    for (const auto& drop : std::exchange(drops_, {})) drop();
 }
 
 void DisplayObject::toFront() {

@@ -194,7 +194,8 @@ protected:
 
     /// Runs once, when it or an ancestor is removed.
     virtual void onRemove() {}
-    /// Runs between events after removal: the place to drop stored callbacks, which may hold handles to this object.
+    /// Runs between events after removal, for what else the object must let go of. Stored callbacks, which may hold
+    /// handles to this object, go in `Held` members, which drop them at this time by themselves.
     virtual void onRelease() {}
 
     /// Sets a member that shows, and asks for a new frame if that changed it.
@@ -210,6 +211,8 @@ private:
     friend class Group;
     friend class HandleBase;
     friend class Stage;
+    template <class T>
+    friend class Held;
 
     template <class Event>
     using Listener = std::function<bool(const Event&)>;
@@ -249,6 +252,7 @@ private:
     bool visible_ = true;
     std::unique_ptr<Mask> mask_;
     std::unique_ptr<Listeners> listeners_;
+    std::vector<std::function<void()>> drops_;  ///< Of the `Held` members, run on release.
 };
 
 }  // namespace palace

@@ -58,7 +58,7 @@ void Sprite::advance(Millis delta) {
     }
     change(step_, count - 1);
     pause();
-    if (const auto action = onEnd_) action();
+    if (const auto action = *onEnd_) action();
 }
 
 const SpriteFrame& Sprite::shownFrame() const {

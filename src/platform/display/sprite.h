@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/display_object.h"
+#include "platform/display/held.h"
 
 namespace palace {
 
@@ -49,8 +50,6 @@ public:
     void draw(Canvas& canvas) const override;
 
 protected:
-    void onRelease() override { onEnd_ = nullptr; }
-
 private:
     const SpriteFrame& shownFrame() const;
     bool hasEnded() const;
@@ -62,7 +61,7 @@ private:
     std::size_t step_ = 0;
     Millis elapsed_{};
     Task playing_;
-    std::function<void()> onEnd_;
+    Held<std::function<void()>> onEnd_{*this};
 };
 
 }  // namespace palace

@@ -14,9 +14,9 @@ constexpr double dragDistance = 10;
 
 Button::Button(Parent parent, ButtonOptions options, const Place& at)
     : Group(parent),
-      options_(std::move(options)),
-      face_(addImage(options_.defaultFile)),
-      label_(addText(options_.label, options_.labelStyle)) {
+      options_(*this, std::move(options)),
+      face_(addImage(options_->defaultFile)),
+      label_(addText(options_->label, options_->labelStyle)) {
     place(at);
     // Taps stop here too, but the wheel goes on to the list that the button may lie in.
     onTap([] {});
@@ -24,8 +24,8 @@ Button::Button(Parent parent, ButtonOptions options, const Place& at)
 }
 
 void Button::setImages(std::string defaultFile, std::string overFile) {
-    options_.defaultFile = std::move(defaultFile);
-    options_.overFile = std::move(overFile);
+    options_->defaultFile = std::move(defaultFile);
+    options_->overFile = std::move(overFile);
     showPressed(pressed_);
 }
 
@@ -39,7 +39,7 @@ void Button::handleTouch(const TouchEvent& touch) {
     if (finger_ != touch.id) return;
     if (touch.isOver()) finger_.reset();
 
-    if (enabled_ && options_.onEvent) options_.onEvent(touch);
+    if (enabled_ && options_->onEvent) options_->onEvent(touch);
     // The listener may have removed the button, or passed the touch on.
     if (!alive() || (!finger_ && !touch.isOver())) return;
     if (touch.phase == TouchPhase::Moved && handOverDrag(touch)) return;
@@ -47,7 +47,7 @@ void Button::handleTouch(const TouchEvent& touch) {
     const bool isOnButton = enabled_ && localBounds().contains(screenToLocal(touch.position));
     const bool fires = touch.phase == TouchPhase::Ended && pressed_ && isOnButton && isShown();
     showPressed(isOnButton && !touch.isOver());
-    if (fires && options_.onRelease) options_.onRelease();
+    if (fires && options_->onRelease) options_->onRelease();
 }
 
 bool Button::handOverDrag(const TouchEvent& touch) {
@@ -63,7 +63,7 @@ bool Button::handOverDrag(const TouchEvent& touch) {
 
 void Button::showPressed(bool pressed) {
     pressed_ = pressed;
-    const std::string& file = pressed && !options_.overFile.empty() ? options_.overFile : options_.defaultFile;
+    const std::string& file = pressed && !options_->overFile.empty() ? options_->overFile : options_->defaultFile;
     if (alive() && face_->path() != file) face_->setImage(file);
 }
 

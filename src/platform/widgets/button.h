@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/display/group.h"
+#include "platform/display/held.h"
 
 namespace palace {
 
@@ -34,13 +35,11 @@ public:
     [[nodiscard]] Rect localBounds() const override { return face_ ? face_->bounds() : Rect{}; }
 
 private:
-    void onRelease() override { options_ = {}; }
-
     void handleTouch(const TouchEvent& touch);
     bool handOverDrag(const TouchEvent& touch);
     void showPressed(bool pressed);
 
-    ButtonOptions options_;
+    Held<ButtonOptions> options_{*this};
     Handle<Image> face_;
     Handle<Text> label_;
     std::optional<int> finger_;  ///< the touch that began on it

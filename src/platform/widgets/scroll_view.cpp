@@ -19,16 +19,16 @@ constexpr double barWidth = 4;
 }  // namespace
 
 ScrollView::ScrollView(Parent parent, ScrollViewOptions options)
-    : Group(parent), options_(std::move(options)), content_(addGroup(padding())) {
-    setPosition(options_.area.topLeft());
-    const Rect window{0, 0, options_.area.width, options_.area.height};
+    : Group(parent), options_(*this, std::move(options)), content_(addGroup(padding())) {
+    setPosition(options_->area.topLeft());
+    const Rect window{0, 0, options_->area.width, options_->area.height};
     setClip(window);
     // A clear one too lets a drag start between the rows.
-    addBox(window.size(), options_.background, window.center())->toBack();
+    addBox(window.size(), options_->background, window.center())->toBack();
     onTouch([this](const TouchEvent& touch) { handleTouch(touch); });
     onWheel([this](const WheelEvent& wheel) { return handleWheel(wheel); });
-    if (!options_.showsBar) return;
-    bar_ = addBox({barWidth, 0}, theme::gold.withAlpha(190), {options_.area.width - 2, 0, ReferencePoint::TopRight});
+    if (!options_->showsBar) return;
+    bar_ = addBox({barWidth, 0}, theme::gold.withAlpha(190), {options_->area.width - 2, 0, ReferencePoint::TopRight});
     bar_->setCornerRadius(barWidth / 2);
 }
 
@@ -43,8 +43,8 @@ void ScrollView::scrollTo(Point offset, Millis time) {
 }
 
 void ScrollView::setLocked(bool horizontal, bool vertical) {
-    options_.horizontalScrollDisabled = horizontal;
-    options_.verticalScrollDisabled = vertical;
+    options_->horizontalScrollDisabled = horizontal;
+    options_->verticalScrollDisabled = vertical;
 }
 
 void ScrollView::takeFocus(const TouchEvent& touch) {
@@ -54,8 +54,8 @@ void ScrollView::takeFocus(const TouchEvent& touch) {
 Point ScrollView::furthest() const {
     const Rect extent = content_->localBounds();
     const Point end =
-        padding() + Point{extent.right() + options_.rightPadding, extent.bottom() + options_.bottomPadding};
-    return {std::min(0.0, options_.area.width - end.x), std::min(0.0, options_.area.height - end.y)};
+        padding() + Point{extent.right() + options_->rightPadding, extent.bottom() + options_->bottomPadding};
+    return {std::min(0.0, options_->area.width - end.x), std::min(0.0, options_->area.height - end.y)};
 }
 
 Point ScrollView::clamped(Point offset) const {
@@ -64,7 +64,7 @@ Point ScrollView::clamped(Point offset) const {
 }
 
 Point ScrollView::alongFreeAxes(Point motion) const {
-    return {options_.horizontalScrollDisabled ? 0 : motion.x, options_.verticalScrollDisabled ? 0 : motion.y};
+    return {options_->horizontalScrollDisabled ? 0 : motion.x, options_->verticalScrollDisabled ? 0 : motion.y};
 }
 
 void ScrollView::handleTouch(const TouchEvent& touch) {
@@ -73,12 +73,12 @@ void ScrollView::handleTouch(const TouchEvent& touch) {
     if (!finger_ || finger_->id != touch.id) return;
     if (touch.phase == TouchPhase::Moved) drag(touch);
     if (touch.isOver()) endDrag();
-    if (options_.listener) options_.listener(touch);
+    if (options_->listener) options_->listener(touch);
 }
 
 bool ScrollView::handleWheel(const WheelEvent& wheel) {
     const double turn = wheel.notches.y * wheelStep;
-    const Point motion = alongFreeAxes(options_.verticalScrollDisabled ? Point{turn, 0} : Point{0, turn});
+    const Point motion = alongFreeAxes(options_->verticalScrollDisabled ? Point{turn, 0} : Point{0, turn});
     if (motion == Point{} || finger_) return false;
     scrollTo(contentPosition() + motion);
     return true;
@@ -102,7 +102,7 @@ void ScrollView::drag(const TouchEvent& touch) {
     finger_ = touch;
     const Point wanted = contentPosition() + motion;
     if (clamped(wanted) == wanted) return moveContent(wanted);
-    moveContent(options_.isBounceEnabled ? contentPosition() + motion * overscrollGive : clamped(wanted));
+    moveContent(options_->isBounceEnabled ? contentPosition() + motion * overscrollGive : clamped(wanted));
 }
 
 void ScrollView::endDrag() {
@@ -113,7 +113,7 @@ void ScrollView::endDrag() {
 
 void ScrollView::glide(Millis delta) {
     if (clamped(contentPosition()) != contentPosition()) return scrollTo(contentPosition(), springBackTime);
-    velocity_ = velocity_ * options_.friction;
+    velocity_ = velocity_ * options_->friction;
     const Point next = clamped(contentPosition() + velocity_ * delta.count());
     if (next == contentPosition() || std::hypot(velocity_.x, velocity_.y) < slowestGlide) return motion_.cancel();
     moveContent(next);
@@ -126,7 +126,7 @@ void ScrollView::moveContent(Point offset) {
 }
 
 void ScrollView::updateBar() {
-    const double view = options_.area.height;
+    const double view = options_->area.height;
     const double range = -furthest().y;
     bar_->setVisible(range > 0);
     bar_->setSize({barWidth, view * view / (view + range)});

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/display/group.h"
+#include "platform/display/held.h"
 
 namespace palace {
 
@@ -42,12 +43,11 @@ public:
     void takeFocus(const TouchEvent& touch);
 
 protected:
-    void onRelease() override { options_.listener = nullptr; }
     /// Runs whenever the content has moved.
     virtual void onScrolled() {}
 
 private:
-    [[nodiscard]] Point padding() const { return {options_.leftPadding, options_.topPadding}; }
+    [[nodiscard]] Point padding() const { return {options_->leftPadding, options_->topPadding}; }
     [[nodiscard]] Point furthest() const;
     [[nodiscard]] Point clamped(Point offset) const;
     [[nodiscard]] Point alongFreeAxes(Point motion) const;
@@ -61,7 +61,7 @@ private:
     void moveContent(Point offset);
     void updateBar();
 
-    ScrollViewOptions options_;
+    Held<ScrollViewOptions> options_{*this};
     Handle<Group> content_;
     Handle<Box> bar_;
     std::optional<TouchEvent> finger_;  ///< the latest event of the drag

@@ -34,7 +34,6 @@ void TableView::scrollToRow(std::size_t index, Millis time) {
 }
 
 void TableView::onRelease() {
-    ScrollView::onRelease();
     rows_.clear();
 }
 

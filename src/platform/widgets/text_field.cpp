@@ -30,7 +30,7 @@ void TextField::setSecure(bool isSecure) {
 }
 
 void TextField::onInput(std::function<void(const FieldEvent&)> listener) {
-    if (alive()) listeners_.push_back(std::move(listener));
+    if (alive()) listeners_->push_back(std::move(listener));
 }
 
 void TextField::focus() {
@@ -59,7 +59,7 @@ std::string TextField::shown(std::string_view text) const {
 void TextField::send(FieldEvent event) {
     event.text = text_;
     // A listener may add another.
-    for (const auto& listener : std::vector{listeners_}) listener(event);
+    for (const auto& listener : std::vector{*listeners_}) listener(event);
 }
 
 void TextField::catchStrayTaps() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/group.h"
+#include "platform/display/held.h"
 
 namespace palace {
 
@@ -70,7 +71,6 @@ protected:
     void send(FieldEvent event);
 
     void onRemove() override { tapCatcher_.remove(); }
-    void onRelease() override { listeners_.clear(); }
 
 private:
     void catchStrayTaps();
@@ -78,7 +78,7 @@ private:
     std::string text_;
     bool isSecure_;
     Handle<Box> tapCatcher_;
-    std::vector<std::function<void(const FieldEvent&)>> listeners_;
+    Held<std::vector<std::function<void(const FieldEvent&)>>> listeners_{*this};
 };
 
 /// How every screen makes a field: the native one, or the substitute on the platform "Win".

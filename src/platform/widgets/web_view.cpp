@@ -22,13 +22,13 @@ constexpr std::size_t maxBlockLength = 1500;
 }  // namespace
 
 WebView::WebView(Parent parent, Platform& platform, WebViewOptions options)
-    : Group(parent), platform_(platform), options_(std::move(options)) {
-    if (options_.hasBackground) addBox(options_.area.size(), theme::paper, options_.area.center())->swallowInput();
+    : Group(parent), platform_(platform), options_(*this, std::move(options)) {
+    if (options_->hasBackground) addBox(options_->area.size(), theme::paper, options_->area.center())->swallowInput();
 }
 
 void WebView::request(const std::string& url) {
     cancelLoad();
-    if (options_.onRequest) options_.onRequest(url);
+    if (options_->onRequest) options_->onRequest(url);
     if (!alive()) return;
     if (url.find(':') == std::string::npos) return onLoaded(url, platform_.resources().read(url));
 
@@ -44,24 +44,24 @@ void WebView::cancelLoad() {
 
 void WebView::onLoaded(const std::string& url, const std::optional<std::string>& html) {
     if (html) return show(url, *html);
-    if (!page_) show(url, options_.failureText);
-    if (options_.onError) options_.onError(options_.failureText);
+    if (!page_) show(url, options_->failureText);
+    if (options_->onError) options_->onError(options_->failureText);
 }
 
 void WebView::show(const std::string& url, const std::string& html) {
     page_.remove();
     const auto page = add<ScrollView>(ScrollViewOptions{
-        .area = options_.area, .horizontalScrollDisabled = true, .bottomPadding = margin, .showsBar = true});
+        .area = options_->area, .horizontalScrollDisabled = true, .bottomPadding = margin, .showsBar = true});
     page_ = page;
 
     const std::vector<PageBlock> blocks = readPage(html);
     double top = margin;
     for (const PageBlock& block : blocks | std::views::take(maxBlocks)) {
-        const Color color = block.isHeading ? options_.accentColor : options_.textColor;
+        const Color color = block.isHeading ? options_->accentColor : options_->textColor;
         const auto paragraph = page->content().addText(utf8::prefix(block.text, maxBlockLength),
                                                        {.color = block.link.empty() ? color : theme::jade,
                                                         .bold = block.isHeading,
-                                                        .wrapWidth = options_.area.width - 2 * margin},
+                                                        .wrapWidth = options_->area.width - 2 * margin},
                                                        {margin, top, ReferencePoint::TopLeft});
         paragraph->setFontSize(block.isHeading ? 21 : 17);
         if (!block.link.empty()) paragraph->onTap([this, target = resolveLink(url, block.link)] { request(target); });

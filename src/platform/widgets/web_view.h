@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/display/group.h"
+#include "platform/display/held.h"
 #include "platform/net/http_client.h"
 #include "platform/widgets/theme.h"
 
@@ -33,14 +34,13 @@ public:
 
 private:
     void onRemove() override { cancelLoad(); }
-    void onRelease() override { options_ = {}; }
 
     void cancelLoad();
     void onLoaded(const std::string& url, const std::optional<std::string>& html);
     void show(const std::string& url, const std::string& html);
 
     Platform& platform_;
-    WebViewOptions options_;
+    Held<WebViewOptions> options_{*this};
     Handle<Group> page_;
     std::optional<RequestId> loading_;
 };

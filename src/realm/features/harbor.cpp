@@ -7,6 +7,7 @@
 #include "realm/game/payment.h"
 #include "rules/harbor/sea_board.h"
 #include "rules/harbor/voyages.h"
+#include "rules/strength.h"
 
 namespace palace::realm {
 namespace {
@@ -140,10 +141,7 @@ void openChest(Context& context) {
 }  // namespace
 
 int maxDiplomacy(const Context& context) {
-    for (const DiplomacyRow& row : context.tables.waijiaodian) {
-        if (row.prosperity >= context.player.king.prosperity) return row.value;
-    }
-    return context.tables.waijiaodian.back().value;
+    return diplomacyCap(context.tables, context.player.king.prosperity);
 }
 
 void addHarbor(Registry& registry) {

@@ -4,6 +4,7 @@
 #include "screens/court/sign_in_actions.h"
 #include "screens/court/texts.h"
 #include "ui/boxes/frame.h"
+#include "ui/boxes/modal_box.h"
 #include "ui/cards/award_reveal.h"
 #include "ui/common/palette.h"
 #include "ui/view.h"
@@ -12,11 +13,11 @@ namespace palace::court {
 
 namespace {
 
-class ChestPreview : public View {
+class ChestPreview : public ModalBox {
 public:
-    ChestPreview(Parent parent, Game& game, int chest) : View(parent, game) {
-        addBlocker(*this);
-        const Frame& frame = *createBox(*this, {.y = 300, .heightCount = 350, .images = frames::popup});
+    ChestPreview(Parent parent, Game& game, int chest)
+        : ModalBox(parent, game, {.y = 300, .heightCount = 350, .images = frames::popup}, CloseButton::None, 0) {
+        const Frame& frame = this->frame();
         const std::string days = std::to_string(player().reachCdt.at(chest - 1));
         addText(text(texts::previewTitleStart) + days + text(texts::previewTitleEnd), styles::title,
                 frame.titlePosition());

@@ -34,24 +34,27 @@ constexpr Place countdownValue{248, countdownY, ReferencePoint::CenterLeft};
 constexpr TextStyle valueStyle{.size = 26, .color = color::willow};
 constexpr const char* levyImage = "image/prince/button/levy.png";
 
+bool isUsedUp(const Game& game) {
+    return game.rt.data.levy.compelLevyTimes <= 0;
+}
+
 }  // namespace
 
 ForcedLevyView::ForcedLevyView(Parent parent, Game& game, Then<LevyYield> onLevied)
-    : View(parent, game), onLevied_(std::move(onLevied)) {
-    const bool isUsedUp = player().levy.compelLevyTimes <= 0;
-    addBlocker(*this, 128);
-    const Point title = createBox(*this, {.heightCount = isUsedUp ? 250 : 470})->titlePosition();
+    : ModalBox(parent, game, {.heightCount = isUsedUp(game) ? 250.0 : 470.0}, CloseButton::None),
+      onLevied_(*this, std::move(onLevied)) {
+    const Point title = frame().titlePosition();
     addImage("image/diligence/zhengShou.png", title);
     addButton(game, *this, "image/prompt/close.png", {closeX, title.y - 10}, [this] { remove(); });
-    isUsedUp ? addUsedUp() : addOffers();
+    isUsedUp(game) ? addUsedUp() : addOffers();
 }
 
 void ForcedLevyView::addUsedUp() {
-    createContent(*addGroup(usedUpMessage),
-                  {{text(texts::noForcedLevyStart), color::apricot},
-                   {std::to_string(forcedLeviesADay(game_)), color::lemon},
-                   {text(texts::noForcedLevyEnd), color::apricot}},
-                  {}, {.size = 28});
+    addRuns(*addGroup(usedUpMessage),
+            {{text(texts::noForcedLevyStart), color::apricot},
+             {std::to_string(forcedLeviesADay(game_)), color::lemon},
+             {text(texts::noForcedLevyEnd), color::apricot}},
+            {}, {.size = 28});
     addButton(game_, *this, "image/prince/button/queding2.png", okButton, [this] { remove(); });
     addButton(game_, *this, "image/prince/button/quxiao2.png", cancelButton, [this] { remove(); });
 }
@@ -87,10 +90,10 @@ void ForcedLevyView::addOffer(double y, const char* icon, const std::string& tit
     addImage("image/smallBackGround/9.png", offerSize, {screenCenter.x, y});
     addImage(icon, offerIconSize, {offerIconX, y});
     addText(title, styles::title, {offerTextX, y - 30, ReferencePoint::CenterLeft});
-    createContent(*this, {{text(texts::price), color::apricot}, {std::to_string(price), color::lemon}}, {offerTextX, y},
-                  {.size = 25});
-    createContent(*this, {{text(texts::owned), color::apricot}, {std::to_string(owned), color::willow}},
-                  {offerTextX, y + 28}, {.size = 25});
+    addRuns(*this, {{text(texts::price), color::apricot}, {std::to_string(price), color::lemon}}, {offerTextX, y},
+            {.size = 25});
+    addRuns(*this, {{text(texts::owned), color::apricot}, {std::to_string(owned), color::willow}}, {offerTextX, y + 28},
+            {.size = 25});
 }
 
 void ForcedLevyView::addCountdown() {
@@ -108,7 +111,7 @@ void ForcedLevyView::force(LevyPayment payment) {
         return prompt(game_, text(texts::tooLittleGold));
     }
     remove();
-    sendForcedLevy(game_, payment, onLevied_);
+    sendForcedLevy(game_, payment, *onLevied_);
 }
 
 }  // namespace palace::court

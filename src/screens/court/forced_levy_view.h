@@ -1,18 +1,18 @@
 #pragma once
 
+#include "platform/display/held.h"
 #include "screens/court/levy_actions.h"
+#include "ui/boxes/modal_box.h"
 #include "ui/view.h"
 
 namespace palace::court {
 
 /// Offers one more levy for a token or for gold, or says that today's are used up.
-class ForcedLevyView : public View {
+class ForcedLevyView : public ModalBox {
 public:
     ForcedLevyView(Parent parent, Game& game, Then<LevyYield> onLevied);
 
 private:
-    void onRelease() override { onLevied_ = nullptr; }
-
     void addUsedUp();
     void addOffers();
     void addBaseAmount();
@@ -20,7 +20,7 @@ private:
     void addCountdown();
     void force(LevyPayment payment);
 
-    Then<LevyYield> onLevied_;
+    Held<Then<LevyYield>> onLevied_{*this};
 };
 
 }  // namespace palace::court

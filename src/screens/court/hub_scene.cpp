@@ -7,6 +7,13 @@
 #include "ui/hub/top_bar.h"
 #include "ui/hub/world_notice.h"
 #include "ui/router/router.h"
+#include "ui/scenes/court_scenes.h"
+#include "ui/scenes/fight_scenes.h"
+#include "ui/scenes/hanlin_scenes.h"
+#include "ui/scenes/harem_scenes.h"
+#include "ui/scenes/shop_scenes.h"
+#include "ui/scenes/social_scenes.h"
+#include "ui/scenes/treasury_scenes.h"
 #include "ui/scrollers/map_button.h"
 #include "ui/touch_mask.h"
 
@@ -35,20 +42,20 @@ struct Way {
 };
 
 constexpr std::array buildings{
-    Way{"11", {470, 330}, [](Game& game) { goToHarmOpenScene(game); }, false},
-    Way{"12", {240, 250}, goToThroneRoomScene},
-    Way{"1", {90, 377}, goToShangwuge},
-    Way{"13", {240, 590}, [](Game& game) { goToHanLinScene(game, {.audio = true}); }},
-    Way{"15", {1010, 650}, goToHarborScene},
-    Way{"16", {730, 410}, goToPrinceScene},
-    Way{"18", {950, 460}, goToTreasureScene},
+    Way{"11", {470, 330}, [](Game& game) { goInto(game, way::haremMap); }, false},
+    Way{"12", {240, 250}, [](Game& game) { goInto(game, way::throneRoom); }},
+    Way{"1", {90, 377}, [](Game& game) { goInto(game, way::arena); }},
+    Way{"13", {240, 590}, [](Game& game) { goInto(game, way::roster, {.audio = true}); }},
+    Way{"15", {1010, 650}, [](Game& game) { goInto(game, way::harbor); }},
+    Way{"16", {730, 410}, [](Game& game) { goInto(game, way::nursery); }},
+    Way{"18", {950, 460}, [](Game& game) { goInto(game, way::treasury); }},
 };
 
 constexpr std::array icons{
-    Way{"recharge2", {195, 135}, goToRechargeSceneForTreasure, false},
-    Way{"promotion", {275, 135}, goToPromotionScene},
-    Way{"huodong", {355, 135}, [](Game& game) { goToActivityScene(game); }},
-    Way{"renwu", {435, 135}, goTodailyTaskScene},
+    Way{"recharge2", {195, 135}, [](Game& game) { goInto(game, way::recharge); }, false},
+    Way{"promotion", {275, 135}, [](Game& game) { goInto(game, way::promotions); }},
+    Way{"huodong", {355, 135}, [](Game& game) { goInto(game, way::activities); }},
+    Way{"renwu", {435, 135}, [](Game& game) { goInto(game, way::tasks); }},
 };
 
 struct GuideEntry {
@@ -158,7 +165,7 @@ void HubScene::addAchievementIcon() {
     if (std::ranges::none_of(player().achieve1, hasClaimableStage)) return;
 
     const auto icon = addSilentButton(*this, ButtonImages::still("image/mainScene/button/chengjiu_over.png"),
-                                      {435, 220}, [this] { goToAchieveScene1(game_); });
+                                      {435, 220}, [this] { goInto(game_, way::achievements); });
     animations::repeatSteps(*icon,
                             {{.time = 800ms, .xScale = 1.2, .yScale = 1.2}, {.time = 800ms, .xScale = 1, .yScale = 1}});
 }

@@ -4,16 +4,20 @@
 #include "rules/strength.h"
 #include "screens/court/king_texts.h"
 #include "ui/common/palette.h"
+#include "ui/common/text_runs.h"
 #include "ui/common/time_text.h"
 #include "ui/hub/stamina_clock.h"
 #include "ui/list/tab_bar.h"
 #include "ui/router/loader.h"
 #include "ui/router/router.h"
 #include "ui/scenes/court_scenes.h"
+#include "ui/scenes/social_scenes.h"
 
 namespace palace::court {
 
 namespace {
+
+constexpr FigureStyle figureStyle{styles::body, {.size = 26, .color = color::willow}};
 
 constexpr Size panelSize{420, 135};
 constexpr double staminaTop = 345;
@@ -22,13 +26,6 @@ constexpr double childrenTop = courtTop + panelSize.height + 5;
 
 constexpr double leftColumn = 55;
 constexpr double rightColumn = 250;
-
-/// What the realm's prosperity is worth in diplomacy: the first row that reaches it, or else the last.
-int diplomacyOf(const Tables& tables, Amount prosperity) {
-    const auto row = std::ranges::find_if(tables.waijiaodian,
-                                          [=](const DiplomacyRow& each) { return each.prosperity >= prosperity; });
-    return row == tables.waijiaodian.end() ? tables.waijiaodian.back().value : row->value;
-}
 
 }  // namespace
 
@@ -50,7 +47,7 @@ void KingScene::addFrame() {
 
     addTabBar(game_, *this,
               {.tabs = {{"image/strength/king/button/guoli.png"},
-                        {"image/strength/king/button/chengjiu.png", [this] { goToAchieveScene1(game_); }}},
+                        {"image/strength/king/button/chengjiu.png", [this] { goInto(game_, way::achievements); }}},
                .first = {95, 120}});
     addButton(game_, *this, "image/fanhui.png", {440, 42}, [this] { gotoScene(game_, scene::hub); });
 }
@@ -75,17 +72,19 @@ void KingScene::showInformation() {
 
 void KingScene::addIdentity() {
     constexpr double x = 215;
-    addFigure("暱稱 : ", game_.rt.RoleName, {x, 191});
-    addFigure("編號 : ", game_.rt.RoleID, {x, 227});
-    addFigure("等級 : ", std::to_string(player().king.level), {x, 263});
-    addFigure("經驗 : ", getKingExpPercent(tables(), player()), {x, 299});
+    addFigure(*kingInfoGroup_, "暱稱 : ", game_.rt.RoleName, {x, 191}, figureStyle);
+    addFigure(*kingInfoGroup_, "編號 : ", game_.rt.RoleID, {x, 227}, figureStyle);
+    addFigure(*kingInfoGroup_, "等級 : ", std::to_string(player().king.level), {x, 263}, figureStyle);
+    addFigure(*kingInfoGroup_, "經驗 : ", getKingExpPercent(tables(), player()), {x, 299}, figureStyle);
 }
 
 void KingScene::addStamina() {
     addHeading(" 體力詳情", staminaTop);
-    stamina_ = addFigure(text(king_texts::stamina), "", {leftColumn, staminaTop + 55});
-    nextPoint_ = addFigure(text(king_texts::nextPoint), "", {leftColumn, staminaTop + 83});
-    untilFull_ = addFigure(text(king_texts::untilFull), "", {leftColumn, staminaTop + 111});
+    stamina_ = addFigure(*kingInfoGroup_, text(king_texts::stamina), "", {leftColumn, staminaTop + 55}, figureStyle);
+    nextPoint_ =
+        addFigure(*kingInfoGroup_, text(king_texts::nextPoint), "", {leftColumn, staminaTop + 83}, figureStyle);
+    untilFull_ =
+        addFigure(*kingInfoGroup_, text(king_texts::untilFull), "", {leftColumn, staminaTop + 111}, figureStyle);
     updateStamina();
 }
 
@@ -94,11 +93,14 @@ void KingScene::addCourt() {
     if (strength.tampered) game_.presenter().showDataErrorView();
 
     addHeading(" 戰鬥陣容", courtTop);
-    addFigure(text(king_texts::beauties), std::to_string(player().userbeautyCount()), {leftColumn, courtTop + 64});
-    addFigure(text(king_texts::charm), std::to_string(getBeautySumCharm(tables(), player())),
-              {rightColumn, courtTop + 64});
-    addFigure(text(king_texts::ministers), std::to_string(player().userMinisterCount()), {leftColumn, courtTop + 102});
-    addFigure(text(king_texts::nationalStrength), std::to_string(strength.value), {rightColumn, courtTop + 102});
+    addFigure(*kingInfoGroup_, text(king_texts::beauties), std::to_string(player().userbeautyCount()),
+              {leftColumn, courtTop + 64}, figureStyle);
+    addFigure(*kingInfoGroup_, text(king_texts::charm), std::to_string(getBeautySumCharm(tables(), player())),
+              {rightColumn, courtTop + 64}, figureStyle);
+    addFigure(*kingInfoGroup_, text(king_texts::ministers), std::to_string(player().userMinisterCount()),
+              {leftColumn, courtTop + 102}, figureStyle);
+    addFigure(*kingInfoGroup_, text(king_texts::nationalStrength), std::to_string(strength.value),
+              {rightColumn, courtTop + 102}, figureStyle);
 }
 
 void KingScene::addChildren() {
@@ -107,23 +109,19 @@ void KingScene::addChildren() {
     const Amount prosperity = player().king.prosperity;
 
     addHeading(" 子嗣情況", childrenTop);
-    addFigure(text(king_texts::sons), std::to_string(sons), {leftColumn, childrenTop + 64});
-    addFigure(text(king_texts::daughters), std::to_string(player().childrenCount() - sons),
-              {rightColumn, childrenTop + 64});
-    addFigure(text(king_texts::prosperity), std::to_string(prosperity), {leftColumn, childrenTop + 102});
-    addFigure(text(king_texts::diplomacy),
-              std::to_string(diplomacyOf(tables(), prosperity)) + text(king_texts::diplomacyUnit),
-              {rightColumn, childrenTop + 102});
+    addFigure(*kingInfoGroup_, text(king_texts::sons), std::to_string(sons), {leftColumn, childrenTop + 64},
+              figureStyle);
+    addFigure(*kingInfoGroup_, text(king_texts::daughters), std::to_string(player().childrenCount() - sons),
+              {rightColumn, childrenTop + 64}, figureStyle);
+    addFigure(*kingInfoGroup_, text(king_texts::prosperity), std::to_string(prosperity),
+              {leftColumn, childrenTop + 102}, figureStyle);
+    addFigure(*kingInfoGroup_, text(king_texts::diplomacy),
+              std::to_string(diplomacyCap(tables(), prosperity)) + text(king_texts::diplomacyUnit),
+              {rightColumn, childrenTop + 102}, figureStyle);
 }
 
 void KingScene::addHeading(std::string_view title, double panelTop) {
     kingInfoGroup_->addText(title, styles::title, {240, panelTop + 24});
-}
-
-Handle<Text> KingScene::addFigure(std::string_view label, std::string_view value, Point start) {
-    const auto caption = kingInfoGroup_->addText(label, styles::body, {start, ReferencePoint::CenterLeft});
-    return kingInfoGroup_->addText(value, {.size = 26, .color = color::willow},
-                                   {caption->bounds().right(), start.y, ReferencePoint::CenterLeft});
 }
 
 void KingScene::tick() {

@@ -23,7 +23,6 @@ private:
     void addChildren();
     void addHeading(std::string_view title, double panelTop);
     /// Returns the value's text.
-    Handle<Text> addFigure(std::string_view label, std::string_view value, Point start);
 
     void tick();
     void updateStamina();

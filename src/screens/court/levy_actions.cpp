@@ -3,7 +3,6 @@
 #include "core/achievements.h"
 #include "core/game.h"
 #include "rules/levy.h"
-#include "ui/touch_mask.h"
 
 namespace palace::court {
 
@@ -44,7 +43,7 @@ void regenerateLevies(Game& game) {
     palace::regenerateLevies(game.rt.data.levy, levyMax(game), game.gSetting.coolingTime.levy, game.serverNow());
 }
 
-void sendLevy(Game& game, Then<LevyYield> then) {
+void sendLevy(Game& game, Then<LevyYield> then, std::function<void()> onLost) {
     const LevyYield yield = rollLevy(game);
     game.dataNetMod.networkRequest({
         .data = command(game, "2003", {{"Silver", yield.silver}}),
@@ -59,7 +58,7 @@ void sendLevy(Game& game, Then<LevyYield> then) {
                 return yield;
             },
             then),
-        .listener = [&game] { removeMask(game); },
+        .listener = std::move(onLost),
     });
 }
 

@@ -26,7 +26,8 @@ Seconds secondsToNextLevy(const Game& game);
 /// Credits the levies whose periods have passed.
 void regenerateLevies(Game& game);
 
-void sendLevy(Game& game, Then<LevyYield> then);
+/// `onLost` runs after a transport error.
+void sendLevy(Game& game, Then<LevyYield> then, std::function<void()> onLost);
 void sendForcedLevy(Game& game, LevyPayment payment, Then<LevyYield> then);
 
 }  // namespace palace::court

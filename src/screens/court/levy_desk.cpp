@@ -5,6 +5,7 @@
 #include "ui/common/palette.h"
 #include "ui/controls.h"
 #include "ui/pieces/image_number.h"
+#include "ui/touch_mask.h"
 
 namespace palace::court {
 
@@ -50,7 +51,7 @@ LevyDesk::LevyDesk(Parent parent, Game& game) : View(parent, game) {
 
 void LevyDesk::onPressed() {
     const auto celebrate = whileShown([this](const LevyYield& yield) { levyActtion(yield); });
-    if (player().levy.times > 0) return sendLevy(game_, celebrate);
+    if (player().levy.times > 0) return sendLevy(game_, celebrate, [&game = game_] { removeMask(game); });
     parent()->add<ForcedLevyView>(game_, celebrate);
 }
 

@@ -43,11 +43,11 @@ Handle<Group> addOpenSlot(Group& page, int slot) {
 }  // namespace
 
 DetailScene::DetailScene(Parent parent, Game& game, const MinisterParams& params)
-    : Screen(parent, game), key_(params.id), sceneFlag_(params.sceneFlag) {
+    : Screen(parent, game), key_(params.id), backTo_(params.backTo) {
     if (!params.closeAudio) speak();
     addHallFrame(*this, "image/hanlin/title/minister.png");
     addBackButton(game, *this, [this] { goBack(); });
-    itemTopBtn(game, *this, MinisterTab::Detail, key_, sceneFlag_);
+    itemTopBtn(game, *this, MinisterTab::Detail, key_, backTo_);
     page_ = addGroup();
     showItemInfo();
     showGuide();
@@ -99,7 +99,7 @@ void DetailScene::addEquipment(const Minister& minister, int kind) {
     addOpenSlot(*page_, kind)->onTap([this, worn, kind] {
         game_.gMusic.play(Sound::btnTouch);
         gotoScene(game_, scene::gearPicker,
-                  {.userMinisterId = key_, .equipmentTypeId = kind, .userEquipmentId = worn, .sceneFlag = sceneFlag_});
+                  {.userMinisterId = key_, .equipmentTypeId = kind, .userEquipmentId = worn, .backTo = backTo_});
     });
 }
 
@@ -120,7 +120,7 @@ void DetailScene::addGem(const Minister& minister) {
 
 void DetailScene::goBack() {
     if (game_.help.isOpen(chapter::lineup)) return gotoScene(game_, scene::hub);
-    returnToList(game_, sceneFlag_);
+    returnToList(game_, backTo_);
 }
 
 Callback DetailScene::takingOff(int slot) {
@@ -128,7 +128,7 @@ Callback DetailScene::takingOff(int slot) {
 }
 
 Callback DetailScene::wayBack() const {
-    return [&game = game_, params = MinisterParams{.id = key_, .sceneFlag = sceneFlag_, .closeAudio = true}] {
+    return [&game = game_, params = MinisterParams{.id = key_, .backTo = backTo_, .closeAudio = true}] {
         gotoScene(game, scene::ministerDetail, params);
     };
 }

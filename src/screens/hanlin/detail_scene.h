@@ -26,7 +26,7 @@ private:
     [[nodiscard]] Callback wayBack() const;
 
     MinisterKey key_;
-    ListMode sceneFlag_;
+    BackTo backTo_;
     Handle<Group> page_;
 };
 

@@ -1,15 +1,19 @@
 #include "screens/hanlin/feature.h"
 
+#include "rules/rounding.h"
 #include "screens/hanlin/consort_lineup_scene.h"
 #include "screens/hanlin/detail_scene.h"
 #include "screens/hanlin/gear_picker_scene.h"
 #include "screens/hanlin/guide_chapters.h"
 #include "screens/hanlin/lineup_picker_scene.h"
 #include "screens/hanlin/lineup_scene.h"
+#include "screens/hanlin/minister_list.h"
 #include "screens/hanlin/roster_scene.h"
 #include "screens/hanlin/texts.h"
+#include "ui/router/loader.h"
 #include "ui/router/router.h"
 #include "ui/scenes/court_scenes.h"
+#include "ui/scenes/hanlin_scenes.h"
 
 namespace palace::hanlin {
 namespace {
@@ -31,9 +35,23 @@ OtherLineup sampleLineup(Game& game) {
     return lineup;
 }
 
+void goToHall(Game& game, const HanlinEntry& entry) {
+    const auto nextListener = [&game, audio = entry.audio && !entry.other](const std::function<void()>& draw) {
+        if (audio) game.gMusic.playFile("music/gotohanlin.mp3");
+        if (draw) draw();
+    };
+    if (entry.other) return gotoScene(game, scene::lineup, {nextListener, entry.other, entry.backListener});
+
+    loadChain(game, {load::ministers, load::beauties, load::affairs, load::goods}, [&game, entry, nextListener] {
+        game.rt.data.mListOptions = {};
+        gotoScene(game, entry.opensLineup ? scene::lineup : scene::roster, {nextListener});
+    });
+}
+
 void showOtherLineup(Game& game) {
-    goToHanLinScene(game, {.other = std::make_shared<const OtherLineup>(sampleLineup(game)),
-                           .backListener = [&game] { gotoScene(game, scene::hub); }});
+    goInto(game, way::roster,
+           {.other = std::make_shared<const OtherLineup>(sampleLineup(game)),
+            .backListener = [&game] { gotoScene(game, scene::hub); }});
 }
 
 /// No screen sets the reinforcements, so only this shows their list.
@@ -41,7 +59,24 @@ void showReinforcements(Game& game) {
     const auto view = game.platform.scenes().current()->addGroup();
     const auto close = [view] { view.remove(); };
     addHallFrame(*view, "image/hanlin/title/picker.png");
-    ministerList(game, *view, {.flag = ListMode::Reinforcement, .listener = [close](MinisterKey) { close(); }});
+    const PlayerState& player = game.rt.data;
+    const auto isFree = [&player](MinisterKey key) { return !isFielded(player, key); };
+    ministerList(game, *view,
+                 {.keys = ministersIn(player, MinisterOrder::Reinforcement, isFree),
+                  .drawRow =
+                      [&game, close](Group& row, Image&, MinisterKey key, const Minister& minister) {
+                          const Texts& text = game.gString;
+                          addFigure(row, text[texts::reserveAttack],
+                                    floorToAmount(checkedStats(game, key).att[Attribute::Attack]), rowLine(0));
+                          addFigure(row, text[texts::reserveOffice],
+                                    nameOf(game.gSetting.ministerOfficer, minister.position), rowLine(1));
+                          addFigure(row, text[texts::reserveSkill], skillName(game.gSetting, minister), rowLine(2));
+                          addRowButton(game, row, "image/hanlin/hall/dispatch.png", close);
+                      },
+                  .opensDetail = BackTo::LineupPicker,
+                  .showsCardLevel = true,
+                  .top = 115,
+                  .height = 590});
     addBackButton(game, *view, close);
 }
 
@@ -60,8 +95,9 @@ void registerHanlin(Game& game, Showcases& showcases) {
     addScene<LineupScene>(game, scene::lineup);
     addScene<LineupPickerScene>(game, scene::lineupPicker);
     addScene<ConsortLineupScene>(game, scene::consortLineup);
+    addWayIn(game, way::roster, [&game](const HanlinEntry& entry) { goToHall(game, entry); });
 
-    showcases["hanlin.roster"] = [](Game& shown) { goToHanLinScene(shown); };
+    showcases["hanlin.roster"] = [](Game& shown) { goInto(shown, way::roster); };
     showcases["hanlin.guide"] = showGuide;
     showcases["hanlin.otherLineup"] = showOtherLineup;
     showcases["hanlin.reinforcements"] = showReinforcements;

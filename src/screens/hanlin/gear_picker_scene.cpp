@@ -86,7 +86,7 @@ void GearPickerScene::select(GoodsKey key) {
 }
 
 void GearPickerScene::returnToMinister() {
-    gotoScene(game_, scene::ministerDetail, {.id = slot_.userMinisterId, .sceneFlag = slot_.sceneFlag});
+    gotoScene(game_, scene::ministerDetail, {.id = slot_.userMinisterId, .backTo = slot_.backTo});
 }
 
 }  // namespace palace::hanlin

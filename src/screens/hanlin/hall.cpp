@@ -9,6 +9,7 @@
 #include "ui/router/loader.h"
 #include "ui/router/router.h"
 #include "ui/scenes/court_scenes.h"
+#include "ui/scenes/hanlin_scenes.h"
 
 namespace palace::hanlin {
 namespace {
@@ -47,9 +48,9 @@ void addBackButton(Game& game, Group& parent, Callback onRelease) {
 
 void addHallTabs(Game& game, Group& parent, HallTab current) {
     addTabBar(game, parent,
-              {.tabs = {{"image/hanlin/tab/ministers.png", [&game] { goToHanLinScene(game); }},
-                        {"image/hanlin/tab/affairs.png", [&game] { goToZhengwuScene(game); }},
-                        {"image/hanlin/tab/foster.png", [&game] { goToFosterScene(game); }}},
+              {.tabs = {{"image/hanlin/tab/ministers.png", [&game] { goInto(game, way::roster); }},
+                        {"image/hanlin/tab/affairs.png", [&game] { goInto(game, way::affairs); }},
+                        {"image/hanlin/tab/foster.png", [&game] { goInto(game, way::foster); }}},
                .current = static_cast<std::size_t>(current),
                .first = firstTab,
                .step = tabStep,
@@ -58,7 +59,7 @@ void addHallTabs(Game& game, Group& parent, HallTab current) {
 
 void addLineupFrame(Game& game, Group& parent, LineupTab current, const HanlinParams& params) {
     const auto showMinisters = [&game, params] {
-        goToHanLinScene(game, {.opensLineup = true, .other = params.other, .backListener = params.backListener});
+        goInto(game, way::roster, {.opensLineup = true, .other = params.other, .backListener = params.backListener});
     };
     const auto enterConsorts = [&game, params] { gotoScene(game, scene::consortLineup, params); };
     const auto showConsorts = [&game, enterConsorts] {
@@ -81,11 +82,9 @@ void addLineupFrame(Game& game, Group& parent, LineupTab current, const HanlinPa
     });
 }
 
-Handle<Group> itemTopBtn(Game& game, Group& parent, MinisterTab current, MinisterKey key, ListMode sceneFlag) {
+Handle<Group> itemTopBtn(Game& game, Group& parent, MinisterTab current, MinisterKey key, BackTo backTo) {
     const auto enter = [&](SceneId<MinisterParams> id) -> Callback {
-        return [&game, id, key, sceneFlag] {
-            gotoScene(game, id, {.id = key, .sceneFlag = sceneFlag, .closeAudio = true});
-        };
+        return [&game, id, key, backTo] { gotoScene(game, id, {.id = key, .backTo = backTo, .closeAudio = true}); };
     };
     std::vector<Tab> tabs{{"image/hanlin/tab/detail.png", enter(scene::ministerDetail)},
                           {"image/hanlin/tab/offices.png", enter(scene::offices)}};
@@ -101,8 +100,8 @@ Handle<Group> itemTopBtn(Game& game, Group& parent, MinisterTab current, Ministe
                       .currentSounds = true});
 }
 
-void returnToList(Game& game, ListMode sceneFlag) {
-    if (sceneFlag == ListMode::All) return goToHanLinScene(game);
+void returnToList(Game& game, BackTo backTo) {
+    if (backTo == BackTo::Roster) return goInto(game, way::roster);
     gotoScene(game, scene::lineupPicker);
 }
 
@@ -126,16 +125,6 @@ Handle<Group> showPlayerInfo(Game& game, Group& parent, const OtherLineup* other
     addFigure(*group, game.gString[texts::playerLevel], info.level, playerLevel);
     addFigure(*group, game.gString[texts::playerStrength], info.strength, playerStrength);
     return group;
-}
-
-Handle<Text> addFigure(Group& parent, std::string_view label, std::string_view value, Point start) {
-    const auto caption = parent.addText(label, styles::caption, {start, ReferencePoint::CenterLeft});
-    return parent.addText(value, {.color = color::willow},
-                          {caption->bounds().right(), start.y, ReferencePoint::CenterLeft});
-}
-
-Handle<Text> addFigure(Group& parent, std::string_view label, Amount value, Point start) {
-    return addFigure(parent, label, std::to_string(value), start);
 }
 
 Handle<Image> addRowFrame(Group& row, std::string_view name) {

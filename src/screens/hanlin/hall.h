@@ -8,6 +8,7 @@
 #include "rules/attributes.h"
 #include "rules/hanlin/other_lineup.h"
 #include "ui/common/palette.h"
+#include "ui/common/text_runs.h"
 #include "ui/controls.h"
 #include "ui/scenes/hanlin_scenes.h"
 #include "ui/view.h"
@@ -27,10 +28,10 @@ void addLineupFrame(Game& game, Group& parent, LineupTab current, const HanlinPa
 
 enum class MinisterTab { Detail, Offices, StarPromotion };
 /// The tabs of one minister's screens. Only a minister of three stars has the last.
-Handle<Group> itemTopBtn(Game& game, Group& parent, MinisterTab current, MinisterKey key, ListMode sceneFlag);
+Handle<Group> itemTopBtn(Game& game, Group& parent, MinisterTab current, MinisterKey key, BackTo backTo);
 
 /// Leaves one minister's screens for the list that opened them.
-void returnToList(Game& game, ListMode sceneFlag);
+void returnToList(Game& game, BackTo backTo);
 
 /// The band from y 720 down.
 void addFooter(Group& parent);
@@ -40,10 +41,6 @@ inline constexpr Point pageTextCenter{240, 752};
 
 /// Another player's name, level and strength, at the foot of the screen. Empty without `other`.
 Handle<Group> showPlayerInfo(Game& game, Group& parent, const OtherLineup* other);
-
-/// A label and its value, from the left centre `start`. Returns the value's text.
-Handle<Text> addFigure(Group& parent, std::string_view label, std::string_view value, Point start);
-Handle<Text> addFigure(Group& parent, std::string_view label, Amount value, Point start);
 
 /// A list row's ground, 121 high, and the name at its top.
 Handle<Image> addRowFrame(Group& row, std::string_view name);

@@ -3,12 +3,16 @@
 #include <fmt/format.h>
 
 #include "help/steps.h"
+#include "rules/hanlin/lineup.h"
+#include "rules/rounding.h"
 #include "rules/strength.h"
 #include "screens/hanlin/guide_chapters.h"
 #include "screens/hanlin/lineup_actions.h"
+#include "screens/hanlin/minister_list.h"
 #include "screens/hanlin/texts.h"
 #include "ui/boxes/toast.h"
 #include "ui/router/router.h"
+#include "ui/scenes/hanlin_scenes.h"
 
 namespace palace::hanlin {
 
@@ -18,12 +22,19 @@ LineupPickerScene::LineupPickerScene(Parent parent, Game& game) : Screen(parent,
 
     addHallFrame(*this, "image/hanlin/title/picker.png");
     addImage("image/hanlin/hall/pickHint.png", {240, 124});
+    const auto isListed = [this](MinisterKey key) { return !standsIn(player().reinforcements, key); };
     list_ = ministerList(game, *this,
-                         {.flag = ListMode::Appointment,
+                         {.keys = ministersIn(player(), MinisterOrder::Appointment, isListed),
+                          .drawRow =
+                              [this](Group& row, Image& frame, MinisterKey key, const Minister&) {
+                                  frame.onTap([this, key] { onRowTapped(key); });
+                                  addAppointment(row, key);
+                              },
+                          .opensDetail = BackTo::LineupPicker,
+                          .showsCardLevel = true,
+                          .top = 158,
+                          .height = 562,
                           .isHelp = isGuided,
-                          .listener = [this](MinisterKey key) { onRowTapped(key); },
-                          .isSelected = [this](MinisterKey key) { return isSelected(selection(), key); },
-                          .isCardLock = [this](MinisterKey key) { return isLocked(key); },
                           .pageText = {240, 739},
                           .emptyText = {text(texts::noMinister)}});
 
@@ -34,6 +45,19 @@ LineupPickerScene::LineupPickerScene(Parent parent, Game& game) : Screen(parent,
 
     addBackButton(game, *this, [this] { leave(); });
     addButton(game, *this, "image/hanlin/button/ok.png", {392, 752}, [this] { confirm(); });
+}
+
+void LineupPickerScene::addAppointment(Group& row, MinisterKey key) {
+    const Attributes att = checkedStats(game_, key).att;
+    addFigure(row, text(texts::rowAttack), floorToAmount(att[Attribute::Attack]), rowLine(0));
+    addFigure(row, text(texts::rowDefence), floorToAmount(att[Attribute::Defence]), rowLine(1));
+    addFigure(row, text(texts::rowTroops), floorToAmount(att[Attribute::Troops]), rowLine(2));
+    addFigure(row, text(texts::rowCommand), commandOf(tables(), player(), {key}), rowLine(1) + Point{135, 0});
+
+    constexpr Point box{410, 60};
+    row.addImage("image/hanlin/hall/checkBox.png", box);
+    if (isSelected(selection(), key)) row.addImage("image/hanlin/hall/tick.png", box);
+    if (isLocked(key)) row.addImage("image/hanlin/hall/lock.png", box);
 }
 
 Selection& LineupPickerScene::selection() const {
@@ -78,7 +102,7 @@ void LineupPickerScene::confirm() {
 
 void LineupPickerScene::leave() {
     selection().clear();
-    goToHanLinScene(game_, {.opensLineup = true});
+    goInto(game_, way::roster, {.opensLineup = true});
 }
 
 }  // namespace palace::hanlin

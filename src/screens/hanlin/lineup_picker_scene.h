@@ -13,6 +13,7 @@ public:
 private:
     [[nodiscard]] Selection& selection() const;
     [[nodiscard]] bool isLocked(MinisterKey key) const;
+    void addAppointment(Group& row, MinisterKey key);
 
     void onRowTapped(MinisterKey key);
     void selectCardsListener(MinisterKey key);

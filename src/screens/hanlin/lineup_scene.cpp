@@ -28,8 +28,8 @@ constexpr Point commandAt{totalsX, 765};
 }  // namespace
 
 LineupScene::LineupScene(Parent parent, Game& game, HanlinParams params)
-    : Screen(parent, game), params_(std::move(params)) {
-    addLineupFrame(game, *this, LineupTab::Ministers, params_);
+    : Screen(parent, game), params_(*this, std::move(params)) {
+    addLineupFrame(game, *this, LineupTab::Ministers, *params_);
     addField();
     lineup_ = addGroup();
     noticeView(game);
@@ -37,7 +37,7 @@ LineupScene::LineupScene(Parent parent, Game& game, HanlinParams params)
 }
 
 void LineupScene::onEnter() {
-    if (params_.nextListener) params_.nextListener([this] { showLineup(); });
+    if (params_->nextListener) params_->nextListener([this] { showLineup(); });
 }
 
 void LineupScene::addField() {
@@ -63,13 +63,13 @@ void LineupScene::showLineup() {
         slots_[slot] = lineup_->add<LineupSlotView>(game_, slot, minister ? &*minister : nullptr,
                                                     [this, slot] { onSlotTapped(slot); });
     }
-    if (params_.other) return;
+    if (params_->other) return;
     addTotals();
     addButton(game_, *lineup_, "image/hanlin/lineup/change.png", changeButton, [this] { openPicker(); });
 }
 
 std::optional<MinisterStatInput> LineupScene::ministerIn(std::size_t slot) const {
-    if (params_.other) {
+    if (params_->other) {
         const OtherMinister* const minister = otherMinisterIn(slot);
         return minister ? std::optional{minister->stats} : std::nullopt;
     }
@@ -78,7 +78,7 @@ std::optional<MinisterStatInput> LineupScene::ministerIn(std::size_t slot) const
 }
 
 const OtherMinister* LineupScene::otherMinisterIn(std::size_t slot) const {
-    return findIn(params_.other->other_mBattleArray, params_.other->other_ministerBattleArray[slot]);
+    return findIn(params_->other->other_mBattleArray, params_->other->other_ministerBattleArray[slot]);
 }
 
 void LineupScene::addTotals() {
@@ -90,7 +90,7 @@ void LineupScene::addTotals() {
 }
 
 void LineupScene::onSlotTapped(std::size_t slot) {
-    if (params_.other) {
+    if (params_->other) {
         if (const OtherMinister* const minister = otherMinisterIn(slot)) showOther_mInfo(game_, *this, *minister);
         return;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/display/held.h"
 #include "rules/hanlin/lineup.h"
 #include "rules/hanlin/other_lineup.h"
 #include "screens/hanlin/lineup_slot.h"
@@ -30,7 +31,7 @@ private:
     void swap(std::size_t first, std::size_t second);
     void openPicker();
 
-    HanlinParams params_;
+    Held<HanlinParams> params_{*this};
     Handle<Group> lineup_;
     std::array<Handle<LineupSlotView>, lineupSize> slots_;
     std::optional<std::size_t> picked_;

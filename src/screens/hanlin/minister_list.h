@@ -1,29 +1,34 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "platform/display/held.h"
 #include "screens/hanlin/hall.h"
+#include "ui/cards/card_sorts.h"
 #include "ui/list/paged_list.h"
 
 namespace palace::hanlin {
 
+/// A row of the list: the frame with the name and the head are drawn, and this draws the rest.
+using MinisterRowView = std::function<void(Group& row, Image& frame, MinisterKey key, const Minister& minister)>;
+
+/// What a list of ministers shows, as its caller tells it.
 struct MinisterListOptions {
-    ListMode flag = ListMode::All;
+    std::vector<MinisterKey> keys;  ///< the rows, in their order
+    MinisterRowView drawRow;
+    /// A tap on a head opens the minister's screens, whose back button returns to this list; none leaves it still.
+    std::optional<BackTo> opensDetail;
+    bool showsCardLevel = false;
+    double top = 160;
+    double height = 560;
     bool isHelp = false;  ///< a guide step points at a row, so the list stands still
-    /// Hears a row's foster, dispatch or reinforcement button, and in the lineup picker a tap on the row.
-    std::function<void(MinisterKey)> listener;
-
-    std::function<Amount(MinisterKey)> exploitOf;  ///< dispatch: what the minister would earn on the affair
-    std::function<bool(MinisterKey)> isSelected;   ///< lineup picker
-    std::function<bool(MinisterKey)> isCardLock;   ///< lineup picker
-    bool replaces = false;                         ///< reinforcement: the slot is taken, and the button says so
-
     Point pageText = pageTextCenter;
     std::vector<std::string> emptyText;
 };
 
-/// The paged list of the player's ministers, with its footer and page text. It opens where `mListOptions` says.
+/// The paged list of ministers, with its footer and page text. It opens where `mListOptions` says.
 class MinisterList : public View {
 public:
     MinisterList(Parent parent, Game& game, MinisterListOptions options);
@@ -32,26 +37,30 @@ public:
     void redraw() { pages_->redraw(); }
 
 private:
-    void onRelease() override { options_ = {}; }
-
     void drawRow(Group& row, MinisterKey key);
-    void addHead(Group& row, MinisterKey key, const Minister& minister);
-    void addSummary(Group& row, MinisterKey key, const Minister& minister);
-    void addInheritButton(Group& row, MinisterKey key, const Minister& minister);
-    void addAppointment(Group& row, MinisterKey key);
-    void addDispatch(Group& row, MinisterKey key, const Minister& minister);
-    void addReinforcement(Group& row, MinisterKey key, const Minister& minister);
-    Handle<Button> addRowButton(Group& row, const ButtonImages& images, MinisterKey key);
-
     void openDetail(MinisterKey key);
 
-    MinisterListOptions options_;
-    std::vector<MinisterKey> ministerIds_;
+    Held<MinisterListOptions> options_{*this};
     Handle<PagedList> pages_;
 };
 
 inline Handle<MinisterList> ministerList(Game& game, Group& parent, MinisterListOptions options) {
     return parent.add<MinisterList>(game, std::move(options));
 }
+
+// The pieces of rows that several lists share.
+
+/// The player's ministers that `keep` keeps, in `order`.
+std::vector<MinisterKey> ministersIn(const PlayerState& player, MinisterOrder order,
+                                     const std::function<bool(MinisterKey)>& keep = {});
+/// In the lineup or among the reinforcements.
+bool isFielded(const PlayerState& player, MinisterKey key);
+std::string skillName(const Tables& tables, const Minister& minister);
+inline constexpr std::string_view inLineupNote = "（已上陣）";
+
+/// Level, power and skill, and a note on a minister in the field.
+void addSummary(Game& game, Group& row, MinisterKey key, const Minister& minister);
+/// The button at the right of a row.
+Handle<Button> addRowButton(Game& game, Group& row, const ButtonImages& images, Callback onPressed);
 
 }  // namespace palace::hanlin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/held.h"
 #include "ui/scenes/hanlin_scenes.h"
 #include "ui/view.h"
 
@@ -13,10 +14,11 @@ public:
 private:
     void onEnter() override;
     void showList();
+    void addInheritButton(Group& row, MinisterKey key, const Minister& minister);
     /// True when a step is shown.
     bool showGuide();
 
-    HanlinParams params_;
+    Held<HanlinParams> params_{*this};
 };
 
 }  // namespace palace::hanlin

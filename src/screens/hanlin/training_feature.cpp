@@ -4,6 +4,9 @@
 #include "screens/hanlin/foster/foster_scene.h"
 #include "screens/hanlin/inherit/inherit_scene.h"
 #include "screens/hanlin/star/star_scene.h"
+#include "ui/router/loader.h"
+#include "ui/router/router.h"
+#include "ui/scenes/hanlin_scenes.h"
 
 namespace palace::hanlin {
 
@@ -23,6 +26,8 @@ void registerTraining(Game& game, Showcases& showcases) {
     addScene<InheritScene>(game, scene::inheritance);
     addScene<PromoteStarScene>(game, scene::starPromotion);
     addScene<AffairsScene>(game, scene::affairs);
+    addWayIn(game, way::affairs, [&game] { loadAndEnter(game, {load::affairs, load::ministers}, scene::affairs); });
+    addWayIn(game, way::foster, [&game] { gotoScene(game, scene::foster); });
 
     showcases["hanlin.inheritance"] = [](Game& shown) {
         gotoScene(shown, scene::inheritance, {.index = shown.rt.data.userMinister.rbegin()->first});

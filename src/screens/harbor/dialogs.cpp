@@ -11,13 +11,13 @@
 #include "ui/common/text_units.h"
 #include "ui/router/router.h"
 #include "ui/scenes/shop_scenes.h"
+#include "ui/scenes/treasury_scenes.h"
 
 namespace palace::harbor {
 
 namespace {
 
 constexpr TextStyle bodyStyle = styles::message;
-constexpr TextStyle figureStyle{.size = 25};
 constexpr TextStyle detailStyle{.size = 24, .color = color::apricot, .wrapWidth = 240};
 
 // Every dialog
@@ -80,10 +80,6 @@ void addTitle(Group& dialog, const Frame& frame, const std::string& title) {
     dialog.addText(title, styles::title, frame.titlePosition());
 }
 
-void addFigure(Group& parent, const std::string& label, const std::string& figure, Point start) {
-    createContent(parent, {{label, color::apricot}, {figure, color::willow}}, start, figureStyle);
-}
-
 std::string itemImage(int itemId) {
     return fmt::format("image/treasure/prop/{}.png", itemId);
 }
@@ -123,7 +119,7 @@ void showDiplomacyDialog(Game& game, Group& parent, Callback onUsed) {
     dialog->addImage(itemImage(row.id), diplomacyIconSize, diplomacyIcon);
     dialog->addText(row.title, styles::title, diplomacyName);
     dialog->addText(row.detail3, detailStyle, diplomacyDetail);
-    addFigure(*dialog, game.gString[texts::diplomacyItemsOwned], ownedCount(game, row.id), diplomacyOwned);
+    addFigure(*dialog, game.gString[texts::diplomacyItemsOwned], ownedCount(game, row.id), diplomacyOwned, figureStyle);
 
     const auto used = [&game, dialog, onUsed = std::move(onUsed)] {
         prompt(game, game.gString[texts::diplomacyAdded]);
@@ -138,13 +134,12 @@ void showDiplomacyDialog(Game& game, Group& parent, Callback onUsed) {
 }
 
 void showBagFullDialog(Game& game, Group& parent) {
-    const auto dialog = parent.addGroup();
-    addBlocker(*dialog);
-    const Frame& frame = *createBox(*dialog, {.heightCount = 230});
+    const auto dialog = getBoxInfo(game, parent, {.heightCount = 230}, CloseButton::None, 0);
+    const Frame& frame = dialog->frame();
     addTitle(*dialog, frame, game.gString[texts::bagFullTitle]);
     addCloseButton(game, *dialog, frame, [dialog] { dialog->remove(); });
     addQuestion(
-        game, *dialog, texts::bagFull, [&game] { goToTreasureScene(game); }, closing(dialog, 200ms));
+        game, *dialog, texts::bagFull, [&game] { goInto(game, way::treasury); }, closing(dialog, 200ms));
 }
 
 void showRechargeDialog(Game& game, Group& parent) {
@@ -163,7 +158,7 @@ void showItemDetail(Game& game, Group& parent, int itemId) {
     const auto dialog = openDialog(game, parent, 250, row->title, CloseButton::None);
     addCloseButton(game, *dialog, dialog->frame(), closing(dialog, 200ms));
     dialog->addImage(itemImage(itemId), itemIcon);
-    addFigure(*dialog, game.gString[texts::itemsOwned], ownedCount(game, itemId), itemOwned);
+    addFigure(*dialog, game.gString[texts::itemsOwned], ownedCount(game, itemId), itemOwned, figureStyle);
     dialog->addText(game.gString[texts::itemDetailHeading], styles::subheading, itemHeading);
     for (double y = itemFirstLineY; const std::string& line : cut(row->detail3, lineUnits)) {
         dialog->addText(line, styles::body, {itemTextX, y, ReferencePoint::CenterLeft});

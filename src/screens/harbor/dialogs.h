@@ -3,12 +3,13 @@
 #include <string>
 
 #include "ui/boxes/modal_box.h"
+#include "ui/common/text_runs.h"
 
 namespace palace::harbor {
 
 void addTitle(Group& dialog, const Frame& frame, const std::string& title);
-/// A label and its figure, from their left centre.
-void addFigure(Group& parent, const std::string& label, const std::string& figure, Point start);
+/// How the dialogs show a label and its figure.
+inline constexpr FigureStyle figureStyle{{.size = 25, .color = color::apricot}, {.size = 25, .color = color::willow}};
 std::string itemImage(int itemId);
 
 /// Uses one of an item. While none is owned it is grey, and toasts the item's title and `lacking`.

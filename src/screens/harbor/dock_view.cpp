@@ -51,7 +51,7 @@ bool isTreasuryFull(const Tables& tables, const PlayerState& player) {
 }  // namespace
 
 DockView::DockView(Parent parent, Game& game, int dock, Point position, DockHost host)
-    : View(parent, game), dock_(dock), host_(std::move(host)) {
+    : View(parent, game), dock_(dock), host_(*this, std::move(host)) {
     setPosition(position);
     redraw();
 }
@@ -83,8 +83,8 @@ void DockView::drawLocked() {
 void DockView::drawBuildable() {
     addImage(berthImage);
     bob(*addButton(game_, *this, "image/harbor/button/add.png", {0, -30}, [this] {
-        showBuildDialog(game_, *host_.layer, dock_, whileShown([this] {
-                            host_.onSpent();
+        showBuildDialog(game_, *host_->layer, dock_, whileShown([this] {
+                            host_->onSpent();
                             redraw();
                         }));
     }));
@@ -116,29 +116,29 @@ void DockView::showRemaining() {
 
 void DockView::creatSeaView() {
     if (seaView_) return;
-    seaView_ = host_.layer->add<SeaView>(
-        game_, dock_, SeaListeners{.onDiplomacyAdded = host_.onSpent, .onSent = whileShown([this] { depart(); })});
+    seaView_ = host_->layer->add<SeaView>(
+        game_, dock_, SeaListeners{.onDiplomacyAdded = host_->onSpent, .onSent = whileShown([this] { depart(); })});
 }
 
 void DockView::depart() {
-    host_.onSpent();
+    host_->onSpent();
     redraw();
-    departing_ = driveOff(*host_.layer, position());
+    departing_ = driveOff(*host_->layer, position());
     countdown_->setVisible(false);
     countdown_->after(1000ms, [countdown = countdown_] { countdown->setVisible(true); });
 }
 
 void DockView::offerSpeedUp() {
-    host_.layer->add<SpeedUpDialog>(game_, dock_,
-                                    SpeedUpOptions{
-                                        .countdown = countdown_,
-                                        .onClosing = whileShown([this] { takeCountdownBack(); }),
-                                        .onShortened = whileShown([this] { showRemaining(); }),
-                                        .onFinished = whileShown([this] {
-                                            host_.onSpent();
-                                            departing_.remove();
-                                        }),
-                                    });
+    host_->layer->add<SpeedUpDialog>(game_, dock_,
+                                     SpeedUpOptions{
+                                         .countdown = countdown_,
+                                         .onClosing = whileShown([this] { takeCountdownBack(); }),
+                                         .onShortened = whileShown([this] { showRemaining(); }),
+                                         .onFinished = whileShown([this] {
+                                             host_->onSpent();
+                                             departing_.remove();
+                                         }),
+                                     });
 }
 
 void DockView::takeCountdownBack() {
@@ -149,10 +149,10 @@ void DockView::takeCountdownBack() {
 }
 
 void DockView::collect() {
-    if (isTreasuryFull(tables(), player())) return showBagFullDialog(game_, *host_.layer);
+    if (isTreasuryFull(tables(), player())) return showBagFullDialog(game_, *host_->layer);
     openChest(game_, dock_, whileShown([this](const std::vector<AwardCard>& awards) {
                   bounceOff(game_, awards);
-                  host_.onSpent();
+                  host_->onSpent();
                   redraw();
               }));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/held.h"
 #include "rules/harbor/voyages.h"
 #include "ui/controls.h"
 #include "ui/view.h"
@@ -18,8 +19,6 @@ public:
     DockView(Parent parent, Game& game, int dock, Point position, DockHost host);
 
 private:
-    void onRelease() override { host_ = {}; }
-
     [[nodiscard]] DockState state() const;
     void redraw();
     void drawLocked();
@@ -36,7 +35,7 @@ private:
     void collect();
 
     int dock_;
-    DockHost host_;
+    Held<DockHost> host_{*this};
     Handle<Group> countdown_;  ///< the speed-up dialog borrows it
     Handle<Text> remaining_;
     Task ticking_;

@@ -25,7 +25,7 @@ std::string diplomacyFigure(const PlayerState& player) {
 }
 
 SeaView::SeaView(Parent parent, Game& game, int dock, SeaListeners listeners)
-    : View(parent, game), dock_(dock), listeners_(std::move(listeners)) {
+    : View(parent, game), dock_(dock), listeners_(*this, std::move(listeners)) {
     addBackdrop(*this, "image/harbor/backGround/chart.jpg");
     addButton(game, *this, "image/fanhui.png", {440, 42}, [this] { remove(); });
     diplomacy_ = addText("", styles::message, {240, 112});
@@ -74,10 +74,11 @@ void SeaView::addVoyageFigures(int sea) {
     constexpr double left = 250;
     const SeaRow& row = seas(tables()).at(sea);
     page_->addText(text(texts::voyageHeading), styles::heading, {202, 302});
-    addFigure(*page_, text(texts::voyageCost), std::to_string(row.diplomacy), {left, 279});
-    addFigure(*page_, text(texts::voyageTime), formatTime(row.coolingTime), {left, 302});
+    addFigure(*page_, text(texts::voyageCost), std::to_string(row.diplomacy), {left, 279}, figureStyle);
+    addFigure(*page_, text(texts::voyageTime), formatTime(row.coolingTime), {left, 302}, figureStyle);
     addFigure(*page_, text(texts::voyagesMade),
-              fmt::format("{}/{}", voyagesMade(player(), sea), voyagesAllowed(player(), sea)), {left, 325});
+              fmt::format("{}/{}", voyagesMade(player(), sea), voyagesAllowed(player(), sea)), {left, 325},
+              figureStyle);
 }
 
 void SeaView::addPreview(int sea) {
@@ -100,11 +101,11 @@ void SeaView::go(int sea) {
     if (player().king.diplomacy < seas(tables()).at(sea).diplomacy) {
         return showDiplomacyDialog(game_, *this, whileShown([this] {
                                        refreshDiplomacy();
-                                       listeners_.onDiplomacyAdded();
+                                       listeners_->onDiplomacyAdded();
                                    }));
     }
     game_.gMusic.playFile("music/harbor/go.mp3");
-    sendVoyage(game_, dock_, sea, [view = Handle<>{this}, onSent = listeners_.onSent] {
+    sendVoyage(game_, dock_, sea, [view = Handle<>{this}, onSent = listeners_->onSent] {
         view->remove();
         onSent();
     });

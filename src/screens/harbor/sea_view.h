@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/display/held.h"
 #include "rules/harbor/harbor_tables.h"
 #include "ui/controls.h"
 #include "ui/view.h"
@@ -22,8 +23,6 @@ public:
     SeaView(Parent parent, Game& game, int dock, SeaListeners listeners);
 
 private:
-    void onRelease() override { listeners_ = {}; }
-
     [[nodiscard]] bool isOpen(int sea) const;
     void refreshDiplomacy();
     void select(int sea);
@@ -34,7 +33,7 @@ private:
     void go(int sea);
 
     int dock_;
-    SeaListeners listeners_;
+    Held<SeaListeners> listeners_{*this};
     Handle<Text> diplomacy_;
     Handle<Group> page_;  ///< all that depends on the selection
 };

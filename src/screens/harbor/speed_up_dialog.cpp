@@ -30,15 +30,17 @@ Then<> toastThen(Game& game, TextId message, Callback listener) {
 }  // namespace
 
 SpeedUpDialog::SpeedUpDialog(Parent parent, Game& game, int dock, SpeedUpOptions options)
-    : ModalBox(parent, game, {.heightCount = 410}, CloseButton::None), dock_(dock), options_(std::move(options)) {
+    : ModalBox(parent, game, {.heightCount = 410}, CloseButton::None),
+      dock_(dock),
+      options_(*this, std::move(options)) {
     addTitle(*this, frame(), text(texts::speedUpTitle));
     addButton(game, *this, "image/prompt/close.png", {425, frame().titlePosition().y - 10}, [this] { dismiss(); });
     if (const SeaRow* const sea = seas(tables()).find(player().dockList.at(dock).seaNum)) {
-        addFigure(*this, text(texts::destination), sea->name, {70, headY});
+        addFigure(*this, text(texts::destination), sea->name, {70, headY}, figureStyle);
     }
-    insert(options_.countdown);
-    options_.countdown->setPosition({345, headY});
-    options_.countdown->setScale(1.2);
+    insert(options_->countdown);
+    options_->countdown->setPosition({345, headY});
+    options_->countdown->setScale(1.2);
 
     addItemOffer();
     addGoldOffer(finishingPrice(tables(), remaining(), player().priceOf(item::voyageSpeedUp).value_or(0)));
@@ -49,7 +51,7 @@ void SpeedUpDialog::addItemOffer() {
     addOffer(itemY, itemImage(row.id), row.title,
              fmt::format("{}{}{}", text(texts::shortensStart), row.effect, text(texts::shortensEnd)));
     addFigure(*this, text(texts::speedUpItemsOwned), std::to_string(player().treasure.count(row.id)),
-              {textX, itemY + 32});
+              {textX, itemY + 32}, figureStyle);
     addUseButton(game_, *this, row.id, texts::noSpeedUpItem, {buttonX, itemY}, [this] { useItem(); });
 }
 
@@ -57,7 +59,7 @@ void SpeedUpDialog::addGoldOffer(Amount price) {
     addOffer(goldY, "image/common/awardGold.png",
              fmt::format("{}{}{}", text(texts::goldPriceStart), price, text(texts::goldPriceEnd)),
              text(texts::finishesAtOnce));
-    addFigure(*this, text(texts::goldOwned), std::to_string(player().cost.gold), {textX, goldY + 32});
+    addFigure(*this, text(texts::goldOwned), std::to_string(player().cost.gold), {textX, goldY + 32}, figureStyle);
     addButton(game_, *this, "image/prince/button/shiyong.png", {buttonX, goldY}, [this, price] { useGold(price); });
 }
 
@@ -75,20 +77,20 @@ Seconds SpeedUpDialog::remaining() const {
 void SpeedUpDialog::useItem() {
     dismiss();
     if (remaining() == 0) return prompt(game_, text(texts::arrivedBeforeItem));
-    speedUpWithItem(game_, dock_, toastThen(game_, texts::spedUp, options_.onShortened));
+    speedUpWithItem(game_, dock_, toastThen(game_, texts::spedUp, options_->onShortened));
 }
 
 void SpeedUpDialog::useGold(Amount price) {
     dismiss();
     if (price > player().cost.gold) return showRechargeDialog(game_, *parent());
     if (remaining() == 0) return prompt(game_, text(texts::arrivedBeforeGold));
-    finishWithGold(game_, dock_, price, toastThen(game_, texts::finished, options_.onFinished));
+    finishWithGold(game_, dock_, price, toastThen(game_, texts::finished, options_->onFinished));
 }
 
 void SpeedUpDialog::dismiss() {
     addBlocker(*this);
     after(50ms, [this] {
-        options_.onClosing();
+        options_->onClosing();
         remove();
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/held.h"
 #include "ui/boxes/modal_box.h"
 
 namespace palace::harbor {
@@ -26,7 +27,7 @@ private:
     void dismiss();
 
     int dock_;
-    SpeedUpOptions options_;
+    Held<SpeedUpOptions> options_{*this};
 };
 
 }  // namespace palace::harbor

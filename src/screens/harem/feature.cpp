@@ -1,14 +1,49 @@
 #include "screens/harem/feature.h"
 
+#include "core/daily_resets.h"
 #include "screens/harem/consort_seats_scene.h"
 #include "screens/harem/map_scene.h"
 #include "screens/harem/rank_court_scene.h"
 #include "screens/harem/seat_picker_scene.h"
+#include "ui/router/loader.h"
+#include "ui/router/router.h"
+#include "ui/scenes/harem_scenes.h"
 
 namespace palace::harem {
 
+namespace {
+
+template <class Params>
+void enterBeautyScreen(Game& game, SceneId<Params> id, Params params = {}) {
+    game.gMusic.play(Sound::btnTouch);
+    loadAndEnter(game, {load::children, load::beauties, load::beautyClaims}, id, params);
+}
+
+void addWaysIn(Game& game) {
+    addWayIn(game, way::haremMap, [&game](const HaremMapParams& params) {
+        loadChain(
+            game, {load::children, load::goods, load::beauties},
+            [&game, params] {
+                game.gMusic.stopAll();
+                game.gMusic.play(Sound::btnTouch);
+                game.gMusic.play(Sound::heramOpen);
+                cleanData(game);
+                gotoScene(game, scene::haremMap, params);
+            },
+            Veil::Keep);
+    });
+    addWayIn(game, way::beautyHall,
+             [&game](const BeautyHallParams& params) { enterBeautyScreen(game, scene::beautyHall, params); });
+    addWayIn(game, way::beautyClaims, [&game] { enterBeautyScreen(game, scene::beautyClaims); });
+    addWayIn(game, way::beautyFragments, [&game] { enterBeautyScreen(game, scene::beautyFragments); });
+    addWayIn(game, way::nursery, [&game] { loadAndEnter(game, {load::children, load::beauties}, scene::nursery); });
+}
+
+}  // namespace
+
 void registerHarem(Game& game, Showcases& showcases) {
     addScene<MapScene>(game, scene::haremMap);
+    addWaysIn(game);
     addScene<SeatPickerScene>(game, seatPickerScene);
     addScene<ConsortSeatsScene>(game, consortSeatsScene);
     addScene<RankCourtScene>(game, rankCourtScene);

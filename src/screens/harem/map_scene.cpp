@@ -12,6 +12,7 @@
 #include "ui/common/palette.h"
 #include "ui/hub/world_notice.h"
 #include "ui/router/router.h"
+#include "ui/scenes/harem_scenes.h"
 #include "ui/scrollers/map_button.h"
 #include "ui/touch_mask.h"
 
@@ -235,7 +236,7 @@ Handle<Group> MapScene::addSpotButton(Group& layer, const Spot& spot, const Butt
 }
 
 void MapScene::visit(int number) {
-    if (number == beautyHallSpot) return gotoChuxiugong(game_, {.xCoord = offset()});
+    if (number == beautyHallSpot) return goInto(game_, way::beautyHall, {.xCoord = offset()});
     if (number != rankCourtSpot) return visitPalace(number);
     dismissGuide(game_, promotionChapter);
     gotoScene(game_, rankCourtScene, {offset()});

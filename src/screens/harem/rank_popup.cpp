@@ -66,7 +66,7 @@ void continueGuide(Game& game) {
 }  // namespace
 
 RankPopup::RankPopup(Parent parent, Game& game, BeautyKey beautyOnlyId, Then<int> onRankChanged)
-    : View(parent, game), beautyOnlyId_(beautyOnlyId), onRankChanged_(std::move(onRankChanged)) {
+    : View(parent, game), beautyOnlyId_(beautyOnlyId), onRankChanged_(*this, std::move(onRankChanged)) {
     const int rank = beauty().titleId;
     addBlocker(*this, 200);
     createBox(*this, {.y = boxTop, .width = boxWidth, .heightCount = boxHeight});

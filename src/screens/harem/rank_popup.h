@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/held.h"
 #include "screens/harem/rank_text.h"
 
 namespace palace::harem {
@@ -11,8 +12,6 @@ public:
     RankPopup(Parent parent, Game& game, BeautyKey beautyOnlyId, Then<int> onRankChanged);
 
 private:
-    void onRelease() override { onRankChanged_ = nullptr; }
-
     [[nodiscard]] const Beauty& beauty() const { return player().userBeauty.at(beautyOnlyId_); }
 
     void addRankBlock(int rank, TextId label, RankColors colors, double top);
@@ -22,7 +21,7 @@ private:
     void closeAt(int rank);
 
     BeautyKey beautyOnlyId_;
-    Then<int> onRankChanged_;
+    Held<Then<int>> onRankChanged_{*this};
 };
 
 }  // namespace palace::harem

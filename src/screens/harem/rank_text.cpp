@@ -59,12 +59,12 @@ void RankText::addChance(Point start) {
 }
 
 void RankText::addLine(const std::vector<TextRun>& runs, Point start) {
-    createContent(*this, runs, start, lineStyle);
+    addRuns(*this, runs, start, lineStyle);
 }
 
 void RankText::addLabelled(TextId label, const std::string& value, Point start, std::optional<double> valueX) {
-    const double width = createContent(*this, {{text(label), colors_.label}}, start, lineStyle);
-    addLine({{value, colors_.value}}, {valueX.value_or(start.x + width + labelGap_), start.y});
+    const double end = addRuns(*this, {{text(label), colors_.label}}, start, lineStyle);
+    addLine({{value, colors_.value}}, {valueX.value_or(end + labelGap_), start.y});
 }
 
 }  // namespace palace::harem

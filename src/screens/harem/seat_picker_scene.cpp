@@ -146,7 +146,8 @@ void SeatPickerScene::drawRow(Group& row, BeautyKey key) {
 void SeatPickerScene::addFacts(Group& row, const Beauty& beauty) {
     constexpr double x = 158;
     const auto addFact = [&](TextId label, const std::string& value, double y) {
-        createContent(row, {{text(label), color::apricot}, {value, color::willow}}, {x, y}, {.size = 25});
+        addFigure(row, text(label), value, {x, y},
+                  {{.size = 25, .color = color::apricot}, {.size = 25, .color = color::willow}});
     };
     const BeautyRow& config = tables().beauty.at(beauty.beautyid);
     const BeautySkillRow* talent = getBeautySkillInfo(tables(), config.skill);

@@ -7,6 +7,7 @@
 #include "ui/list/tab_bar.h"
 #include "ui/router/router.h"
 #include "ui/scenes/court_scenes.h"
+#include "ui/scenes/social_scenes.h"
 #include "ui/touch_mask.h"
 
 namespace palace::promotion {
@@ -42,7 +43,7 @@ MallScene::MallScene(Parent parent, Game& game) : Screen(parent, game) {
 void MallScene::addFrame() {
     addImage("image/mall/backGround/titel.png", titleAt);
     addButton(game_, *this, "image/back1.png", backButton, [this] { gotoScene(game_, scene::hub); });
-    const auto openGallery = [this] { goToGalleryScene(game_, {.flag = GalleryParams::Shows::Ministers}); };
+    const auto openGallery = [this] { goInto(game_, way::gallery, {.flag = GalleryParams::Shows::Ministers}); };
     addTabBar(game_, *this,
               {.tabs = {{"image/mall/button/keju.png"}, {"image/mall/button/tujian.png", openGallery}},
                .first = firstTab,

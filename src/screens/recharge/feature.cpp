@@ -1,6 +1,9 @@
 #include "screens/recharge/feature.h"
 
 #include "screens/recharge/store_dialogs.h"
+#include "ui/router/loader.h"
+#include "ui/router/router.h"
+#include "ui/scenes/shop_scenes.h"
 #include "ui/view.h"
 
 namespace palace::recharge {
@@ -16,7 +19,10 @@ void withStore(Showcases& showcases, const char* name, void (*use)(StorePurchase
 
 }  // namespace
 
-void registerRecharge(Showcases& showcases) {
+void registerRecharge(Game& game, Showcases& showcases) {
+    addWayIn(game, way::recharge, [&game] {
+        loadAndEnter(game, {load::rechargeEvent, load::beauties, load::goods}, scene::recharge);
+    });
     showcases["recharge.checking"] = [](Game& shown) {
         showCheckingOverlay(shown, topLayer(shown), {"InAppPurchase"});
     };

@@ -5,6 +5,6 @@
 namespace palace::recharge {
 
 /// The store purchase has no screen of its own: its dialogs open over the recharge screen's.
-void registerRecharge(Showcases& showcases);
+void registerRecharge(Game& game, Showcases& showcases);
 
 }  // namespace palace::recharge

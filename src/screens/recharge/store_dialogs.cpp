@@ -1,6 +1,7 @@
 #include "screens/recharge/store_dialogs.h"
 
 #include "ui/boxes/frame.h"
+#include "ui/boxes/modal_box.h"
 #include "ui/common/palette.h"
 #include "ui/touch_mask.h"
 #include "ui/view.h"
@@ -22,9 +23,9 @@ Handle<Group> showCheckingOverlay(Game& game, Group& parent, const StoreTexts& t
 }
 
 Handle<Group> showRetryDialog(Game& game, Group& parent, const RetryLook& look, Callback checkAgain) {
-    auto dialog = parent.addGroup();
-    addBlocker(*dialog, veilAlpha);
-    const Rect area = createBox(*dialog, {.heightCount = dialogHeight, .images = frames::popup})->area();
+    const auto dialog =
+        getBoxInfo(game, parent, {.heightCount = dialogHeight, .images = frames::popup}, CloseButton::None, veilAlpha);
+    const Rect area = dialog->frame().area();
 
     const double left = area.x + 40;
     const auto addLine = [&](TextId id, double y, double size) {

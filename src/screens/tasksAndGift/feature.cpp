@@ -1,6 +1,7 @@
 #include "screens/tasksAndGift/feature.h"
 
 #include "screens/tasksAndGift/task_scene.h"
+#include "ui/router/loader.h"
 #include "ui/router/router.h"
 #include "ui/scenes/social_scenes.h"
 
@@ -8,9 +9,13 @@ namespace palace::tasks {
 
 void registerTasks(Game& game, Showcases& showcases) {
     addScene<TaskScene>(game, scene::tasks);
+    addWayIn(game, way::tasks, [&game] {
+        leaveGuideStep(game, 7);
+        gotoScene(game, scene::tasks);
+    });
     showcases["tasks.guided"] = [](Game& shown) {
         shown.help.guide[guideChapter] = 0;
-        goTodailyTaskScene(shown);
+        goInto(shown, way::tasks);
     };
 }
 

@@ -94,9 +94,10 @@ void EnchantView::addComparison() {
     panel_->addText("(附魔后)", afterStyle, afterLabel);
     const auto addColumn = [&](const Sagecraft& craft, double x, Color valueColor) {
         addFigure(*panel_, mainAttributeLabel(config().typeId), fmt::format("+{}%", craft.percent), {x, mainFigureY},
-                  valueColor);
+                  figureStyle(valueColor));
         if (showsExtra)
-            addFigure(*panel_, effect ? effect->name : "", extraValueText(craft), {x, extraFigureY}, valueColor);
+            addFigure(*panel_, effect ? effect->name : "", extraValueText(craft), {x, extraFigureY},
+                      figureStyle(valueColor));
     };
     addColumn(current, currentX, color::jade);
     addColumn(next, nextX, color::magenta);

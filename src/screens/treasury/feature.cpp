@@ -6,7 +6,9 @@
 #include "screens/treasury/sale_scene.h"
 #include "screens/treasury/synthesis_scene.h"
 #include "screens/treasury/treasure_scene.h"
+#include "ui/router/loader.h"
 #include "ui/router/router.h"
+#include "ui/scenes/treasury_scenes.h"
 
 namespace palace::treasury {
 
@@ -17,7 +19,10 @@ void registerTreasury(Game& game, Showcases& showcases) {
     addScene<GemScene>(game, scene::gemList);
     addScene<SynthesisScene>(game, scene::gemRefinery);
     addScene<GemPickerScene>(game, scene::gemPicker);
-    showcases["treasury"] = goToTreasureScene;
+    addWayIn(game, way::treasury, [&game] {
+        loadAndEnter(game, {load::goods, load::beauties, load::ministers}, scene::treasury);
+    });
+    showcases["treasury"] = [](Game& shown) { goInto(shown, way::treasury); };
 }
 
 }  // namespace palace::treasury

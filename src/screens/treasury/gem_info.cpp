@@ -25,7 +25,7 @@ void addSheet(Game& game, Group& sheet, const Gem& gem) {
     sheet.addImage("image/treasure/other/gemSheet.png", sheetAt);
     addGemCard(game, sheet, gem, card)->setScale(1.2);
     addLine(sheet, gem.name + kindLabel(game, gem, info::kind), nameStyle, {x, nameY});
-    addFigure(sheet, game.gString[info::level], std::to_string(gem.level), {x, levelY});
+    addFigure(sheet, game.gString[info::level], std::to_string(gem.level), {x, levelY}, figureStyle());
     addGemAttributes(game, sheet, gem, {x, attributesY},
                      {.label = EffectLabel::NameAndPlus,
                       .mainAttribute = info::mainAttribute,

@@ -53,24 +53,25 @@ void drawGemRow(Game& game, Group& entry, const Gem& gem, const GemRowOptions& o
     });
     const auto title = addLine(entry, gem.name + kindLabel(game, gem, options.kind), nameStyle, {row::textX, nameY});
     addLine(entry, wearerLine(game, gem.wearer), wearerStyle, {title->bounds().right(), wearerY});
-    addFigure(entry, game.gString[options.level], std::to_string(gem.level), {row::textX, levelY});
-    addFigure(entry, "", mainEffectText(game.gSetting, gem, EffectLabel::Name), {mainEffectX, levelY});
+    addFigure(entry, game.gString[options.level], std::to_string(gem.level), {row::textX, levelY}, figureStyle());
+    addFigure(entry, "", mainEffectText(game.gSetting, gem, EffectLabel::Name), {mainEffectX, levelY}, figureStyle());
 
     const std::string slots = options.showsSlots ? fmt::format(" / {}", gem.openSlots) : "";
     addFigure(entry, game.gString[options.extras], std::to_string(gem.additiveAtt.size()) + slots,
-              {row::textX, extrasY});
+              {row::textX, extrasY}, figureStyle());
 }
 
 void addGemAttributes(const Game& game, Group& parent, const Gem& gem, Point start, const GemSheetOptions& options) {
     constexpr double lineStep = extraStep;
-    addFigure(parent, game.gString[options.mainAttribute], mainEffectText(game.gSetting, gem, options.label), start);
+    addFigure(parent, game.gString[options.mainAttribute], mainEffectText(game.gSetting, gem, options.label), start,
+              figureStyle());
     Point line = start + toExtras;
     line.x = addLine(parent, game.gString[options.extras], labelStyle, line)->bounds().right() + extrasGap;
 
     for (int slot = 0; slot < gem.openSlots; ++slot, line.y += lineStep) {
         if (slot < std::ssize(gem.additiveAtt)) {
             const GemEffect& effect = gem.additiveAtt[static_cast<std::size_t>(slot)];
-            addFigure(parent, "", effectText(game.gSetting, effect, options.label), line, color::magenta);
+            addFigure(parent, "", effectText(game.gSetting, effect, options.label), line, figureStyle(color::magenta));
         } else {
             addLine(parent,
                     fmt::format("{}{}{}", game.gString[options.beforeOpeningLevel], gemLevelsPerExtra * (slot + 1),

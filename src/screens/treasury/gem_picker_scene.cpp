@@ -21,7 +21,10 @@ std::optional<GemKey>* slotOf(UpgradeMaterials& selection, std::optional<GemKey>
 }  // namespace
 
 GemPickerScene::GemPickerScene(Parent parent, Game& game, GemPickerParams params)
-    : Screen(parent, game), params_(std::move(params)), keys_(candidates()), selection_(params_.choice.chooseTable2) {
+    : Screen(parent, game),
+      params_(*this, std::move(params)),
+      keys_(candidates()),
+      selection_(params_->choice.chooseTable2) {
     addRoom(*this, "chooseGem");
     if (!keys_.empty()) {
         addLine(*this, text(texts::picker::count) + std::to_string(keys_.size()), lightStyle, {30, tabsY - 3});
@@ -31,9 +34,9 @@ GemPickerScene::GemPickerScene(Parent parent, Game& game, GemPickerParams params
                      .drawRow = [this](Group& entry, std::size_t index) { drawRow(entry, keys_[index]); },
                      .pageText = keys_.empty() ? std::nullopt : std::optional{pageLabel},
                      .emptyText = {text(texts::picker::empty)}});
-    if (params_.flag == GemPurpose::UpGradeGems) {
+    if (params_->flag == GemPurpose::UpGradeGems) {
         addButton(game, *this, buttonImages("ok"), {385, 752}, [this] {
-            params_.choice.chooseTable2 = selection_;
+            params_->choice.chooseTable2 = selection_;
             goBack();
         });
     }
@@ -41,9 +44,9 @@ GemPickerScene::GemPickerScene(Parent parent, Game& game, GemPickerParams params
 }
 
 std::vector<GemKey> GemPickerScene::candidates() const {
-    if (params_.flag == GemPurpose::WashGems) return washCandidates(player(), params_.choice);
-    if (params_.flag == GemPurpose::UpGradeGems) return upgradeCandidates(player(), params_.choice);
-    return wearableGems(tables(), player(), params_.ministerIndex);
+    if (params_->flag == GemPurpose::WashGems) return washCandidates(player(), params_->choice);
+    if (params_->flag == GemPurpose::UpGradeGems) return upgradeCandidates(player(), params_->choice);
+    return wearableGems(tables(), player(), params_->ministerIndex);
 }
 
 void GemPickerScene::drawRow(Group& entry, GemKey key) {
@@ -52,7 +55,7 @@ void GemPickerScene::drawRow(Group& entry, GemKey key) {
                 .level = texts::picker::level,
                 .extras = texts::picker::extras,
                 .onCardTapped = [this, key] { gemInfoAlert(game_, *this, key, {.canRefine = false}); }});
-    if (params_.flag == GemPurpose::UpGradeGems) return addCheckBox(entry, key);
+    if (params_->flag == GemPurpose::UpGradeGems) return addCheckBox(entry, key);
     addButton(game_, entry, buttonImages("rowChoose"), row::control, [this, key] { choose(key); });
 }
 
@@ -77,18 +80,18 @@ void GemPickerScene::toggle(GemKey key) {
 }
 
 void GemPickerScene::choose(GemKey key) {
-    if (params_.flag == GemPurpose::ChangeGems) {
-        return setGemIn(game_, params_.ministerIndex, key, whileShown([this] { goBack(); }));
+    if (params_->flag == GemPurpose::ChangeGems) {
+        return setGemIn(game_, params_->ministerIndex, key, whileShown([this] { goBack(); }));
     }
-    params_.choice.chooseTable1 = key;
+    params_->choice.chooseTable1 = key;
     goBack();
 }
 
 void GemPickerScene::goBack() {
-    if (params_.flag != GemPurpose::ChangeGems) {
-        gotoScene(game_, scene::gemRefinery, {.choice = params_.choice, .backListener = params_.backListener});
-    } else if (params_.backListener) {
-        params_.backListener();
+    if (params_->flag != GemPurpose::ChangeGems) {
+        gotoScene(game_, scene::gemRefinery, {.choice = params_->choice, .backListener = params_->backListener});
+    } else if (params_->backListener) {
+        params_->backListener();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/display/held.h"
 #include "ui/list/paged_list.h"
 #include "ui/scenes/treasury_scenes.h"
 #include "ui/view.h"
@@ -14,8 +15,6 @@ public:
     GemPickerScene(Parent parent, Game& game, GemPickerParams params);
 
 private:
-    void onRelease() override { params_.backListener = nullptr; }
-
     [[nodiscard]] std::vector<GemKey> candidates() const;
     void drawRow(Group& entry, GemKey key);
     void addCheckBox(Group& entry, GemKey key);
@@ -23,7 +22,7 @@ private:
     void choose(GemKey key);
     void goBack();
 
-    GemPickerParams params_;
+    Held<GemPickerParams> params_{*this};
     std::vector<GemKey> keys_;
     /// The ticked upgrade materials. They become the choice only at OK.
     UpgradeMaterials selection_;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/display/held.h"
 #include "rules/rounding.h"
 #include "rules/treasury/equipment.h"
 #include "screens/treasury/enchant_view.h"
@@ -34,16 +35,15 @@ constexpr TextStyle bonusStyle{.size = 24, .color = color::magenta, .bold = true
 /// Holds one view of a piece at a time: the attribute panel, or one of the forge's two.
 class GoodsOverlay : public View {
 public:
-    GoodsOverlay(Parent parent, Game& game, GoodsDetailParams params) : View(parent, game), params_(std::move(params)) {
-        if (const Goods* const piece = player().goods.find(params_.equipmentId)) show(params_.goTo, *piece);
+    GoodsOverlay(Parent parent, Game& game, GoodsDetailParams params)
+        : View(parent, game), params_(*this, std::move(params)) {
+        if (const Goods* const piece = player().goods.find(params_->equipmentId)) show(params_->goTo, *piece);
     }
 
 private:
-    void onRelease() override { params_ = {}; }
-
     void show(GoodsView view, const Goods& piece) {
         clear();
-        const ForgeParams forge{.key = params_.equipmentId,
+        const ForgeParams forge{.key = params_->equipmentId,
                                 .onTab = [this](GoodsView tab) { switchTo(tab); },
                                 .onBack = [this] { leaveForge(); }};
         switch (view) {
@@ -53,17 +53,17 @@ private:
         }
     }
 
-    void switchTo(GoodsView view) { show(view, *player().goods.find(params_.equipmentId)); }
+    void switchTo(GoodsView view) { show(view, *player().goods.find(params_->equipmentId)); }
 
     void leaveForge() {
         remove();
-        if (params_.intensifyListener) params_.intensifyListener();
+        if (params_->intensifyListener) params_->intensifyListener();
     }
 
     void equipmentAttributeView(const Goods& piece) {
         std::vector<BoxButton> buttons;
-        if (params_.replaceListener) buttons.push_back({"takeOff", [this] { takeOff(); }});
-        if (!params_.notShowBtn) buttons.push_back({"strengthen", [this] { switchTo(GoodsView::Strengthening); }});
+        if (params_->replaceListener) buttons.push_back({"takeOff", [this] { takeOff(); }});
+        if (!params_->notShowBtn) buttons.push_back({"strengthen", [this] { switchTo(GoodsView::Strengthening); }});
 
         const auto box = addTitledBox(game_, *this, "goodsInfo", buttons.empty() ? 340 : 400, [this] { closePanel(); });
         const auto sheet = box->addGroup({0, box->frame().area().y});
@@ -95,9 +95,9 @@ private:
         const Amount base = baseAttribute(tables(), piece);
         const Amount bonus = floorToAmount(static_cast<double>(base) * piece.sagecraft.percent / 100);
 
-        addFigure(sheet, text(texts::panel::level), std::to_string(piece.level), {x, levelY});
-        const auto value =
-            addFigure(sheet, text(texts::panel::attribute[config.typeId]), std::to_string(base), {x, attributeY});
+        addFigure(sheet, text(texts::panel::level), std::to_string(piece.level), {x, levelY}, figureStyle());
+        const auto value = addFigure(sheet, text(texts::panel::attribute[config.typeId]), std::to_string(base),
+                                     {x, attributeY}, figureStyle());
         if (bonus > 0)
             addLine(sheet, fmt::format("+{}", bonus), bonusStyle, {value->bounds().right() + toBonus, attributeY});
         if (config.star >= leastEnchantStar) addExtraAttribute(sheet, piece.sagecraft, {x, extraY});
@@ -107,7 +107,7 @@ private:
         const EnchantEffectRow* const effect = tables().enchanting_sType.find(craft.extraKind);
         const bool hasValue = craft.extraValue > 0;
         addFigure(sheet, effect && hasValue ? effect->name : "附魔10級后解鎖附加屬性",
-                  hasValue ? extraValueText(craft) : "", start, color::magenta);
+                  hasValue ? extraValueText(craft) : "", start, figureStyle(color::magenta));
     }
 
     /// Touches stay blocked a moment longer, so that a double tap does not reach the screen beneath.
@@ -119,10 +119,10 @@ private:
 
     void takeOff() {
         closePanel();
-        params_.replaceListener();
+        params_->replaceListener();
     }
 
-    GoodsDetailParams params_;
+    Held<GoodsDetailParams> params_{*this};
 };
 
 }  // namespace

@@ -67,11 +67,6 @@ Handle<Text> addLine(Group& parent, std::string_view text, const TextStyle& styl
     return parent.addText(text, style, {start, ReferencePoint::CenterLeft});
 }
 
-Handle<Text> addFigure(Group& parent, std::string_view label, std::string_view value, Point start, Color valueColor) {
-    const double end = addLine(parent, label, labelStyle, start)->bounds().right();
-    return addLine(parent, value, {.size = labelStyle.size, .color = valueColor, .bold = true}, {end, start.y});
-}
-
 void addSilverFigure(Group& parent, std::string_view label, Amount silver, Point start, const TextStyle& style) {
     const double end = addLine(parent, label, style, start)->bounds().right();
     parent.addImage("image/common/bigMoney.png", {end + 14, start.y});

@@ -45,9 +45,10 @@ Handle<PagedList> addList(Game& game, Group& screen, PagedListOptions options);
 Handle<Text> addCountLine(Group& screen, const std::string& text);
 
 Handle<Text> addLine(Group& parent, std::string_view text, const TextStyle& style, Point start);
-/// A label and, after it, its value, which is returned.
-Handle<Text> addFigure(Group& parent, std::string_view label, std::string_view value, Point start,
-                       Color valueColor = color::jade);
+/// A label in `labelStyle`, and its value in bold.
+constexpr FigureStyle figureStyle(Color value = color::jade) {
+    return {labelStyle, {.size = labelStyle.size, .color = value, .bold = true}};
+}
 /// A label, a silver ingot and an amount.
 void addSilverFigure(Group& parent, std::string_view label, Amount silver, Point start,
                      const TextStyle& style = labelStyle);

@@ -31,7 +31,7 @@ void drawContent(const Game& game, Group& entry, const RowContent& content) {
         addLine(entry, line, {.size = 20, .color = color::umber}, {row::textX, y});
         y += 19;
     }
-    addFigure(entry, game.gString[texts::bag::count], std::to_string(content.count), {row::textX, 104});
+    addFigure(entry, game.gString[texts::bag::count], std::to_string(content.count), {row::textX, 104}, figureStyle());
 }
 
 void floatGain(Game& game, int itemId, Amount gain) {

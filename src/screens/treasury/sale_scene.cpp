@@ -54,9 +54,9 @@ void SaleScene::drawRow(Group& entry, GoodsKey key) {
     const GoodsRow& config = tables().goods.at(piece.id);
     newHead(game_, entry, {.typeID = AwardType::Goods, .sizeID = CardSize::Small, .setID = piece.id}, row::picture);
     addLine(entry, config.name, nameStyle, {row::textX, nameY});
-    addFigure(entry, text(texts::sale::level), std::to_string(piece.level), {row::textX, levelY});
+    addFigure(entry, text(texts::sale::level), std::to_string(piece.level), {row::textX, levelY}, figureStyle());
     addFigure(entry, text(texts::sale::attribute[config.typeId]), std::to_string(baseAttribute(tables(), piece)),
-              {attributeX, levelY});
+              {attributeX, levelY}, figureStyle());
     addSilverFigure(entry, text(texts::sale::yield), decompositionYield(tables(), piece), {row::textX, yieldY});
 
     addButton(game_, entry, buttonImages("checkBox"), row::control, [this, key] { toggle(key); });

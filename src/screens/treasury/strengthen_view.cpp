@@ -68,9 +68,10 @@ void StrengthenView::addFigures() {
     constexpr double x = figuresX;
     const Amount bonus = enchantBonus(tables(), piece());
     panel_->addImage("image/treasure/other/forgeSheet.png", sheet);
-    addFigure(*panel_, text(texts::forge::level), std::to_string(piece().level), {x, levelY});
+    addFigure(*panel_, text(texts::forge::level), std::to_string(piece().level), {x, levelY}, figureStyle());
     addFigure(*panel_, text(texts::forge::attribute[config().typeId]),
-              std::to_string(baseAttribute(tables(), piece()) + bonus), {x, attributeY}, attributeColor(bonus));
+              std::to_string(baseAttribute(tables(), piece()) + bonus), {x, attributeY},
+              figureStyle(attributeColor(bonus)));
     addSilverFigure(*panel_, text(texts::forge::cost), strengthenCost(tables(), piece()), {x, costY});
 }
 

@@ -37,7 +37,7 @@ constexpr TextStyle hintStyle{.size = 22, .color = color::linen};
 }  // namespace
 
 SynthesisScene::SynthesisScene(Parent parent, Game& game, GemRefineryParams params)
-    : Screen(parent, game), params_(std::move(params)) {
+    : Screen(parent, game), params_(*this, std::move(params)) {
     addBackdrop(*this, "image/treasure/other/refinery.jpg");
     panel_ = addGroup();
     drawPanel();
@@ -46,7 +46,7 @@ SynthesisScene::SynthesisScene(Parent parent, Game& game, GemRefineryParams para
 
 void SynthesisScene::drawPanel() {
     panel_->clear();
-    const Gem* const gem = findIn(player().gem, params_.choice.index);
+    const Gem* const gem = findIn(player().gem, params_->choice.index);
     if (!gem) return;
     addInformation(*gem);
     addWashing();
@@ -58,7 +58,7 @@ void SynthesisScene::addInformation(const Gem& gem) {
     addGemCard(game_, *panel_, gem, gemCenter)->setScale(1.1);
     const double nameEnd = addLine(*panel_, gem.name, nameStyle, {x, nameY})->bounds().right();
     addLine(*panel_, wearerLine(game_, gem.wearer), wearerStyle, Point{nameEnd, nameY} + toWearer);
-    addFigure(*panel_, text(words::level), std::to_string(gem.level), {x, levelY});
+    addFigure(*panel_, text(words::level), std::to_string(gem.level), {x, levelY}, figureStyle());
     addGemAttributes(game_, *panel_, gem, {x, attributesY},
                      {.mainAttribute = words::mainAttribute,
                       .extras = words::extras,
@@ -69,7 +69,7 @@ void SynthesisScene::addInformation(const Gem& gem) {
 void SynthesisScene::addWashing() {
     constexpr double y = washTop + benchMiddle;
     addBench(washTop, words::wash, words::washHint);
-    addSlot(params_.choice.chooseTable1, {firstSlotX, y}, [this] { pickMaterial(GemPurpose::WashGems); });
+    addSlot(params_->choice.chooseTable1, {firstSlotX, y}, [this] { pickMaterial(GemPurpose::WashGems); });
     addButton(game_, *panel_, buttonImages("wash"), {benchButtonX, y}, [this] { onWashPressed(); });
 }
 
@@ -77,8 +77,8 @@ void SynthesisScene::addUpgrading() {
     constexpr double y = upgradeTop + benchMiddle;
     addBench(upgradeTop, words::upgrade, words::upgradeHint);
     double x = firstSlotX;
-    for (std::size_t slot = 0; slot < params_.choice.chooseTable2.size(); ++slot, x += slotStep) {
-        addSlot(params_.choice.chooseTable2[slot], {x, y}, [this, slot] { onUpgradeSlotPressed(slot); });
+    for (std::size_t slot = 0; slot < params_->choice.chooseTable2.size(); ++slot, x += slotStep) {
+        addSlot(params_->choice.chooseTable2[slot], {x, y}, [this, slot] { onUpgradeSlotPressed(slot); });
     }
     addButton(game_, *panel_, buttonImages("upgrade"), {benchButtonX, y}, [this] { onUpgradePressed(); });
 }
@@ -97,29 +97,29 @@ void SynthesisScene::addSlot(std::optional<GemKey> material, Point center, Callb
 void SynthesisScene::pickMaterial(GemPurpose purpose) {
     game_.gMusic.play(Sound::btnTouch);
     gotoScene(game_, scene::gemPicker,
-              {.flag = purpose, .choice = params_.choice, .backListener = params_.backListener});
+              {.flag = purpose, .choice = params_->choice, .backListener = params_->backListener});
 }
 
 void SynthesisScene::onUpgradeSlotPressed(std::size_t slot) {
-    if (player().gem.at(params_.choice.index).level >= maxGemLevel) {
+    if (player().gem.at(params_->choice.index).level >= maxGemLevel) {
         return prompt(game_, text(words::topLevelBySlot.at(slot)));
     }
     pickMaterial(GemPurpose::UpGradeGems);
 }
 
 void SynthesisScene::onWashPressed() {
-    if (!params_.choice.chooseTable1) return prompt(game_, text(words::noWashMaterial));
-    washGem(game_, params_.choice.index, *params_.choice.chooseTable1, whileShown([this] {
-                params_.choice.chooseTable1.reset();
+    if (!params_->choice.chooseTable1) return prompt(game_, text(words::noWashMaterial));
+    washGem(game_, params_->choice.index, *params_->choice.chooseTable1, whileShown([this] {
+                params_->choice.chooseTable1.reset();
                 showSuccess();
             }));
 }
 
 void SynthesisScene::onUpgradePressed() {
-    const auto [first, second] = params_.choice.chooseTable2;
+    const auto [first, second] = params_->choice.chooseTable2;
     if (!first || !second) return prompt(game_, text(words::noUpgradeMaterials));
-    upgradeGem(game_, params_.choice.index, *first, *second, whileShown([this] {
-                   params_.choice.chooseTable2 = {};
+    upgradeGem(game_, params_->choice.index, *first, *second, whileShown([this] {
+                   params_->choice.chooseTable2 = {};
                    showSuccess();
                }));
 }
@@ -134,9 +134,9 @@ void SynthesisScene::showSuccess() {
 }
 
 void SynthesisScene::goBack() {
-    if (params_.backListener) return params_.backListener();
+    if (params_->backListener) return params_->backListener();
     const std::vector<GemKey> gems = allGems(player());
-    const auto place = std::ranges::find(gems, params_.choice.index);
+    const auto place = std::ranges::find(gems, params_->choice.index);
     const int index = place == gems.end() ? 0 : static_cast<int>(place - gems.begin());
     gotoScene(game_, scene::gemList, {.page = index / game_.rt.listRows + 1});
 }

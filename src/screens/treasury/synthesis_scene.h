@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/held.h"
 #include "ui/controls.h"
 #include "ui/scenes/treasury_scenes.h"
 #include "ui/view.h"
@@ -12,8 +13,6 @@ public:
     SynthesisScene(Parent parent, Game& game, GemRefineryParams params);
 
 private:
-    void onRelease() override { params_.backListener = nullptr; }
-
     void drawPanel();
     void addInformation(const Gem& gem);
     void addWashing();
@@ -28,7 +27,7 @@ private:
     void showSuccess();
     void goBack();
 
-    GemRefineryParams params_;
+    Held<GemRefineryParams> params_{*this};
     Handle<Group> panel_;
 };
 

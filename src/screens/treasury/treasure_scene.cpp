@@ -59,9 +59,10 @@ void TreasureScene::drawRow(Group& entry, GoodsKey key) {
         });
     const double nameEnd = addLine(entry, config.name, nameStyle, {row::textX, nameY})->bounds().right();
     addLine(entry, wearerLine(game_, piece.wearer), wearerStyle, Point{nameEnd, nameY} + toWearer);
-    addFigure(entry, text(texts::list::level), std::to_string(piece.level), {row::textX, levelY});
+    addFigure(entry, text(texts::list::level), std::to_string(piece.level), {row::textX, levelY}, figureStyle());
     addFigure(entry, text(texts::list::attribute[config.typeId]),
-              std::to_string(baseAttribute(tables(), piece) + bonus), {row::textX, attributeY}, attributeColor(bonus));
+              std::to_string(baseAttribute(tables(), piece) + bonus), {row::textX, attributeY},
+              figureStyle(attributeColor(bonus)));
     addButton(game_, entry, buttonImages("rowStrengthen"), row::control,
               [this, key] { openOverlay(key, GoodsView::Strengthening); });
 }

@@ -5,6 +5,7 @@
 #include "ui/router/router.h"
 #include "ui/scenes/battle_scenes.h"
 #include "ui/scenes/fight_scenes.h"
+#include "ui/scenes/hanlin_scenes.h"
 #include "ui/view.h"
 
 namespace palace::arena {
@@ -77,7 +78,8 @@ void viewLineup(Game& game, const ArenaEntry& entry, Then<> then) {
             },
             nothingToApply,
             [&game, then](const std::shared_ptr<const OtherLineup>& lineup) {
-                goToHanLinScene(game, {.other = lineup, .backListener = [&game] { gotoScene(game, scene::arena); }});
+                goInto(game, way::roster,
+                       {.other = lineup, .backListener = [&game] { gotoScene(game, scene::arena); }});
                 then();
             }),
     });

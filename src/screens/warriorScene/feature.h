@@ -4,6 +4,6 @@
 
 namespace palace::arena {
 
-void registerArena(Game& game);
+void registerArena(Game& game, Showcases& showcases);
 
 }  // namespace palace::arena

@@ -28,7 +28,7 @@ Handle<Text> addLine(Group& parent, std::string_view text, const TextStyle& styl
 void addFigureLine(Group& parent, const std::string& before, Amount figure, const std::string& after, Point start) {
     std::vector<TextRun> runs{{before, lineStyle.color}, {std::to_string(figure), color::willow}};
     if (!after.empty()) runs.push_back({after, lineStyle.color});
-    createContent(parent, runs, start, lineStyle);
+    addRuns(parent, runs, start, lineStyle);
 }
 
 }  // namespace palace::arena

@@ -16,9 +16,10 @@ Callback closing(Handle<Group> box, Callback listener = {}) {
 
 }  // namespace
 
-ModalBox::ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton closeButton) : View(parent, game) {
+ModalBox::ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton closeButton, int dim)
+    : View(parent, game) {
     // Taller than the screen, so that a box which is shaken or slid a little leaves no gap.
-    addBlocker(*this, 128)->setSize({screenW, screenH + 200});
+    addBlocker(*this, dim)->setSize({screenW, screenH + 200});
     frame_ = createBox(*this, spec);
     if (closeButton == CloseButton::None) return;
     addSilentButton(*this, "image/prompt/close.png", {425, frame_->titlePosition().y - 10},
@@ -31,8 +32,8 @@ void ModalBox::close() {
     if (onClosed_) onClosed_();
 }
 
-Handle<ModalBox> getBoxInfo(Game& game, Group& parent, const BoxSpec& spec, CloseButton closeButton) {
-    return parent.add<ModalBox>(game, spec, closeButton);
+Handle<ModalBox> getBoxInfo(Game& game, Group& parent, const BoxSpec& spec, CloseButton closeButton, int dim) {
+    return parent.add<ModalBox>(game, spec, closeButton, dim);
 }
 
 Handle<ModalBox> confirmBox(Game& game, Group& parent, const ConfirmOptions& options) {
@@ -53,10 +54,8 @@ Handle<ModalBox> confirmBox(Game& game, Group& parent, const ConfirmOptions& opt
     return box;
 }
 
-Handle<Group> system_MsgBox(Game& game, Group& parent, const MessageBoxOptions& options) {
-    auto box = parent.addGroup();
-    addBlocker(*box, 120);
-    createBox(*box, {.y = options.nPosY, .heightCount = options.nBoxHight});
+Handle<ModalBox> messageBox(Game& game, Group& parent, const MessageBoxOptions& options) {
+    auto box = getBoxInfo(game, parent, {.y = options.nPosY, .heightCount = options.nBoxHight}, CloseButton::None, 120);
     box->addText(options.strTitle, {.size = 27, .color = color::lilac}, {240, options.nPosY});
 
     double y = options.nTextY;

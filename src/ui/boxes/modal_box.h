@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/held.h"
 #include "ui/boxes/frame.h"
 #include "ui/controls.h"
 #include "ui/view.h"
@@ -11,10 +12,12 @@ namespace palace {
 
 enum class CloseButton { Shown, None };
 
-/// A frame on a dimmed screen. Its texts, images and buttons are added to it as to any group.
+/// A frame on a screen dimmed by `dim`, the opacity of its black. Its texts, images and buttons are added to it as to
+/// any group. Every pop-up box is one, or derives from it.
 class ModalBox : public View {
 public:
-    ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton closeButton = CloseButton::Shown);
+    ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton closeButton = CloseButton::Shown,
+             int dim = 128);
 
     [[nodiscard]] const Frame& frame() const { return *frame_; }
 
@@ -22,15 +25,14 @@ public:
     void onClosed(Callback listener) { onClosed_ = std::move(listener); }
 
 private:
-    void onRelease() override { onClosed_ = nullptr; }
     void close();
 
     Handle<Frame> frame_;
-    Callback onClosed_;
+    Held<Callback> onClosed_{*this};
 };
 
 Handle<ModalBox> getBoxInfo(Game& game, Group& parent, const BoxSpec& spec,
-                            CloseButton closeButton = CloseButton::Shown);
+                            CloseButton closeButton = CloseButton::Shown, int dim = 128);
 
 struct ConfirmOptions {
     std::string title;
@@ -56,6 +58,6 @@ struct MessageBoxOptions {
 };
 
 /// A titled message in wrapped paragraphs, with OK and cancel.
-Handle<Group> system_MsgBox(Game& game, Group& parent, const MessageBoxOptions& options);
+Handle<ModalBox> messageBox(Game& game, Group& parent, const MessageBoxOptions& options);
 
 }  // namespace palace

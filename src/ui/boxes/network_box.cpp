@@ -1,6 +1,6 @@
 #include "ui/boxes/network_box.h"
 
-#include "ui/boxes/frame.h"
+#include "ui/boxes/modal_box.h"
 #include "ui/common/palette.h"
 #include "ui/controls.h"
 #include "ui/scenes/court_scenes.h"
@@ -15,12 +15,12 @@ constexpr TextId tryAgainLater{"dataNetworkedMod", 2};
 constexpr TextId loginHasExpired{"dataNetworkedMod", 3};
 constexpr TextId logInAgain{"dataNetworkedMod", 4};
 
-class NetworkBox : public View {
+class NetworkBox : public ModalBox {
 public:
     NetworkBox(Parent parent, Game& game, NetworkFault fault)
-        : View(parent, game), lostLogin_(fault == NetworkFault::LostLogin) {
-        addBlocker(*this, 150);
-        const Rect frame = createBox(*this, {.heightCount = 260, .images = frames::popup})->area();
+        : ModalBox(parent, game, {.heightCount = 260, .images = frames::popup}, CloseButton::None, 150),
+          lostLogin_(fault == NetworkFault::LostLogin) {
+        const Rect frame = this->frame().area();
 
         constexpr TextStyle style{.size = 28, .color = color::primrose};
         addText(text(lostLogin_ ? loginHasExpired : networkIsDown), style, {240, 350});

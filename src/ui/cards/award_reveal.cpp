@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/display/held.h"
 #include "ui/animations.h"
 #include "ui/common/palette.h"
 #include "ui/view.h"
@@ -16,7 +17,7 @@ constexpr TextId silverWord{"newHead", 2};
 class GainView : public View {
 public:
     GainView(Parent parent, Game& game, const GainOptions& options)
-        : View(parent, game), onPressed_(options.onPressed), onClose_(options.onClose) {
+        : View(parent, game), onPressed_(*this, options.onPressed), onClose_(*this, options.onClose) {
         game.gMusic.play(Sound::award);
         addBlocker(*this, 255)->setAlpha(0.8);
 
@@ -33,8 +34,6 @@ public:
     }
 
 private:
-    void onRelease() override { onPressed_ = onClose_ = nullptr; }
-
     void close() {
         if (std::exchange(isClosing_, true)) return;
         game_.gMusic.play(Sound::btnTouch);
@@ -45,8 +44,8 @@ private:
         });
     }
 
-    Callback onPressed_;
-    Callback onClose_;
+    Held<Callback> onPressed_{*this};
+    Held<Callback> onClose_{*this};
     bool isClosing_ = false;
 };
 

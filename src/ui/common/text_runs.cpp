@@ -5,13 +5,29 @@
 
 namespace palace {
 
-double createContent(Group& parent, const std::vector<TextRun>& runs, Point start, TextStyle style) {
-    double width = 0;
+double addRuns(Group& parent, const std::vector<TextRun>& runs, Point start, TextStyle style) {
+    double x = start.x;
     for (const TextRun& run : runs) {
         style.color = run.color;
-        width += parent.addText(run.text, style, {start.x + width, start.y, ReferencePoint::CenterLeft})->width();
+        x = parent.addText(run.text, style, {x + run.gap, start.y, ReferencePoint::CenterLeft})->bounds().right();
     }
-    return width;
+    return x;
+}
+
+Handle<Group> addCenteredRuns(Group& parent, const std::vector<TextRun>& runs, Point center, TextStyle style) {
+    const auto line = parent.addGroup(center);
+    line->moveBy({-addRuns(*line, runs, {}, style) / 2, 0});
+    return line;
+}
+
+Handle<Text> addFigure(Group& parent, std::string_view label, std::string_view value, Point start,
+                       const FigureStyle& style) {
+    const auto caption = parent.addText(label, style.label, {start, ReferencePoint::CenterLeft});
+    return parent.addText(value, style.value, {caption->bounds().right(), start.y, ReferencePoint::CenterLeft});
+}
+
+Handle<Text> addFigure(Group& parent, std::string_view label, Amount value, Point start, const FigureStyle& style) {
+    return addFigure(parent, label, std::to_string(value), start, style);
 }
 
 void instroduce(Group& parent, std::string_view line, const std::string& keyword, Point start, Color color) {
@@ -21,7 +37,7 @@ void instroduce(Group& parent, std::string_view line, const std::string& keyword
         if (!runs.empty()) runs.push_back({keyword, highlight});
         runs.push_back({piece, color});
     }
-    createContent(parent, runs, start);
+    addRuns(parent, runs, start);
 }
 
 Handle<Group> huanhang(Group& parent, std::string_view text) {
@@ -37,7 +53,7 @@ Handle<Group> huanhang(Group& parent, std::string_view text) {
 Handle<Group> lineHandle(Group& parent, const std::vector<std::string>& lines, Point start, double size, double gap) {
     auto group = parent.addGroup();
     for (const std::string& line : lines) {
-        createContent(*group, {{line, color::parchment}}, start, {.size = size, .bold = true});
+        addRuns(*group, {{line, color::parchment}}, start, {.size = size, .bold = true});
         start.y += gap;
     }
     return group;

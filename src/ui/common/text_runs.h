@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/display/group.h"
+#include "rules/ids.h"
+#include "ui/common/palette.h"
 
 namespace palace {
 
@@ -12,11 +14,27 @@ namespace palace {
 struct TextRun {
     std::string text;
     Color color;
+    double gap = 0;  ///< before it
 };
 
-/// Draws the runs side by side, from the left centre `start`, and returns their width.
-double createContent(Group& parent, const std::vector<TextRun>& runs, Point start,
-                     TextStyle style = {.size = 22, .bold = true});
+/// Draws the runs side by side in `style`, each in its own colour, from the left centre `start`. Returns where the
+/// last one ends.
+double addRuns(Group& parent, const std::vector<TextRun>& runs, Point start,
+               TextStyle style = {.size = 22, .bold = true});
+
+/// The same, centred on `center`.
+Handle<Group> addCenteredRuns(Group& parent, const std::vector<TextRun>& runs, Point center, TextStyle style);
+
+/// How a label and its value look: a feature names its own beside its other styles.
+struct FigureStyle {
+    TextStyle label = styles::caption;
+    TextStyle value{.color = color::willow};
+};
+
+/// "Label: value", from the left centre `start`. Returns the value's text, for a figure that changes.
+Handle<Text> addFigure(Group& parent, std::string_view label, std::string_view value, Point start,
+                       const FigureStyle& style = {});
+Handle<Text> addFigure(Group& parent, std::string_view label, Amount value, Point start, const FigureStyle& style = {});
 
 /// Draws a line from the left centre `start`, with `keyword` in green wherever it occurs.
 void instroduce(Group& parent, std::string_view line, const std::string& keyword, Point start,

@@ -2,6 +2,10 @@
 
 #include "platform/widgets/scroll_view.h"
 #include "ui/router/router.h"
+#include "ui/scenes/fight_scenes.h"
+#include "ui/scenes/hanlin_scenes.h"
+#include "ui/scenes/shop_scenes.h"
+#include "ui/scenes/social_scenes.h"
 
 namespace palace {
 
@@ -33,14 +37,14 @@ void BottomBar::addStrip(Callback beforeMall) {
     const auto addWay = [&](const char* image, double x, Callback go) {
         addButton(game_, shelf->content(), image, {x, 45}, std::move(go));
     };
-    addWay("image/mainScene/button/envoy.png", 70, [this] { goToMapScriptScene(game_); });
+    addWay("image/mainScene/button/envoy.png", 70, [this] { goInto(game_, way::campaignMap); });
     addWay("image/mainScene/button/mall.png", 170, [this, beforeMall = std::move(beforeMall)] {
         if (beforeMall) beforeMall();
-        goToMallScene(game_);
+        goInto(game_, way::mall);
     });
     addWay("image/mainScene/button/zhenrong.png", 250,
-           [this] { goToHanLinScene(game_, {.opensLineup = true, .audio = true}); });
-    addWay("image/mainScene/button/paihangbang.png", 340, [this] { goToRankScene(game_); });
+           [this] { goInto(game_, way::roster, {.opensLineup = true, .audio = true}); });
+    addWay("image/mainScene/button/paihangbang.png", 340, [this] { goInto(game_, way::rankings); });
 }
 
 void BottomBar::addMail() {
@@ -54,7 +58,7 @@ void BottomBar::addMail() {
     addButton(game_, *mail_, "image/mainScene/button/mail.png", center, [this, dot] {
         game_.rt.data.HasPresent = 0;
         dot->remove();
-        goToGiftsScene(game_);
+        goInto(game_, way::mail);
     })->toBack();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/hub/stamina_clock.h"
 #include "ui/router/router.h"
+#include "ui/scenes/court_scenes.h"
 
 namespace palace {
 
@@ -23,7 +24,7 @@ double experienceRatio(const Tables& tables, const King& king) {
 
 TopBar::TopBar(Parent parent, Game& game, TopBarMode mode) : View(parent, game) {
     addImage("image/mainScene/backGround/top.png", {240, 0, ReferencePoint::TopCenter});
-    addButton(game, *this, "image/mainScene/button/maozi.png", {45, 46}, [&game] { goTokingScene(game); });
+    addButton(game, *this, "image/mainScene/button/maozi.png", {45, 46}, [&game] { goInto(game, way::king); });
     addBars();
     addIdentity();
     addPurse();

@@ -32,7 +32,7 @@ private:
     void scrollNext() {
         if (waiting_.empty()) return remove();
         const auto line = topLayer(game_).addGroup({500, 0});
-        createContent(*line, waiting_.front(), {0, lineY}, {.size = 24, .bold = true});
+        addRuns(*line, waiting_.front(), {0, lineY}, {.size = 24, .bold = true});
 
         double width = 0;
         for (const TextRun& segment : waiting_.front()) width += 8.0 * static_cast<double>(segment.text.size());

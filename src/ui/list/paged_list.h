@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/held.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/common/palette.h"
 #include "ui/view.h"
@@ -58,7 +59,7 @@ public:
     [[nodiscard]] ListPosition listPosition() const;
 
     /// Draws the shown page again, where it stands.
-    void redraw() { setCount(options_.count); }
+    void redraw() { setCount(options_->count); }
     /// The same after the number of entries has changed.
     void setCount(std::size_t count);
 
@@ -67,13 +68,12 @@ public:
 
 private:
     void onRemove() override { slideBlocker_.remove(); }
-    void onRelease() override { options_ = {}; }
     void show(ListPosition position);
     Handle<ScrollView> makePage();
     void onPageTouch(const TouchEvent& touch);
     void updatePageText();
 
-    PagedListOptions options_;
+    Held<PagedListOptions> options_{*this};
     int rowsPerPage_;
     int page_ = 1;
     Handle<Group> pages_;

@@ -3,6 +3,7 @@
 #include "ui/cards/award_reveal.h"
 #include "ui/common/palette.h"
 #include "ui/router/router.h"
+#include "ui/scenes/harem_scenes.h"
 #include "ui/touch_mask.h"
 #include "ui/view.h"
 
@@ -66,7 +67,7 @@ void giveChildView(Game& game, Sex sex, Callback onClose, bool spin) {
     presentGain(game, {.draw = draw,
                        .button = "image/common/button/chakan.png",
                        .spin = spin,
-                       .onPressed = [&game] { goToPrinceScene(game); },
+                       .onPressed = [&game] { goInto(game, way::nursery); },
                        .onClose = std::move(onClose)});
 }
 

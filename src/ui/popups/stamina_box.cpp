@@ -1,5 +1,6 @@
 #include "ui/popups/stamina_box.h"
 
+#include "platform/display/held.h"
 #include "ui/boxes/modal_box.h"
 #include "ui/boxes/toast.h"
 #include "ui/common/palette.h"
@@ -47,7 +48,10 @@ void offerRecharge(Game& game, Group& parent, const StaminaBoxSpec& spec) {
 class StaminaBox : public ModalBox {
 public:
     StaminaBox(Parent parent, Game& game, const StaminaBoxSpec& spec, Callback onBought)
-        : ModalBox(parent, game, spec.frame), spec_(spec), price_(staminaPrice(game)), onBought_(std::move(onBought)) {
+        : ModalBox(parent, game, spec.frame),
+          spec_(spec),
+          price_(staminaPrice(game)),
+          onBought_(*this, std::move(onBought)) {
         addText(text(spec_.texts.title), titleStyle, {165, frame().titlePosition().y - 1, ReferencePoint::CenterLeft});
 
         const auto owned = player().treasure.count(item::stamina);
@@ -94,7 +98,7 @@ private:
 
         const TextId refilled = paysGold ? spec_.texts.refilledByGold : spec_.texts.refilledByItem;
         const StaminaPurchase purchase{.payment = payment, .goldPrice = price_, .cap = spec_.cap};
-        buyStamina(game_, purchase, owner.whileShown([&game = game_, refilled, onBought = std::move(onBought_)] {
+        buyStamina(game_, purchase, owner.whileShown([&game = game_, refilled, onBought = std::move(*onBought_)] {
             prompt(game, game.gString[refilled]);
             if (onBought) onBought();
         }));
@@ -102,7 +106,7 @@ private:
 
     StaminaBoxSpec spec_;
     Amount price_;
-    Callback onBought_;
+    Held<Callback> onBought_{*this};
 };
 
 }  // namespace

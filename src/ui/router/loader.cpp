@@ -21,6 +21,10 @@ void setData(Game& game, std::string_view code, std::function<void()> next, Veil
     });
 }
 
+void leaveGuideStep(Game& game, int chapter) {
+    if (game.help.isOpen(chapter)) game.help.helpView.remove();
+}
+
 void loadChain(Game& game, std::vector<std::string_view> codes, std::function<void()> then, Veil first,
                std::function<void()> onFailed) {
     if (codes.empty()) return then();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/net/request_layer.h"
+#include "ui/view.h"
 
 namespace palace {
 
@@ -34,5 +35,16 @@ void setData(Game& game, std::string_view code, std::function<void()> next, Veil
 /// `setData` for each code in turn, under one veil: the first step has the mode `first` and the last closes the veil.
 void loadChain(Game& game, std::vector<std::string_view> codes, std::function<void()> then, Veil first = Veil::Open,
                std::function<void()> onFailed = {});
+
+/// For a way in that the hub's spotlight of guide chapter `chapter` leads to: the next screen shows its own.
+void leaveGuideStep(Game& game, int chapter);
+
+/// The usual way into a feature: `loadChain` over `codes`, and then its scene.
+template <class Params>
+void loadAndEnter(Game& game, std::vector<std::string_view> codes, SceneId<Params> id,
+                  std::type_identity_t<Params> params = {}, Veil first = Veil::Open) {
+    loadChain(
+        game, std::move(codes), [&game, id, params] { gotoScene(game, id, params); }, first);
+}
 
 }  // namespace palace

@@ -1,72 +1,40 @@
 #pragma once
 
+#include <any>
 #include <functional>
-#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 
-#include "core/net/steps.h"
-#include "ui/scenes/hanlin_scenes.h"
-#include "ui/scenes/harem_scenes.h"
-#include "ui/scenes/social_scenes.h"
+#include "ui/scenes/way_in.h"
 
-// The ways into the features. Each loads what its screen reads and then enters it.
-// A load that fails leaves the player where they are, and the next attempt resumes at that load.
+// The ways into the features. Each feature registers its own in its `register` function, usually a load chain and
+// then its scene (`loadAndEnter` in ui/router/loader.h); a screen takes one with `goInto` and knows only its name,
+// from ui/scenes/. A load that fails leaves the player where they are, and the next attempt resumes at that load.
 namespace palace {
 
 class Game;
-class JsonReader;
 
-/// What a feature must be told on the way into it. The feature sets its own in `game.state<RouterHooks>()`.
-struct RouterHooks {
-    /// Reads the arena's load reply for its screen.
-    ReadPart setPaiwei;
-};
+using WayAction = std::function<void(const std::any& params)>;
 
-struct HanlinEntry {
-    bool opensLineup = false;                  ///< the battle lineup in place of the roster
-    bool audio = false;                        ///< plays the hall's entry sound
-    std::shared_ptr<const OtherLineup> other;  ///< shows this lineup, read-only, without loading anything
-    std::function<void()> backListener;
-};
+/// Registers `action` as what the way named `name` does, in place of any other.
+void addWayIn(Game& game, std::string_view name, WayAction action);
+/// Takes the way named `name`. Where no feature has registered it, the player is told that it is not open yet.
+void goInto(Game& game, std::string_view name, const std::any& params);
 
-// The court
-void goToThroneRoomScene(Game& game);
-void goTokingScene(Game& game);
+template <class Params>
+void addWayIn(Game& game, WayIn<Params> way, std::type_identity_t<std::function<void(const Params&)>> action) {
+    addWayIn(game, way.name,
+             [action = std::move(action)](const std::any& params) { action(std::any_cast<const Params&>(params)); });
+}
 
-// Items
-void goToTreasureScene(Game& game);
-void goToHarborScene(Game& game);
+inline void addWayIn(Game& game, WayIn<> way, std::function<void()> action) {
+    addWayIn(game, way.name, [action = std::move(action)](const std::any&) { action(); });
+}
 
-// Ministers
-void goToHanLinScene(Game& game, HanlinEntry entry = {});
-void goToZhengwuScene(Game& game);
-void goToFosterScene(Game& game);
-
-// Battle
-void goToMapScriptScene(Game& game);
-void goToShangwuge(Game& game);
-
-// The harem
-void goToHarmOpenScene(Game& game, HaremMapParams params = {});
-void gotoChuxiugong(Game& game, BeautyHallParams params);
-void goTobeautyMallScene(Game& game);
-void bFragmentScene(Game& game);
-void goToPrinceScene(Game& game);
-
-// Shops and events
-void goToMallScene(Game& game);
-void goToPromotionScene(Game& game);
-void goToRechargeSceneForTreasure(Game& game);
-void goToActivityScene(Game& game, ActivityParams params = {});
-/// The strategy duel's defence reports.
-void goToMailScene(Game& game);
-
-// Progress and company
-void goToRankScene(Game& game);
-void goToAchieveScene1(Game& game);
-void goToGalleryScene(Game& game, GalleryParams params);
-/// The mail.
-void goToGiftsScene(Game& game);
-void goTodailyTaskScene(Game& game);
-void goToCivilization(Game& game);
+template <class Params>
+void goInto(Game& game, WayIn<Params> way, std::type_identity_t<Params> params = {}) {
+    goInto(game, way.name, std::any{std::move(params)});
+}
 
 }  // namespace palace

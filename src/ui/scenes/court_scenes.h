@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/scene_manager.h"
+#include "ui/scenes/way_in.h"
 
 namespace palace {
 
@@ -23,5 +24,10 @@ inline constexpr SceneId<ThroneRoomParams> throneRoom{"throneRoomScene"};
 inline constexpr SceneId<> hub{"viewMainScene"};
 inline constexpr SceneId<> king{"kingScene"};
 }  // namespace scene
+
+namespace way {
+inline constexpr WayIn<> throneRoom{"throneRoom"};
+inline constexpr WayIn<> king{"king"};
+}  // namespace way
 
 }  // namespace palace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/scene_manager.h"
+#include "ui/scenes/way_in.h"
 
 namespace palace {
 
@@ -11,5 +12,10 @@ namespace scene {
 inline constexpr SceneId<CampaignEntry> campaignMap{"fightScene.mapScriptScene"};
 inline constexpr SceneId<> arena{"warriorScene.warriorRoomScene"};
 }  // namespace scene
+
+namespace way {
+inline constexpr WayIn<> campaignMap{"campaignMap"};
+inline constexpr WayIn<> arena{"arena"};
+}  // namespace way
 
 }  // namespace palace

@@ -6,6 +6,7 @@
 
 #include "platform/scene/scene_manager.h"
 #include "rules/ids.h"
+#include "ui/scenes/way_in.h"
 
 namespace palace {
 
@@ -19,20 +20,25 @@ struct HanlinParams {
     std::function<void()> backListener;        ///< leads back from another player's lineup
 };
 
-/// What a list of ministers is for.
-enum class ListMode {
-    All,            ///< the roster
-    Foster,         ///< choosing whom to foster
-    Appointment,    ///< the lineup picker
-    Dispatch,       ///< choosing whom to send on a government affair
-    Reinforcement,  ///< choosing a reinforcement
+/// How the ministers' hall is entered.
+struct HanlinEntry {
+    bool opensLineup = false;                  ///< the battle lineup in place of the roster
+    bool audio = false;                        ///< plays the hall's entry sound
+    std::shared_ptr<const OtherLineup> other;  ///< shows this lineup, read-only, without loading anything
+    std::function<void()> backListener;
+};
+
+/// The list of ministers that a minister's screens lead back to.
+enum class BackTo {
+    Roster,
+    LineupPicker,  ///< also from the reinforcements
 };
 
 /// For the screens of one minister, which hand it on to each other.
 struct MinisterParams {
     MinisterKey id;
-    ListMode sceneFlag = ListMode::All;  ///< the list that the back button returns to
-    bool closeAudio = false;             ///< the minister does not speak on entry
+    BackTo backTo = BackTo::Roster;
+    bool closeAudio = false;  ///< the minister does not speak on entry
 };
 
 struct InheritParams {
@@ -49,7 +55,7 @@ struct GearPickerParams {
     int equipmentTypeId = 1;
     std::optional<GoodsKey> userEquipmentId;  ///< what is in the slot
     GearPick flag = GearPick::Add;
-    ListMode sceneFlag = ListMode::All;
+    BackTo backTo = BackTo::Roster;
 };
 
 namespace scene {
@@ -65,5 +71,12 @@ inline constexpr SceneId<InheritParams> inheritance{"hanlin.inheritScene"};
 inline constexpr SceneId<> affairs{"hanlin.zhengwuScene"};
 inline constexpr SceneId<> foster{"hanlin.fosterScene"};
 }  // namespace scene
+
+namespace way {
+/// The roster, or the lineup.
+inline constexpr WayIn<HanlinEntry> roster{"roster"};
+inline constexpr WayIn<> affairs{"affairs"};
+inline constexpr WayIn<> foster{"foster"};
+}  // namespace way
 
 }  // namespace palace

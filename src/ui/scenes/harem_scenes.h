@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/scene_manager.h"
+#include "ui/scenes/way_in.h"
 
 namespace palace {
 
@@ -20,5 +21,13 @@ inline constexpr SceneId<> beautyClaims{"getBeautyScene"};
 inline constexpr SceneId<> beautyFragments{"harem.bFragmentScene"};
 inline constexpr SceneId<> nursery{"imperialGarden.princeScene"};
 }  // namespace scene
+
+namespace way {
+inline constexpr WayIn<HaremMapParams> haremMap{"haremMap"};
+inline constexpr WayIn<BeautyHallParams> beautyHall{"beautyHall"};
+inline constexpr WayIn<> beautyClaims{"beautyClaims"};
+inline constexpr WayIn<> beautyFragments{"beautyFragments"};
+inline constexpr WayIn<> nursery{"nursery"};
+}  // namespace way
 
 }  // namespace palace

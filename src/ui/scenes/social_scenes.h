@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/scene_manager.h"
+#include "ui/scenes/way_in.h"
 
 namespace palace {
 
@@ -23,5 +24,17 @@ inline constexpr SceneId<> mail{"mail.mail_system"};
 inline constexpr SceneId<> tasks{"tasksAndGift.taskAndGiftScene"};
 inline constexpr SceneId<> civilization{"civilization.civilizationScene"};
 }  // namespace scene
+
+namespace way {
+inline constexpr WayIn<ActivityParams> activities{"activities"};
+/// The strategy duel's defence reports.
+inline constexpr WayIn<> duelReports{"duelReports"};
+inline constexpr WayIn<> rankings{"rankings"};
+inline constexpr WayIn<> achievements{"achievements"};
+inline constexpr WayIn<GalleryParams> gallery{"gallery"};
+inline constexpr WayIn<> mail{"mail"};
+inline constexpr WayIn<> tasks{"tasks"};
+inline constexpr WayIn<> civilization{"civilization"};
+}  // namespace way
 
 }  // namespace palace

@@ -4,6 +4,7 @@
 
 #include "platform/scene/scene_manager.h"
 #include "rules/treasury/gem_choice.h"
+#include "ui/scenes/way_in.h"
 
 namespace palace {
 
@@ -33,5 +34,10 @@ inline constexpr SceneId<GemRefineryParams> gemRefinery{"treasury.synthesisScene
 inline constexpr SceneId<GemPickerParams> gemPicker{"treasury.chooseViewScene"};
 inline constexpr SceneId<> harbor{"harborScene"};
 }  // namespace scene
+
+namespace way {
+inline constexpr WayIn<> treasury{"treasury"};
+inline constexpr WayIn<> harbor{"harbor"};
+}  // namespace way
 
 }  // namespace palace

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/display/held.h"
+
 namespace palace {
 
 namespace {
@@ -19,25 +21,24 @@ void addLabel(Group& button, const MapLabel& label) {
 class MapButton : public Group {
 public:
     MapButton(Parent parent, MapButtonOptions options)
-        : Group(parent), options_(std::move(options)), picture_(addImage(options_.images.normal)) {
-        addLabel(*this, options_.label);
+        : Group(parent),
+          images_(std::move(options.images)),
+          onEvent_(*this, std::move(options.onEvent)),
+          view_(*this, std::move(options.view)),
+          picture_(addImage(images_.normal)) {
+        addLabel(*this, options.label);
         onTouch([this](const TouchEvent& touch) { handleTouch(touch); });
     }
 
 private:
-    void onRelease() override {
-        options_.onEvent = nullptr;
-        options_.view.reset();
-    }
-
     void handleTouch(const TouchEvent& touch) {
         const bool isDrag = std::max(std::abs(touch.travel().x), std::abs(touch.travel().y)) > dragDistance;
-        picture_->setImage(touch.isOver() ? options_.images.normal : options_.images.pressed);
+        picture_->setImage(touch.isOver() ? images_.normal : images_.pressed);
         switch (touch.phase) {
             case TouchPhase::Began: return report(MapButtonPhase::Press);
             case TouchPhase::Moved:
                 report(MapButtonPhase::Moved);
-                if (isDrag && options_.view) options_.view->takeFocus(touch);
+                if (isDrag && *view_) (*view_)->takeFocus(touch);
                 return;
             case TouchPhase::Ended:
                 if (!isDrag) report(MapButtonPhase::Release);
@@ -47,10 +48,12 @@ private:
     }
 
     void report(MapButtonPhase phase) const {
-        if (options_.onEvent) options_.onEvent(phase);
+        if (onEvent_) onEvent_(phase);
     }
 
-    MapButtonOptions options_;
+    ButtonImages images_;
+    Held<std::function<void(MapButtonPhase)>> onEvent_{*this};
+    Held<Handle<MapView>> view_{*this};
     Handle<Image> picture_;
 };
 

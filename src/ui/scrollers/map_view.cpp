@@ -6,13 +6,13 @@
 
 namespace palace {
 
-MapView::MapView(Parent parent, MapViewOptions options) : Group(parent), options_(std::move(options)) {
-    setPosition({options_.left, options_.top});
-    if (!options_.isLock) onTouch([this](const TouchEvent& touch) { handleTouch(touch); });
+MapView::MapView(Parent parent, MapViewOptions options) : Group(parent), options_(*this, std::move(options)) {
+    setPosition({options_->left, options_->top});
+    if (!options_->isLock) onTouch([this](const TouchEvent& touch) { handleTouch(touch); });
 }
 
 void MapView::takeFocus(const TouchEvent& touch) {
-    if (!options_.isLock) stage().input().handOver(touch, *this);
+    if (!options_->isLock) stage().input().handOver(touch, *this);
 }
 
 void MapView::handleTouch(const TouchEvent& touch) {
@@ -38,28 +38,28 @@ void MapView::beginDrag(Point finger) {
 
 void MapView::drag(Point finger) {
     const Point delta = finger - *std::exchange(finger_, finger);
-    if (!options_.xLock) setX(std::clamp(x() + delta.x, xRange().low, xRange().high));
-    if (!options_.yLock) setY(std::clamp(y() + delta.y, yRange().low, yRange().high));
+    if (!options_->xLock) setX(std::clamp(x() + delta.x, xRange().low, xRange().high));
+    if (!options_->yLock) setY(std::clamp(y() + delta.y, yRange().low, yRange().high));
 }
 
 void MapView::glide(Millis delta) {
     const auto advance = [&](double at, double& speed, Range range) {
-        speed = std::abs(speed) < options_.velocityMin ? 0 : speed * options_.friction;
+        speed = std::abs(speed) < options_->velocityMin ? 0 : speed * options_->friction;
         const double next = std::floor(at + speed * delta.count());
         if (next < range.low || next > range.high) speed = 0;
         return std::clamp(next, range.low, range.high);
     };
     setPosition({advance(x(), velocity_.x, xRange()), advance(y(), velocity_.y, yRange())});
     if (velocity_ == Point{}) motion_.cancel();
-    if (options_.xListener) options_.xListener(x());
+    if (options_->xListener) options_->xListener(x());
 }
 
 MapView::Range MapView::xRange() const {
-    return {std::min(screenW - contentSize().width - options_.right, options_.left), options_.left};
+    return {std::min(screenW - contentSize().width - options_->right, options_->left), options_->left};
 }
 
 MapView::Range MapView::yRange() const {
-    return {std::min(screenH - contentSize().height - options_.bottom, options_.top), options_.top};
+    return {std::min(screenH - contentSize().height - options_->bottom, options_->top), options_->top};
 }
 
 Size MapView::contentSize() const {

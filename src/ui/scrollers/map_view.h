@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/display/group.h"
+#include "platform/display/held.h"
 
 namespace palace {
 
@@ -42,8 +43,6 @@ private:
         double high;
     };
 
-    void onRelease() override { options_.xListener = nullptr; }
-
     void handleTouch(const TouchEvent& touch);
     void beginDrag(Point finger);
     void drag(Point finger);
@@ -52,7 +51,7 @@ private:
     [[nodiscard]] Range yRange() const;
     [[nodiscard]] Size contentSize() const;
 
-    MapViewOptions options_;
+    Held<MapViewOptions> options_{*this};
     std::optional<Point> finger_;  ///< while a drag is in progress
     Point sampled_;
     Point velocity_;

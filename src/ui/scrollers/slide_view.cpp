@@ -10,44 +10,43 @@ namespace palace {
 
 SlideView::SlideView(Parent parent, SlideViewOptions options)
     : Group(parent),
-      options_(std::move(options)),
-      size_(options_.size.value_or(Size{screenW - options_.origin.x, screenH - options_.origin.y})),
+      options_(*this, std::move(options)),
+      size_(options_->size.value_or(Size{screenW - options_->origin.x, screenH - options_->origin.y})),
       strip_(addGroup()) {
-    setPosition(options_.origin);
-    if (!options_.maskFile.empty()) setMask(options_.maskFile, {size_.width / 2, size_.height / 2});
+    setPosition(options_->origin);
+    if (!options_->maskFile.empty()) setMask(options_->maskFile, {size_.width / 2, size_.height / 2});
     strip_->onTouch([this](const TouchEvent& touch) { return handleTouch(touch); });
 
-    if (const auto& label = options_.pageParams) {
+    if (const auto& label = options_->pageParams) {
         const Point center{label->x.value_or(size_.width / 2), label->y};
         if (!label->bg.empty()) addImage(label->bg, center);
-        label_ = addText(fmt::format("1/{}", options_.sceneNum), label->style, center);
+        label_ = addText(fmt::format("1/{}", options_->sceneNum), label->style, center);
     }
 }
 
 void SlideView::insertRow(Render onRender, std::optional<double> width) {
-    const double left = pages_.empty() ? options_.origin.x : pages_.back().left + pages_.back().width;
+    const double left = pages_.empty() ? options_->origin.x : pages_.back().left + pages_.back().width;
     pages_.push_back({left, width.value_or(size_.width), std::move(onRender)});
     renderNearPages();
 }
 
 void SlideView::slideTo(int page) {
-    current_ = std::clamp(page, 1, std::max(options_.sceneNum, 1));
+    current_ = std::clamp(page, 1, std::max(options_->sceneNum, 1));
     turn_.cancel();
     strip_->setX(scrollPoint());
     renderNearPages();
     announcePage();
-    if (options_.endJumpListener) options_.endJumpListener(current_);
+    if (options_->endJumpListener) options_->endJumpListener(current_);
 }
 
 void SlideView::onRelease() {
-    options_ = {};
     pages_.clear();
 }
 
 bool SlideView::handleTouch(const TouchEvent& touch) {
-    if (options_.isLocked) return true;
+    if (options_->isLocked) return true;
     if (touch.phase == TouchPhase::Began) {
-        if (!options_.notFocus) stage().input().setFocus(touch.id, *strip_);
+        if (!options_->notFocus) stage().input().setFocus(touch.id, *strip_);
         fingerX_ = touch.position.x;
         turn_.cancel();
     } else if (fingerX_) {
@@ -67,9 +66,9 @@ void SlideView::follow(const TouchEvent& touch) {
 
 void SlideView::release(const TouchEvent& touch) {
     fingerX_.reset();
-    if (touch.travel().x < -options_.distance && current_ < options_.sceneNum) ++current_;
-    if (touch.travel().x > options_.distance && current_ > 1) --current_;
-    easeToCurrent(options_.time);
+    if (touch.travel().x < -options_->distance && current_ < options_->sceneNum) ++current_;
+    if (touch.travel().x > options_->distance && current_ > 1) --current_;
+    easeToCurrent(options_->time);
     announcePage();
 }
 
@@ -78,11 +77,11 @@ void SlideView::easeToCurrent(Millis time) {
 }
 
 void SlideView::renderNearPages() {
-    const double margin = options_.rankLeft * options_.sceneW;
+    const double margin = options_->rankLeft * options_->sceneW;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         Page& page = pages_[i];
         const double left = strip_->x() + page.left;
-        const bool isNear = left < margin + options_.sceneW && left + page.width > -margin;
+        const bool isNear = left < margin + options_->sceneW && left + page.width > -margin;
         if (!isNear) page.view.remove();
         if (!isNear || page.view) continue;
 
@@ -93,8 +92,8 @@ void SlideView::renderNearPages() {
 }
 
 void SlideView::announcePage() {
-    if (label_) label_->setText(fmt::format("{}/{}", current_, options_.sceneNum));
-    if (options_.beginJumpListener) options_.beginJumpListener(current_);
+    if (label_) label_->setText(fmt::format("{}/{}", current_, options_->sceneNum));
+    if (options_->beginJumpListener) options_->beginJumpListener(current_);
 }
 
 }  // namespace palace

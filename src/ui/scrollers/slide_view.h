@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/group.h"
+#include "platform/display/held.h"
 
 namespace palace {
 
@@ -44,7 +45,7 @@ public:
     /// Jumps to a page without a slide.
     void slideTo(int page);
     [[nodiscard]] int getContentPage() const { return current_; }
-    void setLocked(bool locked) { options_.isLocked = locked; }
+    void setLocked(bool locked) { options_->isLocked = locked; }
 
 private:
     struct Page {
@@ -62,9 +63,9 @@ private:
     void easeToCurrent(Millis time);
     void renderNearPages();
     void announcePage();
-    [[nodiscard]] double scrollPoint() const { return -(current_ - 1) * options_.sceneW; }
+    [[nodiscard]] double scrollPoint() const { return -(current_ - 1) * options_->sceneW; }
 
-    SlideViewOptions options_;
+    Held<SlideViewOptions> options_{*this};
     Size size_;
     Handle<Group> strip_;
     Handle<Text> label_;

@@ -47,7 +47,7 @@ TEST_F(Hall, TheGearPickerSaysSoWhenOnlyTheReplacedPieceIsOwned) {
 TEST_F(Hall, ASwapSendsAllSixSlotsOnce) {
     player.ministerBattleArray = {heroine, player.ministerBattleArray[1]};
     const MinisterKey second = *player.ministerBattleArray[1];
-    goToHanLinScene(game, {.opensLineup = true});
+    goInto(game, way::roster, {.opensLineup = true});
     play({"until image change.png", "tap 100 272", "tap 240 272", "wait 1000"});
     session.run(fmt::format("expect request 3002 MinisterLineup=[{},{},0,0,0,0]", second.value, heroine.value));
     EXPECT_EQ(player.ministerBattleArray, (Lineup{second, heroine}));
@@ -65,7 +65,7 @@ TEST_F(Hall, EquippingNamesBothWearers) {
 
 TEST_F(Hall, AMinisterAtTheLevelCapCannotInherit) {
     player.userMinister.at(heroine).lv = levelCap(game.gSetting, player);
-    goToHanLinScene(game);
+    goInto(game, way::roster);
     play({"until image inherit_grey.png", "tap image inherit_grey.png", "expect text 名臣等級已達上限",
           "expect text 請先提升皇帝等級"});
 }

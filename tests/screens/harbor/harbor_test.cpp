@@ -5,6 +5,7 @@
 #include "rules/harbor/voyages.h"
 #include "rules/treasury/equipment.h"
 #include "ui/router/router.h"
+#include "ui/scenes/treasury_scenes.h"
 #include "ui/view.h"
 
 // What a journey cannot set up: player states that the realm gives no veteran.
@@ -15,7 +16,7 @@ class Harbor : public testing::Test {
 protected:
     Harbor() {
         session.run("login veteran");
-        goToHarborScene(game());
+        goInto(game(), way::harbor);
         play({"until scene harborScene", "wait 600"});
     }
 

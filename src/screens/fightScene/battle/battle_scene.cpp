@@ -24,7 +24,7 @@ battle::Battle newBattle(Game& game, const battle::Encounter& encounter) {
 }  // namespace
 
 BattleScene::BattleScene(Parent parent, Game& game, const BattleParams& params)
-    : Screen(parent, game), battle_(newBattle(game, params.encounter)), onFinished_(params.onFinished) {
+    : Screen(parent, game), battle_(newBattle(game, params.encounter)), onFinished_(*this, params.onFinished) {
     game.gMusic.stopAll();
     game.gMusic.loop(Sound::fightBackground);
     addBackground();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/held.h"
 #include "rules/battle/battle.h"
 #include "screens/fightScene/battle/board.h"
 #include "ui/scenes/battle_scenes.h"
@@ -12,8 +13,6 @@ public:
     BattleScene(Parent parent, Game& game, const BattleParams& params);
 
 private:
-    void onRelease() override { onFinished_ = nullptr; }
-
     void addBackground();
     void playIntro();
     void fightStep();
@@ -21,7 +20,7 @@ private:
     void handOver(battle::Result result);
 
     battle::Battle battle_;
-    std::function<void(const FinishedFight&)> onFinished_;
+    Held<std::function<void(const FinishedFight&)>> onFinished_{*this};
     Handle<Board> board_;
 };
 

@@ -6,13 +6,10 @@
 #include "help/guide.h"
 #include "help/steps.h"
 #include "screens/fightScene/campaign/texts.h"
-#include "ui/boxes/frame.h"
 #include "ui/boxes/toast.h"
 #include "ui/common/palette.h"
 #include "ui/controls.h"
-#include "ui/scenes/battle_scenes.h"
 #include "ui/scenes/fight_scenes.h"
-#include "ui/touch_mask.h"
 #include "ui/view.h"
 
 namespace palace::campaign {
@@ -22,8 +19,7 @@ namespace {
 struct WinReport {
     Site site;
     Form request;
-    Handle<Group> view;
-    Callback showResult;
+    SettleViews views;
 };
 
 Form winRequest(Game& game, const Site& site, const CampaignResult& result) {
@@ -95,36 +91,6 @@ void applyWinReply(Game& game, WinReply read) {
     setCounter(game, Counter::KingLevel, player.king.level);
 }
 
-void giveUp(Game& game) {
-    ChapterChoice& choice = sessionOf(game).chapterChoice;
-    choice.shaodang = false;
-    choice.sourceList = true;
-    gotoScene(game, scene::campaignMap, CampaignEntry::StrongholdList);
-}
-
-void reportWin(Game& game, const WinReport& report);
-
-void offerRetry(Game& game, const WinReport& report) {
-    const auto box = report.view->addGroup();
-    addBlocker(*box, 120);
-    const auto frame = createBox(*box, {.heightCount = 260, .images = frames::popup});
-    const Point title = frame->titlePosition();
-    constexpr TextStyle style{.size = 28, .color = color::primrose};
-    box->addText(game.gString[texts::retryTitle], style, title);
-    box->addText(game.gString[texts::reportLost], style, title + Point{0, 68});
-    box->addText(game.gString[texts::askRetry], style, title + Point{0, 104});
-
-    const auto addAnswer = [&](const char* image, double x, Callback answer) {
-        addButton(game, *box, image, {x, frame->area().bottom() - 58}, [&game, box, answer = std::move(answer)] {
-            maskTouchesFor(game, 50ms);
-            box->remove();
-            answer();
-        });
-    };
-    addAnswer("image/prince/button/quxiao2.png", 157, [&game] { giveUp(game); });
-    addAnswer("image/prince/button/queding2.png", 324, [&game, report] { reportWin(game, report); });
-}
-
 void reportWin(Game& game, const WinReport& report) {
     // A reply that cannot be read is offered again like a lost one.
     const auto isSettled = std::make_shared<bool>(false);
@@ -137,20 +103,20 @@ void reportWin(Game& game, const WinReport& report) {
                                   help::closeChapter(game, guideChapter);
                                   *isSettled = true;
                               },
-                              [report] {
-                                  if (report.view) report.showResult();
-                              }),
+                              [report] { report.views.showResult(); }),
         .failureListener =
             [&game, report, isSettled](const Reply& reply) {
                 *isSettled = true;
                 countFights(campaignTables(game), game.rt.data, report.site, -1);
                 prompt(game, reply.textOr("Message", ""));
-                if (report.view) giveUp(game);
+                report.views.showStrongholds();
             },
         .aloneAlert = true,
         .onEnded =
             [&game, report, isSettled] {
-                if (!*isSettled && report.view) offerRetry(game, report);
+                if (*isSettled) return;
+                report.views.offerRetry(
+                    {.retry = [&game, report] { reportWin(game, report); }, .giveUp = [&game] { giveUpReport(game); }});
             },
     });
 }
@@ -166,29 +132,25 @@ void requestChapterNames(Game& game, int chapter, Then<std::vector<std::string>>
     });
 }
 
-void startFight(Game& game) {
-    const auto settle = [&game](const FinishedFight& fight) {
-        gameOver(game, fight.view, fight.isWon(),
-                 [&game] { gotoScene(game, scene::campaignMap, CampaignEntry::FightResult); });
-    };
-    const StrongholdRow& stronghold = campaignTables(game).at(sessionOf(game).site());
-    help::removeHelp(game);
-    gotoScene(game, scene::battle,
-              {.encounter = {battle::Mode::Campaign, stronghold.ministerids}, .onFinished = settle});
+void giveUpReport(Game& game) {
+    ChapterChoice& choice = sessionOf(game).chapterChoice;
+    choice.shaodang = false;
+    choice.sourceList = true;
+    gotoScene(game, scene::campaignMap, CampaignEntry::StrongholdList);
 }
 
-void gameOver(Game& game, Group& view, bool isWin, Callback showResult) {
+void gameOver(Game& game, bool isWin, SettleViews views) {
     const CampaignTables& tables = campaignTables(game);
     const Site site = sessionOf(game).site();
     CampaignResult& result = sessionOf(game).campaignResult;
     result = {.isWin = isWin,
               .rewardList = game.state<DropRoller>().rollDrops(tables.at(site).drops, game.platform.random(),
                                                                game.platform.wallClock())};
-    if (!isWin) return showResult();
+    if (!isWin) return views.showResult();
 
     result.tempResult = nextProgress(tables, game.rt.data, site);
     countFights(tables, game.rt.data, site, 1);
-    reportWin(game, {site, winRequest(game, site, result), Handle<Group>{&view}, std::move(showResult)});
+    reportWin(game, {site, winRequest(game, site, result), std::move(views)});
 }
 
 }  // namespace palace::campaign

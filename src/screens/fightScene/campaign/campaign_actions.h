@@ -8,11 +8,22 @@ namespace palace::campaign {
 /// Fetches the names that a chapter's list shows. A transport error is silent.
 void requestChapterNames(Game& game, int chapter, Then<std::vector<std::string>> then);
 
-/// Enters the battle against the chosen stronghold.
-void startFight(Game& game);
+struct RetryChoices {
+    Callback retry;
+    Callback giveUp;
+};
+
+/// What the screen that settles a fight shows of it. It wraps each in `whileShown`, so that none runs once it is gone.
+struct SettleViews {
+    Callback showResult;                                  ///< there is a result to show
+    Callback showStrongholds;                             ///< the report was refused
+    std::function<void(const RetryChoices&)> offerRetry;  ///< the report was lost
+};
 
 /// Settles a fight or a sweep of the chosen stronghold: rolls the drops and reports a win.
-/// `showResult` runs when there is a result to show; a report that is given up leads to the stronghold list.
-void gameOver(Game& game, Group& view, bool isWin, Callback showResult);
+void gameOver(Game& game, bool isWin, SettleViews views);
+
+/// Gives up a lost report, and leads to the stronghold list.
+void giveUpReport(Game& game);
 
 }  // namespace palace::campaign

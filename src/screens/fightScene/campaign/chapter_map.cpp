@@ -44,7 +44,7 @@ void slideIn(Group& card, int place, Callback onLanded) {
 }  // namespace
 
 ChapterMap::ChapterMap(Parent parent, Game& game, std::function<void()> onChosen)
-    : View(parent, game), onChosen_(std::move(onChosen)) {
+    : View(parent, game), onChosen_(*this, std::move(onChosen)) {
     addBackdrop(*this, "image/bigBackGround/1.jpg");
     addImage("image/bigBackGround/4.png", header);
     header_ = add<KingInfoBar>(game, KingInfoBar::Kind::Map);
@@ -127,9 +127,10 @@ void ChapterMap::addStanding(Group& card, int chapter, ChapterStatus status) {
     const auto index = static_cast<std::size_t>(chapter - 1);
     const int players = index < player().fightPlanCount.size() ? player().fightPlanCount[index] : 0;
     card.addImage("image/script/other/textbg1.png", playersHere)->setGreyscale(isLocked);
-    addCenteredRuns(card, playersHere, 22,
+    addCenteredRuns(card,
                     {{text(texts::playersHere), isLocked ? lockedColor : color::amber},
-                     {std::to_string(players), isLocked ? lockedColor : color::ivory}});
+                     {std::to_string(players), isLocked ? lockedColor : color::ivory}},
+                    playersHere, {.size = 22});
 
     const Point sweep = sweepButton;
     if (!isCleared) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/held.h"
 #include "screens/fightScene/campaign/king_info_bar.h"
 #include "screens/fightScene/campaign/session.h"
 
@@ -14,7 +15,6 @@ public:
     void refreshHeader() { header_->refresh(); }
 
 private:
-    void onRelease() override { onChosen_ = nullptr; }
     void showPage();
     void onSwipe(const TouchEvent& touch);
     Handle<Group> addCard(int chapter, Point center);
@@ -22,7 +22,7 @@ private:
     void addStanding(Group& card, int chapter, ChapterStatus status);
     void choose(ChapterChoice choice);
 
-    std::function<void()> onChosen_;
+    Held<std::function<void()>> onChosen_{*this};
     Handle<KingInfoBar> header_;
     Handle<Group> page_;
     Handle<Text> pageLabel_;

@@ -1,8 +1,10 @@
 #include "screens/fightScene/campaign/feature.h"
 
 #include "screens/fightScene/campaign/map_script_scene.h"
+#include "ui/router/loader.h"
 #include "ui/router/router.h"
 #include "ui/scenes/court_scenes.h"
+#include "ui/scenes/fight_scenes.h"
 
 namespace palace::campaign {
 
@@ -23,7 +25,20 @@ void showGuide(Game& game) {
 
 void registerCampaign(Game& game, Showcases& showcases) {
     addScene<MapScriptScene>(game, scene::campaignMap);
-    showcases["campaign"] = goToMapScriptScene;
+    addWayIn(game, way::campaignMap, [&game] {
+        game.dataNetMod.networkRequest({
+            .data = command(game, "7001", {{"FightType", 1}}),
+            .isSend = !game.rt.data.script.has_value(),
+            .openLoading = Veil::Open,
+            .funcCallBack = steps(nothingToRead, nothingToApply,
+                                  [&game] {
+                                      loadAndEnter(game,
+                                                   {load::fightPlans, load::ministers, load::goods, load::beauties},
+                                                   scene::campaignMap, {}, Veil::Keep);
+                                  }),
+        });
+    });
+    showcases["campaign"] = [](Game& shown) { goInto(shown, way::campaignMap); };
     showcases["campaign.loss"] = showLoss;
     showcases["campaign.guide"] = showGuide;
 }

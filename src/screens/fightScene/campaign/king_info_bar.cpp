@@ -51,7 +51,7 @@ void KingInfoBar::refresh() {
             break;
         case Kind::SweepList:
             const std::string percent = "( " + std::to_string(static_cast<int>(experienceRatio() * 100)) + " %)";
-            addRuns(*this, {addLevel({leftX, upperY}), upperY}, 24, {{percent, color::willow, percentGap}});
+            addRuns(*this, {{percent, color::willow, percentGap}}, {addLevel({leftX, upperY}), upperY}, {.size = 24});
             addGauge(texts::stamina, BarColor::Green, staminaRatio(), {leftX, lowerY});
             addFunds(silverIcon, player().king.silver, {fundsX, upperY});
             addFunds(goldIcon, player().cost.gold, {fundsX, lowerY});
@@ -61,16 +61,16 @@ void KingInfoBar::refresh() {
 
 void KingInfoBar::addFunds(const char* icon, Amount amount, Point start) {
     addImage(icon, {start, ReferencePoint::CenterLeft});
-    addRuns(*this, {start.x + toAmount, start.y}, 26, {{std::to_string(amount), color::apricot}});
+    addRuns(*this, {{std::to_string(amount), color::apricot}}, {start.x + toAmount, start.y}, {.size = 26});
 }
 
 double KingInfoBar::addLevel(Point start) {
-    return addRuns(*this, start, 26,
-                   {{text(texts::level), color::amber}, {std::to_string(player().king.level), color::apricot}});
+    return addRuns(*this, {{text(texts::level), color::amber}, {std::to_string(player().king.level), color::apricot}},
+                   start, {.size = 26});
 }
 
 void KingInfoBar::addGauge(TextId label, BarColor color, double ratio, Point start) {
-    const double x = addRuns(*this, start, 26, {{text(label), color::amber}}) + toGauge;
+    const double x = addRuns(*this, {{text(label), color::amber}}, start, {.size = 26}) + toGauge;
     const bool isSweep = kind_ == Kind::SweepList;
     const Size track{156, isSweep ? 17.0 : 16.0};
     const double fill = isSweep ? 152 : 153;

@@ -22,28 +22,14 @@ std::string notableDropName(const Game& game, const Drop& drop) {
 
 }  // namespace
 
-double addRuns(Group& parent, Point start, double size, const std::vector<TextRun>& runs) {
-    double x = start.x;
-    for (const TextRun& run : runs) {
-        const Place place{x + run.gap, start.y, ReferencePoint::CenterLeft};
-        x = parent.addText(run.text, {.size = size, .color = run.color}, place)->bounds().right();
-    }
-    return x;
-}
-
-Handle<Group> addCenteredRuns(Group& parent, Point center, double size, const std::vector<TextRun>& runs) {
-    const auto line = parent.addGroup(center);
-    line->moveBy({-addRuns(*line, {}, size, runs) / 2, 0});
-    return line;
-}
-
 double addStrongholdName(Game& game, Group& row, const StrongholdRow& stronghold, Point start) {
     const auto drop = notableDrop(stronghold);
     const auto name = row.addText(stronghold.name, {.size = 35, .color = color::ivory, .bold = true},
                                   {start.x, start.y - (drop ? 16 : 0), ReferencePoint::CenterLeft});
     if (!drop) return name->bounds().right();
     const std::string line = game.gString[texts::notableDrop] + notableDropName(game, *drop);
-    return std::max(name->bounds().right(), addRuns(row, {start.x, start.y + 20}, 24, {{line, color::amber}}));
+    return std::max(name->bounds().right(),
+                    addRuns(row, {{line, color::amber}}, {start.x, start.y + 20}, {.size = 24}));
 }
 
 Handle<Group> addListChrome(Group& list, const std::string& title, Color titleColor, Callback onBack) {

@@ -11,6 +11,9 @@
 #include "ui/common/palette.h"
 #include "ui/popups/announcements.h"
 #include "ui/router/router.h"
+#include "ui/scenes/hanlin_scenes.h"
+#include "ui/scenes/shop_scenes.h"
+#include "ui/scenes/treasury_scenes.h"
 
 namespace palace::campaign {
 
@@ -42,7 +45,7 @@ std::vector<std::pair<TextId, double>> raisedMultipliers(const std::array<double
 }  // namespace
 
 ResultScreen::ResultScreen(Parent parent, Game& game, Callback onClosed)
-    : View(parent, game), onClosed_(std::move(onClosed)) {
+    : View(parent, game), onClosed_(*this, std::move(onClosed)) {
     addImage("image/script/backGround/" + std::to_string(game.rt.fightBgIndex) + ".jpg", screenCenter);
     addBlocker(*this, 178)->onTap([this] { onTapped(); });
     game.gMusic.stopAll();
@@ -83,7 +86,7 @@ bool ResultScreen::addMultiplierBanner() {
     if (runs.empty()) return false;
     addImage("image/map/fight/gf1.png", multiplierBannerAt);
     addImage("image/map/fight/gf2.png", multiplierBannerAt);
-    addCenteredRuns(*this, multiplierBannerAt, 27, runs);
+    addCenteredRuns(*this, runs, multiplierBannerAt, {.size = 27});
     return true;
 }
 
@@ -101,11 +104,12 @@ void ResultScreen::addGains(const std::vector<AwardCard>& awards) {
         }
     }
     const bool isBlessed = checkBlessingBuffFunc(player(), game_.serverNow()) != BlessingKind::None;
-    addCenteredRuns(*this, {155, 248}, 32,
+    addCenteredRuns(*this,
                     {{text(texts::experienceGained), color::ink},
-                     {"+" + std::to_string(experience), isBlessed ? color::turquoise : color::jade}});
-    addCenteredRuns(*this, {320, 248}, 32,
-                    {{text(texts::silverGained), color::ink}, {"+" + std::to_string(silver), color::jade}});
+                     {"+" + std::to_string(experience), isBlessed ? color::turquoise : color::jade}},
+                    {155, 248}, {.size = 32});
+    addCenteredRuns(*this, {{text(texts::silverGained), color::ink}, {"+" + std::to_string(silver), color::jade}},
+                    {320, 248}, {.size = 32});
 }
 
 void ResultScreen::addMinister(MinisterKey key, const CampaignResult& result, Point center) {
@@ -116,13 +120,13 @@ void ResultScreen::addMinister(MinisterKey key, const CampaignResult& result, Po
     cell->addImage("image/map/fight/beijing.png", {0, 34})->setScale(1.1);
     newHead(game_, *cell, {.typeID = AwardType::Minister, .setID = minister.id, .addedStarlv = minister.breakStarLevel})
         ->setSize({95, 121});
-    addCenteredRuns(*cell, {0, 75}, 23,
-                    {{awardTitle(game_, {.type = AwardType::Minister, .id = minister.id}), color::ink}});
+    addCenteredRuns(*cell, {{awardTitle(game_, {.type = AwardType::Minister, .id = minister.id}), color::ink}}, {0, 75},
+                    {.size = 23});
     addCenteredRuns(
-        *cell, {0, 97}, 22,
-        {{text(texts::ministerExperience), color::ink}, {"+" + std::to_string(result.mAddExp), color::jade}});
-    const auto level =
-        addCenteredRuns(*cell, {0, 118}, 22, {{text(texts::ministerLevel) + std::to_string(minister.lv), color::ink}});
+        *cell, {{text(texts::ministerExperience), color::ink}, {"+" + std::to_string(result.mAddExp), color::jade}},
+        {0, 97}, {.size = 22});
+    const auto level = addCenteredRuns(*cell, {{text(texts::ministerLevel) + std::to_string(minister.lv), color::ink}},
+                                       {0, 118}, {.size = 22});
     if (!result.ministerUpLv.contains(key)) return;
     cell->addImage("image/strength/king/up.png", {level->bounds().right() + 11, 118})->setScale(0.9);
 }
@@ -138,9 +142,9 @@ void ResultScreen::addLoss() {
             goTo(game_);
         });
     };
-    addWay("image/map/fight/mingcheng.png", 115, goToMallScene);
-    addWay("image/map/fight/buzheng.png", 240, [](Game& game) { goToHanLinScene(game); });
-    addWay("image/map/fight/qianghua.png", 365, goToTreasureScene);
+    addWay("image/map/fight/mingcheng.png", 115, [](Game& game) { goInto(game, way::mall); });
+    addWay("image/map/fight/buzheng.png", 240, [](Game& game) { goInto(game, way::roster); });
+    addWay("image/map/fight/qianghua.png", 365, [](Game& game) { goInto(game, way::treasury); });
 }
 
 void ResultScreen::onTapped() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/held.h"
 #include "screens/fightScene/campaign/session.h"
 #include "ui/controls.h"
 #include "ui/view.h"
@@ -13,7 +14,6 @@ public:
     ResultScreen(Parent parent, Game& game, Callback onClosed);
 
 private:
-    void onRelease() override { onClosed_ = nullptr; }
     void addWin(const CampaignResult& result);
     /// False when no multiplier is raised.
     bool addMultiplierBanner();
@@ -22,7 +22,7 @@ private:
     void addLoss();
     void onTapped();
 
-    Callback onClosed_;
+    Held<Callback> onClosed_{*this};
     // What the first tap has yet to show.
     bool kingLvUP_ = false;
     std::vector<AwardCard> reveal_;

@@ -2,8 +2,8 @@
 
 #include "help/steps.h"
 #include "platform/display/sprite.h"
-#include "screens/fightScene/campaign/campaign_actions.h"
 #include "screens/fightScene/campaign/pieces.h"
+#include "screens/fightScene/campaign/settle_views.h"
 #include "screens/fightScene/campaign/stronghold_panel.h"
 #include "screens/fightScene/campaign/texts.h"
 #include "ui/boxes/toast.h"
@@ -53,14 +53,14 @@ std::string firstThree(const std::vector<std::string>& names) {
 
 StrongholdList::StrongholdList(Parent parent, Game& game, Exits exits)
     : View(parent, game),
-      exits_(std::move(exits)),
+      exits_(*this, std::move(exits)),
       mode_(sessionOf(game).chapterChoice.dataFlag),
       chapter_(sessionOf(game).chapterChoice.scriptIndex) {
     const bool isGuided = runGuide();
     playMapMusic(game);
 
     const ChapterRow& chapter = campaignTables(game).chapters(mode_).at(chapter_);
-    const auto body = addListChrome(*this, chapter.name, color::apricot, [this] { exits_.back(); });
+    const auto body = addListChrome(*this, chapter.name, color::apricot, [this] { exits_->back(); });
     addModeButton(*body, Mode::Normal, "image/script/button/putong.png", normalButton);
     addModeButton(*body, Mode::Elite, "image/script/button/jinying.png", eliteButton);
     header_ = body->add<KingInfoBar>(game, KingInfoBar::Kind::StrongholdList);
@@ -99,15 +99,15 @@ void StrongholdList::addModeButton(Group& body, Mode mode, const ButtonImages& i
 void StrongholdList::switchTo(Mode mode) {
     if (mode == Mode::Elite && !isEliteOpen(player(), chapter_)) return prompt(game_, text(texts::eliteClosed));
     sessionOf(game_).chapterChoice.sourceList = false;
-    exits_.toMode(mode);
+    exits_->toMode(mode);
 }
 
 void StrongholdList::addNamesLine(Group& body) {
     body.addBox({screenW, namesHeight}, color::ink, {screenCenter.x, namesY})->swallowInput();
-    const double x = addRuns(body, {namesX, namesY}, 27, {{text(texts::conquerors), color::tawny}});
+    const double x = addRuns(body, {{text(texts::conquerors), color::tawny}}, {namesX, namesY}, {.size = 27});
     const auto show = [this, &body, x](const std::vector<std::string>& names) {
-        addRuns(body, {x, namesY}, 27,
-                {{names.empty() ? text(texts::noConquerors) : firstThree(names), color::willow}});
+        addRuns(body, {{names.empty() ? text(texts::noConquerors) : firstThree(names), color::willow}}, {x, namesY},
+                {.size = 27});
         sessionOf(game_).roleNameCache = names;
     };
     if (const auto cached = sessionOf(game_).roleNameCache) return show(*cached);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/held.h"
 #include "platform/widgets/scroll_view.h"
 #include "screens/fightScene/campaign/king_info_bar.h"
 #include "screens/fightScene/campaign/session.h"
@@ -18,7 +19,6 @@ public:
     StrongholdList(Parent parent, Game& game, Exits exits);
 
 private:
-    void onRelease() override { exits_ = {}; }
     bool runGuide();
     void addModeButton(Group& body, Mode mode, const ButtonImages& images, Point center);
     void switchTo(Mode mode);
@@ -31,7 +31,7 @@ private:
     void fight(int stronghold);
     [[nodiscard]] Site site(int stronghold) const { return {mode_, chapter_, stronghold}; }
 
-    Exits exits_;
+    Held<Exits> exits_{*this};
     Mode mode_;
     int chapter_;
     Handle<KingInfoBar> header_;

@@ -18,23 +18,25 @@ void addTerms(Game& game, Group& panel, const Site& site, double y) {
     const std::string fights =
         row.fireTimesIndex ? std::to_string(fightsToday(tables, game.rt.data, site)) + "/" + std::to_string(row.count)
                            : game.gString[texts::unlimited];
-    addRuns(panel, {left, y}, textSize,
-            {{game.gString[texts::staminaCost], color::ink}, {std::to_string(tables.energy(site.mode)), color::jade}});
-    addRuns(panel, {10, y}, textSize, {{game.gString[texts::fightsToday], color::ink}, {fights, color::jade}});
+    addRuns(panel,
+            {{game.gString[texts::staminaCost], color::ink}, {std::to_string(tables.energy(site.mode)), color::jade}},
+            {left, y}, {.size = textSize});
+    addRuns(panel, {{game.gString[texts::fightsToday], color::ink}, {fights, color::jade}}, {10, y},
+            {.size = textSize});
 }
 
 void addReward(Game& game, Group& panel, const StrongholdRow::Reward& reward, double y) {
     const auto addFigure = [&](const char* icon, Amount amount, double x) {
         const double end = panel.addImage(icon, {x, y, ReferencePoint::CenterLeft})->bounds().right();
-        addRuns(panel, {end, y}, textSize, {{std::to_string(amount), color::jade, 6}});
+        addRuns(panel, {{std::to_string(amount), color::jade, 6}}, {end, y}, {.size = textSize});
     };
     addFigure("image/script/other/exp2.png", reward.experience,
-              addRuns(panel, {left, y}, textSize, {{game.gString[texts::reward], color::ink}}));
+              addRuns(panel, {{game.gString[texts::reward], color::ink}}, {left, y}, {.size = textSize}));
     addFigure("image/common/bigMoney.png", reward.silver, 10);
 }
 
 void addDrops(Game& game, Group& panel, const std::vector<Drop>& drops, double y) {
-    addRuns(panel, {left, y}, textSize, {{game.gString[texts::possibleDrops], color::ink}});
+    addRuns(panel, {{game.gString[texts::possibleDrops], color::ink}}, {left, y}, {.size = textSize});
     double x = left;
     for (const Drop& drop : drops) {
         const bool isItem = drop.type == AwardType::Item;
@@ -63,7 +65,7 @@ Handle<Group> addStrongholdPanel(Game& game, Group& parent, const Site& site, Po
     const auto paper = panel->addImage("image/script/other/boxBottom.png", {0, 0, ReferencePoint::TopCenter});
     double y = 42;
     for (const std::string& line : row.text) {
-        addRuns(*panel, {left, y}, 28, {{line, Color::black()}});
+        addRuns(*panel, {{line, Color::black()}}, {left, y}, {.size = 28});
         y += 30;
     }
     addTerms(game, *panel, site, 116);

@@ -1,7 +1,7 @@
 #include "screens/fightScene/campaign/sweep_list.h"
 
-#include "screens/fightScene/campaign/campaign_actions.h"
 #include "screens/fightScene/campaign/pieces.h"
+#include "screens/fightScene/campaign/settle_views.h"
 #include "screens/fightScene/campaign/texts.h"
 #include "ui/common/palette.h"
 
@@ -28,11 +28,11 @@ constexpr Point toSweptWord{-10, 25};
 }  // namespace
 
 SweepList::SweepList(Parent parent, Game& game, Exits exits)
-    : View(parent, game), exits_(std::move(exits)), chapter_(sessionOf(game).chapterChoice.scriptIndex) {
+    : View(parent, game), exits_(*this, std::move(exits)), chapter_(sessionOf(game).chapterChoice.scriptIndex) {
     const CampaignTables& campaign = campaignTables(game);
     const auto body = addListChrome(*this, campaign.script.at(chapter_).name, color::saffron, [this] {
         game_.gMusic.play(Sound::btnTouch);
-        exits_.back();
+        exits_->back();
     });
     header_ = body->add<KingInfoBar>(game, KingInfoBar::Kind::SweepList);
     scroller_ = body->add<ScrollView>(
@@ -55,7 +55,8 @@ void SweepList::addHeading(TextId mode, TextId remark, Color color) {
     Group& content = scroller_->content();
     const double y = bottom_ + headingHeight / 2;
     content.addImage("image/smallBackGround/33.png", headingBackground, {screenCenter.x, y});
-    addRuns(content, {addRuns(content, {headingX, y}, 32, {{text(mode), color}}), y}, 28, {{text(remark), color}});
+    addRuns(content, {{text(remark), color}}, {addRuns(content, {{text(mode), color}}, {headingX, y}, {.size = 32}), y},
+            {.size = 28});
     bottom_ += headingHeight;
 }
 
@@ -107,7 +108,7 @@ void SweepList::playSweep() {
     after(1000ms, [veil] { veil->addImage("image/script/other/shaodangcheng.png", screenCenter + toSweptWord); });
     after(1500ms, [this, veil] {
         veil->remove();
-        gameOver(game_, *this, true, exits_.showResult);
+        gameOver(game_, true, settleViews(game_, *this, exits_->showResult));
     });
 }
 

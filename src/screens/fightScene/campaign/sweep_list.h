@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/held.h"
 #include "platform/widgets/scroll_view.h"
 #include "screens/fightScene/campaign/king_info_bar.h"
 #include "screens/fightScene/campaign/session.h"
@@ -18,7 +19,6 @@ public:
     SweepList(Parent parent, Game& game, Exits exits);
 
 private:
-    void onRelease() override { exits_ = {}; }
     // Each is added at `bottom_`, and moves it down.
     void addHeading(TextId mode, TextId remark, Color color);
     void addElitePlaceholder();
@@ -28,7 +28,7 @@ private:
     void sweep(const Site& site);
     void playSweep();
 
-    Exits exits_;
+    Held<Exits> exits_{*this};
     int chapter_;
     double bottom_ = 0;
     Handle<KingInfoBar> header_;

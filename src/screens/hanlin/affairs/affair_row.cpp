@@ -16,7 +16,7 @@ constexpr Point headCenter{402, 60};
 }  // namespace
 
 AffairRowView::AffairRowView(Parent parent, Game& game, std::size_t queue, std::function<void(AffairStatus)> onPressed)
-    : View(parent, game), queue_(queue), onPressed_(std::move(onPressed)) {
+    : View(parent, game), queue_(queue), onPressed_(*this, std::move(onPressed)) {
     createRow();
 }
 

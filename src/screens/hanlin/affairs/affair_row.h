@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/held.h"
 #include "rules/hanlin/affairs.h"
 #include "ui/controls.h"
 #include "ui/view.h"
@@ -13,7 +14,6 @@ public:
     AffairRowView(Parent parent, Game& game, std::size_t queue, std::function<void(AffairStatus)> onPressed);
 
 private:
-    void onRelease() override { onPressed_ = nullptr; }
     [[nodiscard]] const AffairQueue& queue() const { return player().zhengwu.government.at(queue_); }
 
     void createRow();
@@ -22,7 +22,7 @@ private:
     void addControl(AffairStatus status);
 
     std::size_t queue_;
-    std::function<void(AffairStatus)> onPressed_;
+    Held<std::function<void(AffairStatus)>> onPressed_{*this};
 };
 
 /// The one of three texts that goes with a task's kind.

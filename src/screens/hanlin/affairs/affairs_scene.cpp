@@ -1,11 +1,13 @@
 #include "screens/hanlin/affairs/affairs_scene.h"
 
+#include "rules/hanlin/lineup.h"
 #include "rules/rounding.h"
 #include "screens/hanlin/affairs/affair_actions.h"
 #include "screens/hanlin/affairs/affair_row.h"
 #include "screens/hanlin/affairs/speed_up_box.h"
 #include "screens/hanlin/affairs/texts.h"
 #include "screens/hanlin/minister_list.h"
+#include "screens/hanlin/texts.h"
 #include "ui/boxes/toast.h"
 #include "ui/common/palette.h"
 #include "ui/pieces/image_number.h"
@@ -120,7 +122,15 @@ void AffairsScene::openDispatchList(std::size_t queue) {
         return affairExploit(tables(), affair, player().userMinister.at(key));
     };
     game_.rt.data.mListOptions = {};
-    ministerList(game_, page, {.flag = ListMode::Dispatch, .listener = send, .exploitOf = exploitOf});
+    const auto isFree = [this](MinisterKey key) {
+        return std::ranges::count(player().zhengwu.government, LineupSlot{key}, &AffairQueue::minister) == 0;
+    };
+    ministerList(game_, page,
+                 {.keys = ministersIn(player(), MinisterOrder::Dispatch, isFree),
+                  .drawRow = [this, send, exploitOf](Group& row, Image&, MinisterKey key, const Minister& minister) {
+                      addDispatchRow(row, key, minister, exploitOf(key));
+                      addRowButton(game_, row, "image/hanlin/hall/dispatch.png", [send, key] { send(key); });
+                  }});
     addBackButton(game_, page, [this, &page] { afterPause(page.whileShown([&page] { page.remove(); })); });
 }
 
@@ -157,6 +167,16 @@ void AffairsScene::offerExpansion() {
                            refresh();
                        }));
     });
+}
+
+void AffairsScene::addDispatchRow(Group& row, MinisterKey key, const Minister& minister, Amount exploit) {
+    if (const OfficeRow* const office = tables().ministerOfficer.find(minister.position)) {
+        const TextId kind = office->typeId == MinisterKind::Civil ? texts::civil : texts::military;
+        addFigure(row, text(texts::rowGrade), nameOf(tables().ministerOfficerLevel, office->level) + text(kind),
+                  rowLine(0) + Point{0, 8});
+    }
+    addFigure(row, text(texts::rowExploit), exploit, rowLine(2) - Point{0, 8});
+    if (standsIn(player().ministerBattleArray, key)) addRowNote(row, inLineupNote);
 }
 
 }  // namespace palace::hanlin

@@ -24,6 +24,7 @@ private:
     void onRowPressed(std::size_t queue, AffairStatus status);
     void dispatch(std::size_t queue);
     void openDispatchList(std::size_t queue);
+    void addDispatchRow(Group& row, MinisterKey key, const Minister& minister, Amount exploit);
     void collect(std::size_t queue);
     void offerExpansion();
 

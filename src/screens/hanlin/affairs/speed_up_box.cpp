@@ -31,7 +31,7 @@ SpeedUpBox::SpeedUpBox(Parent parent, Game& game, std::size_t queue, Callback on
     : ModalBox(parent, game, {.heightCount = 300}),
       queue_(queue),
       price_(affairFinishPrice(timeLeft(), player().priceOf(item::affairsSpeedUp).value_or(0))),
-      onHastened_(std::move(onHastened)) {
+      onHastened_(*this, std::move(onHastened)) {
     constexpr const char* useImage = "image/prince/button/shiyong.png";
     addImage("image/hanlin/zhengwu/hastenTitle.png", frame().titlePosition());
 
@@ -70,8 +70,8 @@ void SpeedUpBox::use(Payment payment) {
     after(200ms, [this, payment, isRunning] {
         remove();
         if (!isRunning) return;
-        payment == Payment::Item ? hastenAffair(game_, queue_, onHastened_)
-                                 : finishAffair(game_, queue_, price_, onHastened_);
+        payment == Payment::Item ? hastenAffair(game_, queue_, *onHastened_)
+                                 : finishAffair(game_, queue_, price_, *onHastened_);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/held.h"
 #include "ui/boxes/modal_box.h"
 
 namespace palace::hanlin {
@@ -13,15 +14,13 @@ public:
 private:
     enum class Payment { Item, Gold };
 
-    void onRelease() override { onHastened_ = nullptr; }
-
     [[nodiscard]] Seconds timeLeft() const;
     void addOffer(double y, const char* icon, const std::string& title, TextId effect, TextId ownedLabel, Amount owned);
     void use(Payment payment);
 
     std::size_t queue_;
     Amount price_;  ///< fixed when the box opens
-    Callback onHastened_;
+    Held<Callback> onHastened_{*this};
 };
 
 }  // namespace palace::hanlin

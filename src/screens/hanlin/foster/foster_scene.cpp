@@ -44,7 +44,13 @@ void FosterScene::fosterChooseView(std::optional<MinisterKey> shownBefore) {
     addHallFrame(*view_, title);
     addFigure(*view_, text(emptyItemCount), player().treasure.count(item::foster), {32, 122});
     ministerList(game_, *view_,
-                 {.flag = ListMode::Foster, .listener = [this](MinisterKey key) { fosterAttView(key); }});
+                 {.keys = ministersIn(player(), MinisterOrder::Roster),
+                  .drawRow = [this](Group& row, Image&, MinisterKey key, const Minister& minister) {
+                      addSummary(game_, row, key, minister);
+                      addRowButton(game_, row, "image/hanlin/hall/foster.png", [this, key] {
+                          fosterAttView(key);
+                      })->setVisible(minister.fosterTimes > 0);
+                  }});
     addBackButton(game_, *view_,
                   [this, shownBefore] { shownBefore ? fosterAttView(*shownBefore) : fosterEmptyView(); });
 }

@@ -42,7 +42,7 @@ void showChange(Text& label, Amount change) {
 }  // namespace
 
 FosterView::FosterView(Parent parent, Game& game, MinisterKey key, Callback onChooseOther)
-    : View(parent, game), key_(key), onChooseOther_(std::move(onChooseOther)) {
+    : View(parent, game), key_(key), onChooseOther_(*this, std::move(onChooseOther)) {
     build();
 }
 

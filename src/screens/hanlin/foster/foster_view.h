@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/display/held.h"
 #include "screens/hanlin/foster/foster_actions.h"
 #include "screens/hanlin/foster/foster_sheet.h"
 #include "ui/controls.h"
@@ -15,7 +16,6 @@ public:
     FosterView(Parent parent, Game& game, MinisterKey key, Callback onChooseOther);
 
 private:
-    void onRelease() override { onChooseOther_ = nullptr; }
     [[nodiscard]] const Minister& minister() const { return player().userMinister.at(key_); }
 
     void build();
@@ -30,7 +30,7 @@ private:
     void leave();
 
     MinisterKey key_;
-    Callback onChooseOther_;
+    Held<Callback> onChooseOther_{*this};
     std::optional<FosterRoll> pendingRoll_;
     Handle<FosterSheet> sheet_;
     Handle<Button> fosterButton_;

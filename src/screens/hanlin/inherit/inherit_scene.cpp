@@ -9,12 +9,14 @@
 #include "screens/hanlin/inherit/texts.h"
 #include "ui/animations.h"
 #include "ui/boxes/frame.h"
+#include "ui/boxes/modal_box.h"
 #include "ui/boxes/toast.h"
 #include "ui/cards/card.h"
 #include "ui/cards/card_sorts.h"
 #include "ui/common/palette.h"
 #include "ui/common/text_units.h"
 #include "ui/router/router.h"
+#include "ui/scenes/hanlin_scenes.h"
 
 namespace palace::hanlin {
 
@@ -89,7 +91,7 @@ void addBadge(Group& cell, const std::string& figure) {
 InheritScene::InheritScene(Parent parent, Game& game, const InheritParams& params)
     : Screen(parent, game), inheritance_{.heir = params.index} {
     addHallFrame(*this, "image/hanlin/training/inheritTitle.png");
-    addBackButton(game, *this, [&game] { goToHanLinScene(game); });
+    addBackButton(game, *this, [&game] { goInto(game, way::roster); });
     view_ = addGroup();
     if (findIn(player().userMinister, params.index)) inheritView();
 }
@@ -235,9 +237,8 @@ void InheritScene::onOk() {
 }
 
 void InheritScene::askAboutRareSpares() {
-    Group& box = *view_->addGroup();
-    addBlocker(box);
-    const Point title = createBox(box, {.heightCount = 230})->titlePosition();
+    ModalBox& box = *getBoxInfo(game_, *view_, {.heightCount = 230}, CloseButton::None, 0);
+    const Point title = box.frame().titlePosition();
     box.addText(text(rareSpare), styles::message, {screenCenter.x, questionY});
     box.addText(text(rareSpareQuestion), styles::message, {screenCenter.x, questionY + questionStep});
     addButton(game_, box, "image/prince/button/queding2.png", questionOk, [this] { send(); });

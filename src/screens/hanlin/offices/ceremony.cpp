@@ -5,6 +5,7 @@
 #include "screens/hanlin/offices/office_pieces.h"
 #include "screens/hanlin/offices/texts.h"
 #include "ui/boxes/frame.h"
+#include "ui/boxes/modal_box.h"
 #include "ui/cards/card.h"
 #include "ui/common/palette.h"
 #include "ui/effects/seal_stamp.h"
@@ -78,9 +79,8 @@ void appointmentCeremony(Game& game, Group& parent, const Minister& minister, co
 
 void newSkillBox(Game& game, Group& parent, const OfficeRow& office, Callback onClose) {
     const MinisterSkillRow& skill = game.gSetting.ministerSkillNew.at(office.skill);
-    const auto box = parent.addGroup();
-    addBlocker(*box, 128);
-    const Point title = createBox(*box, {.heightCount = 300})->titlePosition();
+    const auto box = getBoxInfo(game, parent, {.heightCount = 300}, CloseButton::None);
+    const Point title = box->frame().titlePosition();
     box->addImage("image/hanlin/office/newSkill.png", title);
     addSkillIcon(*box, skill, skillIcon);
     box->addText(skill.name, styles::name, skillName);

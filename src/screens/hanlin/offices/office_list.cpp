@@ -45,14 +45,14 @@ double openingOffset(double total, double current) {
 }  // namespace
 
 OfficeList::OfficeList(Parent parent, Game& game, OfficeListOptions options)
-    : View(parent, game), options_(std::move(options)) {
-    const Minister& minister = player().userMinister.at(options_.minister);
+    : View(parent, game), options_(*this, std::move(options)) {
+    const Minister& minister = player().userMinister.at(options_->minister);
     const MinisterKind kind = tables().minister.at(minister.id).typeId;
     const OfficeRow* const position = tables().ministerOfficer.find(minister.position);
 
     list_ = add<ScrollView>(ScrollViewOptions{.area = listArea,
                                               .horizontalScrollDisabled = true,
-                                              .verticalScrollDisabled = options_.isLocked,
+                                              .verticalScrollDisabled = options_->isLocked,
                                               .bottomPadding = 50});
     double total = 0;
     double current = 0;
@@ -61,8 +61,8 @@ OfficeList::OfficeList(Parent parent, Game& game, OfficeListOptions options)
         total += addGrade(grade, offices, total);
     }
     // Under a spotlight it jumps, or a quick tap would open an office that is only passing by.
-    list_->scrollTo({0, options_.scrollY == 0 ? openingOffset(total, current) : options_.scrollY},
-                    options_.isLocked ? 0ms : 100ms);
+    list_->scrollTo({0, options_->scrollY == 0 ? openingOffset(total, current) : options_->scrollY},
+                    options_->isLocked ? 0ms : 100ms);
 
     addImage(kind == MinisterKind::Civil ? "image/hanlin/office/civil.png" : "image/hanlin/office/military.png",
              kindLabel);
@@ -90,7 +90,7 @@ double OfficeList::addGrade(int grade, const std::vector<const OfficeRow*>& offi
 }
 
 void OfficeList::addOffice(const OfficeRow& office, Point center) {
-    const Minister& minister = player().userMinister.at(options_.minister);
+    const Minister& minister = player().userMinister.at(options_->minister);
     const auto status = static_cast<std::size_t>(officeStatus(tables(), minister, office));
     const Color nameColor = nameColorByStatus.at(status);
 
@@ -98,7 +98,7 @@ void OfficeList::addOffice(const OfficeRow& office, Point center) {
     const auto open = [this, id = office.id] {
         game_.gMusic.play(Sound::btnTouch);
         maskTouchesFor(game_, 150ms);
-        options_.listener(id);
+        options_->listener(id);
     };
     const auto tint = [name, nameColor](const TouchEvent& touch) {
         name->setColor(touch.phase == TouchPhase::Began ? pressedNameColor : nameColor);

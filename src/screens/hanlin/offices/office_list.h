@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/display/held.h"
 #include "platform/widgets/scroll_view.h"
 #include "screens/hanlin/hall.h"
 
@@ -23,13 +24,11 @@ public:
     [[nodiscard]] double scrollY() const { return list_->contentPosition().y; }
 
 private:
-    void onRelease() override { options_ = {}; }
-
     /// Returns the section's height.
     double addGrade(int grade, const std::vector<const OfficeRow*>& offices, double top);
     void addOffice(const OfficeRow& office, Point center);
 
-    OfficeListOptions options_;
+    Held<OfficeListOptions> options_{*this};
     Handle<ScrollView> list_;
 };
 

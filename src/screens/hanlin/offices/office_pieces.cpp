@@ -13,10 +13,10 @@ double addBonuses(Game& game, Group& parent, const OfficeRow& office, Point firs
         const bool isPercentage = i < basicAttributes.size();
         const double bonus = office.att[allAttributes.at(i)] - (isPercentage ? 100 : 0);
         if (bonus == 0) continue;
-        createContent(parent,
-                      {{game.gString[style.names[i]], style.nameColor},
-                       {fmt::format(" {:+g}{}", bonus, isPercentage ? "%" : ""), style.valueColor}},
-                      gridCell(first, count++), {.size = 24});
+        addRuns(parent,
+                {{game.gString[style.names[i]], style.nameColor},
+                 {fmt::format(" {:+g}{}", bonus, isPercentage ? "%" : ""), style.valueColor}},
+                gridCell(first, count++), {.size = 24});
     }
     return gridHeight(count);
 }

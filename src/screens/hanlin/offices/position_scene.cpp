@@ -50,7 +50,7 @@ PositionScene::PositionScene(Parent parent, Game& game, const MinisterParams& pa
     addSilentButton(*this, "image/hanlin/office/skills.png", skillsButton,
                     [this] { gotoScene(game_, scene::skillReplacement, params_); });
     addButton(game, *this, "image/hanlin/office/resign.png", resignButton, [this] { askToResign(); });
-    itemTopBtn(game, *this, MinisterTab::Offices, params.id, params.sceneFlag);
+    itemTopBtn(game, *this, MinisterTab::Offices, params.id, params.backTo);
     showExploit();
     positionListView();
 }
@@ -145,8 +145,8 @@ void PositionScene::showChange() {
 }
 
 void PositionScene::goBack() {
-    if (params_.sceneFlag != ListMode::All || !game_.help.isOpen(chapter::tasks)) {
-        return returnToList(game_, params_.sceneFlag);
+    if (params_.backTo != BackTo::Roster || !game_.help.isOpen(chapter::tasks)) {
+        return returnToList(game_, params_.backTo);
     }
     help::removeHelp(game_);
     gotoScene(game_, scene::hub);

@@ -41,7 +41,7 @@ void describeSkill(Group& parent, const MinisterSkillRow& skill, const OfficeRow
     addSkillIcon(parent, skill, icon);
     std::vector<TextRun> title{{skill.name, color::amber}};
     if (office) title.push_back({fmt::format(" ({})", office->name), color::linen});
-    createContent(parent, title, icon + toTitle, titleStyle);
+    addRuns(parent, title, icon + toTitle, titleStyle);
     addEffects(parent, skill.effects, icon + toEffects, wrapWidth);
 }
 

@@ -31,11 +31,11 @@ void addTalent(const Tables& tables, Group& panel, const Minister& minister) {
     panel.addText(strengthens ? "天賦增強:" : "解鎖新天賦:", headingStyle,
                   {talentX, talentHeadingY, ReferencePoint::CenterLeft});
     if (strengthens) {
-        createContent(panel,
-                      {{nameOf(tables.mTalents, talents[0].talentId), color::slate},
-                       {"強化成", color::umber},
-                       {nameOf(tables.mTalents, talents[1].talentId), color::slate}},
-                      {talentX, talentLineY}, lineStyle);
+        addRuns(panel,
+                {{nameOf(tables.mTalents, talents[0].talentId), color::slate},
+                 {"強化成", color::umber},
+                 {nameOf(tables.mTalents, talents[1].talentId), color::slate}},
+                {talentX, talentLineY}, lineStyle);
     } else if (const TalentRow* const talent = tables.mTalents.find(talents.back().talentId)) {
         panel.addText(talent->name + " : " + talent->effects.front(), detailStyle,
                       {talentX, talentDetailY, ReferencePoint::TopLeft});

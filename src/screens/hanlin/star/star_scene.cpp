@@ -51,10 +51,10 @@ constexpr Point starUpButton{240, 745};
 PromoteStarScene::PromoteStarScene(Parent parent, Game& game, const MinisterParams& params)
     : Screen(parent, game), params_(params) {
     addHallFrame(*this, "image/hanlin/training/starTitle.png");
-    addBackButton(game, *this, [this] { returnToList(game_, params_.sceneFlag); });
+    addBackButton(game, *this, [this] { returnToList(game_, params_.backTo); });
     if (!findIn(player().userMinister, params.id)) return;
 
-    itemTopBtn(game, *this, MinisterTab::StarPromotion, params.id, params.sceneFlag);
+    itemTopBtn(game, *this, MinisterTab::StarPromotion, params.id, params.backTo);
     addCurrentValues();
     addValuesAfter();
     addMaterials();
@@ -150,7 +150,7 @@ void PromoteStarScene::onStarUpPressed() {
 
 void PromoteStarScene::sendPromoteStar(const Lineup& lineup) {
     const auto toDetail = [this] {
-        gotoScene(game_, scene::ministerDetail, {.id = params_.id, .sceneFlag = params_.sceneFlag});
+        gotoScene(game_, scene::ministerDetail, {.id = params_.id, .backTo = params_.backTo});
     };
     promoteStar(game_, params_.id, lineup,
                 whileShown([this, toDetail] { promoteStarResult(game_, *this, minister(), toDetail); }));
