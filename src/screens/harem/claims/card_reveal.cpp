@@ -114,7 +114,8 @@ void CardReveal::runBar(int levelsLeft, Millis step) {
 void CardReveal::addPills(const BeautyDuplicate& duplicate) {
     content_->addText(text(options_.texts.pillCaption), lineStyle, pillsCaption);
     const auto line = content_->addGroup();
-    const auto label = line->addText(text(options_.texts.pillLabel), lineStyle, {0, pillsY, ReferencePoint::CenterLeft});
+    const auto label =
+        line->addText(text(options_.texts.pillLabel), lineStyle, {0, pillsY, ReferencePoint::CenterLeft});
     line->addText(fmt::format("{}x{}", text(options_.texts.pillName), duplicate.addExpPillNum), pillsStyle,
                   {label->bounds().right() + toPillCount, pillsY, ReferencePoint::CenterLeft});
     line->setX(screenCenter.x - line->bounds().width / 2);

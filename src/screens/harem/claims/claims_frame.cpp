@@ -31,8 +31,9 @@ constexpr Millis bobTime = 1000ms;
 
 void bob(Image& arrow, double away) {
     arrow.animate({.time = bobTime, .x = away, .relative = true, .onComplete = [&arrow, away] {
-                       arrow.animate({.time = bobTime, .x = -away, .relative = true,
-                                      .onComplete = [&arrow, away] { bob(arrow, away); }});
+                       arrow.animate({.time = bobTime, .x = -away, .relative = true, .onComplete = [&arrow, away] {
+                                          bob(arrow, away);
+                                      }});
                    }});
 }
 
@@ -75,19 +76,18 @@ Handle<PagedList> addClaimsList(Game& game, Group& parent, std::size_t count,
     // Made only when there is more than one page.
     Handle<PageArrows> arrows;
     if (pages > 1) arrows = parent.add<PageArrows>();
-    const auto list = parent.add<PagedList>(
-        game, PagedListOptions{.top = listTop,
-                               .height = listHeight,
-                               .count = count,
-                               .drawRow = std::move(drawRow),
-                               .rowStep = rowStep,
-                               .bottomPadding = 10,
-                               .rowsPerPage = rows,
-                               .minSwipe = swipe,
-                               .maxDrift = drift,
-                               .onTurn = [arrows, pages](int page) {
-                                   if (arrows) arrows->show(page, pages);
-                               }});
+    const auto list = parent.add<PagedList>(game, PagedListOptions{.top = listTop,
+                                                                   .height = listHeight,
+                                                                   .count = count,
+                                                                   .drawRow = std::move(drawRow),
+                                                                   .rowStep = rowStep,
+                                                                   .bottomPadding = 10,
+                                                                   .rowsPerPage = rows,
+                                                                   .minSwipe = swipe,
+                                                                   .maxDrift = drift,
+                                                                   .onTurn = [arrows, pages](int page) {
+                                                                       if (arrows) arrows->show(page, pages);
+                                                                   }});
     if (arrows) {
         arrows->show(1, pages);
         arrows->toFront();

@@ -50,9 +50,9 @@ void FragmentsScene::drawRow(Group& row, std::size_t index) {
     row.addText(beauty.name, nameStyle, nameAt);
     const auto count = row.addText(text(claims_texts::fragmentsHeld) + std::to_string(shown.count), lineStyle, countAt);
     if (isReady) count->setColor(color::mint);
-    row.addText(fmt::format("{}{}{}", text(hall_texts::needsFragments), beauty.bFragment,
-                            text(hall_texts::fragmentsUnit)),
-                lineStyle, needAt);
+    row.addText(
+        fmt::format("{}{}{}", text(hall_texts::needsFragments), beauty.bFragment, text(hall_texts::fragmentsUnit)),
+        lineStyle, needAt);
 
     if (!isReady) {
         row.addImage("image/mall/button/hecheng_gray.png", control);
