@@ -1,16 +1,15 @@
-#include "screens/harem/claims/card_reveal.h"
-
 #include <gtest/gtest.h>
 
 #include "playtest/session.h"
 #include "rules/acquisition.h"
+#include "screens/harem/claims/card_reveal.h"
 #include "ui/scenes/harem_scenes.h"
 
-// What a journey cannot set up: a duplicate at the end of the level table.
+// What a journey cannot set up: a duplicate at the end of the level table, and lists of chosen lengths.
 namespace palace::harem {
 namespace {
 
-class CardRevealTest : public testing::Test {
+class ClaimsScreens : public testing::Test {
 protected:
     void SetUp() override {
         session.run("login veteran");
@@ -38,7 +37,7 @@ protected:
     playtest::Session session;
 };
 
-TEST_F(CardRevealTest, AtTheLastLevelTheBarMeasuresByTheLastEntry) {
+TEST_F(ClaimsScreens, AtTheLastLevelTheBarMeasuresByTheLastEntry) {
     const Table<Amount>& costs = game().gSetting.beautyUpgrade;
     reveal(duplicateAt(costs.lastId(), 7));
     session.run("expect text 0/" + std::to_string(costs.back()));
@@ -46,13 +45,32 @@ TEST_F(CardRevealTest, AtTheLastLevelTheBarMeasuresByTheLastEntry) {
     session.run("expect text 7/" + std::to_string(costs.back()));
 }
 
-TEST_F(CardRevealTest, ClosingBeforeTheBarRunsLeavesNothingBehind) {
+TEST_F(ClaimsScreens, ClosingBeforeTheBarRunsLeavesNothingBehind) {
     reveal(duplicateAt(3, 20));
     session.wait(1000ms);
     session.tap({240, 740});
     session.wait(2000ms);
     session.run("expect no image jingdutiao");
     session.run("expect no text 20/");
+}
+
+TEST_F(ClaimsScreens, AnArrowPointsToEachPageThatLiesThatWay) {
+    struct Case {
+        std::size_t rows;
+        int arrows;
+    };
+    for (const Case c : {Case{0, 0}, Case{6, 0}, Case{7, 1}, Case{13, 1}}) {
+        game().rt.data.achieveBeauty.assign(c.rows,
+                                            {.id = 1, .counter = Counter::KingLevel, .needed = 1, .beautyid = 29});
+        gotoScene(game(), scene::beautyClaims);
+        session.wait(100ms);
+        EXPECT_EQ(session.find("image", "others/next.png").size(), c.arrows) << c.rows << " rows";
+        EXPECT_TRUE(session.find("text", "尚無").empty());
+    }
+    // On a middle page both arrows show.
+    session.run("drag 400 500 200 500 300");
+    session.wait(400ms);
+    EXPECT_EQ(session.find("image", "others/next.png").size(), 2);
 }
 
 }  // namespace
