@@ -14,8 +14,6 @@ namespace palace::harem {
 
 namespace {
 
-constexpr Point interactButton{140, 730};
-constexpr Point favourButton{340, 730};
 constexpr double interactLineStep = 25;
 constexpr double refusalLineStep = 30;
 constexpr Millis bubbleTime = 2s;
@@ -33,8 +31,8 @@ const Lines& random(Random& random, const Table<Lines>& lines) {
 
 ConsortButtons::ConsortButtons(Parent parent, Game& game, ConsortButtonsOptions options)
     : View(parent, game), options_(*this, std::move(options)) {
-    addButton(game, *this, "image/harem/button/interact.png", interactButton, [this] { onInteract(); });
-    addButton(game, *this, "image/harem/button/chongxing.png", favourButton, [this] { onFavour(); });
+    addButton(game, *this, "image/harem/button/interact.png", options_->interactButton, [this] { onInteract(); });
+    addButton(game, *this, "image/harem/button/chongxing.png", options_->favourButton, [this] { onFavour(); });
 }
 
 Seconds ConsortButtons::cooldownLeft() const {

@@ -11,6 +11,8 @@
 namespace palace::harem {
 
 struct ConsortButtonsOptions {
+    Point interactButton;
+    Point favourButton;
     std::function<int()> currentPosition;  ///< the palace of the page shown
     Callback onChanged;                    ///< redraws the page's figures
 };
