@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "rules/harem/beauty_hall.h"
-#include "screens/harem/claims/card_reveal.h"
+#include "screens/harem/claims/claim_reveal.h"
 #include "screens/harem/claims/claims_frame.h"
 #include "ui/cards/card.h"
 #include "ui/common/palette.h"
@@ -71,7 +71,7 @@ void ClaimsScene::claim(int claimId) {
 
 void ClaimsScene::showGain(const BeautyGain& gain) {
     list_->redraw();
-    add<CardReveal>(game_, CardRevealOptions{.gain = gain, .texts = hall_texts::claimReveal});
+    add<ClaimReveal>(game_, ClaimRevealOptions{.gain = gain, .texts = hall_texts::claimReveal});
 }
 
 }  // namespace palace::harem

@@ -1,7 +1,7 @@
 #include "screens/harem/claims/feature.h"
 
 #include "rules/acquisition.h"
-#include "screens/harem/claims/card_reveal.h"
+#include "screens/harem/claims/claim_reveal.h"
 #include "screens/harem/claims/claims_scene.h"
 #include "screens/harem/claims/fragments_scene.h"
 #include "ui/router/router.h"
@@ -28,7 +28,7 @@ void showReveal(Game& game, Outcome outcome, const hall_texts::RevealTexts& text
     BeautyGain gain{*configId, getBeautyCards(game.gSetting, game.rt.data, *configId)};
     if (gain.duplicate && outcome == Outcome::Pills) gain.duplicate->addExpPillNum = gain.duplicate->after.starLevel;
     if (gain.duplicate && outcome == Outcome::Experience) gain.duplicate->addExpPillNum = 0;
-    game.platform.scenes().current()->add<CardReveal>(game, CardRevealOptions{.gain = gain, .texts = texts});
+    game.platform.scenes().current()->add<ClaimReveal>(game, ClaimRevealOptions{.gain = gain, .texts = texts});
 }
 
 }  // namespace

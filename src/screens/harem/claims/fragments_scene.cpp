@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "rules/harem/beauty_hall.h"
-#include "screens/harem/claims/card_reveal.h"
+#include "screens/harem/claims/claim_reveal.h"
 #include "screens/harem/claims/claims_frame.h"
 #include "screens/harem/claims/texts.h"
 #include "ui/boxes/empty_panel.h"
@@ -69,7 +69,7 @@ void FragmentsScene::synthesise(int configId) {
 
 void FragmentsScene::showGain(const BeautyGain& gain) {
     list_->redraw();
-    add<CardReveal>(game_, CardRevealOptions{.gain = gain, .texts = hall_texts::fragmentReveal});
+    add<ClaimReveal>(game_, ClaimRevealOptions{.gain = gain, .texts = hall_texts::fragmentReveal});
 }
 
 }  // namespace palace::harem

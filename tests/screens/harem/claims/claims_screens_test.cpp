@@ -2,7 +2,7 @@
 
 #include "playtest/session.h"
 #include "rules/acquisition.h"
-#include "screens/harem/claims/card_reveal.h"
+#include "screens/harem/claims/claim_reveal.h"
 #include "ui/scenes/harem_scenes.h"
 
 // What a journey cannot set up: a duplicate at the end of the level table, and lists of chosen lengths.
@@ -29,7 +29,7 @@ protected:
     }
 
     void reveal(const BeautyGain& gain) {
-        game().platform.scenes().current()->add<CardReveal>(game(), CardRevealOptions{.gain = gain});
+        game().platform.scenes().current()->add<ClaimReveal>(game(), ClaimRevealOptions{.gain = gain});
     }
 
     Game& game() { return session.game(); }

@@ -9,16 +9,16 @@
 namespace palace::harem {
 
 /// What the claims and fragment screens show once the server has granted a beauty.
-struct CardRevealOptions {
+struct ClaimRevealOptions {
     BeautyGain gain;
     hall_texts::RevealTexts texts = hall_texts::claimReveal;
 };
 
 /// Presents a granted beauty inside the screen that asked, and shows what her duplicate brought. It changes
 /// nothing; once the card has settled, a tap anywhere closes it.
-class CardReveal : public View {
+class ClaimReveal : public View {
 public:
-    CardReveal(Parent parent, Game& game, CardRevealOptions options);
+    ClaimReveal(Parent parent, Game& game, ClaimRevealOptions options);
 
 private:
     void addCard(const BeautyRow& row);
@@ -33,7 +33,7 @@ private:
     [[nodiscard]] double ratio(const Beauty& beauty, double empty) const;
     [[nodiscard]] std::string experienceText(const Beauty& beauty) const;
 
-    CardRevealOptions options_;
+    ClaimRevealOptions options_;
     Handle<Box> veil_;
     Handle<Group> stand_;  ///< at the screen's centre, so that the card grows from there
     Handle<Group> content_;

@@ -1,4 +1,4 @@
-#include "screens/harem/claims/card_reveal.h"
+#include "screens/harem/claims/claim_reveal.h"
 
 #include <fmt/format.h>
 
@@ -43,7 +43,7 @@ constexpr Point okButton{240, 642};
 
 }  // namespace
 
-CardReveal::CardReveal(Parent parent, Game& game, CardRevealOptions options)
+ClaimReveal::ClaimReveal(Parent parent, Game& game, ClaimRevealOptions options)
     : View(parent, game),
       options_(std::move(options)),
       veil_(addBlocker(*this, veilAlpha)),
@@ -68,7 +68,7 @@ CardReveal::CardReveal(Parent parent, Game& game, CardRevealOptions options)
     enter(row.music);
 }
 
-void CardReveal::addCard(const BeautyRow& row) {
+void ClaimReveal::addCard(const BeautyRow& row) {
     content_->addImage("image/common/juanzhuo.png", screenCenter);
     const auto face =
         newHead(game_, *content_, {.typeID = AwardType::Beauty, .sizeID = CardSize::Large, .setID = row.id}, card);
@@ -78,11 +78,11 @@ void CardReveal::addCard(const BeautyRow& row) {
                        {corner.x + plateOffset.x, corner.y + plateOffset.y, ReferencePoint::TopLeft});
 }
 
-void CardReveal::addNewBeauty() {
+void ClaimReveal::addNewBeauty() {
     content_->addText(text(options_.texts.newCaption), lineStyle, newBeautyLine);
 }
 
-void CardReveal::addExperience(const BeautyDuplicate& duplicate) {
+void ClaimReveal::addExperience(const BeautyDuplicate& duplicate) {
     const Beauty& before = duplicate.before;
     levelLine_ = content_->addText(text(options_.texts.levelBefore) + std::to_string(before.lv), lineStyle, levelLine);
     content_->addText(text(options_.texts.barLabel), lineStyle, barLabel);
@@ -96,7 +96,7 @@ void CardReveal::addExperience(const BeautyDuplicate& duplicate) {
     after(panelDelay, [this, levels] { runBar(levels, levels > 0 ? barTime / levels : barTime); });
 }
 
-void CardReveal::runBar(int levelsLeft, Millis step) {
+void ClaimReveal::runBar(int levelsLeft, Millis step) {
     if (levelsLeft > 0) {
         fill_->animate({.time = step, .xScale = 1, .onComplete = [this, levelsLeft, step] {
                             fill_->setXScale(emptyBefore);
@@ -111,7 +111,7 @@ void CardReveal::runBar(int levelsLeft, Millis step) {
                     }});
 }
 
-void CardReveal::addPills(const BeautyDuplicate& duplicate) {
+void ClaimReveal::addPills(const BeautyDuplicate& duplicate) {
     content_->addText(text(options_.texts.pillCaption), lineStyle, pillsCaption);
     const auto line = content_->addGroup();
     const auto label =
@@ -121,11 +121,11 @@ void CardReveal::addPills(const BeautyDuplicate& duplicate) {
     line->setX(screenCenter.x - line->bounds().width / 2);
 }
 
-void CardReveal::stampBreakThrough() {
+void ClaimReveal::stampBreakThrough() {
     animations::apply7(*content_->addImage("image/mall/other/break.png", breakThroughStamp), {.notDisappear = true});
 }
 
-void CardReveal::enter(int voice) {
+void ClaimReveal::enter(int voice) {
     stand_->setScale(0.1);
     stand_->animate({.time = 800ms, .xScale = 1.1, .yScale = 1.1, .onComplete = [this, voice] {
                          game_.gMusic.playFile(fmt::format("music/beauty/{}.mp3", voice));
@@ -135,17 +135,17 @@ void CardReveal::enter(int voice) {
                      }});
 }
 
-Amount CardReveal::need(int level) const {
+Amount ClaimReveal::need(int level) const {
     return beautyLevelCost(tables(), level + 1);
 }
 
-double CardReveal::ratio(const Beauty& beauty, double empty) const {
+double ClaimReveal::ratio(const Beauty& beauty, double empty) const {
     if (beauty.experience <= 0) return empty;
     const auto whole = static_cast<double>(std::max<Amount>(need(beauty.lv), 1));
     return std::clamp(static_cast<double>(beauty.experience) / whole, empty, 1.0);
 }
 
-std::string CardReveal::experienceText(const Beauty& beauty) const {
+std::string ClaimReveal::experienceText(const Beauty& beauty) const {
     return fmt::format("{}/{}", beauty.experience, need(beauty.lv));
 }
 
