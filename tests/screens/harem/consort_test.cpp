@@ -2,6 +2,8 @@
 
 #include "playtest/session.h"
 #include "rules/harem/palaces.h"
+#include "ui/scenes/court_scenes.h"
+#include "ui/view.h"
 
 // What a journey cannot set up: a day that turns while the game runs, too little gold, and replies that another
 // server might send.
@@ -118,6 +120,19 @@ TEST_F(Consort, ABirthTakesAnIdWrittenAsTextAndAFractionalDiplomacy) {
     EXPECT_EQ(player().seat.at(0).childrenIndex, ChildKey{777});
     EXPECT_EQ(player().king.diplomacy, 4321);
     session.run("expect image title/getPri");
+}
+
+TEST_F(Consort, LeavingTheScreenRightAfterTheBirthCancelsTheExperienceStillToFloatUp) {
+    enterSeats("veteran");
+    for (int gift = 0; gift < 3; ++gift) interact("award.png");
+    session.run("tap image chongxing.png");
+    session.run("until image flower/");
+    session.wait(4s);
+    session.tap({240, 100});
+    session.run("until image title/getPri");
+    gotoScene(game(), scene::hub);
+    session.wait(400ms);
+    session.run("expect no image others/integral.png");
 }
 
 }  // namespace
