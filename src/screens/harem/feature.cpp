@@ -4,6 +4,7 @@
 #include "screens/harem/consort/feature.h"
 #include "screens/harem/consort_seats_scene.h"
 #include "screens/harem/map_scene.h"
+#include "screens/harem/palaces/showcases.h"
 #include "screens/harem/rank_court_scene.h"
 #include "screens/harem/seat_picker_scene.h"
 #include "ui/router/loader.h"
@@ -50,6 +51,7 @@ void registerHarem(Game& game, Showcases& showcases) {
     addScene<RankCourtScene>(game, rankCourtScene);
     registerConsort(game, showcases);
 
+    addPalaceShowcases(showcases);
     showcases["harem.hall"] = [](Game& shown) {
         gotoScene(shown, seatPickerScene, {.currentBtnType = PickerTab::AllBeauties});
     };
