@@ -3,7 +3,6 @@
 #include "bare_frame.h"
 #include "playtest/session.h"
 #include "screens/harem/consort/favour_display.h"
-#include "screens/harem/scenes.h"
 
 namespace palace::harem {
 namespace {
@@ -14,9 +13,11 @@ constexpr Millis longest = 14s;
 /// The favour display after a birth, over the consort seats.
 void startFavour(playtest::Session& session) {
     session.run("login veteran");
-    Game& game = session.game();
-    gotoScene(game, consortSeatsScene, {});
+    session.include("tests/journeys/steps/to_harem.play");
+    session.run("tap text Lv1");
+    session.run("until scene harem.concubineSeatScene");
     session.wait(1s);
+    Game& game = session.game();
     game.platform.scenes().current()->add<FavourDisplay>(
         game, FavourResult{.beauty = game.rt.data.mainBeautyId.value(), .intimacy = 90, .child = Sex::Son});
 }
