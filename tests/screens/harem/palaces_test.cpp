@@ -82,7 +82,7 @@ TEST_F(PalaceWorks, AnUpgradeShortOfSilverClosesItsBoxAndSendsNothing) {
     session.run("expect mirror");
 }
 
-TEST_F(PalaceWorks, APalaceWaitingForItsFinishOffersNoSecondUpgradeWhileAnotherBuilderIsIdle) {
+TEST_F(PalaceWorks, APalaceWaitingForItsFinishOffersNoSecondUpgradeWhileAnotherBuilderServesTheRest) {
     player().buliderList.push_back({.queueId = 2});
     enterMap();
     // Palaces 1 and 2; the third lies beyond the screen's edge.
@@ -101,6 +101,17 @@ TEST_F(PalaceWorks, APalaceWaitingForItsFinishOffersNoSecondUpgradeWhileAnotherB
     const auto offers = session.find("image", "mainScene/button/build.png");
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_GT(offers.front().box.x, 300);
+
+    // With both builders at work, no palace offers an upgrade. The realm has no second builder: a server that has one
+    // answers in its place.
+    session.run(R"(answer 4004 {"Stat":1})");
+    session.run("tap image mainScene/button/build.png");
+    session.run("until image popup/buildTitle.png");
+    session.wait(300ms);
+    session.run("tap image harem/button/build.png");
+    session.run("until image building.png");
+    session.run("expect request 4004 QueueID=2 PalacePos=2");
+    session.run("expect no image mainScene/button/build.png");
 }
 
 }  // namespace
