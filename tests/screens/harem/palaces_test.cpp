@@ -1,7 +1,9 @@
 #include "rules/harem/palaces.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "playtest/line.h"
 #include "playtest/session.h"
 #include "ui/router/router.h"
 #include "ui/scenes/court_scenes.h"
@@ -112,6 +114,21 @@ TEST_F(PalaceWorks, APalaceWaitingForItsFinishOffersNoSecondUpgradeWhileAnotherB
     session.run("until image building.png");
     session.run("expect request 4004 QueueID=2 PalacePos=2");
     session.run("expect no image mainScene/button/build.png");
+}
+
+TEST_F(PalaceWorks, TheMirrorHoldsPalacesAndBuildersToTheServers) {
+    using testing::HasSubstr;
+    using testing::ThrowsMessage;
+    const auto expectDifference = [this](const std::string& found) {
+        EXPECT_THAT([this] { session.run("expect mirror"); }, ThrowsMessage<playtest::Failure>(HasSubstr(found)));
+    };
+    ++player().palaceList.front().level;
+    expectDifference("palaces differs");
+    --player().palaceList.front().level;
+    player().buliderList.front().position = 2;
+    expectDifference("builder 1 palace");
+    player().buliderList.front().position = 0;
+    session.run("expect mirror");
 }
 
 }  // namespace
