@@ -25,10 +25,15 @@ ModalBox::ModalBox(Parent parent, Game& game, int dim, std::source_location made
 ModalBox::ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton closeButton, int dim,
                    std::source_location madeAt)
     : ModalBox(parent, game, dim, madeAt) {
-    frame_ = createBox(*this, spec);
+    addFrame(spec);
     if (closeButton == CloseButton::None) return;
     addSilentButton(*this, "image/prompt/close.png", {425, frame_->titlePosition().y - 10},
                     [this] { after(100ms, [this] { close(); }); });
+}
+
+const Frame& ModalBox::addFrame(const BoxSpec& spec) {
+    frame_ = createBox(*this, spec);
+    return *frame_;
 }
 
 void ModalBox::close() {

@@ -25,6 +25,8 @@ public:
 
     /// The frame, of a box made with one.
     [[nodiscard]] const Frame& frame() const { return *frame_; }
+    /// Gives a box made without a frame its frame, on top, for one whose content decides how tall it is.
+    const Frame& addFrame(const BoxSpec& spec);
     /// Where in the code this box was made.
     [[nodiscard]] const std::source_location& madeAt() const { return madeAt_; }
 
