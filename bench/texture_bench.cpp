@@ -20,7 +20,7 @@ void firstFrameOfLargePicture(benchmark::State& state) {
     Platform platform{{.packDir = defaultPackDir(), .windowed = true, .realClock = true}};
     const int width = static_cast<int>(state.range(0));
     const WindowPtr window{SDL_CreateWindow("bench", 0, 0, width, width * 5 / 3, 0)};
-    const RendererPtr output{SDL_CreateRenderer(window.get(), -1, 0)};
+    const RendererPtr output{SDL_CreateRenderer(window.get(), -1, state.range(1) ? SDL_RENDERER_SOFTWARE : 0)};
     platform.stage().overlay().add<Image>(largePicture)->setPosition(screenCenter);
     std::size_t bytes = 0;
     for ([[maybe_unused]] auto iteration : state) {
@@ -33,7 +33,7 @@ void firstFrameOfLargePicture(benchmark::State& state) {
     }
     state.counters["textureMiB"] = static_cast<double>(bytes) / (1 << 20);
 }
-BENCHMARK(firstFrameOfLargePicture)->Arg(552)->Arg(960)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstFrameOfLargePicture)->ArgsProduct({{552, 960}, {0, 1}})->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace palace

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "platform/missing_assets.h"
 #include "platform/studio.h"
@@ -75,7 +76,30 @@ TEST_F(DrawingTest, AWindowMadeSmallerDecodesItsPicturesSmaller) {
     window.render();
     image->setScale(1);
     window.render();
-    EXPECT_EQ(window.textureBytes(), bytesAtHalf * 9 / 4);  // Decoded once, at 0.75 pixels a unit.
+    // Decoded once, swollen: at the 0.55 pixels a unit that it showed at, which the software renderer copies pixel for
+    // pixel.
+    EXPECT_EQ(window.textureBytes(), std::size_t{4} * 66 * 110);
+}
+
+TEST_F(DrawingTest, AJpegIsDecodedAtThePixelsThatShowItAndABrokenOneIsReported) {
+    const SurfacePtr halves{IMG_Load((packDir() / "halves.png").c_str())};
+    ASSERT_EQ(IMG_SaveJPG(halves.get(), (packDir() / "halves.jpg").c_str(), 95), 0);
+    std::filesystem::copy_file(packDir() / "halves.jpg", packDir() / "broken.jpg");
+    std::filesystem::resize_file(packDir() / "broken.jpg", 40);
+
+    const auto image = layer.addImage("halves.jpg", screenCenter);
+    EXPECT_THAT(left(), LooksLike(red));
+    EXPECT_THAT(right(), LooksLike(blue));
+    EXPECT_EQ(platform.textureBytes(),
+              std::size_t{4} * 120 * 200);  // Half the pack's pixels, as the library decoded it.
+    image->setScale(3);
+    EXPECT_THAT(right(), LooksLike(blue));
+    EXPECT_EQ(platform.textureBytes(), std::size_t{4} * 240 * 400);
+
+    image->remove();
+    layer.addImage("broken.jpg", screenCenter);
+    EXPECT_THAT(left(), LooksLike(Color::black()));
+    EXPECT_EQ(platform.missingAssets().all().size(), 1U);
 }
 
 TEST_F(DrawingTest, MasksAndClipsHide) {

@@ -86,7 +86,14 @@ SDL_Rect coveredPixels(const Rect& box) {
 void copyInSoftware(Renderer::Command& command, const Rect& target, const Transform& map) {
     command.shape = Renderer::Command::Shape::Copy;
     if (isUpright(map)) {
-        command.box = toPixelRect(map.boxAround(target));
+        const Rect box = map.boxAround(target);
+        command.box = toPixelRect(box);
+        // A picture decoded at the output's density is copied pixel for pixel, which is quicker than stretching it by a
+        // pixel, and samples it nowhere between its pixels.
+        if (std::abs(box.width - command.source.w) < 1 && std::abs(box.height - command.source.h) < 1) {
+            command.box.w = command.source.w;
+            command.box.h = command.source.h;
+        }
         command.flip = (map.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (map.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
         command.bounds = command.box;
         return;
@@ -181,6 +188,7 @@ Renderer::Renderer(SDL_Renderer& output, Stage& stage, std::size_t textureBudget
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(output_, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    textures_.decodeAtOutputDensity(software_);
     SDL_SetRenderDrawBlendMode(output_, SDL_BLENDMODE_BLEND);
 }
 
@@ -211,7 +219,8 @@ bool Renderer::render(const Rect& region) {
     }
     frame_ = usesCanvas ? canvas_.get() : nullptr;
     const bool drawsAll = !retained_ || shown_.empty() || (usesCanvas && !canvas_);
-    const std::vector<SDL_Rect> regions = drawsAll ? std::vector{whole} : damage();
+    regions_ = drawsAll ? std::vector{whole} : damage();
+    const std::vector<SDL_Rect>& regions = regions_;
     pixelsDrawn_ = 0;
     for (const SDL_Rect& damaged : regions) {
         setTarget(frame_);
@@ -353,8 +362,12 @@ void Renderer::draw(const Command& command, const SDL_Rect& region) {
         case Copy:
             SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(texture, color.a);
-            SDL_RenderCopyEx(output_, texture, &command.source, &command.box, command.degrees, nullptr,
-                             static_cast<SDL_RendererFlip>(command.flip));
+            // The software renderer turns, flips or stretches on a copy of the whole picture, made anew for each draw.
+            if (command.degrees == 0 && command.flip == SDL_FLIP_NONE)
+                SDL_RenderCopy(output_, texture, &command.source, &command.box);
+            else
+                SDL_RenderCopyEx(output_, texture, &command.source, &command.box, command.degrees, nullptr,
+                                 static_cast<SDL_RendererFlip>(command.flip));
             return;
         case Rectangle:
             SDL_SetRenderDrawColor(output_, color.r, color.g, color.b, color.a);

@@ -45,7 +45,9 @@ SurfacePtr shrink(SDL_Surface& source, int width, int height) {
     const bool opaque =
         source.format->Amask == 0 && !SDL_HasColorKey(&source) && !SDL_ISPIXELFORMAT_INDEXED(source.format->format);
     SurfacePtr converted;
-    if (source.format->format != SDL_PIXELFORMAT_BGRA32 || SDL_MUSTLOCK(&source)) {
+    const bool asItIs = source.format->format == SDL_PIXELFORMAT_BGRA32 ||
+                        (opaque && source.format->format == SDL_PIXELFORMAT_XRGB8888);
+    if (!asItIs || SDL_MUSTLOCK(&source)) {
         converted.reset(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_BGRA32, 0));
         if (!converted) return nullptr;
     }

@@ -10,6 +10,7 @@
 
 #include "platform/display/fonts.h"
 #include "platform/display/pictures.h"
+#include "platform/window/jpeg_decode.h"
 #include "platform/window/shrink.h"
 
 namespace palace {
@@ -21,27 +22,48 @@ std::uint64_t keyOf(std::uint64_t id, Kind kind, bool whole = false) {
     return id << 3 | std::uint64_t{whole} << 2 | static_cast<std::uint64_t>(kind);
 }
 
-/// In steps, so that a window resized by a few pixels decodes nothing again.
-double decodedDensity(double density, double packScale) {
+/// In steps, so that a window resized by a few pixels decodes nothing again; or at the output's own density, for a
+/// renderer whose copies are quickest pixel for pixel.
+double decodedDensity(double density, double packScale, bool exact) {
     constexpr double steps = 4;
-    return std::min(packScale, std::ceil(density * steps - 1e-9) / steps);
+    return std::min(packScale, exact ? density : std::ceil(density * steps - 1e-9) / steps);
 }
 
 std::uint8_t luminance(Pixel pixel) {
     return static_cast<std::uint8_t>((299 * pixel.r + 587 * pixel.g + 114 * pixel.b) / 1000);
 }
 
+bool isJpeg(const std::filesystem::path& file) {
+    const std::string extension = file.extension().string();
+    return extension == ".jpg" || extension == ".jpeg" || extension == ".JPG" || extension == ".JPEG";
+}
+
+/// What the file holds, and the size that it has in full. A JPEG is decoded at about the size that is wanted.
+DecodedJpeg load(const std::filesystem::path& file, double share) {
+    if (isJpeg(file)) {
+        if (DecodedJpeg decoded = decodeJpeg(file, share); decoded.pixels) return decoded;
+    }
+    DecodedJpeg loaded{.pixels = SurfacePtr{IMG_Load(file.c_str())}};
+    if (loaded.pixels) std::tie(loaded.fullWidth, loaded.fullHeight) = std::pair{loaded.pixels->w, loaded.pixels->h};
+    return loaded;
+}
+
 /// A smaller picture is averaged from the pack's, which looks better than the renderer's filter on a large one.
 SurfacePtr decode(const Picture& picture, Kind kind, double share, bool& opaque) {
-    const SurfacePtr loaded{IMG_Load(picture.file.c_str())};
+    auto [loaded, fullWidth, fullHeight] = load(picture.file, share);
     if (!loaded) return nullptr;
     opaque = loaded->format->Amask == 0 && !SDL_HasColorKey(loaded.get()) &&
              !SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && kind != Kind::Mask;
-    const int width = std::max(1, static_cast<int>(std::ceil(loaded->w * share)));
-    const int height = std::max(1, static_cast<int>(std::ceil(loaded->h * share)));
+    // A share a rounding error above a whole number of pixels gives that number.
+    constexpr double leeway = 1e-6;
+    const int width = std::max(1, static_cast<int>(std::ceil(fullWidth * share - leeway)));
+    const int height = std::max(1, static_cast<int>(std::ceil(fullHeight * share - leeway)));
     const bool smaller = width < loaded->w && height < loaded->h;
-    SurfacePtr surface = smaller ? shrink(*loaded, width, height)
-                                 : SurfacePtr{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_BGRA32, 0)};
+    // Opaque pixels in the byte order of BGRA32 are drawn as they are.
+    const bool usable = kind == Kind::Plain && opaque && loaded->format->format == SDL_PIXELFORMAT_XRGB8888;
+    SurfacePtr surface = smaller  ? shrink(*loaded, width, height)
+                         : usable ? SurfacePtr{loaded.release()}
+                                  : SurfacePtr{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_BGRA32, 0)};
     if (!surface || kind == Kind::Plain) return surface;
     for (Pixel& pixel : pixelsOf(*surface)) {
         const std::uint8_t level = luminance(pixel);
@@ -89,7 +111,7 @@ std::pair<SDL_Rect, SDL_Rect> alphaBoxes(SDL_Surface& surface) {
 
 const TextureCache::Entry& TextureCache::picture(const Picture& picture, Kind kind, double density, bool whole) {
     const double packScale = pictures_.scale();
-    const double wanted = whole ? decodedDensity(density, packScale) : packScale;
+    const double wanted = whole ? decodedDensity(density, packScale, exactDensity_) : packScale;
     const auto [found, isNew] = entries_.try_emplace(keyOf(picture.id, kind, whole));
     Entry& entry = found->second;
     // A picture that swells for a moment, as a pop-up does when it opens, is drawn a little enlarged rather than

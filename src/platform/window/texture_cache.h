@@ -51,6 +51,9 @@ public:
     void useOutputDensity(double density) {
         if (std::exchange(outputDensity_, density) != density) ++outputSize_;
     }
+    /// Whole pictures at the output's density itself, rather than a little above it, for a renderer that stretches
+    /// slowly.
+    void decodeAtOutputDensity(bool exact) { exactDensity_ = exact; }
     /// Lets the frame about to be drawn drop what the frame before drew, to make room for the new scene's textures.
     /// Otherwise only older textures make room during a frame, as one drawn each frame may yet be drawn in this one.
     void beginScene() { sceneBegins_ = true; }
@@ -73,6 +76,7 @@ private:
     std::uint64_t frame_ = 0;
     bool sceneBegins_ = false;
     double outputDensity_ = 0;
+    bool exactDensity_ = false;
     std::uint64_t outputSize_ = 0;
     std::uint64_t generations_ = 0;
 };
