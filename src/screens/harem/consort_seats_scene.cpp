@@ -4,6 +4,7 @@
 #include "help/steps.h"
 #include "rules/harem/palaces.h"
 #include "rules/lookups.h"
+#include "screens/harem/consort/consort_buttons.h"
 #include "screens/harem/parts.h"
 #include "screens/harem/texts.h"
 #include "ui/cards/card.h"
@@ -72,9 +73,15 @@ void ConsortSeatsScene::concubineSeat(int seatIndex) {
     addBeam(*this);
     gauges_->toFront();
 
-    addButton(game_, *this, "image/harem/button/interact.png", interactButton, [this] { promptNotOpen(game_); });
-    addButton(game_, *this, "image/harem/button/chongxing.png", favourButton, [this] { promptNotOpen(game_); });
     createHuigongBtn(game_, *this, [this] { after(50ms, [this] { leave(); }); });
+    // Last, so that their pop-ups cover the whole screen.
+    if (!positions_.empty()) {
+        add<ConsortButtons>(game_,
+                            ConsortButtonsOptions{.interactButton = interactButton,
+                                                  .favourButton = favourButton,
+                                                  .currentPosition = [this] { return palaceOn(shownPage_).position; },
+                                                  .onChanged = [this] { drawGauges(palaceOn(shownPage_)); }});
+    }
 }
 
 void ConsortSeatsScene::addLabels() {
