@@ -12,9 +12,10 @@ namespace {
 /// The hub's background, the largest picture that a scene change brings.
 constexpr const char* largePicture = "image/mainScene/backGround/bg.jpg";
 
-/// The first frame that shows the picture: decoding, averaging it down and handing it to the renderer. The aim: as
-/// quick at the size of a desktop window (range 552) as at the pack's own pixels (range 960), so that a scene change
-/// costs no more than it did with pictures at full size.
+/// The first frame that shows the picture: decoding, averaging it down and handing it to the renderer, in real time.
+/// At the size of a desktop window (range 552), at the pack's own pixels (960) and in a larger window (1440), which
+/// stretches them; on SDL's choice of renderer (0) and on its software renderer (1), which the window takes where
+/// OpenGL draws on the processor. The aim: at most one frame, 33 ms, at every size.
 void firstFrameOfLargePicture(benchmark::State& state) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     Platform platform{{.packDir = defaultPackDir(), .windowed = true, .realClock = true}};
@@ -33,7 +34,11 @@ void firstFrameOfLargePicture(benchmark::State& state) {
     }
     state.counters["textureMiB"] = static_cast<double>(bytes) / (1 << 20);
 }
-BENCHMARK(firstFrameOfLargePicture)->ArgsProduct({{552, 960}, {0, 1}})->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstFrameOfLargePicture)
+    ->ArgsProduct({{552, 960, 1440}, {0, 1}})
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace palace

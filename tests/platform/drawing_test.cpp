@@ -92,9 +92,16 @@ TEST_F(DrawingTest, AJpegIsDecodedAtThePixelsThatShowItAndABrokenOneIsReported) 
     EXPECT_THAT(right(), LooksLike(blue));
     EXPECT_EQ(platform.textureBytes(),
               std::size_t{4} * 120 * 200);  // Half the pack's pixels, as the library decoded it.
+    image->setScale(1.3);                   // Decoded at six eighths, and shrunk the rest of the way.
+    EXPECT_THAT(left(), LooksLike(red));
+    EXPECT_THAT(right(), LooksLike(blue));
+    EXPECT_EQ(platform.textureBytes(), std::size_t{4} * 156 * 260);
     image->setScale(3);
     EXPECT_THAT(right(), LooksLike(blue));
     EXPECT_EQ(platform.textureBytes(), std::size_t{4} * 240 * 400);
+    image->setScale(8);  // Past the pack's pixels and the output's edges: the part that shows is stretched.
+    EXPECT_THAT(platform.colorAt({1, 400}), LooksLike(red));
+    EXPECT_THAT(platform.colorAt({479, 400}), LooksLike(blue));
 
     image->remove();
     layer.addImage("broken.jpg", screenCenter);

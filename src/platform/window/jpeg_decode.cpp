@@ -13,7 +13,7 @@
 namespace palace {
 namespace {
 
-/// The library reports an error by calling back, and must not return: the decoder jumps back out of it.
+/// The library reports an error by calling back, and must not return: the reader jumps back out of it.
 struct Errors {
     jpeg_error_mgr manager{};
     std::jmp_buf back{};
@@ -25,57 +25,73 @@ struct Errors {
 
 void stayQuiet(j_common_ptr) {}
 
-/// Nothing here may need destroying, as a jump back skips destructors.
-SDL_Surface* decodeBytes(const unsigned char* bytes, unsigned long size, double share, int& fullWidth,
-                         int& fullHeight) {
-    jpeg_decompress_struct decoder{};
-    Errors errors;
-    SDL_Surface* volatile surface = nullptr;
-    decoder.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = jumpBack;
-    errors.manager.output_message = stayQuiet;
-    if (setjmp(errors.back) != 0) {
-        jpeg_destroy_decompress(&decoder);
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    jpeg_create_decompress(&decoder);
-    jpeg_mem_src(&decoder, bytes, size);
-    jpeg_read_header(&decoder, TRUE);
-    constexpr int eighths = 8;
-    decoder.scale_num =
-        static_cast<unsigned>(std::clamp(static_cast<int>(std::ceil(share * eighths - 1e-6)), 1, eighths));
-    decoder.scale_denom = eighths;
-    decoder.out_color_space = JCS_EXT_BGRX;
-    jpeg_start_decompress(&decoder);
-    fullWidth = static_cast<int>(decoder.image_width);
-    fullHeight = static_cast<int>(decoder.image_height);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(decoder.output_width),
-                                             static_cast<int>(decoder.output_height), 32, SDL_PIXELFORMAT_XRGB8888);
-    if (!surface) {
-        jpeg_destroy_decompress(&decoder);
-        return nullptr;
-    }
-    auto* const pixels = static_cast<JSAMPLE*>(surface->pixels);
-    while (decoder.output_scanline < decoder.output_height) {
-        JSAMPROW row = pixels + static_cast<std::ptrdiff_t>(decoder.output_scanline) * surface->pitch;
-        jpeg_read_scanlines(&decoder, &row, 1);
-    }
-    jpeg_finish_decompress(&decoder);
-    jpeg_destroy_decompress(&decoder);
-    return surface;
-}
-
 }  // namespace
 
-DecodedJpeg decodeJpeg(const std::filesystem::path& file, double share) {
+struct JpegReader::Decoder {
+    std::string bytes;
+    jpeg_decompress_struct state{};
+    Errors errors;
+    bool created = false;
+    bool started = false;
+
+    ~Decoder() {
+        if (created) jpeg_destroy_decompress(&state);
+    }
+};
+
+// Nothing in the functions that call the library may need destroying, as a jump back skips destructors.
+JpegReader::JpegReader(const std::filesystem::path& file, double share) : decoder_(std::make_unique<Decoder>()) {
     std::ifstream in{file, std::ios::binary | std::ios::ate};
-    std::string bytes(in ? static_cast<std::size_t>(in.tellg()) : 0, '\0');
-    if (!in.seekg(0) || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
-    DecodedJpeg decoded;
-    decoded.pixels.reset(decodeBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), share,
-                                     decoded.fullWidth, decoded.fullHeight));
-    return decoded;
+    Decoder& decoder = *decoder_;
+    decoder.bytes.resize(in ? static_cast<std::size_t>(in.tellg()) : 0);
+    if (!in.seekg(0) || !in.read(decoder.bytes.data(), static_cast<std::streamsize>(decoder.bytes.size()))) return;
+    jpeg_decompress_struct& state = decoder.state;
+    state.err = jpeg_std_error(&decoder.errors.manager);
+    decoder.errors.manager.error_exit = jumpBack;
+    decoder.errors.manager.output_message = stayQuiet;
+    if (setjmp(decoder.errors.back) != 0) {
+        width_ = height_ = 0;
+        return;
+    }
+    jpeg_create_decompress(&state);
+    decoder.created = true;
+    jpeg_mem_src(&state, reinterpret_cast<const unsigned char*>(decoder.bytes.data()), decoder.bytes.size());
+    jpeg_read_header(&state, TRUE);
+    constexpr int eighths = 8;
+    state.scale_num =
+        static_cast<unsigned>(std::clamp(static_cast<int>(std::ceil(share * eighths - 1e-6)), 1, eighths));
+    state.scale_denom = eighths;
+    state.out_color_space = JCS_EXT_BGRX;
+    jpeg_start_decompress(&state);
+    decoder.started = true;
+    fullWidth_ = static_cast<int>(state.image_width);
+    fullHeight_ = static_cast<int>(state.image_height);
+    width_ = static_cast<int>(state.output_width);
+    height_ = static_cast<int>(state.output_height);
+}
+
+JpegReader::~JpegReader() = default;
+
+bool JpegReader::readInto(void* pixels, int pitch) {
+    Decoder& decoder = *decoder_;
+    jpeg_decompress_struct& state = decoder.state;
+    if (!decoder.started || state.output_scanline != 0) return false;
+    if (setjmp(decoder.errors.back) != 0) return false;
+    auto* const rows = static_cast<JSAMPLE*>(pixels);
+    while (state.output_scanline < state.output_height) {
+        JSAMPROW row = rows + static_cast<std::ptrdiff_t>(state.output_scanline) * pitch;
+        jpeg_read_scanlines(&state, &row, 1);
+    }
+    jpeg_finish_decompress(&state);
+    return true;
+}
+
+SurfacePtr decodeJpeg(JpegReader& reader) {
+    if (!reader.opened()) return nullptr;
+    SurfacePtr surface{
+        SDL_CreateRGBSurfaceWithFormat(0, reader.width(), reader.height(), 32, SDL_PIXELFORMAT_XRGB8888)};
+    if (!surface || !reader.readInto(surface->pixels, surface->pitch)) return nullptr;
+    return surface;
 }
 
 }  // namespace palace

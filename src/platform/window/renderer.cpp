@@ -1,5 +1,6 @@
 #include "platform/window/renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -106,6 +107,22 @@ void copyInSoftware(Renderer::Command& command, const Rect& target, const Transf
     command.bounds = coveredPixels(map.boxAround(target));
 }
 
+/// The part of a stretched copy that lands in `clip`: whole pixels of the source, and where they go. The software
+/// renderer stretches a copy that reaches past the output's edge whole, into a picture of its own made for the draw.
+std::pair<SDL_Rect, SDL_Rect> stretchedWithin(const SDL_Rect& source, const SDL_Rect& box, const SDL_Rect& clip) {
+    const auto along = [](int from, int length, int to, int span, int clipFrom, int clipLength) {
+        const double scale = static_cast<double>(span) / length;
+        const int first = std::clamp(static_cast<int>(std::floor((clipFrom - to) / scale)), 0, length);
+        const int last = std::clamp(static_cast<int>(std::ceil((clipFrom + clipLength - to) / scale)), first, length);
+        const int start = to + static_cast<int>(std::lround(first * scale));
+        const int end = to + static_cast<int>(std::lround(last * scale));
+        return std::array{from + first, last - first, start, end - start};
+    };
+    const auto [x, w, boxX, boxW] = along(source.x, source.w, box.x, box.w, clip.x, clip.w);
+    const auto [y, h, boxY, boxH] = along(source.y, source.h, box.y, box.h, clip.y, clip.h);
+    return {{x, y, w, h}, {boxX, boxY, boxW, boxH}};
+}
+
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -188,7 +205,7 @@ Renderer::Renderer(SDL_Renderer& output, Stage& stage, std::size_t textureBudget
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(output_, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    textures_.decodeAtOutputDensity(software_);
+    textures_.drawInSoftware(software_);
     SDL_SetRenderDrawBlendMode(output_, SDL_BLENDMODE_BLEND);
 }
 
@@ -348,7 +365,8 @@ void Renderer::replay(const SDL_Rect& region) {
 
 void Renderer::draw(const Command& command, const SDL_Rect& region) {
     using enum Command::Shape;
-    setClip(common(command.clip, region));
+    const SDL_Rect clip = common(command.clip, region);
+    setClip(clip);
     SDL_Texture* texture = command.entry ? command.entry->texture.get() : nullptr;
     if (command.entry && !texture) return;
     const SDL_Color color = command.color;
@@ -363,9 +381,15 @@ void Renderer::draw(const Command& command, const SDL_Rect& region) {
             SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(texture, color.a);
             // The software renderer turns, flips or stretches on a copy of the whole picture, made anew for each draw.
-            if (command.degrees == 0 && command.flip == SDL_FLIP_NONE)
-                SDL_RenderCopy(output_, texture, &command.source, &command.box);
-            else
+            if (command.degrees == 0 && command.flip == SDL_FLIP_NONE) {
+                const bool stretched = command.box.w != command.source.w || command.box.h != command.source.h;
+                if (software_ && stretched) {
+                    const auto [source, box] = stretchedWithin(command.source, command.box, clip);
+                    if (box.w > 0 && box.h > 0) SDL_RenderCopy(output_, texture, &source, &box);
+                } else {
+                    SDL_RenderCopy(output_, texture, &command.source, &command.box);
+                }
+            } else
                 SDL_RenderCopyEx(output_, texture, &command.source, &command.box, command.degrees, nullptr,
                                  static_cast<SDL_RendererFlip>(command.flip));
             return;
