@@ -218,6 +218,20 @@ TEST_F(RetainedFrameTest, WhatMovesUnderAnOpaquePictureIsNotDrawn) {
     EXPECT_EQ(differences(), 0);
 }
 
+TEST_F(RetainedFrameTest, BoxesThatMeetBetweenPixelsLeaveNoGap) {
+    layer.addBox(screenSize, Color::white(), screenCenter);
+    // Edges at 150.5 and 50.7 pixels, as a dark frame around a hole has them.
+    for (const Rect& box : {Rect{0, 0, 480, 301}, Rect{0, 301, 101.4, 499}, Rect{101.4, 301, 378.6, 499}})
+        layer.addBox(box.size(), Color::black().withAlpha(102), box.center());
+    retained.render();
+    const auto pixels = pixelsOf(*film);
+    for (const int x : {10, 200}) {
+        for (int y = 0; y < 400; ++y)
+            EXPECT_LT(int{pixels[static_cast<std::size_t>(y * 240 + x)].r}, 200) << x << "," << y;
+    }
+    for (int x = 0; x < 240; ++x) EXPECT_LT(int{pixels[static_cast<std::size_t>(300 * 240 + x)].r}, 200) << x;
+}
+
 TEST_F(DrawingTest, BrokenAndOutsideImagesAreReported) {
     std::filesystem::resize_file(packDir() / "halves.png", 40);
     layer.addImage("halves.png", screenCenter);

@@ -123,6 +123,16 @@ std::pair<SDL_Rect, SDL_Rect> stretchedWithin(const SDL_Rect& source, const SDL_
     return {{x, y, w, h}, {boxX, boxY, boxW, boxH}};
 }
 
+/// The pixels whose centres a box covers, as OpenGL fills them, and at least one across and down. SDL's software
+/// renderer drops the fractions of a box's corner and of its size apart, which leaves a gap of a pixel between boxes
+/// that meet between two pixels.
+SDL_Rect edgesRounded(const SDL_FRect& box) {
+    const auto rounded = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int left = rounded(box.x);
+    const int top = rounded(box.y);
+    return {left, top, std::max(1, rounded(box.x + box.w) - left), std::max(1, rounded(box.y + box.h) - top)};
+}
+
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -395,7 +405,12 @@ void Renderer::draw(const Command& command, const SDL_Rect& region) {
             return;
         case Rectangle:
             SDL_SetRenderDrawColor(output_, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRectF(output_, &command.rectangle);
+            if (software_) {
+                const SDL_Rect pixels = edgesRounded(command.rectangle);
+                SDL_RenderFillRect(output_, &pixels);
+            } else {
+                SDL_RenderFillRectF(output_, &command.rectangle);
+            }
             return;
         case Quad: {
             static constexpr std::array triangles{0, 1, 2, 0, 2, 3};
