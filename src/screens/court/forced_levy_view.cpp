@@ -14,8 +14,6 @@ namespace {
 
 constexpr double usedUpHeight = 250;
 constexpr double offersHeight = 470;
-constexpr double closeX = 425;
-constexpr double closeOverTitle = 10;
 constexpr TextStyle usedUpStyle{.size = 28};
 constexpr Place usedUpMessage{240, 385, ReferencePoint::Center};
 constexpr Point okButton{324, 470};
@@ -52,7 +50,7 @@ ForcedLevyView::ForcedLevyView(Parent parent, Game& game, Then<LevyYield> onLevi
       onLevied_(*this, std::move(onLevied)) {
     const Point title = frame().titlePosition();
     addImage("image/diligence/zhengShou.png", title);
-    addButton(game, *this, "image/prompt/close.png", {closeX, title.y - closeOverTitle}, [this] { remove(); });
+    addButton(game, *this, "image/prompt/close.png", frame().closePosition(), [this] { remove(); });
     isUsedUp(game) ? addUsedUp() : addOffers();
 }
 
