@@ -77,7 +77,6 @@ void raiseVeteranChildren(Context& context) {
     addGrownChild(context, "承乾", Sex::Son, 4);
     addGrownChild(context, "承澤", Sex::Son, 2);
     addGrownChild(context, "長樂", Sex::Daughter, 3);
-    addNewborn(context);
 }
 
 void renewPlays(Context& context) {
@@ -207,6 +206,7 @@ void addNursery(Registry& registry) {
     registry.command("29001", loadChildren);
     registry.onNewRole.add([](Context& context) { context.player.seat.emplace_back(); });
     registry.onVeteran.add(raiseVeteranChildren);
+    registry.onParent.add(addNewborn);
     registry.onNewDay.add(renewPlays);
     registry.onLogin.add(describeSeats);
 }

@@ -29,8 +29,9 @@ Form speedUpFields(const Game& game, std::size_t seat, int goodsType, Amount cou
             {"GoodsNum", count}};
 }
 
+/// Seats are numbered from 1 on the wire.
 int seatId(std::size_t seat) {
-    return static_cast<int>(seat);
+    return static_cast<int>(seat) + 1;
 }
 
 }  // namespace
