@@ -57,9 +57,9 @@ constexpr Point infoAbility{infoTextX, 346};
 constexpr Place infoAbilityNote{infoTextX, 378, ReferencePoint::CenterLeft};
 constexpr Point motherCard{110, 476};
 constexpr Place motherName{infoTextX, 432, ReferencePoint::CenterLeft};
-constexpr double motherLinesY = 464;
-constexpr double motherLineStep = 24;
-constexpr std::size_t motherLinesShown = 3;
+constexpr double motherLinesY = 462;
+constexpr double motherLineStep = 23;
+constexpr std::size_t motherLinesShown = 4;
 constexpr TextStyle infoNameStyle{.size = 28, .color = color::amber, .bold = true};
 constexpr TextStyle noteStyle{.size = 19, .color = color::silver};
 constexpr TextStyle motherLineStyle{.size = 20, .color = color::apricot};
@@ -77,8 +77,8 @@ constexpr double questionButtonsY = 180;
 constexpr Size glowSize{600, 600};
 constexpr Point certificatePortrait{0, -140};
 constexpr Size grownPortraitSize{120, 144};
-constexpr double firstLineY = -34;
-constexpr double certificateLineStep = 34;
+constexpr double firstLineY = -20;
+constexpr double certificateLineStep = 40;
 constexpr double certificateTextX = -150;
 constexpr Point sealAt{130, 196};
 constexpr TextStyle decreeStyle{.size = 26, .color = color::umber, .bold = true};
@@ -169,7 +169,8 @@ void showSpeedUpDialog(Game& game, Group& parent, std::size_t seat, const std::s
 void showNamingDialog(Game& game, Group& parent, Amount price, std::function<void(const std::string&)> onName) {
     const Amount goldAtOpening = game.rt.data.cost.gold;
     const auto dialog = parent.addGroup();
-    addBlocker(*dialog, 128)->setSize({screenW, screenH + keyboardRise});
+    // Still over the whole screen while the dialog stands raised above the keyboard.
+    addBlocker(*dialog, 128)->setSize({screenW, screenH + 2 * keyboardRise});
     const auto frame = createBox(*dialog, {.y = namingTop, .heightCount = namingHeight});
     dialog->addImage("image/prince/other/ciming.png", frame->titlePosition());
     dialog->addText("請輸入皇子名稱", promptStyle, namingPrompt);
@@ -290,7 +291,6 @@ void showEnnobleCertificate(Game& game, Group& parent, ChildKey key, const nurse
     const auto portrait =
         decree->addImage(fmt::format("image/prince/{}/2_{}.png", static_cast<int>(child.sex), child.imgNum),
                          grownPortraitSize, certificatePortrait);
-    addBlocker(*decree);
 
     std::vector<Handle<Text>> lines;
     const auto addLine = [&](std::string_view line, const TextStyle& style, double x, double y) {
@@ -321,23 +321,24 @@ void showEnnobleCertificate(Game& game, Group& parent, ChildKey key, const nurse
 
     const auto seal = decree->addImage("image/prince/other/bigjade.png", sealAt);
     seal->setVisible(false);
-    decree->after(delay, [decree, veil, seal, portrait, onClose = std::move(onClose)] {
+    decree->after(delay, [&parent, decree, veil, seal, portrait, onClose = std::move(onClose)] {
         seal->setVisible(true);
         animations::apply7(
-            *seal, {.notDisappear = true, .listener = [decree, veil, portrait, onClose] {
+            *seal, {.notDisappear = true, .listener = [&parent, decree, veil, portrait, onClose] {
                         decree->addImage("image/prince/other/stamp.png", sealAt);
-                        const auto waiter = addBlocker(*decree);
+                        const auto waiter = addBlocker(parent);
                         const auto closed = std::make_shared<bool>(false);
-                        waiter->onTap([decree, veil, portrait, onClose, closed] {
+                        waiter->onTap([waiter, decree, veil, portrait, onClose, closed] {
                             if (std::exchange(*closed, true)) return;
                             const Point top{0, 60 - screenCenter.y};
                             animations::playSteps(
                                 *portrait,
                                 {{.time = 500ms, .xScale = 0.8, .yScale = 0.8},
                                  {.time = 500ms, .x = top.x, .y = top.y, .xScale = 0.4, .yScale = 0.4, .alpha = 0.2}},
-                                [decree, veil, onClose] {
+                                [waiter, decree, veil, onClose] {
                                     decree.remove();
                                     veil.remove();
+                                    waiter.remove();
                                     onClose();
                                 });
                         });

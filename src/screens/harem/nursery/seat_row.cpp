@@ -31,13 +31,13 @@ constexpr Point rowButton{160, 0};
 constexpr Point speechBox{42, 4};
 constexpr double speechLineStep = 26;
 // The play button and its dots
-constexpr Point playButtonAt{160, -10};
+constexpr Point playButtonAt{160, -14};
 constexpr double gaugeHeight = 76;
 constexpr double firstDotX = 24;
-constexpr double dotY = 34;
+constexpr double dotY = 46;
 constexpr double dotStep = 12;
 // The gains that float up from the row
-constexpr double gainsX = 60;
+constexpr double gainsX = 0;
 constexpr double gainsRise = 60;
 constexpr double gainLineStep = 34;
 constexpr double gainDigitsX = 46;
