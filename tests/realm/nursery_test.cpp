@@ -57,6 +57,8 @@ TEST_F(RealmNursery, AChildGrowsFromBirthToEnnoblement) {
     EXPECT_TRUE(isRefused("6003", "SeatID=1&Name=a%26b&Type=1"));
     EXPECT_TRUE(isRefused("6003", "SeatID=1&Name=abcdefghijklmnopq&Type=1"));
     EXPECT_TRUE(isRefused("6003", "SeatID=1&Name=50%25&Type=4"));
+    // A blank would give a second name that differs from a taken one by the blank alone.
+    EXPECT_TRUE(isRefused("6003", "SeatID=1&Name=%E6%89%BF%20%E4%B9%BE&Type=1"));
     now += 60;
     ASSERT_TRUE(succeeded(client.send("6003", "SeatID=1&Name=50%25%2B%3D&Type=2")));
     EXPECT_EQ(childRow().at(2).text(), "50%+=");
