@@ -18,7 +18,7 @@ Feature addTraining;
 Feature addOffices;
 Feature addCampaign;
 Feature addArena;
-Feature addHarem, addNursery;
+Feature addHarem, addNursery, addBeautyHall;
 Feature addMall, addRecharge;
 Feature addTasks, addEvents;
 
@@ -50,6 +50,7 @@ inline constexpr std::array allFeatures{
     // Harem
     addHarem,
     addNursery,
+    addBeautyHall,
     // Shops
     addMall,
     addRecharge,
