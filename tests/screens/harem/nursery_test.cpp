@@ -1,8 +1,9 @@
+#include "rules/nursery/nursery.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "playtest/session.h"
-#include "rules/nursery/nursery.h"
 #include "ui/router/router.h"
 #include "ui/scenes/harem_scenes.h"
 #include "ui/view.h"
@@ -59,9 +60,12 @@ TEST_F(Nursery, ASpeedUpNamesTheMotherAndTheChild) {
 }
 
 TEST_F(Nursery, GoldEqualToThePriceIsShortAndLeadsToTheStore) {
+    std::string missing;
+    session.platform().scenes().onMissingScene([&](std::string_view name) { missing = name; });
     player().cost.gold = 20;
     play({"tap image jiasu2.png", "tap image shiyong.png 2", "expect text 元寶不足", "expect text 是否前往充值？"});
-    play({"expect no request 6006", "tap image queding2.png", "until scene rechargeSceneForTreasure"});
+    play({"expect no request 6006", "tap image queding2.png", "wait 500"});
+    EXPECT_EQ(missing, "rechargeSceneForTreasure");
 }
 
 TEST_F(Nursery, WithoutAnItemItsButtonIsGreyAndTheDialogStays) {
@@ -88,7 +92,8 @@ TEST_F(Nursery, ACountdownAtItsEndShowsNoTimeLeftAndMovesTheRowOn) {
 
 TEST_F(Nursery, AStageThatEndsWhileItsCommandIsOutLeavesOneRow) {
     growUntil(2);
-    play({"lag 4000", "tap image jiasu2.png", "tap image shiyong.png 1", "wait 5000"});
+    // The toast of the speed-up goes before the next tap.
+    play({"lag 4000", "tap image jiasu2.png", "tap image shiyong.png 1", "wait 5300"});
     EXPECT_EQ(shown("text", "父皇，兒臣還沒有名字"), 1U);
     EXPECT_EQ(shown("image", "button/ciming.png"), 1U);
 
@@ -113,12 +118,13 @@ TEST_F(Nursery, TheLastPlayOfTheDayLeavesAGreyButtonThatOutlastsItsWait) {
 
 TEST_F(Nursery, RowsFollowTheOccupiedSeatsAndCommandsCountSeatsFromOne) {
     child().birthTime = now() - game().gSetting.children.coolingBirth;
+    const ChildKey key = childKey();
     const NurserySeat occupied = seat();
     player().seat = {NurserySeat{}, NurserySeat{}, occupied};
     reenter();
     play({"expect text 座位：1/3", "tap image button/ciming.png", "tap image nameBox.png", "type 長 平", "key enter"});
     play({R"(answer 6003 {"Stat":1})", "tap image queding2.png", "expect request 6003 SeatID=3 Name=長平"});
-    EXPECT_EQ(child().name, "長平");
+    EXPECT_EQ(player().children.at(key).name, "長平");
     EXPECT_EQ(player().seat.at(2).seatTime, now());
 }
 
@@ -135,11 +141,13 @@ TEST_F(Nursery, EnnoblementTakesTheFirstRankThatTheAbilityWithItsBonusReaches) {
     child().att = 396;  // 396 + 24 reaches the 420 of the first rank exactly
     const Amount prosperity = player().king.prosperity;
     const ChildKey key = childKey();
+    const BeautyKey mother = child().motherId;
     reenter();
     play({R"(answer 6005 {"Stat":1})", "tap image fengjue.png"});
-    play({fmt::format("expect request 6005 SeatID=1 Knighthood=1 BeautyID={} BeautyLv=0 BeautyExp=0 BeautyAtt=0 "
-                      "AddPros=620 ExAtt=420",
-                      child().motherId.value)});
+    play(
+        {fmt::format("expect request 6005 SeatID=1 Knighthood=1 BeautyID={} BeautyLv=0 BeautyExp=0 BeautyAtt=0 "
+                     "AddPros=620 ExAtt=420",
+                     mother.value)});
     play({"wait 4500", "expect text 620", "expect text 親王"});
     EXPECT_EQ(player().king.prosperity, prosperity + 620);
     EXPECT_EQ(player().counter(Counter::Prosperity), prosperity + 620);
@@ -147,7 +155,8 @@ TEST_F(Nursery, EnnoblementTakesTheFirstRankThatTheAbilityWithItsBonusReaches) {
     EXPECT_EQ(player().children.at(key).nobility, 1);
     EXPECT_FALSE(seat().childrenIndex);
     EXPECT_EQ(seat().playNum, dailyPlays);
-    play({"tap 240 400", "tap 240 400", "wait 1200", "expect no text 長平", "expect text 座位：0/2"});
+    // Once the seal is stamped, the first tap closes the certificate and a second does nothing more.
+    play({"wait 1500", "tap 240 400", "tap 240 400", "wait 1200", "expect no text 長平", "expect text 座位：0/2"});
 }
 
 TEST_F(Nursery, SeatsAskForTheFirstLevelNotReached) {
@@ -161,7 +170,8 @@ TEST_F(Nursery, SeatsAskForTheFirstLevelNotReached) {
 
 TEST_F(Nursery, GoldEqualToASeatsPriceBuysIt) {
     player().cost.gold = 99;
-    play({"tap image kuojian.png", "tap image queding2.png", "wait 200", "expect text 元寶不足", "tap image quxiao2.png"});
+    play({"tap image kuojian.png", "tap image queding2.png", "wait 200", "expect text 元寶不足",
+          "tap image quxiao2.png"});
     play({"wait 200", "expect no request 6002"});
     player().cost.gold = 100;
     play({R"(answer 6002 {"Stat":1,"Time":"not a time"})", "tap image kuojian.png", "tap image queding2.png"});
