@@ -8,6 +8,7 @@
 #include "screens/hanlin/offices/feature.h"
 #include "screens/hanlin/training_feature.h"
 #include "screens/harbor/feature.h"
+#include "screens/harem/claims/feature.h"
 #include "screens/harem/feature.h"
 #include "screens/harem/nursery/feature.h"
 #include "screens/login/feature.h"
@@ -30,6 +31,7 @@ Showcases registerFeatures(Game& game) {
     court::registerCourt(game, showcases);
     harem::registerHarem(game, showcases);
     prince::registerNursery(game, showcases);
+    harem::registerBeautyClaims(game, showcases);
     fightScene::registerBattle(game, showcases);
     campaign::registerCampaign(game, showcases);
     treasury::registerTreasury(game, showcases);
