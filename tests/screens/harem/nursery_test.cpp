@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "base/string_util.h"
+#include "core/net/net_module.h"
 #include "playtest/session.h"
 #include "ui/router/router.h"
 #include "ui/scenes/harem_scenes.h"
@@ -35,6 +37,22 @@ protected:
         play({"until scene imperialGarden.princeScene", "wait 100"});
     }
     std::size_t shown(std::string_view kind, std::string_view part) { return session.find(kind, part).size(); }
+    /// The latest such request as it went out, its fields in their order, the login's own without their values.
+    std::string sentForm(const std::string& cmd) {
+        const playtest::WireTap::Sent* sent = session.wire().last(cmd);
+        if (sent == nullptr) throw std::logic_error{cmd + " was not sent"};
+        const std::string body = unwrapBody(sent->request.body.value_or("")).value_or("");
+        std::string form;
+        for (const std::string_view pair : split(body, '&')) {
+            const std::string_view name = pair.substr(0, pair.find('='));
+            if (!form.empty()) form += '&';
+            form += name == "UCGuid" || name == "SessionID" ? name : pair;
+        }
+        return form;
+    }
+    std::string sentField(const std::string& cmd, const std::string& name) {
+        return session.wire().last(cmd)->fields.at(name);
+    }
 
     /// The childhood has `left` seconds to run.
     void growUntil(Seconds left) {
@@ -57,6 +75,34 @@ TEST_F(Nursery, ASpeedUpNamesTheMotherAndTheChild) {
     play({"tap image jiasu2.png", "tap image shiyong.png 2"});
     play({fmt::format("expect request 6006 BeautyID={} PrinceID={} GoodsType=-10 GoodsNum=20", child().motherId.value,
                       childKey().value)});
+}
+
+TEST_F(Nursery, EachStepOfAChildhoodSendsItsFieldsInTheirOrder) {
+    const BeautyKey mother = child().motherId;
+    const ChildKey key = childKey();
+    play({"refuse 6006", "tap image jiasu2.png", "tap image shiyong.png 2", "wait 1300"});
+    EXPECT_EQ(sentForm("6006"),
+              fmt::format("cmd=6006&UCGuid&SessionID&BeautyID={}&PrinceID={}&GoodsType=-10&GoodsNum=20", mother.value,
+                          key.value));
+    play({"tap image jiasu2.png", "tap image shiyong.png 1", "wait 1300"});
+    EXPECT_EQ(sentForm("6006"), fmt::format("cmd=6006&UCGuid&SessionID&BeautyID={}&PrinceID={}&GoodsType=4&GoodsNum=1",
+                                            mother.value, key.value));
+
+    // Each character that the form gives a meaning is escaped, so that the name arrives as typed.
+    play({"tap image button/ciming.png", "tap image nameBox.png", "type 小%41+ =寶", "key enter",
+          "tap image queding2.png"});
+    const std::string firstPlay = sentField("6003", "Type");
+    EXPECT_EQ(sentForm("6003"), "cmd=6003&UCGuid&SessionID&SeatID=1&Name=小%2541%2B%3D寶&Type=" + firstPlay);
+    EXPECT_EQ(seat().playType, std::stoi(firstPlay));
+
+    const int ability = child().att;
+    play({"tap 400 217", "wait 2100"});
+    const std::string gain = sentField("6004", "Att");
+    EXPECT_EQ(sentForm("6004"),
+              fmt::format("cmd=6004&UCGuid&SessionID&SeatID=1&Att={}&Type={}", gain, sentField("6004", "Type")));
+    EXPECT_TRUE(gain == "2" || gain == "4" || gain == "6") << gain;  // the gains of two stars
+    EXPECT_EQ(child().att, ability + std::stoi(gain));
+    EXPECT_EQ(seat().playType, std::stoi(sentField("6004", "Type")));
 }
 
 TEST_F(Nursery, GoldEqualToThePriceIsShortAndLeadsToTheStore) {
@@ -144,10 +190,9 @@ TEST_F(Nursery, EnnoblementTakesTheFirstRankThatTheAbilityWithItsBonusReaches) {
     const BeautyKey mother = child().motherId;
     reenter();
     play({R"(answer 6005 {"Stat":1})", "tap image fengjue.png"});
-    play(
-        {fmt::format("expect request 6005 SeatID=1 Knighthood=1 BeautyID={} BeautyLv=0 BeautyExp=0 BeautyAtt=0 "
-                     "AddPros=620 ExAtt=420",
-                     mother.value)});
+    EXPECT_EQ(sentForm("6005"), fmt::format("cmd=6005&UCGuid&SessionID&SeatID=1&Knighthood=1&BeautyID={}&BeautyLv=0&"
+                                            "BeautyExp=0&BeautyAtt=0&AddPros=620&ExAtt=420",
+                                            mother.value));
     play({"wait 4500", "expect text 620", "expect text 親王"});
     EXPECT_EQ(player().king.prosperity, prosperity + 620);
     EXPECT_EQ(player().counter(Counter::Prosperity), prosperity + 620);
@@ -175,7 +220,8 @@ TEST_F(Nursery, GoldEqualToASeatsPriceBuysIt) {
     play({"wait 200", "expect no request 6002"});
     player().cost.gold = 100;
     play({R"(answer 6002 {"Stat":1,"Time":"not a time"})", "tap image kuojian.png", "tap image queding2.png"});
-    play({"expect request 6002 Gold=100", "expect text 座位：1/3"});
+    EXPECT_EQ(sentForm("6002"), "cmd=6002&UCGuid&SessionID&Gold=100");
+    play({"expect text 座位：1/3"});
     EXPECT_EQ(player().cost.gold, 0);
     EXPECT_EQ(player().seat.back().playTime, now());
     EXPECT_EQ(player().seat.back().playNum, dailyPlays);

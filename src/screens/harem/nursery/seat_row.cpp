@@ -28,8 +28,10 @@ constexpr double countdownY = 32;
 constexpr Point countdownBox{textX + 150, countdownY};
 constexpr Size countdownBoxSize{110, 28};
 constexpr Point rowButton{160, 0};
-constexpr Point speechBox{42, 4};
-constexpr double speechLineStep = 26;
+// The child who asks for a name: his stars above his words, which end short of the button.
+constexpr Point namingStarsAt{textX, -38};
+constexpr Point speechBox{textX + 103, 12};
+constexpr double speechLineStep = 24;
 // The play button and its dots
 constexpr Point playButtonAt{160, -14};
 constexpr double gaugeHeight = 76;
@@ -37,15 +39,15 @@ constexpr double firstDotX = 24;
 constexpr double dotY = 46;
 constexpr double dotStep = 12;
 // The gains that float up from the row
-constexpr double gainsX = 0;
+constexpr double gainsX = 20;
 constexpr double gainsRise = 60;
 constexpr double gainLineStep = 34;
-constexpr double gainDigitsX = 46;
+constexpr double gainDigitsX = 42;
 
 constexpr TextStyle nameStyle{.size = 28, .color = color::amber, .bold = true};
 constexpr TextStyle labelStyle{.size = 23, .color = color::apricot};
 constexpr TextStyle countdownStyle{.size = 22, .color = color::willow, .bold = true};
-constexpr TextStyle speechStyle{.size = 21, .color = color::umber, .bold = true};
+constexpr TextStyle speechStyle{.size = 19, .color = color::umber, .bold = true};
 
 /// The folders of the voices of the three kinds of play.
 constexpr std::array<std::string_view, 3> playVoices{"music/prince/aifu/", "music/prince/fudao/",
@@ -100,8 +102,8 @@ void SeatRow::addName(const std::string& name) {
     addText(name, nameStyle, nameAt);
 }
 
-void SeatRow::addStars() {
-    createStarGroup(*this, {.starLevel = child().starLv})->setPosition(starsAt);
+void SeatRow::addStars(Point at) {
+    createStarGroup(*this, {.starLevel = child().starLv})->setPosition(at);
 }
 
 Handle<Text> SeatRow::addCountdown(TextId label, Seconds left) {
@@ -131,7 +133,7 @@ void SeatRow::drawChildhood() {
 
 void SeatRow::drawNaming() {
     addPortrait(false);
-    addStars();
+    addStars(namingStarsAt);
     addImage("image/prince/backGround/duihuaBox_1.png", speechBox);
     addText(text(texts::asksForName), speechStyle, {speechBox.x, speechBox.y - speechLineStep / 2});
     addText(text(texts::asksForNameEnd), speechStyle, {speechBox.x, speechBox.y + speechLineStep / 2});
@@ -140,7 +142,7 @@ void SeatRow::drawNaming() {
 
 void SeatRow::drawJuvenile() {
     addPortrait(true);
-    addStars();
+    addStars(starsAt);
     addName(child().name);
     const auto left = [this] { return nursery::juvenileLeft(tables(), child(), seat(), game_.serverNow()); };
     countdown_ = addCountdown(texts::juvenileLeft, left());
@@ -152,7 +154,7 @@ void SeatRow::drawJuvenile() {
 void SeatRow::drawEnnoble() {
     addPortrait(false);
     addName(child().name);
-    addStars();
+    addStars(starsAt);
     addSilentButton(*this, "image/prince/button/fengjue.png", rowButton, [this] { ennoble(); });
 }
 

@@ -34,7 +34,7 @@ private:
     void drawEnnoble();
     void addPortrait(bool opensDetails);
     void addName(const std::string& name);
-    void addStars();
+    void addStars(Point at);
     Handle<Text> addCountdown(TextId label, Seconds left);
     /// Every second: the countdown, or the next stage when it has run out.
     void tickStage(std::function<Seconds()> left);
