@@ -22,6 +22,9 @@ constexpr Point progressTitle{76, 470};
 constexpr Point progressNote{128, 471};
 constexpr double barY = 502;
 constexpr Point barValue{240, barY};
+constexpr double barTrackX = 76;
+constexpr double barFillX = 80;
+constexpr double barFillWidth = 320;
 constexpr TextStyle noteStyle{.size = 23, .color = color::apricot};
 constexpr TextStyle barValueStyle{.size = 21, .bold = true};
 // Today's enchantment beside the next
@@ -80,9 +83,10 @@ void EnchantView::addProgress() {
     const int step = piece().sagecraft.level % enchantStageLevels;
     addLine(*panel_, "附魔", styles::name, progressTitle);
     addLine(*panel_, "(每附魔10次，屬性額外+10%)", noteStyle, progressNote);
-    create_progressBar_bg(*panel_, {.x = 76, .y = barY});
-    create_progressBar(*panel_,
-                       {.x = 80, .y = barY, .width = 320, .xScale = static_cast<double>(step) / enchantStageLevels});
+    create_progressBar_bg(*panel_, {.x = barTrackX, .y = barY});
+    create_progressBar(
+        *panel_,
+        {.x = barFillX, .y = barY, .width = barFillWidth, .xScale = static_cast<double>(step) / enchantStageLevels});
     panel_->addText(fmt::format("{}/{}", step, enchantStageLevels), barValueStyle, barValue);
 }
 

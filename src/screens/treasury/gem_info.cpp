@@ -18,12 +18,13 @@ constexpr double levelY = 110;
 constexpr double attributesY = 140;
 constexpr Place materialNote{74, 256, ReferencePoint::TopLeft};
 constexpr TextStyle materialStyle{.size = 22, .color = color::crimson, .wrapWidth = 332};
+constexpr double cardScale = 1.2;
 
 void addSheet(Game& game, Group& sheet, const Gem& gem) {
     namespace info = texts::gem_info;
     constexpr double x = textX;
     sheet.addImage("image/treasure/other/gemSheet.png", sheetAt);
-    addGemCard(game, sheet, gem, card)->setScale(1.2);
+    addGemCard(game, sheet, gem, card)->setScale(cardScale);
     addLine(sheet, gem.name + kindLabel(game, gem, info::kind), nameStyle, {x, nameY});
     addFigure(sheet, game.gString[info::level], std::to_string(gem.level), {x, levelY}, figureStyle());
     addGemAttributes(game, sheet, gem, {x, attributesY},
