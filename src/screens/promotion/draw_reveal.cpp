@@ -39,6 +39,8 @@ constexpr double toPills = 4;
 constexpr TextStyle pillsStyle{.size = 22, .color = color::fern, .bold = true};
 constexpr Point breakThroughStamp{300, 450};
 constexpr int dim = 200;
+/// The bar's fill sits this far inside its track on either side.
+constexpr double fillInset = 1.5;
 /// The minister's stand grows from a tenth of its size, past its own.
 constexpr double standStartScale = 0.1;
 constexpr double standSwellScale = 1.1;
@@ -79,10 +81,10 @@ void DrawReveal::addExperience() {
     const Minister& before = draw_.duplicate->before;
     create_progressBar_bg(*content_, {.x = barX, .y = outcomeY, .width = barWidth, .height = barHeight});
     bar_ = create_progressBar(*content_, {.color = BarColor::Yellow,
-                                          .x = barX + 1.5,
+                                          .x = barX + fillInset,
                                           .y = outcomeY,
-                                          .width = barWidth - 3,
-                                          .height = barHeight - 3,
+                                          .width = barWidth - 2 * fillInset,
+                                          .height = barHeight - 2 * fillInset,
                                           .xScale = ratio(before)});
     barText_ = content_->addText(experienceText(before), barValueStyle, barValue);
     content_->addText(text(draw_texts::experience), lineStyle, barLabel);

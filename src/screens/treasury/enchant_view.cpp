@@ -52,6 +52,10 @@ constexpr double rerollSlotY = 178;
 constexpr double rerollTitleY = 252;
 constexpr double slotHeadScale = 0.66;
 constexpr TextStyle slotCountStyle{.size = 23, .color = color::jade, .bold = true};
+constexpr double rerollBoxHeight = 380;
+/// An enchantment turns the ring back this far, fast, and swells the piece.
+constexpr int enchantRingLastAngle = -350;
+constexpr double enchantSwellScale = 1.7;
 
 std::string_view mainAttributeLabel(int kind) {
     constexpr std::array<std::string_view, goodsKinds> labels{"攻擊力:", "防御力:", "統兵力:"};
@@ -157,7 +161,7 @@ void EnchantView::onRerollPressed() {
 }
 
 void EnchantView::rerollConfirmBox() {
-    const auto box = addQuestionBox(game_, *this, "reroll", 380, [this] {
+    const auto box = addQuestionBox(game_, *this, "reroll", rerollBoxHeight, [this] {
         rerollEnchantment(game_, key_, whileShown([this] { absorbMaterials(); }));
     });
     const double top = box->frame().area().y;
@@ -182,17 +186,17 @@ void EnchantView::absorbMaterials() {
 void EnchantView::revealResult() {
     game_.gMusic.playFile(successSound);
     createDataGroup();
-    playRing(*panel_, -350, 50ms);
+    playRing(*panel_, enchantRingLastAngle, 50ms);
     const auto glow = addGlow(*panel_);
     const auto badge = panel_->addImage("image/treasure/other/enchanted.png", circleCenter);
-    animations::playSteps(
-        *badge,
-        {{.time = 100ms, .xScale = 1.7, .yScale = 1.7}, {.time = 500ms, .delay = 200ms, .xScale = 1, .yScale = 1}},
-        [this, glow, badge] {
-            glow.remove();
-            badge.remove();
-            addControls();
-        });
+    animations::playSteps(*badge,
+                          {{.time = 100ms, .xScale = enchantSwellScale, .yScale = enchantSwellScale},
+                           {.time = 500ms, .delay = 200ms, .xScale = 1, .yScale = 1}},
+                          [this, glow, badge] {
+                              glow.remove();
+                              badge.remove();
+                              addControls();
+                          });
 }
 
 }  // namespace palace::treasury

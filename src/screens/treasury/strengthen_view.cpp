@@ -32,6 +32,7 @@ constexpr double questionWidth = 340;
 /// The ring turns back to this angle; the badge rises this far as it goes.
 constexpr int ringLastAngle = -70;
 constexpr double badgeRise = 60;
+constexpr double oneTapBoxHeight = 240;
 
 }  // namespace
 
@@ -100,7 +101,7 @@ void StrengthenView::onOneTapPressed() {
     const OneTapPlan plan = calOnekeyIntensifyFunc(tables(), player(), piece());
     if (plan.level == piece().level) return prompt(game_, text(texts::forge::tooLittleSilver));
 
-    const auto box = addQuestionBox(game_, *this, "oneTap", 240, [this] {
+    const auto box = addQuestionBox(game_, *this, "oneTap", oneTapBoxHeight, [this] {
         strengthenAtOneTap(game_, key_, whileShown([this] { showOneTapSuccess(); }));
     });
     addFlowingRuns(*box,
