@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/photos/photo_library.h"
+
 namespace palace {
 
 namespace {
@@ -25,7 +27,9 @@ PlatformOptions desktop() {
             .calendar = Calendar::local(),
             .seed = std::random_device{}(),
             .keyring = true,
-            .audio = true};
+            .audio = true,
+            .picturesDir = desktopPicturesFolder(),
+            .fileChooser = true};
 }
 
 void addPlaces(CLI::App& app, ApplicationOptions& options) {

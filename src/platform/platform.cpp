@@ -16,6 +16,7 @@
 #include "platform/display/stage.h"
 #include "platform/missing_assets.h"
 #include "platform/net/http_client.h"
+#include "platform/photos/photo_library.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/start_failure.h"
 #include "platform/storage/folder.h"
@@ -80,6 +81,7 @@ struct Platform::Parts {
             stage.dispatch([&] { delivered = http.poll(); });
         }
         stage.dispatch([&] { secureStorage.deliver(); });
+        stage.dispatch([&] { photos.deliver(); });
     }
 
     /// Frames in real time, until the window closes or `time` has passed.
@@ -109,6 +111,7 @@ struct Platform::Parts {
     SecureStorage secureStorage{documents, chooseKeyring(options), [this] { return clock.running(); }};
     Device device{documents, {options.platformName, options.simulator, options.windowed, options.screenKeyboard}};
     std::shared_ptr<Store> store = options.store ? options.store : makeDesktopStore();
+    PhotoLibrary photos{options.picturesDir, options.fileChooser};
     Audio audio{resources, missing, options.audio};
     HttpClient http{[this] { return clock.running(); }};
     Pictures pictures{options.packDir, options.documentsDir,
@@ -186,6 +189,10 @@ MissingAssets& Platform::missingAssets() {
 
 Random& Platform::random() {
     return *parts_->random;
+}
+
+PhotoLibrary& Platform::photos() {
+    return parts_->photos;
 }
 
 Store& Platform::store() {

@@ -20,6 +20,7 @@ class Device;
 class Folder;
 class HttpClient;
 class Input;
+class PhotoLibrary;
 class Keyring;
 class MissingAssets;
 class SceneManager;
@@ -44,6 +45,9 @@ struct PlatformOptions {
     bool audio = false;
     std::string title = "Palace";
     std::shared_ptr<Store> store;  ///< Left out, the desktop's, which is never active.
+    /// Where the photo library finds pictures: none when it is left out.
+    std::optional<std::filesystem::path> picturesDir;
+    bool fileChooser = false;  ///< The desktop's file chooser is asked for a photo before the pictures folder.
 };
 
 enum class Lifecycle { Start, Suspend, Resume, Exit };
@@ -68,6 +72,7 @@ public:
     MissingAssets& missingAssets();
     Random& random();
     Store& store();
+    PhotoLibrary& photos();
     const Calendar& calendar() const;
 
     /// Since the start, without the time spent suspended.

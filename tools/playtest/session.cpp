@@ -41,6 +41,11 @@ Session::Session(ApplicationOptions options)
         fs::create_directory(scratchDir_);
         options_.platform.documentsDir = scratchDir_;
     }
+    if (!options_.platform.picturesDir) {
+        picturesDir_ = fs::temp_directory_path() / ("playtest-pictures-" + toHex(secureRandomBytes(8)));
+        fs::create_directory(picturesDir_);
+        options_.platform.picturesDir = picturesDir_;
+    }
     options_.platform.store = store_;
     options_.realm.seed = options_.platform.seed;
     options_.realm.passwordCost = 1;
@@ -52,6 +57,7 @@ Session::~Session() {
     application_.reset();
     std::error_code ignored;
     if (!scratchDir_.empty()) fs::remove_all(scratchDir_, ignored);
+    if (!picturesDir_.empty()) fs::remove_all(picturesDir_, ignored);
 }
 
 void Session::launch() {

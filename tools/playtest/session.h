@@ -62,6 +62,7 @@ private:
 
     ApplicationOptions options_;
     std::filesystem::path scratchDir_;
+    std::filesystem::path picturesDir_;
     std::filesystem::path scriptDir_;
     std::atomic<realm::RoleStart> roleStart_ = realm::RoleStart::Newcomer;
     WireTap wire_;

@@ -98,8 +98,10 @@ const std::map<std::string_view, Verb*>& verbs() {
     using enum WireTap::Fault;
     static const std::map<std::string_view, Verb*> table{
         {"answer", answer},
+        {"block", block},
         {"drag", drag},
         {"drop", spoil<Drop>},
+        {"dropfile", dropFile},
         {"dump", dump},
         {"enter", enter},
         {"expect", expect},
@@ -113,6 +115,7 @@ const std::map<std::string_view, Verb*>& verbs() {
         {"lag", lag},
         {"login", login},
         {"monkey", monkey},
+        {"picture", picture},
         {"refuse", spoil<Refuse>},
         {"relaunch", relaunch},
         {"shot", shot},
@@ -121,8 +124,10 @@ const std::map<std::string_view, Verb*>& verbs() {
         {"suspend", suspend},
         {"tap", tap},
         {"type", type},
+        {"unblock", unblock},
         {"until", until},
         {"wait", wait},
+        {"wheel", wheel},
     };
     return table;
 }

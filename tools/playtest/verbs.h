@@ -17,6 +17,7 @@ Verb tap, drag, type, key, enter;
 Verb until, expect;
 Verb shot, dump, stats;
 Verb login, monkey;
+Verb wheel, dropFile, picture, block, unblock;
 
 /// Fails unless the player state is what a fresh login and the loads would give.
 void expectMirror(Session& session);

@@ -181,6 +181,7 @@ template void DisplayObject::listen(Listener<TapEvent>);
 template void DisplayObject::listen(Listener<WheelEvent>);
 template void DisplayObject::listen(Listener<KeyEvent>);
 template void DisplayObject::listen(Listener<TextInputEvent>);
+template void DisplayObject::listen(Listener<FileDropEvent>);
 
 void DisplayObject::onBlur(std::function<void()> action) {
     listen(asListener<BlurEvent>(std::move(action)));

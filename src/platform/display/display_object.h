@@ -176,6 +176,11 @@ public:
     void onTextInput(Handler handler) {
         listen(asListener<TextInputEvent>(std::move(handler)));
     }
+    /// Heard by every shown listener, the topmost first, until one consumes it.
+    template <class Handler>
+    void onFileDrop(Handler handler) {
+        listen(asListener<FileDropEvent>(std::move(handler)));
+    }
     /// Runs when the keyboard focus goes elsewhere.
     void onBlur(std::function<void()> action);
     /// Keeps touches, taps and the wheel from whatever lies beneath. Its own handlers still hear them.

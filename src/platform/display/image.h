@@ -9,7 +9,8 @@
 
 namespace palace {
 
-enum class ImageFolder { Pack, Documents };
+/// `Anywhere` is a file that the player chose, named by its full path.
+enum class ImageFolder { Pack, Documents, Anywhere };
 
 /// A PNG or JPEG. One that is missing or broken is reported, draws nothing and has a small stand-in size.
 class Image : public DisplayObject {

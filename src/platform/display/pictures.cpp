@@ -46,7 +46,9 @@ Size readJpegSize(std::istream& in) {
     return {};
 }
 
-std::optional<Size> readPixelSize(const fs::path& file) {
+}  // namespace
+
+std::optional<Size> pixelSizeOf(const fs::path& file) {
     constexpr std::uint32_t pngSignature = 0x8950;
     constexpr std::uint32_t jpegSignature = 0xFFD8;
     std::ifstream in{file, std::ios::binary};
@@ -57,6 +59,8 @@ std::optional<Size> readPixelSize(const fs::path& file) {
     if (!in || size.width == 0 || size.height == 0) return std::nullopt;
     return size;
 }
+
+namespace {
 
 /// Paths are built from what servers send.
 bool staysInside(const fs::path& path) {
@@ -88,7 +92,9 @@ Pictures::Pictures(fs::path packDir, fs::path documentsDir, Report reportMissing
 
 std::shared_ptr<const Picture> Pictures::read(const fs::path& folder, std::string_view path) {
     Picture picture{.id = ++lastId_, .path = std::string{path}, .size = standInSize};
-    if (const auto pixels = !folder.empty() && staysInside(path) ? readPixelSize(folder / path) : std::nullopt) {
+    const bool isAnywhere = folder.empty() && fs::path{path}.is_absolute();
+    const bool isInside = !folder.empty() && staysInside(path);
+    if (const auto pixels = isAnywhere || isInside ? pixelSizeOf(folder / path) : std::nullopt) {
         picture.file = folder / path;
         picture.size = {pixels->width / scale_, pixels->height / scale_};
     }
@@ -100,11 +106,12 @@ std::shared_ptr<const Picture> Pictures::find(std::string_view path, ImageFolder
         const auto known = pack_.find(path);
         return known != pack_.end() ? known->second : pack_.emplace(path, read(packDir_, path)).first->second;
     }
+    const fs::path folderPath = folder == ImageFolder::Documents ? documentsDir_ : fs::path{};
     std::error_code absent;
-    const fs::path file = documentsDir_ / path;
+    const fs::path file = folderPath / path;
     const std::pair version{fs::last_write_time(file, absent), fs::file_size(file, absent)};
-    Entry& entry = documents_[std::string{path}];
-    if (!entry.picture || entry.version != version) entry = {read(documentsDir_, path), version};
+    Entry& entry = changing_[{folder, std::string{path}}];
+    if (!entry.picture || entry.version != version) entry = {read(folderPath, path), version};
     return entry.picture;
 }
 

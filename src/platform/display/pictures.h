@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,11 @@ struct Picture {
     bool found() const { return !file.empty(); }
 };
 
-/// Finds the images of the pack and of the documents folder, and reads their sizes from their headers.
+/// The pixels across and down of a PNG or a JPEG, read from its header; nothing for another file or a broken one.
+std::optional<Size> pixelSizeOf(const std::filesystem::path& file);
+
+/// Finds the images of the pack, of the documents folder and of files anywhere, and reads their sizes from their
+/// headers.
 class Pictures {
 public:
     using Report = std::function<void(const std::string& path)>;
@@ -52,7 +57,8 @@ private:
     Report reportMissing_;
     double scale_ = 1;
     std::map<std::string, std::shared_ptr<const Picture>, std::less<>> pack_;
-    std::map<std::string, Entry> documents_;
+    /// Of the documents folder, and of files anywhere by their full paths: either may be overwritten.
+    std::map<std::pair<ImageFolder, std::string>, Entry> changing_;
     std::uint64_t lastId_ = 0;
 };
 

@@ -56,6 +56,11 @@ struct KeyEvent {
     bool down = true;
 };
 
+/// A file let go over the window, by its full path.
+struct FileDropEvent {
+    std::string file;
+};
+
 struct TextInputEvent {
     std::string text;
     bool composing = false;  ///< The input method's unfinished text, which replaces the one before.

@@ -48,12 +48,14 @@ bool collectHits(const Handle<>& object, Point point, std::vector<Handle<>>& hit
     return hit;
 }
 
-void collectKeyListeners(const Handle<>& object, std::vector<Handle<>>& found) {
+/// The shown objects that listen for an event, the topmost first.
+template <class Event>
+void collectListeners(const Handle<>& object, std::vector<Handle<>>& found) {
     if (!object->isVisible()) return;
     if (const Group* group = object->asGroup()) {
-        for (const Handle<>& child : group->children() | std::views::reverse) collectKeyListeners(child, found);
+        for (const Handle<>& child : group->children() | std::views::reverse) collectListeners<Event>(child, found);
     }
-    if (object->listeners() && !object->listeners()->of<KeyEvent>().empty()) found.push_back(object);
+    if (object->listeners() && !object->listeners()->of<Event>().empty()) found.push_back(object);
 }
 
 Input::Clipboard privateClipboard() {
@@ -135,9 +137,19 @@ void Input::key(const KeyEvent& event) {
         const Handle<> focus = keyboardFocus_;
         if (offer(focus, event)) return;
         std::vector<Handle<>> targets;
-        collectKeyListeners(Handle<>{&stage_.root()}, targets);
+        collectListeners<KeyEvent>(Handle<>{&stage_.root()}, targets);
         for (const Handle<>& target : targets) {
             if (target != focus && offer(target, event)) return;
+        }
+    });
+}
+
+void Input::dropFile(const FileDropEvent& event) {
+    stage_.dispatch([&] {
+        std::vector<Handle<>> targets;
+        collectListeners<FileDropEvent>(Handle<>{&stage_.root()}, targets);
+        for (const Handle<>& target : targets) {
+            if (offer(target, event)) return;
         }
     });
 }

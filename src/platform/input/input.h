@@ -41,6 +41,7 @@ public:
     /// Goes to the keyboard focus, then to every shown listener.
     void key(const KeyEvent& event);
     void text(const TextInputEvent& event);
+    void dropFile(const FileDropEvent& event);
     void cancelTouches();
 
     /// Sends the rest of a touch to `holder` alone.

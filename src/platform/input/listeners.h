@@ -27,7 +27,7 @@ struct Listeners {
     }
 
     std::tuple<List<TouchEvent>, List<TapEvent>, List<WheelEvent>, List<KeyEvent>, List<TextInputEvent>,
-               List<BlurEvent>>
+               List<BlurEvent>, List<FileDropEvent>>
         lists;
     bool swallows = false;
 };

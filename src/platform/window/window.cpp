@@ -205,7 +205,11 @@ void Window::pumpEvents(bool withInput) {
     // Each event is read as the focus stands when it comes.
     for (SDL_Event event; SDL_PollEvent(&event);) {
         followKeyboardFocus();
-        if (withInput || concernsTheWindowAlone(event)) handle(event);
+        if (withInput || concernsTheWindowAlone(event)) {
+            handle(event);
+        } else if (event.type == SDL_DROPFILE) {
+            SDL_free(event.drop.file);
+        }
     }
     followKeyboardFocus();
 }
@@ -241,6 +245,11 @@ void Window::handle(const SDL_Event& event) {
         case SDL_TEXTEDITING_EXT: return handleText(SdlText{event.editExt.text, SDL_free}.get(), true);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return handleKey(event);
+        case SDL_DROPFILE: {
+            const SdlText file{event.drop.file, SDL_free};
+            if (file) stage_.input().dropFile({file.get()});
+            return;
+        }
         default: return handlePointer(event);
     }
 }

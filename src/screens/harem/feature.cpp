@@ -7,6 +7,7 @@
 #include "screens/harem/overview/all_palace_scene.h"
 #include "screens/harem/overview/showcases.h"
 #include "screens/harem/palaces/showcases.h"
+#include "screens/harem/portrait/portrait_scene.h"
 #include "screens/harem/rank_court_scene.h"
 #include "screens/harem/seat_picker_scene.h"
 #include "ui/router/loader.h"
@@ -52,10 +53,21 @@ void registerHarem(Game& game, Showcases& showcases) {
     addScene<ConsortSeatsScene>(game, consortSeatsScene);
     addScene<RankCourtScene>(game, rankCourtScene);
     addScene<AllPalaceScene>(game, palaceListScene);
+    addScene<PortraitScene>(game, portraitScene);
     registerConsort(game, showcases);
 
     addPalaceShowcases(showcases);
     addOverviewShowcases(showcases);
+    // The portrait of the first seated beauty but the heroine, whose portrait changes with her rank.
+    showcases["harem.changeHeadImgScene"] = [](Game& shown) {
+        const PlayerState& player = shown.rt.data;
+        const auto isOther = [&player](const Palace& palace) {
+            return palace.beauty && player.userBeauty.at(*palace.beauty).beautyid != heroineId;
+        };
+        const auto seated = std::ranges::find_if(player.palaceList, isOther);
+        const BeautyKey key = seated != player.palaceList.end() ? *seated->beauty : player.userBeauty.begin()->first;
+        gotoScene(shown, portraitScene, {.id = key});
+    };
     showcases["harem.hall"] = [](Game& shown) {
         gotoScene(shown, seatPickerScene, {.currentBtnType = PickerTab::AllBeauties});
     };

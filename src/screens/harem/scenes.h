@@ -36,5 +36,7 @@ inline constexpr SceneId<ConsortSeatsParams> consortSeatsScene{"harem.concubineS
 inline constexpr SceneId<HaremMapParams> rankCourtScene{"harem.ligong.concubineTitle_view"};
 inline constexpr SceneId<HaremMapParams> palaceListScene{"harem.AllPalace"};
 inline constexpr SceneId<BeautyDetailParams> beautyDetailScene{"harem.beautyInfo.beautyInfo_view"};
+/// Takes the detail's parameters, and hands them back to it.
+inline constexpr SceneId<BeautyDetailParams> portraitScene{"harem.changeHeadImgScene"};
 
 }  // namespace palace::harem
