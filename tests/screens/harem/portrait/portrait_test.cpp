@@ -23,6 +23,7 @@ protected:
     }
 
     void openEditor() {
+        session.run("enter harem.haremMap");
         session.run("enter harem.changeHeadImgScene");
         session.wait(300ms);
         session.tap({125, 420});
@@ -86,14 +87,14 @@ TEST_F(Portrait, ASecondSaveReplacesTheFirstAndLeavesNothingAside) {
     Folder& documents = session.platform().documents();
     openEditor();
     session.run("tap image hanlin/button/ok.png");
-    session.wait(300ms);
+    session.wait(2s);
     const std::string first = documents.read("2-2.jpg").value();
 
     openEditor();
     session.run("wheel 240 400 3");
     session.wait(700ms);
     session.run("tap image hanlin/button/ok.png");
-    session.wait(300ms);
+    session.wait(2s);
     const std::string second = documents.read("2-2.jpg").value();
     EXPECT_NE(first, second);
     const auto names = documents.list();
