@@ -9,6 +9,7 @@
 #include "screens/hanlin/training_feature.h"
 #include "screens/harbor/feature.h"
 #include "screens/harem/feature.h"
+#include "screens/harem/hall/feature.h"
 #include "screens/login/feature.h"
 #include "screens/promotion/feature.h"
 #include "screens/recharge/feature.h"
@@ -28,6 +29,7 @@ Showcases registerFeatures(Game& game) {
     hanlin::registerTraining(game, showcases);
     court::registerCourt(game, showcases);
     harem::registerHarem(game, showcases);
+    harem::registerBeautyHall(game, showcases);
     fightScene::registerBattle(game, showcases);
     campaign::registerCampaign(game, showcases);
     treasury::registerTreasury(game, showcases);
