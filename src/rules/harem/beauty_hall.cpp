@@ -34,10 +34,6 @@ BeautyHallTables readBeautyHallTables(const JsonReader& file, const Tables& tabl
                 readTable(file["achieveBeauty"], [&](const JsonReader& row) { return readClaimRow(row, tables); })};
 }
 
-Amount beautyLevelCost(const Tables& tables, int level) {
-    return tables.beautyUpgrade.atOrLast(level + 1);
-}
-
 double claimProgress(const PlayerState& state, const BeautyClaim& claim) {
     if (claim.needed <= 0) return 1;
     return static_cast<double>(state.counter(claim.counter)) / static_cast<double>(claim.needed);

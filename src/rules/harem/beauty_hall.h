@@ -23,9 +23,6 @@ struct BeautyHallTables {
 
 BeautyHallTables readBeautyHallTables(const JsonReader& file, const Tables& tables);
 
-/// The experience that takes a beauty from `level` to the next; the last level's cost past the table's end.
-Amount beautyLevelCost(const Tables& tables, int level);
-
 /// The counter's value against the value that it must reach.
 double claimProgress(const PlayerState& state, const BeautyClaim& claim);
 [[nodiscard]] bool isReached(const PlayerState& state, const BeautyClaim& claim);

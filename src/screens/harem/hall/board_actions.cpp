@@ -1,10 +1,11 @@
 #include "screens/harem/hall/board_actions.h"
 
-#include "core/achievements.h"
 #include "core/game.h"
+#include "rules/achievement.h"
 #include "rules/birth.h"
 #include "rules/harem/favour.h"
 #include "rules/levelling.h"
+#include "rules/state/wire_rows.h"
 
 namespace palace::harem {
 
@@ -22,7 +23,12 @@ struct DrawReply {
     int diplomacy = 0;
 };
 
+void addReached(Reached& into, Reached more) {
+    into.insert(into.end(), more.begin(), more.end());
+}
+
 void storeDraw(Game& game, BoardDraw& draw, const DrawReply& reply) {
+    const Tables& tables = game.gSetting;
     PlayerState& player = game.rt.data;
     if (draw.face.kind == BoardAward::Child && draw.child && draw.seat && reply.child) {
         Beauty& mother = player.userBeauty.at(draw.beauty);
@@ -34,10 +40,15 @@ void storeDraw(Game& game, BoardDraw& draw, const DrawReply& reply) {
         mother.baby.push_back(*reply.child);
         draw.diplomacyGained = reply.diplomacy - player.king.diplomacy;
         player.king.diplomacy = reply.diplomacy;
+        addReached(draw.reached, raiseCounter(tables, player, Counter::Children));
     }
-    if (draw.face.kind == BoardAward::Experience && draw.levelled) player.userBeauty[draw.beauty] = *draw.levelled;
+    if (draw.face.kind == BoardAward::Experience && draw.levelled) {
+        player.userBeauty[draw.beauty] = *draw.levelled;
+        addReached(draw.reached, setCounter(tables, player, Counter::BeautyLevel, draw.levelled->lv));
+    }
     if (draw.face.kind == BoardAward::Silver) player.king.silver += draw.face.amount;
     player.turnBoradNum = std::max(0, player.turnBoradNum - 1);
+    addReached(draw.reached, raiseCounter(tables, player, Counter::BeautyDraws));
 }
 
 }  // namespace
@@ -81,7 +92,7 @@ Form boardDrawFields(const BoardDraw& draw) {
     return fields;
 }
 
-void drawCard(Game& game, const BoardDraw& draw, Then<BoardDraw> then, Callback onFailed) {
+void drawCard(Game& game, const BoardDraw& draw, Then<BoardDraw> then, std::function<void()> onFailed) {
     auto succeeded = std::make_shared<bool>(false);
     game.dataNetMod.networkRequest({
         .data = command(game, "4007", boardDrawFields(draw)),
@@ -91,7 +102,8 @@ void drawCard(Game& game, const BoardDraw& draw, Then<BoardDraw> then, Callback 
                 static_cast<void>(game.rt.data.userBeauty.at(draw.beauty));
                 DrawReply read{.diplomacy = game.rt.data.king.diplomacy};
                 if (draw.face.kind != BoardAward::Child) return read;
-                if (const auto prince = reply.find("PrinceID")) read.child = ChildKey{prince->amount()};
+                // The newborn's key is what a child award is confirmed by: a reply without one is refused.
+                read.child = readKey<ChildKey>(reply["PrinceID"]);
                 read.diplomacy = static_cast<int>(reply.amountOr("Diplomacy", read.diplomacy));
                 return read;
             },

@@ -1,5 +1,6 @@
 #include "screens/harem/hall/card_board.h"
 
+#include "core/achievements.h"
 #include "core/daily_resets.h"
 #include "screens/harem/hall/hall_texts.h"
 #include "ui/boxes/modal_box.h"
@@ -197,6 +198,7 @@ void CardBoard::reveal(const BoardDraw& draw) {
 }
 
 void CardBoard::showAward(const BoardDraw& draw) {
+    announce(game_, draw.reached);
     Group& top = topLayer(game_);
     const auto dimmed = [&](const char* icon, Amount amount) {
         const auto layer = top.addBox(screenSize, Color::black(), screenCenter);
@@ -220,24 +222,31 @@ void CardBoard::showAward(const BoardDraw& draw) {
 }
 
 void CardBoard::offerRefill() {
-    const auto box = getBoxInfo(game_, topLayer(game_), {.heightCount = refillBoxHeight, .images = frames::popup},
+    // A confirmed refill starts a draw at once, as the draw button would.
+    openRefillBox(game_, whileShown([this] {
+                      addControls();
+                      startDraw();
+                  }));
+}
+
+void openRefillBox(Game& game, Callback onRefilled) {
+    const PlayerState& player = game.rt.data;
+    const auto box = getBoxInfo(game, topLayer(game), {.heightCount = refillBoxHeight, .images = frames::popup},
                                 CloseButton::None, 0);
-    const TreasureRow& item = tables().treasure.at(refillItem);
-    box->addText(text(refillOffer), styles::message, {240, refillTextY});
+    const TreasureRow& item = game.gSetting.treasure.at(refillItem);
+    box->addText(game.gString[refillOffer], styles::message, {240, refillTextY});
     box->addImage(fmt::format("image/treasure/prop/{}.png", refillItem), refillItemSize, refillItemCenter);
     box->addText(item.title, styles::title, {refillTitle, ReferencePoint::CenterLeft});
-    box->addText(fmt::format("x {}", player().treasure.count(refillItem)), styles::body,
+    box->addText(fmt::format("x {}", player.treasure.count(refillItem)), styles::body,
                  {refillCount, ReferencePoint::CenterLeft});
-    addButton(game_, *box, {"image/prince/button/shiyong.png", "image/prince/button/shiyong_over.png"}, refillUse,
-              [this, box] {
-                  // A confirmed refill starts a draw at once, as the draw button would.
-                  refillDraws(game_, whileShown([this, box] {
-                                  box->remove();
-                                  addControls();
-                                  startDraw();
-                              }));
+    addButton(game, *box, {"image/prince/button/shiyong.png", "image/prince/button/shiyong_over.png"}, refillUse,
+              [&game, box, onRefilled] {
+                  refillDraws(game, box->whileShown([box, onRefilled] {
+                      box->remove();
+                      if (onRefilled) onRefilled();
+                  }));
               });
-    addButton(game_, *box, "image/prompt/close.png", refillClose, [box] { box->remove(); });
+    addButton(game, *box, "image/prompt/close.png", refillClose, [box] { box->remove(); });
 }
 
 }  // namespace palace::harem

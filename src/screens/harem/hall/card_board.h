@@ -2,6 +2,7 @@
 
 #include "platform/display/held.h"
 #include "screens/harem/hall/board_actions.h"
+#include "ui/controls.h"
 #include "ui/view.h"
 
 namespace palace::harem {
@@ -28,5 +29,8 @@ private:
     Handle<Group> controls_;
     Handle<Box> touchLayer_;
 };
+
+/// The offer to restore the day's draws with one refill item. `onRefilled` runs once the server confirms it.
+void openRefillBox(Game& game, Callback onRefilled);
 
 }  // namespace palace::harem

@@ -2,6 +2,7 @@
 
 #include "screens/harem/hall/hall_actions.h"
 #include "screens/harem/hall/hall_texts.h"
+#include "ui/pieces/progress_bar.h"
 #include "ui/view.h"
 
 namespace palace::harem {
@@ -32,7 +33,7 @@ private:
     BeautyGain gain_;
     hall_texts::RevealTexts texts_;
     Handle<Group> card_;
-    Handle<class ProgressBar> bar_;
+    Handle<ProgressBar> bar_;
     Handle<Text> figures_;
     Handle<Text> levelLine_;
 };

@@ -1,6 +1,7 @@
 #include "screens/harem/hall/feature.h"
 
 #include "rules/duplicates.h"
+#include "screens/harem/hall/card_board.h"
 #include "screens/harem/hall/card_reveal.h"
 #include "screens/harem/hall/hall_scene.h"
 
@@ -20,6 +21,7 @@ BeautyGain sampleGain(const Game& game, bool isOwned) {
 void registerBeautyHall(Game& game, Showcases& showcases) {
     addScene<BeautyHallScene>(game, scene::beautyHall);
 
+    showcases["harem.board.refill"] = [](Game& shown) { openRefillBox(shown, {}); };
     showcases["harem.hall.reveal"] = [](Game& shown) {
         beautyCardReveal(shown, sampleGain(shown, false), hall_texts::claimReveal);
     };

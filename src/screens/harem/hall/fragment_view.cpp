@@ -37,7 +37,7 @@ void FragmentView::drawRow(Group& row, std::size_t index) {
     const bool isReady = canSynthesise(tables(), held);
     // A row that this visit has brought below the need is drawn pale; a used-up one stays so until the tab opens again.
     const bool wasUsed = std::ranges::find(synthesised_, held.beautyid) != synthesised_.end();
-    const Color shade = isReady ? color::jade : wasUsed ? color::foam : color::brick;
+    const Color shade = isReady ? reached : wasUsed ? color::foam : shortOf;
     addRuns(row, {{fmt::format("( {}/{} )", held.count, beauty->bFragment), shade}}, progressStart, progressStyle);
 
     if (isReady) {

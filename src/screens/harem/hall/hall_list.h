@@ -27,8 +27,11 @@ inline constexpr Point nameStart{158, 34};
 inline constexpr Point needStart{158, 76};
 inline constexpr Point progressStart{158, 110};
 inline constexpr Point buttonCenter{382, middle};
-inline constexpr TextStyle nameStyle{.size = 28, .color = color::slate, .bold = true};
-inline constexpr TextStyle needStyle{.size = 26, .color = color::ink, .bold = true};
+// The row is dark: light lettering, with the progress red until it is reached and green after.
+inline constexpr TextStyle nameStyle{.size = 28, .color = color::amber, .bold = true};
+inline constexpr TextStyle needStyle{.size = 26, .color = color::apricot, .bold = true};
+inline constexpr Color shortOf = color::coral;
+inline constexpr Color reached = color::mint;
 }  // namespace hall_row
 
 /// The row's background and her card, which `typeID` makes a beauty's or a fragment's.

@@ -41,14 +41,14 @@ void SelectionView::drawRow(Group& row, std::size_t index) {
 
     const bool isReady = isReached(player(), claim);
     const Amount shown = isReady ? claim.needed : player().counter(claim.counter);
-    addRuns(row, {{fmt::format("( {} / {} )", shown, claim.needed), isReady ? color::jade : color::brick}},
-            progressStart, progressStyle);
+    addRuns(row, {{fmt::format("( {} / {} )", shown, claim.needed), isReady ? reached : shortOf}}, progressStart,
+            progressStyle);
 
     if (claim.claimed) {
         row.addImage("image/mall/button/rugongd.png", buttonCenter)->setRotation(stampAngle);
     } else if (isReady) {
         addButton(game_, row, {"image/mall/button/rugong.png", "image/mall/button/rugong_over.png"}, buttonCenter,
-                  [this, id = claim.id] { claim(id); });
+                  [this, id = claim.id] { this->claim(id); });
     } else {
         addSilentButton(row, ButtonImages::still("image/mall/button/rugong_gray.png"), buttonCenter, {});
     }
