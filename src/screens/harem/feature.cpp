@@ -1,6 +1,7 @@
 #include "screens/harem/feature.h"
 
 #include "core/daily_resets.h"
+#include "screens/harem/consort/feature.h"
 #include "screens/harem/consort_seats_scene.h"
 #include "screens/harem/map_scene.h"
 #include "screens/harem/palaces/showcases.h"
@@ -48,6 +49,7 @@ void registerHarem(Game& game, Showcases& showcases) {
     addScene<SeatPickerScene>(game, seatPickerScene);
     addScene<ConsortSeatsScene>(game, consortSeatsScene);
     addScene<RankCourtScene>(game, rankCourtScene);
+    registerConsort(game, showcases);
 
     addPalaceShowcases(showcases);
     showcases["harem.hall"] = [](Game& shown) {
