@@ -11,6 +11,7 @@
 #include "screens/harem/claims/feature.h"
 #include "screens/harem/feature.h"
 #include "screens/harem/hall/feature.h"
+#include "screens/harem/nursery/feature.h"
 #include "screens/login/feature.h"
 #include "screens/promotion/feature.h"
 #include "screens/recharge/feature.h"
@@ -30,6 +31,7 @@ Showcases registerFeatures(Game& game) {
     hanlin::registerTraining(game, showcases);
     court::registerCourt(game, showcases);
     harem::registerHarem(game, showcases);
+    prince::registerNursery(game, showcases);
     harem::registerBeautyClaims(game, showcases);
     harem::registerBeautyHall(game, showcases);
     fightScene::registerBattle(game, showcases);
