@@ -77,7 +77,7 @@ void Session::run(std::string_view text) {
     verb->second(*this, line);
     if (!line.atEnd()) fail("\"{}\" is left over", line.rest());
     // A showcase, a login or a launch opens what it opens on its own; every other box was reached by the player.
-    const bool isReached = name != "enter" && name != "login" && name != "relaunch";
+    const bool isReached = name != "enter" && name != "login" && name != "relaunch" && name != "channel";
     popups_.look(platform().stage(), where_.empty() ? std::string{text} : where_, isReached);
     requireAllAssets(platform().missingAssets());
 }

@@ -38,6 +38,11 @@ public:
 
     /// Quits, and starts again on the same folder `away` seconds later.
     void relaunch(Seconds away = 0);
+    /// The same, built for another channel.
+    void relaunchOn(Channel channel) {
+        options_.settings.sdkid = channel;
+        relaunch();
+    }
     /// How the roles that are created from now on start.
     void startRolesAs(realm::RoleStart start) { roleStart_ = start; }
 
