@@ -33,8 +33,14 @@ void requireAllAssets(const MissingAssets& missing) {
 
 }  // namespace
 
+void useTestRouteOffTheAppStore(Settings& settings) {
+    // Only the App Store's builds have a route address of their own.
+    if (settings.sdkid != Channel::AppStore) settings.testUrl = 1;
+}
+
 Session::Session(ApplicationOptions options)
     : options_(std::move(options)), wire_(options_.platform.seed), dice_(makeRandom(options_.platform.seed)) {
+    useTestRouteOffTheAppStore(options_.settings);
     if (options_.platform.packDir.empty()) options_.platform.packDir = defaultPackDir();
     if (options_.platform.documentsDir.empty()) {
         scratchDir_ = fs::temp_directory_path() / ("playtest-" + toHex(secureRandomBytes(8)));
@@ -66,6 +72,12 @@ void Session::relaunch(Seconds away) {
     options_.platform.wallClockStart = platform().wallClock() + away;
     application_.reset();
     launch();
+}
+
+void Session::relaunchOn(Channel channel) {
+    options_.settings.sdkid = channel;
+    useTestRouteOffTheAppStore(options_.settings);
+    relaunch();
 }
 
 void Session::run(std::string_view text) {
