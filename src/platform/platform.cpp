@@ -87,7 +87,9 @@ struct Platform::Parts {
         using std::chrono::steady_clock;
         const auto frame = std::chrono::round<steady_clock::duration>(frameTime);
         const auto end = time ? std::optional{steady_clock::now() + *time} : std::nullopt;
-        for (auto next = steady_clock::now(); !quit && (!end || next < *end); std::this_thread::sleep_until(next)) {
+        // The wait comes first in a frame, so that a frame that quits is the last, with no wait after it.
+        for (auto next = steady_clock::now(); !quit && (!end || next < *end);) {
+            std::this_thread::sleep_until(next);
             next = std::max(next + frame, steady_clock::now());
             if (window) window->pumpEvents(withInput);
             if (!options.realClock) clock.pass(frameTime);
