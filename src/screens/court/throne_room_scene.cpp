@@ -17,7 +17,7 @@ constexpr int noticeNotShown = 1;
 constexpr int noticeShown = 2;
 
 // The leave-court button stands under the guide's first spotlight, label and all, and inside the window.
-constexpr Point leaveCourtAt{445, 66};
+constexpr Point leaveCourtAt{441, 66};
 
 }  // namespace
 
