@@ -26,6 +26,10 @@ namespace {
 constexpr double rowMiddle = 75;
 constexpr Point rowEnd{388, rowMiddle};
 constexpr Point pageBarCenter{240, 705};
+// Under the page bar, as wide as the screen's frame leaves: the rows pass beneath it whole rather than showing through.
+constexpr Rect pageBand{20, 673, 440, 53};
+// Lets the last row rise clear of the band.
+constexpr double listEndRoom = 50;
 constexpr Millis slideTime = 200ms;
 
 constexpr ListPlace pickerList{.y = 85, .height = 620, .countCenter = {100, 130}};
@@ -96,6 +100,7 @@ std::vector<BeautyKey> SeatPickerScene::sortedBeauties(bool seated) const {
 void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, const ListPlace& place) {
     // The page bar lies over the list's lower end.
     Group& pageBar = *view_->addGroup();
+    pageBar.addBox(pageBand.size(), color::ink, pageBand.center())->setStroke(color::bronze, 1);
     pageBar.addImage("image/treasure/backGround/mask.png", pageBarCenter);
     pageBar.addImage("image/common/other/nextL.png", pageBarCenter - Point{40, 0});
     pageBar.addImage("image/common/other/nextR.png", pageBarCenter + Point{40, 0});
@@ -112,7 +117,7 @@ void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, const ListPlac
                                 .count = keys.size(),
                                 .drawRow = [this, keys](Group& row, std::size_t index) { drawRow(row, keys[index]); },
                                 .rowStep = 155,
-                                .bottomPadding = 10,
+                                .bottomPadding = listEndRoom,
                                 .slideTime = slideTime,
                                 .onTurn = onTurn});
     pageBar.toFront();
