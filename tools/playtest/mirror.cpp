@@ -108,6 +108,28 @@ Minister comparable(Minister minister) {
     return minister;
 }
 
+/// The builders' start times are stamped on each side's own clock, and the load carries them in whole seconds.
+void comparePalaces(Differences& found, const PlayerState& client, const PlayerState& server) {
+    constexpr Seconds clockSlack = 2;
+    const auto works = [](const PlayerState& player) {
+        std::vector<std::tuple<int, int, std::optional<BeautyKey>, std::optional<std::size_t>>> palaces;
+        for (const Palace& palace : player.palaceList) {
+            palaces.emplace_back(palace.position, palace.level, palace.beauty, palace.builder);
+        }
+        return palaces;
+    };
+    found.compare("palaces", works(client), works(server));
+    found.compare("builder count", client.buliderList.size(), server.buliderList.size());
+    for (std::size_t i = 0; i < std::min(client.buliderList.size(), server.buliderList.size()); ++i) {
+        const Builder& mine = client.buliderList[i];
+        const Builder& theirs = server.buliderList[i];
+        found.compare(fmt::format("builder {} palace", mine.queueId), mine.position, theirs.position);
+        if (mine.position != 0 && std::abs(mine.startTime - theirs.startTime) > clockSlack) {
+            found.compare(fmt::format("builder {} start", mine.queueId), mine.startTime, theirs.startTime);
+        }
+    }
+}
+
 void compareOwnedThings(Differences& found, const PlayerState& client, const PlayerState& server) {
     if (client.cmdFlag.contains("3001")) {
         found.compareOwned("minister", client.userMinister, server.userMinister, comparable);
@@ -119,6 +141,7 @@ void compareOwnedThings(Differences& found, const PlayerState& client, const Pla
             return std::tuple{beauty.beautyid, beauty.lv, beauty.experience, beauty.breakThroughLv, beauty.titleId};
         });
         found.compare("fragments", client.bFragment, server.bFragment);
+        comparePalaces(found, client, server);
     }
     if (client.cmdFlag.contains("5001")) {
         for (int kind = 1; kind <= goodsKinds; ++kind) {

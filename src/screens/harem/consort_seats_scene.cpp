@@ -4,6 +4,7 @@
 #include "help/steps.h"
 #include "rules/harem/palaces.h"
 #include "rules/lookups.h"
+#include "screens/harem/consort/consort_buttons.h"
 #include "screens/harem/parts.h"
 #include "screens/harem/texts.h"
 #include "ui/cards/card.h"
@@ -17,12 +18,34 @@ namespace palace::harem {
 
 namespace {
 
+// The chamber, the arrows to either side and the buttons
+constexpr Point chamberCenter{240, 438};
+constexpr double previousArrowX = 0.15 * screenW;
+constexpr double nextArrowX = 0.85 * screenW;
+constexpr Point interactButton{140, 730};
+constexpr Point favourButton{340, 730};
+constexpr Point nurseryNote{240, 112};
+// A consort's page
+constexpr Point emblemCenter{240, 168};
 constexpr Point cardCenter{240, 372};
+constexpr Size cardSize{256, 321};
+/// The name stands this far within the card's top left corner.
+constexpr Point toName{8, 8};
+// The gauges under the card
 constexpr double labelX = 78;
 constexpr double gaugeX = 180;
 constexpr double intimacyY = 584;
 constexpr double etiquetteY = 620;
 constexpr double interactionsY = 656;
+constexpr Size gaugeSize{175, 15};
+constexpr double etiquetteFontSize = 22;
+/// The intimacy mask's offset when empty, and how far it moves for each point up to 100.
+constexpr double intimacyMaskEmpty = -83;
+constexpr double intimacyMaskStep = 1.65;
+constexpr double toHint = 50;
+constexpr TextStyle labelStyle{.size = 28, .color = color::apricot};
+constexpr TextStyle hintStyle{.size = 24, .color = color::lilac};
+constexpr double interactionsSize = 28;
 
 }  // namespace
 
@@ -40,30 +63,35 @@ void ConsortSeatsScene::concubineSeat(int seatIndex) {
         if (palace.beauty) positions_.push_back(palace.position);
     }
     addBackdrop(*this, "image/bigBackGround/1.jpg");
-    addImage("image/harem/backGround/chamber.png", {240, 438});
+    addImage("image/harem/backGround/chamber.png", chamberCenter);
     addLabels();
-    previous_ = addArrow(0.15 * screenW, true);
-    next_ = addArrow(0.85 * screenW, false);
+    previous_ = addArrow(previousArrowX, true);
+    next_ = addArrow(nextArrowX, false);
     gauges_ = addGroup();
     if (!positions_.empty()) addPager(std::clamp(seatIndex, 1, static_cast<int>(positions_.size())));
     addScreenFrame(*this);
     addBeam(*this);
     gauges_->toFront();
 
-    addButton(game_, *this, "image/harem/button/interact.png", {140, 730}, [this] { promptNotOpen(game_); });
-    addButton(game_, *this, "image/harem/button/chongxing.png", {340, 730}, [this] { promptNotOpen(game_); });
     createHuigongBtn(game_, *this, [this] { after(50ms, [this] { leave(); }); });
+    // Last, so that their pop-ups cover the whole screen.
+    if (!positions_.empty()) {
+        add<ConsortButtons>(game_,
+                            ConsortButtonsOptions{.interactButton = interactButton,
+                                                  .favourButton = favourButton,
+                                                  .currentPosition = [this] { return palaceOn(shownPage_).position; },
+                                                  .onChanged = [this] { drawGauges(palaceOn(shownPage_)); }});
+    }
 }
 
 void ConsortSeatsScene::addLabels() {
     for (const auto& [label, y] :
          {std::pair{"親密度：", intimacyY}, {"禮儀值：", etiquetteY}, {"互    動：", interactionsY}}) {
-        addText(label, {.size = 28, .color = color::apricot}, {labelX, y, ReferencePoint::CenterLeft});
+        addText(label, labelStyle, {labelX, y, ReferencePoint::CenterLeft});
     }
-    addText(text(texts::seatHint), {.size = 24, .color = color::lilac},
-            {gaugeX + 50, interactionsY, ReferencePoint::CenterLeft});
+    addText(text(texts::seatHint), hintStyle, {gaugeX + toHint, interactionsY, ReferencePoint::CenterLeft});
     if (std::ranges::all_of(player().seat, [](const NurserySeat& seat) { return seat.childrenIndex.has_value(); })) {
-        addText(text(texts::nurseryFull), styles::body, {240, 112});
+        addText(text(texts::nurseryFull), styles::body, nurseryNote);
     }
 }
 
@@ -86,16 +114,16 @@ void ConsortSeatsScene::addPager(int seatIndex) {
 
 void ConsortSeatsScene::drawPage(Group& view, int page) {
     const Beauty& beauty = beautyOn(page);
-    view.addImage(emblemImage(beauty.titleId), {240, 168});
+    view.addImage(emblemImage(beauty.titleId), emblemCenter);
     const auto card = newHead(game_, view,
                               {.typeID = AwardType::Beauty,
                                .sizeID = CardSize::Large,
                                .setID = beauty.beautyid,
                                .addedStarlv = beauty.breakStarLevel},
                               cardCenter);
-    card->setSize({256, 321});
+    card->setSize(cardSize);
     view.addImage(fmt::format("image/harem/names/{}.png", tables().beauty.at(beauty.beautyid).imgId),
-                  {card->bounds().topLeft() + Point{8, 8}, ReferencePoint::TopLeft});
+                  {card->bounds().topLeft() + toName, ReferencePoint::TopLeft});
     card->onTap([this, page] {
         game_.gMusic.play(Sound::btnTouch);
         maskTouchesFor(game_, 200ms);
@@ -121,15 +149,18 @@ void ConsortSeatsScene::drawGauges(const Palace& palace) {
     gauges_->clear();
     gauges_->addImage(doorTitleImage(palace.position), doorTitleCenter);
 
-    const Point intimacyCenter{gaugeX + 87.5, intimacyY};
+    const Point intimacyCenter{gaugeX + gaugeSize.width / 2, intimacyY};
     gauges_->addImage("image/harem/others/intimacyBack.png", intimacyCenter);
     if (beauty.intimacy > 0) {
         gauges_->addImage("image/harem/others/intimacyBackFloor.png", intimacyCenter)
-            ->setMask("image/harem/others/mask.png", {-83 + std::min(beauty.intimacy, 100) * 1.65, 0});
+            ->setMask("image/harem/others/mask.png",
+                      {intimacyMaskEmpty + std::min(beauty.intimacy, 100) * intimacyMaskStep, 0});
     }
-    addEtiquetteGauge(*gauges_, etiquetteOf(tables(), beauty), {gaugeX, etiquetteY - 7.5, 175, 15}, 22);
+    addEtiquetteGauge(*gauges_, etiquetteOf(tables(), beauty),
+                      {gaugeX, etiquetteY - gaugeSize.height / 2, gaugeSize.width, gaugeSize.height},
+                      etiquetteFontSize);
     gauges_->addText(fmt::format("{}/{}", palace.interactionsLeft, dailyInteractions),
-                     {.size = 28, .color = palace.interactionsLeft > 0 ? color::willow : color::brick},
+                     {.size = interactionsSize, .color = palace.interactionsLeft > 0 ? color::willow : color::brick},
                      {gaugeX, interactionsY, ReferencePoint::CenterLeft});
 }
 

@@ -3,6 +3,7 @@
 #include "core/daily_resets.h"
 #include "screens/harem/consort_seats_scene.h"
 #include "screens/harem/map_scene.h"
+#include "screens/harem/palaces/showcases.h"
 #include "screens/harem/rank_court_scene.h"
 #include "screens/harem/seat_picker_scene.h"
 #include "ui/router/loader.h"
@@ -48,6 +49,7 @@ void registerHarem(Game& game, Showcases& showcases) {
     addScene<ConsortSeatsScene>(game, consortSeatsScene);
     addScene<RankCourtScene>(game, rankCourtScene);
 
+    addPalaceShowcases(showcases);
     showcases["harem.hall"] = [](Game& shown) {
         gotoScene(shown, seatPickerScene, {.currentBtnType = PickerTab::AllBeauties});
     };

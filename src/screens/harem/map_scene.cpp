@@ -106,7 +106,10 @@ struct MapScene::Spot {
 };
 
 MapScene::MapScene(Parent parent, Game& game, const HaremMapParams& params)
-    : Screen(parent, game), gained_(gainedSites(tables(), player())), mapLayer_(addGroup()) {
+    : Screen(parent, game),
+      gained_(gainedSites(tables(), player())),
+      mapLayer_(addGroup()),
+      works_(game, *this, [this] { buildMap(offset()); }) {
     game.gMusic.stopAll();
     game.gMusic.loop(Sound::heram);
     countChildren(game.rt.data);
@@ -167,31 +170,45 @@ void MapScene::addTopBar() {
 
 void MapScene::addSpot(const Spot& spot) {
     if (spot.number >= beautyHallSpot) {
-        return addBuilding(spot, std::numeric_limits<int>::max(), mapImage(fmt::format("button/{}.png", spot.number)));
+        addBuilding(spot, std::numeric_limits<int>::max(), mapImage(fmt::format("button/{}.png", spot.number)));
+        return;
     }
     const SiteStatus status = siteStatus(player(), gained_, spot.number);
     if (status == SiteStatus::Empty || status == SiteStatus::Occupied) return addPalace(spot);
     addSite(spot, status == SiteStatus::Openable);
 }
 
-void MapScene::addBuilding(const Spot& spot, int level, const ButtonImages& plateImages) {
+Handle<Group> MapScene::addBuilding(const Spot& spot, int level, const ButtonImages& plateImages) {
     const int shownLevel = std::min(level, static_cast<int>(tables().palaceAtt.size()));
     buildings_->addImage(mapImage(fmt::format("backGround/palace/{}.png", shownLevel)), spot.center);
     addTouchTarget(spot);
-    addSpotButton(*plates_, spot, plateImages, spot.plate)->setScale(plateScale);
+    auto plate = addSpotButton(*plates_, spot, plateImages, spot.plate);
+    plate->setScale(plateScale);
+    return plate;
 }
 
 void MapScene::addPalace(const Spot& spot) {
     const Palace& palace = palaceAt(player(), spot.number);
-    addBuilding(spot, palace.level, ButtonImages::still(mapImage("others/nameBg.png")));
+    const auto plate = addBuilding(spot, palace.level, ButtonImages::still(mapImage("others/nameBg.png")));
 
     const auto addName = [&](const std::string& name, Color color) {
-        plates_->addText(name, {.size = 23, .color = color, .bold = true, .wrapWidth = 20, .align = TextAlign::Center},
-                         spot.plate + toName);
+        return plates_->addText(name,
+                                {.size = 23, .color = color, .bold = true, .wrapWidth = 20, .align = TextAlign::Center},
+                                spot.plate + toName);
     };
-    if (!palace.beauty) return addName(tables().beautyPalace.at(spot.number).front(), color::lilac);
-    addName(player().userBeauty.at(*palace.beauty).name, color::ivory);
-    plates_->addText(fmt::format("Lv{}", palace.level), levelStyle, spot.plate + toLevel);
+    Handle<Text> name;
+    Handle<Text> level;
+    if (palace.beauty) {
+        name = addName(player().userBeauty.at(*palace.beauty).name, color::ivory);
+        level = plates_->addText(fmt::format("Lv{}", palace.level), levelStyle, spot.plate + toLevel);
+    } else {
+        name = addName(tables().beautyPalace.at(spot.number).front(), color::lilac);
+    }
+    if (!works_.addControls(*plates_, map_, {spot.number, spot.center, spot.plate, level})) return;
+    // The finish button stands in for the plate until the upgrade is finished.
+    plate->setVisible(false);
+    name->setVisible(false);
+    if (level) level->setVisible(false);
 }
 
 void MapScene::addSite(const Spot& spot, bool isOpenable) {
@@ -251,7 +268,7 @@ void MapScene::visitPalace(int position) {
             dismissGuide(game_, recruitChapter);
             return gotoScene(game_, consortSeatsScene,
                              {.seatIndex = getSeatIndex(player(), position), .xCoord = offset()});
-        case SiteStatus::Openable: return promptNotOpen(game_);
+        case SiteStatus::Openable: return works_.openOpeningBox();
         case SiteStatus::Waiting: return prompt(game_, text(texts::openEarlierFirst));
         case SiteStatus::Locked: return prompt(game_, lockedMessage(position));
     }

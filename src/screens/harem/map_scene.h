@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/harem/palaces.h"
+#include "screens/harem/palaces/upgrade_controls.h"
 #include "ui/controls.h"
 #include "ui/scenes/harem_scenes.h"
 #include "ui/scrollers/map_view.h"
@@ -26,7 +27,7 @@ private:
 
     void addTopBar();
     void addSpot(const Spot& spot);
-    void addBuilding(const Spot& spot, int level, const ButtonImages& plateImages);
+    Handle<Group> addBuilding(const Spot& spot, int level, const ButtonImages& plateImages);
     void addPalace(const Spot& spot);
     void addSite(const Spot& spot, bool isOpenable);
     void addTouchTarget(const Spot& spot);
@@ -44,6 +45,7 @@ private:
     Handle<Group> sites_;
     Handle<Group> plates_;
     Handle<Button> lookAll_;
+    PalaceWorks works_;
 };
 
 }  // namespace palace::harem

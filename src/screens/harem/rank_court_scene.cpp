@@ -12,29 +12,48 @@ namespace palace::harem {
 
 namespace {
 
+// The list
 constexpr Rect listArea{0, 157, 454, 565};
 constexpr double rowGap = 10;
+constexpr Point rulesButton{380, 760};
+// A rank's row, from its top left: the emblem on the frame's top edge, the lines of cards, and a foot line
+constexpr double rowCenterX = 240;
+constexpr double frameTop = 13;
+constexpr double cardsTop = 90;
+/// What a row holds besides its lines of cards.
+constexpr double rowFrameHeight = 142;
+/// The foot line stands this far above the row's end.
+constexpr double footRise = 26;
+constexpr double requirementX = 90;
+constexpr double detailsButtonX = 342;
+constexpr double neededGap = 5;
+constexpr TextStyle requirementStyle{.size = 25, .color = color::ivory};
+constexpr TextStyle neededStyle{.size = 25, .color = color::amber, .bold = true};
+// The cards
 constexpr int widestLine = 3;
 constexpr Size cardGap{10, 20};
 /// By the number of cards to a line.
 constexpr std::array cardSizes{Size{195, 260}, Size{160, 210}, Size{110, 140}};
+/// The etiquette bar under a card, narrower than it by twice the inset.
+constexpr double barInset = 2;
+constexpr double barHeight = 12;
+constexpr double cardFrameMargin = 2.5;
 
 /// The emblem stands on the frame's top edge. The frame ends with the row, so that a row scrolled to the top of the
 /// list shows nothing of the one above it.
 void addRowFrame(Group& row, int rank, double rowHeight) {
-    constexpr double top = 13;
-    const double height = rowHeight - top;
+    const double height = rowHeight - frameTop;
     const auto addPiece = [&row](std::string_view name, double y, ReferencePoint point = ReferencePoint::TopCenter) {
-        return row.addImage(fmt::format("image/harem/others/ligong/{}.png", name), {240, y, point});
+        return row.addImage(fmt::format("image/harem/others/ligong/{}.png", name), {rowCenterX, y, point});
     };
     if (rank == topRank) {
-        addPiece("box", top)->setHeight(height);
+        addPiece("box", frameTop)->setHeight(height);
     } else {
-        const double head = addPiece("box1", top)->height();
-        const double foot = addPiece("box3", top + height, ReferencePoint::BottomCenter)->height();
-        addPiece("box2", top + head)->setHeight(height - head - foot);
+        const double head = addPiece("box1", frameTop)->height();
+        const double foot = addPiece("box3", frameTop + height, ReferencePoint::BottomCenter)->height();
+        addPiece("box2", frameTop + head)->setHeight(height - head - foot);
     }
-    row.addImage(emblemImage(rank), {240, 0, ReferencePoint::TopCenter});
+    row.addImage(emblemImage(rank), {rowCenterX, 0, ReferencePoint::TopCenter});
 }
 
 }  // namespace
@@ -50,14 +69,14 @@ struct RankCourtScene::RowLayout {
 
     [[nodiscard]] double height() const {
         const int lines = (slots + perLine - 1) / perLine;
-        return 142 + lines * (card.height + cardGap.height);
+        return rowFrameHeight + lines * (card.height + cardGap.height);
     }
 
     [[nodiscard]] Point slotCenter(int slot) const {
         const int line = slot / perLine;
         const double column = slot % perLine - (std::min(slots, perLine) - 1) / 2.0;
-        return {240 + column * (card.width + cardGap.width),
-                90 + card.height / 2 + line * (card.height + cardGap.height)};
+        return {rowCenterX + column * (card.width + cardGap.width),
+                cardsTop + card.height / 2 + line * (card.height + cardGap.height)};
     }
 
     int rank;
@@ -77,7 +96,7 @@ RankCourtScene::RankCourtScene(Parent parent, Game& game, const HaremMapParams& 
         dismissGuide(game, recruitChapter);
         gotoScene(game, scene::haremMap, params);
     });
-    addButton(game, *this, "image/harem/button/ligongrule.png", {380, 760}, [this] { showRankRules(game_, *this); });
+    addButton(game, *this, "image/harem/button/ligongrule.png", rulesButton, [this] { showRankRules(game_, *this); });
 }
 
 void RankCourtScene::reloadListView(std::optional<int> titleIndex) {
@@ -113,10 +132,10 @@ void RankCourtScene::addRow(Group& row, const RowLayout& layout, const std::vect
         }
     }
 
-    const double footY = layout.height() - 26;
-    addRequirement(row, layout.rank, {90, footY});
+    const double footY = layout.height() - footRise;
+    addRequirement(row, layout.rank, {requirementX, footY});
     if (layout.rank == entryRank) return;
-    addButton(game_, row, "image/harem/button/xiangqing.png", {342, footY},
+    addButton(game_, row, "image/harem/button/xiangqing.png", {detailsButtonX, footY},
               [this, rank = layout.rank] { showRankDetails(game_, *this, rank); });
 }
 
@@ -131,19 +150,20 @@ void RankCourtScene::addCard(Group& row, const RowLayout& layout, BeautyKey key,
              .showName = true},
             center)
         ->setSize(layout.card);
-    addEtiquetteBar(row, etiquetteOf(tables(), beauty), {area.x + 2, area.bottom(), area.width - 4, 12});
+    addEtiquetteBar(row, etiquetteOf(tables(), beauty),
+                    {area.x + barInset, area.bottom(), area.width - 2 * barInset, barHeight});
     addButton(game_, row, {"image/harem/others/ligong/box4_2.png", "image/harem/others/goldFrame.png"}, center,
               [this, key] { openPopup(key); })
-        ->setSize(area.grown(2.5).size());
+        ->setSize(area.grown(cardFrameMargin).size());
 }
 
 void RankCourtScene::addRequirement(Group& row, int rank, Point start) {
     const Amount needed = tables().concubineTitles.at(rank).etiqExp;
-    const auto label = row.addText(text(needed == 0 ? texts::noRequirement : texts::requirement),
-                                   {.size = 25, .color = color::ivory}, {start, ReferencePoint::CenterLeft});
+    const auto label = row.addText(text(needed == 0 ? texts::noRequirement : texts::requirement), requirementStyle,
+                                   {start, ReferencePoint::CenterLeft});
     if (needed == 0) return;
-    row.addText(std::to_string(needed), {.size = 25, .color = color::amber, .bold = true},
-                {label->bounds().right() + 5, start.y, ReferencePoint::CenterLeft});
+    row.addText(std::to_string(needed), neededStyle,
+                {label->bounds().right() + neededGap, start.y, ReferencePoint::CenterLeft});
 }
 
 void RankCourtScene::openPopup(BeautyKey key) {

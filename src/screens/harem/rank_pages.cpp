@@ -3,7 +3,7 @@
 #include "screens/harem/parts.h"
 #include "screens/harem/rank_text.h"
 #include "screens/harem/texts.h"
-#include "ui/boxes/frame.h"
+#include "ui/boxes/modal_box.h"
 
 namespace palace::harem {
 
@@ -29,6 +29,7 @@ constexpr std::array ruleLines{
 };
 
 // A rank's details
+constexpr int pageDim = 150;
 constexpr double detailTop = 280;
 constexpr double detailHeight = 315;
 constexpr Point emblem{240, 343};
@@ -54,17 +55,11 @@ constexpr double headingX = 83;
 constexpr double ruleX = 103;
 constexpr TextStyle ruleStyle{.size = 28};
 
-Group& addPage(Group& parent) {
-    Group& page = *parent.addGroup();
-    addBlocker(page, 150);
-    return page;
-}
-
 }  // namespace
 
 void showRankDetails(Game& game, Group& parent, int rank) {
-    Group& page = addPage(parent);
-    createBox(page, {.y = detailTop, .heightCount = detailHeight});
+    ModalBox& page =
+        *getBoxInfo(game, parent, {.y = detailTop, .heightCount = detailHeight}, CloseButton::None, pageDim);
     page.addImage(emblemImage(rank), emblem);
     page.addImage("image/harem/others/ligong/feiweixiangqing.png", detailTitle);
 
@@ -79,7 +74,7 @@ void showRankDetails(Game& game, Group& parent, int rank) {
 }
 
 void showRankRules(Game& game, Group& parent) {
-    Group& page = addPage(parent);
+    ModalBox& page = *parent.add<ModalBox>(game, pageDim);
     const auto sheet = page.addImage("image/harem/backGround/12.png", rulesSheet);
     sheet->setHeight(sheet->height() - rulesSheetTrim);
     page.addImage("image/harem/others/ligong/ligongrule.png", rulesTitle);

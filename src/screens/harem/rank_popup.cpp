@@ -5,7 +5,6 @@
 #include "screens/harem/parts.h"
 #include "screens/harem/seal_ceremony.h"
 #include "screens/harem/texts.h"
-#include "ui/boxes/frame.h"
 #include "ui/boxes/toast.h"
 
 namespace palace::harem {
@@ -18,6 +17,7 @@ constexpr RankColors greyRankColors{color::silver, color::silver, color::silver}
 constexpr double boxTop = 157;
 constexpr double boxWidth = 440;
 constexpr double boxHeight = 530;
+constexpr int boxDim = 200;
 constexpr Point nameAt{240, 160};
 constexpr Point closeButton{423, boxTop};
 constexpr TextStyle nameStyle{.size = 30, .color = color::apricot, .bold = true};
@@ -50,6 +50,7 @@ constexpr Point demoteButton{119, buttonsY};
 // The question before a demotion
 constexpr double questionTop = 250;
 constexpr double questionHeight = 250;
+constexpr int questionDim = 100;
 constexpr Point questionAt{240, 340};
 constexpr Point questionOk{350, 420};
 constexpr Point questionCancel{130, 420};
@@ -66,10 +67,10 @@ void continueGuide(Game& game) {
 }  // namespace
 
 RankPopup::RankPopup(Parent parent, Game& game, BeautyKey beautyOnlyId, Then<int> onRankChanged)
-    : View(parent, game), beautyOnlyId_(beautyOnlyId), onRankChanged_(*this, std::move(onRankChanged)) {
+    : ModalBox(parent, game, {.y = boxTop, .width = boxWidth, .heightCount = boxHeight}, CloseButton::None, boxDim),
+      beautyOnlyId_(beautyOnlyId),
+      onRankChanged_(*this, std::move(onRankChanged)) {
     const int rank = beauty().titleId;
-    addBlocker(*this, 200);
-    createBox(*this, {.y = boxTop, .width = boxWidth, .heightCount = boxHeight});
     addText(tables().beauty.at(beauty().beautyid).name, nameStyle, nameAt);
     addRankBlock(rank, texts::currentRank, lightRankColors, currentTop);
     addRankBlock(nextTitleIndex(rank), texts::nextRank, greyRankColors, nextTop);
@@ -114,9 +115,8 @@ void RankPopup::promote() {
 }
 
 void RankPopup::askToDemote() {
-    Group& question = *addGroup();
-    addBlocker(question, 100);
-    createBox(question, {.y = questionTop, .heightCount = questionHeight});
+    ModalBox& question =
+        *getBoxInfo(game_, *this, {.y = questionTop, .heightCount = questionHeight}, CloseButton::None, questionDim);
     question.addText(text(texts::confirmDemotion), lineStyle, questionAt);
 
     const auto dismiss = [&question] { question.remove(); };

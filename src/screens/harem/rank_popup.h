@@ -2,11 +2,12 @@
 
 #include "platform/display/held.h"
 #include "screens/harem/rank_text.h"
+#include "ui/boxes/modal_box.h"
 
 namespace palace::harem {
 
 /// One beauty's rank beside the next, with the buttons that promote and demote her.
-class RankPopup : public View {
+class RankPopup : public ModalBox {
 public:
     /// `onRankChanged` gets her new rank, once the pop-up has closed.
     RankPopup(Parent parent, Game& game, BeautyKey beautyOnlyId, Then<int> onRankChanged);

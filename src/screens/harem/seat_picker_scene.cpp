@@ -23,19 +23,44 @@ struct ListPlace {
 
 namespace {
 
-constexpr double rowMiddle = 75;
-constexpr Point rowEnd{388, rowMiddle};
-constexpr Point pageBarCenter{240, 705};
-// Under the page bar, as wide as the screen's frame leaves: the rows pass beneath it whole rather than showing through.
-constexpr Rect pageBand{20, 673, 440, 53};
-// Lets the last row rise clear of the band.
-constexpr double listEndRoom = 50;
-constexpr Millis slideTime = 200ms;
-
+// The hall's boards and tabs
+constexpr Point bandCenter{240, 438};
+constexpr Point boardTop{240, 0};
+constexpr Point firstTab{180, 123};
+constexpr double tabStep = 120;
+constexpr Point backButton{440, 42};
+// The list and its page bar
 constexpr ListPlace pickerList{.y = 85, .height = 620, .countCenter = {100, 130}};
 constexpr ListPlace hallList{.y = 202, .height = 505, .countCenter = {330, 746}};
 constexpr double listTop = 75;
 constexpr double listShortening = 59;
+constexpr double rowStep = 155;
+// Lets the last row rise clear of the page band.
+constexpr double listBottomPadding = 50;
+constexpr Millis slideTime = 200ms;
+constexpr Point pageBarCenter{240, 705};
+// Under the page bar, as wide as the screen's frame leaves: the rows pass beneath it whole rather than showing through.
+constexpr Rect pageBand{20, 673, 440, 53};
+/// The page arrows stand this far to either side of the page number.
+constexpr Point toPageArrow{40, 0};
+constexpr TextStyle pageStyle{.size = 28, .color = color::apricot, .bold = true};
+constexpr TextStyle countStyle{.size = 28, .color = color::apricot};
+// A row, from its top left
+constexpr double rowMiddle = 75;
+constexpr Point rowCenter{240, rowMiddle};
+constexpr Point cardCenter{95, rowMiddle};
+constexpr Size pickerCard{95, 117};
+constexpr Size hallCard{92, 108};
+constexpr double factsX = 158;
+constexpr double nameY = 32;
+constexpr double levelY = 64;
+constexpr double talentY = 92;
+constexpr double rankY = 120;
+constexpr FigureStyle factStyle{{.size = 25, .color = color::apricot}, {.size = 25, .color = color::willow}};
+/// The seat button, or the name of the palace that a beauty holds.
+constexpr Point rowEnd{388, rowMiddle};
+constexpr double palaceLineStep = 21;
+constexpr TextStyle palaceNameStyle{.size = 24, .color = color::ivory, .bold = true};
 
 std::string levelOf(const Beauty& beauty) {
     return beauty.breakThroughLv == 0 ? std::to_string(beauty.lv)
@@ -77,16 +102,16 @@ void SeatPickerScene::buildHall(PickerTab tab) {
     } else {
         promptNotOpen(game_);
     }
-    view_->addImage("image/harem/backGround/moveBand.png", {240, 438});
-    view_->addImage("image/harem/backGround/board.png", {240, 0, ReferencePoint::TopCenter});
+    view_->addImage("image/harem/backGround/moveBand.png", bandCenter);
+    view_->addImage("image/harem/backGround/board.png", {boardTop, ReferencePoint::TopCenter});
     view_->addImage(doorTitleImage(beautyHallTitle), doorTitleCenter);
     addTabBar(game_, *view_,
               {.tabs = {{"image/harem/button/turnBand.png", [this] { createCXGView(PickerTab::CardBoard); }},
                         {"image/harem/button/beauty.png", [this] { createCXGView(PickerTab::AllBeauties); }}},
                .current = static_cast<std::size_t>(tab),
-               .first = {180, 123},
-               .step = 120});
-    addButton(game_, *view_, "image/back1.png", {440, 42}, [this] { goBack(); });
+               .first = firstTab,
+               .step = tabStep});
+    addButton(game_, *view_, "image/back1.png", backButton, [this] { goBack(); });
 }
 
 std::vector<BeautyKey> SeatPickerScene::sortedBeauties(bool seated) const {
@@ -102,9 +127,9 @@ void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, const ListPlac
     Group& pageBar = *view_->addGroup();
     pageBar.addBox(pageBand.size(), color::ink, pageBand.center())->setStroke(color::bronze, 1);
     pageBar.addImage("image/treasure/backGround/mask.png", pageBarCenter);
-    pageBar.addImage("image/common/other/nextL.png", pageBarCenter - Point{40, 0});
-    pageBar.addImage("image/common/other/nextR.png", pageBarCenter + Point{40, 0});
-    Text& label = *pageBar.addText("", {.size = 28, .color = color::apricot, .bold = true}, pageBarCenter);
+    pageBar.addImage("image/common/other/nextL.png", pageBarCenter - toPageArrow);
+    pageBar.addImage("image/common/other/nextR.png", pageBarCenter + toPageArrow);
+    Text& label = *pageBar.addText("", pageStyle, pageBarCenter);
     const auto rows = static_cast<std::size_t>(game_.rt.listRows);
     const auto showPage = [&label, pages = std::max<std::size_t>(1, (keys.size() + rows - 1) / rows)](int page) {
         label.setText(fmt::format("{} / {}", page, pages));
@@ -116,25 +141,24 @@ void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, const ListPlac
                                 .height = place.height - listShortening,
                                 .count = keys.size(),
                                 .drawRow = [this, keys](Group& row, std::size_t index) { drawRow(row, keys[index]); },
-                                .rowStep = 155,
-                                .bottomPadding = listEndRoom,
+                                .rowStep = rowStep,
+                                .bottomPadding = listBottomPadding,
                                 .slideTime = slideTime,
                                 .onTurn = onTurn});
     pageBar.toFront();
-    view_->addText(fmt::format("{}  {}", text(texts::beautyCount), keys.size()), {.size = 28, .color = color::apricot},
-                   place.countCenter);
+    view_->addText(fmt::format("{}  {}", text(texts::beautyCount), keys.size()), countStyle, place.countCenter);
 }
 
 void SeatPickerScene::drawRow(Group& row, BeautyKey key) {
     const Beauty& beauty = player().userBeauty.at(key);
-    row.addImage("image/harem/backGround/beautyInfo.png", {240, rowMiddle});
+    row.addImage("image/harem/backGround/beautyInfo.png", rowCenter);
     const auto card = newHead(game_, row,
                               {.typeID = AwardType::Beauty,
                                .sizeID = CardSize::Small,
                                .setID = beauty.beautyid,
                                .addedStarlv = beauty.breakStarLevel},
-                              {95, rowMiddle});
-    card->setSize(params_.palaceIndex ? Size{95, 117} : Size{92, 108});
+                              cardCenter);
+    card->setSize(params_.palaceIndex ? pickerCard : hallCard);
     card->onTap([this] {
         game_.gMusic.play(Sound::btnTouch);
         promptNotOpen(game_);
@@ -149,27 +173,24 @@ void SeatPickerScene::drawRow(Group& row, BeautyKey key) {
 }
 
 void SeatPickerScene::addFacts(Group& row, const Beauty& beauty) {
-    constexpr double x = 158;
     const auto addFact = [&](TextId label, const std::string& value, double y) {
-        addFigure(row, text(label), value, {x, y},
-                  {{.size = 25, .color = color::apricot}, {.size = 25, .color = color::willow}});
+        addFigure(row, text(label), value, {factsX, y}, factStyle);
     };
     const BeautyRow& config = tables().beauty.at(beauty.beautyid);
     const BeautySkillRow* talent = getBeautySkillInfo(tables(), config.skill);
-    row.addText(config.name, styles::name, {x, 32, ReferencePoint::CenterLeft});
-    addFact(texts::level, levelOf(beauty), 64);
-    addFact(texts::talent, talent ? talent->name : "", 92);
-    addFact(texts::rank, tables().concubineTitles.at(beauty.titleId).name, 120);
+    row.addText(config.name, styles::name, {factsX, nameY, ReferencePoint::CenterLeft});
+    addFact(texts::level, levelOf(beauty), levelY);
+    addFact(texts::talent, talent ? talent->name : "", talentY);
+    addFact(texts::rank, tables().concubineTitles.at(beauty.titleId).name, rankY);
 }
 
 void SeatPickerScene::addPalaceName(Group& row, int position) {
-    constexpr double lineStep = 21;
     const Lines& lines = tables().beautyPalace.at(position);
     row.addImage("image/harem/others/palaceNameBack.png", rowEnd);
-    double y = rowEnd.y - lineStep * static_cast<double>(lines.size() - 1) / 2;
+    double y = rowEnd.y - palaceLineStep * static_cast<double>(lines.size() - 1) / 2;
     for (const std::string& line : lines) {
-        row.addText(line, {.size = 24, .color = color::ivory, .bold = true}, {rowEnd.x, y});
-        y += lineStep;
+        row.addText(line, palaceNameStyle, {rowEnd.x, y});
+        y += palaceLineStep;
     }
 }
 

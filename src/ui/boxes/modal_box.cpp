@@ -16,10 +16,13 @@ Callback closing(Handle<Group> box, Callback listener = {}) {
 
 }  // namespace
 
-ModalBox::ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton closeButton, int dim)
-    : View(parent, game) {
+ModalBox::ModalBox(Parent parent, Game& game, int dim) : View(parent, game) {
     // Taller than the screen, so that a box which is shaken or slid a little leaves no gap.
     addBlocker(*this, dim)->setSize({screenW, screenH + 200});
+}
+
+ModalBox::ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton closeButton, int dim)
+    : ModalBox(parent, game, dim) {
     frame_ = createBox(*this, spec);
     if (closeButton == CloseButton::None) return;
     addSilentButton(*this, "image/prompt/close.png", {425, frame_->titlePosition().y - 10},

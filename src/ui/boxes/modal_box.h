@@ -12,13 +12,16 @@ namespace palace {
 
 enum class CloseButton { Shown, None };
 
-/// A frame on a screen dimmed by `dim`, the opacity of its black. Its texts, images and buttons are added to it as to
-/// any group. Every pop-up box is one, or derives from it.
+/// A frame on a screen dimmed by `dim`, the opacity of its black, which takes every touch that misses the box. Its
+/// texts, images and buttons are added to it as to any group. Every pop-up box is one, or derives from it.
 class ModalBox : public View {
 public:
     ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton closeButton = CloseButton::Shown,
              int dim = 128);
+    /// A box that draws its own panel, a picture rather than a frame, and its own way out: the dimmed screen alone.
+    ModalBox(Parent parent, Game& game, int dim);
 
+    /// The frame, of a box made with one.
     [[nodiscard]] const Frame& frame() const { return *frame_; }
 
     /// `listener` runs when the close button has removed the box.

@@ -50,6 +50,7 @@ inline constexpr Color ash{165, 165, 165};
 inline constexpr Color stone{153, 143, 143};
 inline constexpr Color graphite{88, 87, 87};
 inline constexpr Color charcoal{39, 39, 39};
+inline constexpr Color soot{43, 42, 34};
 inline constexpr Color chestnut{78, 42, 0};
 // Yellows and oranges
 inline constexpr Color butter{249, 255, 159};
