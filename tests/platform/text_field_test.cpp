@@ -1,5 +1,8 @@
 #include "platform/widgets/text_field.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "platform/display/stage.h"
@@ -155,6 +158,37 @@ TEST_F(NativeFieldTest, MovingToAnotherFieldCommitsTheComposition) {
     EXPECT_EQ(field->text(), "康熙帝");
     EXPECT_THAT(heard, ElementsAre("a began", "a editing", "a editing", "a ended", "b began"));
     EXPECT_EQ(other->describe().value, "");
+}
+
+TEST_F(NativeFieldTest, AnEmptiedFieldShowsItsPlaceholderAgainOnceItIsLeft) {
+    using Steps = std::function<void()>;
+    const std::pair<const char*, Steps> emptyings[] = {
+        {"a syllable withdrawn", [this] { compose("ㄎ"), compose(""); }},
+        {"a character erased", [this] { type("康"), press(KeyCode::Backspace); }},
+        {"erased after a withdrawn syllable",
+         [this] { type("康"), compose("ㄎ"), compose(""), press(KeyCode::Backspace); }},
+        {"cut whole", [this] { type("康熙"), press(KeyCode::SelectAll), press(KeyCode::Cut); }},
+    };
+    const auto showsPlaceholder = [this] {
+        return std::ranges::any_of(platform.stage().shownObjects(),
+                                   [](const ShownObject& shown) { return shown.value == "帳號"; });
+    };
+    for (const auto& [emptying, steps] : emptyings) {
+        const auto named = addField("n", {240, 300}, {.placeholder = "帳號"});
+        platform.input().tap({240, 300});
+        steps();
+        platform.input().tap({240, 100});
+        EXPECT_EQ(named->text(), "") << emptying;
+        EXPECT_TRUE(showsPlaceholder()) << emptying;
+        named.remove();
+    }
+
+    const auto named = addField("n", {240, 300}, {.placeholder = "帳號"});
+    platform.input().tap({240, 300});
+    compose("ㄎ");
+    platform.input().tap({240, 100});
+    EXPECT_EQ(named->text(), "ㄎ") << "what was being composed is kept";
+    EXPECT_FALSE(showsPlaceholder());
 }
 
 TEST_F(NativeFieldTest, TheInputMethodIsToldWhereTheCaretIs) {
