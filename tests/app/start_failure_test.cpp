@@ -92,7 +92,7 @@ TEST_F(StartFailureTest, AMissingFontNamesTheFontFoldersAndWhatToDo) {
     scratch.documents().write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig></fontconfig>");
     const std::string home = (folder / "home").string();
     const auto [said, status] =
-        runGame(fmt::format("HOME={} -u XDG_DATA_HOME FONTCONFIG_FILE={}", home, (folder / "fonts.conf").string()),
+        runGame(fmt::format("HOME={} XDG_DATA_HOME= FONTCONFIG_FILE={}", home, (folder / "fonts.conf").string()),
                 fmt::format("--data {} --no-keyring", (folder / "data").string()));
     const std::string own = home + "/.local/share/fonts";
     EXPECT_EQ(status, EXIT_FAILURE);
