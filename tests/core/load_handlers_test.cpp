@@ -132,6 +132,14 @@ TEST_F(LoadHandlers, HaremSeatsConsortsAndFindsBuilders) {
     EXPECT_THAT(data.bFragment, ElementsAre(BeautyFragment{5, 3}));
 }
 
+TEST_F(LoadHandlers, APalaceNamesItsBeautyByTheSameKeyWhetherSentAsNumberOrText) {
+    loadWith("4001", "[1,2,41,3,0],[2,1,0,2,15]", R"([1,2,"41",3,0],[2,1,"0",2,15])");
+
+    EXPECT_EQ(data.palaceList.at(0).beauty, BeautyKey{41});
+    EXPECT_EQ(data.palaceList.at(1).beauty, std::nullopt);
+    EXPECT_EQ(data.userBeauty.at(BeautyKey{41}).placeIndex, 1);
+}
+
 TEST_F(LoadHandlers, ChildrenAreCountedOnlyWhenLoadedFirst) {
     const auto counts = [&] {
         const Beauty& mother = data.userBeauty.at(BeautyKey{41});

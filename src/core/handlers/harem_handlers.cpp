@@ -40,9 +40,15 @@ Palace readPalace(const Tables& tables, const std::vector<Builder>& builders, co
     return palace;
 }
 
-BeautyFragment readFragment(const Tables& tables, const JsonReader& json) {
-    RowReader row{json};
-    return {.beautyid = readConfigId(tables.beauty, row.next()), .count = row.integer()};
+/// The fragments of a beauty whom these tables lack can never be used, and are left out.
+std::vector<BeautyFragment> readFragments(const Tables& tables, const JsonReader& list) {
+    std::vector<BeautyFragment> fragments;
+    for (const JsonReader& json : list.elements()) {
+        RowReader row{json};
+        const BeautyFragment fragment{.beautyid = row.integer(), .count = row.integer()};
+        if (tables.beauty.contains(fragment.beautyid)) fragments.push_back(fragment);
+    }
+    return fragments;
 }
 
 void countChildren(const PlayerState& state, Beauty& mother) {
@@ -103,7 +109,7 @@ std::pair<ChildKey, Child> readChildRow(const Calendar& calendar, const JsonRead
 void loadHarem(const LoadContext& context, const JsonReader& reply, PlayerState& state) {
     const Tables& tables = context.tables;
     state.turnBoradNum = reply.integer("TurnBoradNum");
-    state.bFragment = reply["BeautyFragment"].map([&](const JsonReader& row) { return readFragment(tables, row); });
+    state.bFragment = readFragments(tables, reply["BeautyFragment"]);
     state.buliderList =
         reply["BuilderList"].map([&](const JsonReader& row) { return readBuilder(context.calendar, row); });
     state.palaceList =
@@ -129,15 +135,19 @@ void loadChildren(const LoadContext& context, const JsonReader& reply, PlayerSta
 }
 
 void loadBeautyClaims(const LoadContext& context, const JsonReader& reply, PlayerState& state) {
-    state.achieveBeauty = reply["AchieveBeauty"].map([&](const JsonReader& json) {
+    // A row of a beauty whom these tables lack, or that asks for nothing, cannot be shown or claimed: it is left out.
+    std::vector<BeautyClaim> claims;
+    for (const JsonReader& json : reply["AchieveBeauty"].elements()) {
         RowReader row{json};
-        return BeautyClaim{
+        BeautyClaim claim{
             .id = row.integer(),
             .counter = static_cast<Counter>(row.integer()),
             .needed = row.amount(),
-            .beautyid = readConfigId(context.tables.beauty, row.next()),
+            .beautyid = row.integer(),
         };
-    });
+        if (context.tables.beauty.contains(claim.beautyid) && claim.needed > 0) claims.push_back(claim);
+    }
+    state.achieveBeauty = std::move(claims);
 }
 
 }  // namespace palace

@@ -18,7 +18,7 @@ Feature addTraining;
 Feature addOffices;
 Feature addCampaign;
 Feature addArena;
-Feature addHarem, addNursery;
+Feature addHarem, addNursery, addBeautyHall, addBeautyClaims;
 Feature addMall, addRecharge;
 Feature addTasks, addEvents;
 
@@ -50,6 +50,8 @@ inline constexpr std::array allFeatures{
     // Harem
     addHarem,
     addNursery,
+    addBeautyHall,
+    addBeautyClaims,
     // Shops
     addMall,
     addRecharge,

@@ -282,7 +282,6 @@ void addHarem(Registry& registry) {
     registry.command("4010", finishUpgrade);
     registry.command("4015", promote);
     registry.command("4017", demote);
-    registry.command("8004", [](Context& context) { context.reply.set("AchieveBeauty", Json::list()); });
     registry.onNewRole.add(foundHarem);
     registry.onNewDay.add(forgetInteractions);
     registry.onSkippedChapter[1].add(promoteHeroine);

@@ -6,6 +6,7 @@
 #include "rules/guide/guide_tables.h"
 #include "rules/hanlin/affairs.h"
 #include "rules/harbor/harbor_tables.h"
+#include "rules/harem/beauty_hall.h"
 #include "rules/harem/consort_tables.h"
 #include "rules/rank/rank_tables.h"
 #include "rules/tables/subject_readers.h"
@@ -28,6 +29,7 @@ void loadFeatureTables(const TableFiles& files, Tables& tables) {
     tables.features.emplace<TreasuryTables>(readTreasuryTables(files, tables));
     tables.features.emplace<HarborTables>(readHarborTables(files.open("harbor"), tables));
     tables.features.emplace<ConsortTables>(readConsortTables(files.open("harem")));
+    tables.features.emplace<harem::BeautyHallTables>(harem::readBeautyHallTables(files.open("beauty_hall"), tables));
     tables.features.emplace<CivilizationTables>(readCivilizationTables(files.open("science"), tables));
     tables.features.emplace<RankTables>(readRankTables(files.open("rank")));
     tables.features.emplace<VipTables>(readVipTables(files.open("vip"), tables));

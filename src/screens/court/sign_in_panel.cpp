@@ -12,6 +12,7 @@ namespace palace::court {
 
 namespace {
 
+constexpr int dim = 100;
 constexpr Point signButtonCenter{240, 645};
 constexpr double chestStep = 85;
 constexpr int chestsInView = 4;
@@ -38,12 +39,12 @@ constexpr double labelY = 120;
 constexpr double progressX = 20;
 constexpr double progressPerChest = 77;
 constexpr TextStyle labelStyle{.size = 26};
+constexpr double chestScale = 0.8;
 
 }  // namespace
 
-SignInPanel::SignInPanel(Parent parent, Game& game, const Callback& onClosed) : View(parent, game) {
+SignInPanel::SignInPanel(Parent parent, Game& game, const Callback& onClosed) : ModalBox(parent, game, dim) {
     turnCalendar(game);
-    addBlocker(*this, 100);
 
     const auto falling = addGroup(screenCenter);
     panel_ = falling->addGroup();
@@ -160,13 +161,13 @@ void SignInPanel::addChest(int chest) {
 
     const ChestState state = chestState(game_, chest);
     if (state == ChestState::Claimable) {
-        addButton(game_, strip, {ready, emptied}, center, [this, chest] { claim(chest); })->setScale(0.8);
+        addButton(game_, strip, {ready, emptied}, center, [this, chest] { claim(chest); })->setScale(chestScale);
         return addLabel("可領取", color::brick, light);
     }
     const bool isClaimed = state == ChestState::Claimed;
     addSilentButton(strip, ButtonImages::still(isClaimed ? emptied : closed), center, [this, chest] {
         showChestPreview(game_, *this, chest);
-    })->setScale(0.8);
+    })->setScale(chestScale);
     if (isClaimed) return addLabel("已領取", color::jade, light);
     addLabel("簽到" + std::to_string(player().reachCdt[chest - 1]) + "次", color::apricot, dark);
 }

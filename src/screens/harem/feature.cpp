@@ -1,8 +1,11 @@
 #include "screens/harem/feature.h"
 
 #include "core/daily_resets.h"
+#include "screens/harem/consort/feature.h"
 #include "screens/harem/consort_seats_scene.h"
 #include "screens/harem/map_scene.h"
+#include "screens/harem/overview/all_palace_scene.h"
+#include "screens/harem/overview/showcases.h"
 #include "screens/harem/palaces/showcases.h"
 #include "screens/harem/rank_court_scene.h"
 #include "screens/harem/seat_picker_scene.h"
@@ -48,8 +51,11 @@ void registerHarem(Game& game, Showcases& showcases) {
     addScene<SeatPickerScene>(game, seatPickerScene);
     addScene<ConsortSeatsScene>(game, consortSeatsScene);
     addScene<RankCourtScene>(game, rankCourtScene);
+    addScene<AllPalaceScene>(game, palaceListScene);
+    registerConsort(game, showcases);
 
     addPalaceShowcases(showcases);
+    addOverviewShowcases(showcases);
     showcases["harem.hall"] = [](Game& shown) {
         gotoScene(shown, seatPickerScene, {.currentBtnType = PickerTab::AllBeauties});
     };

@@ -77,6 +77,9 @@ TEST_F(DamagedTables, AreRefusedWithFileRowAndField) {
         {"harem.json", R"("awardType": 4)", R"("awardType": 5)", "turnBand[3].awardType: expected 1 to 4"},
         {"harem.json", R"("effect": 1})", R"("effect": 5.5})", "turnBand[2].effect: a child has at most five"},
         {"science.json", ", [250, 810]]", "]", "sciencePosition: lacks the place 8"},
+        {"beauty_hall.json", R"("counter": 18, "needed": 10,)", R"("counter": 23, "needed": 10,)",
+         "achieveBeauty[0].counter: no screen raises"},
+        {"beauty_hall.json", R"("needed": 5,)", R"("needed": 0,)", "achieveBeauty[1].needed: expected a value above 0"},
         {"vip.json", "[1, [103], 1]", "[1, [104], 1]", "VIPGift[10][1][1][0]: refers to row 104"},
         {"vip.json", "[2, [0, 7]]", "[3, [0, 7]]", "VIPGift[8][2][0]: a VIP gift gives"},
     };

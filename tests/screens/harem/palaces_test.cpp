@@ -1,7 +1,9 @@
 #include "rules/harem/palaces.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "playtest/line.h"
 #include "playtest/session.h"
 #include "ui/router/router.h"
 #include "ui/scenes/court_scenes.h"
@@ -82,7 +84,7 @@ TEST_F(PalaceWorks, AnUpgradeShortOfSilverClosesItsBoxAndSendsNothing) {
     session.run("expect mirror");
 }
 
-TEST_F(PalaceWorks, APalaceWaitingForItsFinishOffersNoSecondUpgradeWhileAnotherBuilderIsIdle) {
+TEST_F(PalaceWorks, APalaceWaitingForItsFinishOffersNoSecondUpgradeWhileAnotherBuilderServesTheRest) {
     player().buliderList.push_back({.queueId = 2});
     enterMap();
     // Palaces 1 and 2; the third lies beyond the screen's edge.
@@ -101,6 +103,32 @@ TEST_F(PalaceWorks, APalaceWaitingForItsFinishOffersNoSecondUpgradeWhileAnotherB
     const auto offers = session.find("image", "mainScene/button/build.png");
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_GT(offers.front().box.x, 300);
+
+    // With both builders at work, no palace offers an upgrade. The realm has no second builder: a server that has one
+    // answers in its place.
+    session.run(R"(answer 4004 {"Stat":1})");
+    session.run("tap image mainScene/button/build.png");
+    session.run("until image popup/buildTitle.png");
+    session.wait(300ms);
+    session.run("tap image harem/button/build.png");
+    session.run("until image building.png");
+    session.run("expect request 4004 QueueID=2 PalacePos=2");
+    session.run("expect no image mainScene/button/build.png");
+}
+
+TEST_F(PalaceWorks, TheMirrorHoldsPalacesAndBuildersToTheServers) {
+    using testing::HasSubstr;
+    using testing::ThrowsMessage;
+    const auto expectDifference = [this](const std::string& found) {
+        EXPECT_THAT([this] { session.run("expect mirror"); }, ThrowsMessage<playtest::Failure>(HasSubstr(found)));
+    };
+    ++player().palaceList.front().level;
+    expectDifference("palaces differs");
+    --player().palaceList.front().level;
+    player().buliderList.front().position = 2;
+    expectDifference("builder 1 palace");
+    player().buliderList.front().position = 0;
+    session.run("expect mirror");
 }
 
 }  // namespace

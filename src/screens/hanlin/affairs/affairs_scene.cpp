@@ -25,15 +25,24 @@ constexpr Point expandButton{400, footerY};
 constexpr Point queuesBusyAt{30, 159};
 constexpr Point dispatchesUsedAt{36, footerY};
 constexpr Point exploitAt{200, footerY};
+// The list of queues; a swipe turns its page
+constexpr double listTop = 176;
+constexpr double listHeight = 542;
+constexpr double listBottomPadding = 20;
+constexpr double listMinSwipe = 100;
+constexpr double listMaxDrift = 50;
 // Dispatching a minister
 constexpr double dispatchHeadingY = 122;
 constexpr Place dispatchHeading{32, dispatchHeadingY, ReferencePoint::CenterLeft};
 constexpr Point dispatchExploitAt{320, dispatchHeadingY};
 /// The first row's centre, before the list is scrolled, and where the exploit earned rises from it.
 constexpr double firstRowY = 236;
+/// A dispatch row's two figures stand a little closer together than its lines.
+constexpr Point toCloser{0, 8};
 constexpr double earnedX = 250;
 // The offer of another queue
 constexpr double offerY = 360;
+constexpr double offerBoxHeight = 250;
 constexpr double offerStep = 36;
 constexpr Point offerCancel{157, 466};
 constexpr Point offerConfirm{324, 466};
@@ -55,15 +64,15 @@ void AffairsScene::addList() {
     const auto drawRow = [this](Group& row, std::size_t queue) {
         row.add<AffairRowView>(game_, queue, [this, queue](AffairStatus status) { onRowPressed(queue, status); });
     };
-    list_ = add<PagedList>(game_, PagedListOptions{.top = 176,
-                                                   .height = 542,
+    list_ = add<PagedList>(game_, PagedListOptions{.top = listTop,
+                                                   .height = listHeight,
                                                    .count = player().zhengwu.government.size(),
                                                    .drawRow = drawRow,
                                                    .rowStep = rowStep,
-                                                   .bottomPadding = 20,
+                                                   .bottomPadding = listBottomPadding,
                                                    .rowsPerPage = mostAffairQueues,
-                                                   .minSwipe = 100,
-                                                   .maxDrift = 50});
+                                                   .minSwipe = listMinSwipe,
+                                                   .maxDrift = listMaxDrift});
 }
 
 void AffairsScene::drawInfo() {
@@ -154,7 +163,7 @@ void AffairsScene::offerExpansion() {
         return prompt(game_, text(needsLevelStart) + std::to_string(offer.kingLevel) + text(needsLevelEnd));
     }
 
-    ModalBox& box = *getBoxInfo(game_, *this, {.heightCount = 250});
+    ModalBox& box = *getBoxInfo(game_, *this, {.heightCount = offerBoxHeight});
     constexpr TextStyle style = styles::message;
     box.addText(text(expandStart) + std::to_string(offer.gold) + text(expandEnd), style, {screenCenter.x, offerY});
     box.addText(text(expandQuestion), style, {screenCenter.x, offerY + offerStep});
@@ -173,9 +182,9 @@ void AffairsScene::addDispatchRow(Group& row, MinisterKey key, const Minister& m
     if (const OfficeRow* const office = tables().ministerOfficer.find(minister.position)) {
         const TextId kind = office->typeId == MinisterKind::Civil ? texts::civil : texts::military;
         addFigure(row, text(texts::rowGrade), nameOf(tables().ministerOfficerLevel, office->level) + text(kind),
-                  rowLine(0) + Point{0, 8});
+                  rowLine(0) + toCloser);
     }
-    addFigure(row, text(texts::rowExploit), exploit, rowLine(2) - Point{0, 8});
+    addFigure(row, text(texts::rowExploit), exploit, rowLine(2) - toCloser);
     if (standsIn(player().ministerBattleArray, key)) addRowNote(row, inLineupNote);
 }
 

@@ -17,6 +17,7 @@ constexpr Size officeStep{140, 60};
 
 constexpr std::array<Color, 4> nameColorByStatus{{color::charcoal, color::pearl, color::citrine, color::chestnut}};
 constexpr Color pressedNameColor = color::scarlet;
+constexpr TextStyle nameStyle{.size = 27, .bold = true};
 constexpr Point kindLabel{110, 170};
 constexpr Point hintAt{240, 708};
 constexpr TextStyle hintStyle{.size = 22, .color = color::linen};
@@ -25,6 +26,7 @@ constexpr double gradeWidth = 440;
 constexpr double gradeMargin = 40;
 constexpr double gradeTitleY = 22;
 constexpr double firstOfficeY = 64;
+constexpr double listBottomPadding = 50;
 
 using OfficesByGrade = std::map<int, std::vector<const OfficeRow*>, std::greater<>>;
 
@@ -53,7 +55,7 @@ OfficeList::OfficeList(Parent parent, Game& game, OfficeListOptions options)
     list_ = add<ScrollView>(ScrollViewOptions{.area = listArea,
                                               .horizontalScrollDisabled = true,
                                               .verticalScrollDisabled = options_->isLocked,
-                                              .bottomPadding = 50});
+                                              .bottomPadding = listBottomPadding});
     double total = 0;
     double current = 0;
     for (const auto& [grade, offices] : officesOfKind(tables(), kind)) {
@@ -94,7 +96,7 @@ void OfficeList::addOffice(const OfficeRow& office, Point center) {
     const auto status = static_cast<std::size_t>(officeStatus(tables(), minister, office));
     const Color nameColor = nameColorByStatus.at(status);
 
-    const auto name = list_->content().addText(office.name, {.size = 27, .color = nameColor, .bold = true}, center);
+    const auto name = list_->content().addText(office.name, nameStyle.withColor(nameColor), center);
     const auto open = [this, id = office.id] {
         game_.gMusic.play(Sound::btnTouch);
         maskTouchesFor(game_, 150ms);

@@ -21,6 +21,8 @@ constexpr double inUseWidth = 250;
 constexpr double listTop = 330;
 constexpr double listHeight = 385;
 constexpr double skillRowStep = 151;
+constexpr double listBottomPadding = 20;
+constexpr int skillsPerPage = 10;
 constexpr Point rowIcon{80, 62};
 constexpr double rowWidth = 280;
 constexpr Point changeButton{408, 34};
@@ -34,6 +36,7 @@ constexpr TextStyle noteStyle{.color = color::linen};
 constexpr Point toTitle{58, -28};
 constexpr Point toEffects{58, -2};
 constexpr TextStyle titleStyle{.size = 26, .bold = true};
+constexpr Place rowGround{240, 0, ReferencePoint::TopCenter};
 
 /// A skill's icon at `icon`, and beside it its name, the office that grants it, and its effects.
 void describeSkill(Group& parent, const MinisterSkillRow& skill, const OfficeRow* office, Point icon,
@@ -62,8 +65,8 @@ SkillReplaceScene::SkillReplaceScene(Parent parent, Game& game, const MinisterPa
                              .count = allSkill.size(),
                              .drawRow = [this, allSkill](Group& row, std::size_t i) { drawRow(row, *allSkill.at(i)); },
                              .rowStep = skillRowStep,
-                             .bottomPadding = 20,
-                             .rowsPerPage = 10});
+                             .bottomPadding = listBottomPadding,
+                             .rowsPerPage = skillsPerPage});
 
     addImage("image/hanlin/office/strip.png", strip);
     addFigure(*this, text(texts::skillBonus), fmt::format("{}%", allSkill.size() + 1), bonus);
@@ -80,7 +83,7 @@ void SkillReplaceScene::currentSkillPanel(const Minister& minister) {
 }
 
 void SkillReplaceScene::drawRow(Group& row, const OfficeRow& office) {
-    row.addImage("image/hanlin/office/skillRow.png", {240, 0, ReferencePoint::TopCenter});
+    row.addImage("image/hanlin/office/skillRow.png", rowGround);
     describeSkill(row, tables().ministerSkillNew.at(office.skill), &office, rowIcon, rowWidth);
     addButton(game_, row, "image/hanlin/office/change.png", changeButton, [this, skillId = office.skill] {
         changeSkill(game_, params_.id, skillId, whileShown([this] { returnToOffices(); }));
