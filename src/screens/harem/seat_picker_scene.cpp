@@ -3,6 +3,7 @@
 #include "core/daily_resets.h"
 #include "screens/harem/actions.h"
 #include "screens/harem/beauty_rows.h"
+#include "screens/harem/hall/card_board.h"
 #include "screens/harem/parts.h"
 #include "screens/harem/texts.h"
 #include "ui/boxes/empty_panel.h"
@@ -88,7 +89,7 @@ void SeatPickerScene::buildHall(PickerTab tab) {
         std::ranges::copy(sortedBeauties(player(), false), std::back_inserter(keys));
         addList(keys, hallList);
     } else {
-        promptNotOpen(game_);
+        view_->add<CardBoard>(game_, [this] { createCXGView(PickerTab::CardBoard); });
     }
     view_->addImage("image/harem/backGround/moveBand.png", bandCenter);
     view_->addImage("image/harem/backGround/board.png", {boardTop, ReferencePoint::TopCenter});
