@@ -3,6 +3,7 @@
 #include "core/daily_resets.h"
 #include "screens/harem/actions.h"
 #include "screens/harem/beauty_rows.h"
+#include "screens/harem/hall/card_board.h"
 #include "screens/harem/parts.h"
 #include "screens/harem/texts.h"
 #include "ui/boxes/empty_panel.h"
@@ -35,9 +36,12 @@ constexpr ListPlace hallList{.y = 202, .height = 505, .countCenter = {330, 746}}
 constexpr double listTop = 75;
 constexpr double listShortening = 59;
 constexpr double rowStep = 155;
-constexpr double listBottomPadding = 10;
+// Lets the last row rise clear of the page band.
+constexpr double listBottomPadding = 50;
 constexpr Millis slideTime = 200ms;
 constexpr Point pageBarCenter{240, 705};
+// Under the page bar, as wide as the screen's frame leaves: the rows pass beneath it whole rather than showing through.
+constexpr Rect pageBand{20, 673, 440, 53};
 /// The page arrows stand this far to either side of the page number.
 constexpr Point toPageArrow{40, 0};
 constexpr TextStyle pageStyle{.size = 28, .color = color::apricot, .bold = true};
@@ -88,7 +92,7 @@ void SeatPickerScene::buildHall(PickerTab tab) {
         std::ranges::copy(sortedBeauties(player(), false), std::back_inserter(keys));
         addList(keys, hallList);
     } else {
-        promptNotOpen(game_);
+        view_->add<CardBoard>(game_, [this] { createCXGView(PickerTab::CardBoard); });
     }
     view_->addImage("image/harem/backGround/moveBand.png", bandCenter);
     view_->addImage("image/harem/backGround/board.png", {boardTop, ReferencePoint::TopCenter});
@@ -105,6 +109,7 @@ void SeatPickerScene::buildHall(PickerTab tab) {
 void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, const ListPlace& place) {
     // The page bar lies over the list's lower end.
     Group& pageBar = *view_->addGroup();
+    pageBar.addBox(pageBand.size(), color::ink, pageBand.center())->setStroke(color::bronze, 1);
     pageBar.addImage("image/treasure/backGround/mask.png", pageBarCenter);
     pageBar.addImage("image/common/other/nextL.png", pageBarCenter - toPageArrow);
     pageBar.addImage("image/common/other/nextR.png", pageBarCenter + toPageArrow);
