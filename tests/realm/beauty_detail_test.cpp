@@ -45,8 +45,8 @@ TEST_F(RealmBeautyDetail, ServingChecksTheMaterialsAndEveryFigureAndUsesThemUp) 
     const Amount pills = itemCount(9);
     const Amount books = itemCount(68);
     // Two pills of 500 and 碧玉 (1 star, worth (45 + 100) x 0.6 = 87) lift the heroine from level 1 to 8.
-    const std::string good = fmt::format("BeautyID={}&Level=8&Exp=157&Att=224&Consume={};&ExpPills=2&Etiquette=3",
-                                         heroine, biyu);
+    const std::string good =
+        fmt::format("BeautyID={}&Level=8&Exp=157&Att=224&Consume={};&ExpPills=2&Etiquette=3", heroine, biyu);
     for (const std::string& fields : {
              fmt::format("BeautyID={}&Level=8&Exp=158&Att=224&Consume={};&ExpPills=2&Etiquette=3", heroine, biyu),
              fmt::format("BeautyID={}&Level=8&Exp=157&Att=225&Consume={};&ExpPills=2&Etiquette=3", heroine, biyu),

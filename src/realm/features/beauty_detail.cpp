@@ -56,8 +56,8 @@ void serve(Context& context) {
     require(player.treasure.count(item::etiquette) >= choice.etiquette, "道具不足");
 
     const harem::ServePreview preview = harem::servePreview(context.tables, player, beauty, choice);
-    require(context.request.integer("Level") == preview.beautyLv && context.request.amount("Exp") == preview.experience &&
-                carries(context, "Att", preview.charm),
+    require(context.request.integer("Level") == preview.beautyLv &&
+                context.request.amount("Exp") == preview.experience && carries(context, "Att", preview.charm),
             "佳麗資料有誤");
     harem::applyServe(context.tables, player, key, preview, choice);
     reachCounter(context, Counter::BeautyLevel, preview.beautyLv);

@@ -2,6 +2,8 @@
 
 #include "core/daily_resets.h"
 #include "screens/harem/consort_seats_scene.h"
+#include "screens/harem/detail/detail_view.h"
+#include "screens/harem/detail/showcases.h"
 #include "screens/harem/map_scene.h"
 #include "screens/harem/palaces/showcases.h"
 #include "screens/harem/rank_court_scene.h"
@@ -48,8 +50,10 @@ void registerHarem(Game& game, Showcases& showcases) {
     addScene<SeatPickerScene>(game, seatPickerScene);
     addScene<ConsortSeatsScene>(game, consortSeatsScene);
     addScene<RankCourtScene>(game, rankCourtScene);
+    addScene<BeautyDetailScene>(game, beautyDetailScene);
 
     addPalaceShowcases(showcases);
+    addDetailShowcases(showcases);
     showcases["harem.hall"] = [](Game& shown) {
         gotoScene(shown, seatPickerScene, {.currentBtnType = PickerTab::AllBeauties});
     };

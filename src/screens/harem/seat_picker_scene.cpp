@@ -2,6 +2,7 @@
 
 #include "core/daily_resets.h"
 #include "screens/harem/actions.h"
+#include "screens/harem/detail/beauty_detail.h"
 #include "screens/harem/parts.h"
 #include "screens/harem/texts.h"
 #include "ui/boxes/empty_panel.h"
@@ -155,9 +156,9 @@ void SeatPickerScene::drawRow(Group& row, BeautyKey key) {
                                .addedStarlv = beauty.breakStarLevel},
                               cardCenter);
     card->setSize(params_.palaceIndex ? pickerCard : hallCard);
-    card->onTap([this] {
+    card->onTap([this, key] {
         game_.gMusic.play(Sound::btnTouch);
-        promptNotOpen(game_);
+        openBeautyDetail(game_, *view_, key);
     });
     addFacts(row, beauty);
 
