@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "playtest/session.h"
 #include "ui/router/router.h"
+#include "ui/scenes/hanlin_scenes.h"
 
 namespace palace::playtest {
 namespace {
@@ -26,7 +27,7 @@ void rosterOpens(benchmark::State& state) {
     fillRoster(session.game(), 200);
 
     for (auto _ : state) {
-        goToHanLinScene(session.game());
+        goInto(session.game(), way::roster);
         session.wait(frameTime);
     }
 }

@@ -8,6 +8,7 @@
 #include "screens/hanlin/offices/feature.h"
 #include "screens/hanlin/training_feature.h"
 #include "screens/harbor/feature.h"
+#include "screens/harem/claims/feature.h"
 #include "screens/harem/feature.h"
 #include "screens/login/feature.h"
 #include "screens/promotion/feature.h"
@@ -28,6 +29,7 @@ Showcases registerFeatures(Game& game) {
     hanlin::registerTraining(game, showcases);
     court::registerCourt(game, showcases);
     harem::registerHarem(game, showcases);
+    harem::registerBeautyClaims(game, showcases);
     fightScene::registerBattle(game, showcases);
     campaign::registerCampaign(game, showcases);
     treasury::registerTreasury(game, showcases);

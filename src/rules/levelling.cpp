@@ -31,6 +31,10 @@ Amount ministerLevelCost(const Tables& tables, int star, int level) {
     return tables.ministerUpgrade.atOrLast(star).atOrLast(level);
 }
 
+Amount beautyLevelCost(const Tables& tables, int level) {
+    return tables.beautyUpgrade.atOrLast(level);
+}
+
 Minister userMinisterUpGrade(const Tables& tables, const PlayerState& state, Minister minister) {
     const int cap = levelCap(tables, state);
     const auto costOf = [&](int lv) { return ministerLevelCost(tables, minister.starLevel, lv + 1); };
@@ -50,7 +54,7 @@ Beauty userBeautyUpGrade(const Tables& tables, const PlayerState& state, Beauty 
 
 Beauty newBeautyInfo(const Tables& tables, const PlayerState& state, Beauty beauty) {
     const int cap = levelCap(tables, state);
-    climbLevels(beauty.lv, beauty.experience, cap, [&](int lv) { return tables.beautyUpgrade.atOrLast(lv + 1); });
+    climbLevels(beauty.lv, beauty.experience, cap, [&](int lv) { return beautyLevelCost(tables, lv + 1); });
     if (beauty.lv >= cap) {
         beauty.lv = cap;
         beauty.experience = 0;

@@ -12,6 +12,8 @@ int levelCap(const Tables& tables, const PlayerState& state);
 
 /// The experience that a minister of `star` stars needs to rise to `level`.
 Amount ministerLevelCost(const Tables& tables, int star, int level);
+/// The experience that a beauty needs to rise to `level`; past the table's end, its last entry.
+Amount beautyLevelCost(const Tables& tables, int level);
 
 /// Spend the experience that a duplicate card has brought. A card of four stars or more also breaks through once.
 /// At the cap a minister keeps a full bar at most, and a beauty nothing.

@@ -4,11 +4,14 @@
 
 #include "platform/missing_assets.h"
 #include "playtest/line.h"
+#include "ui/boxes/modal_box.h"
 
 namespace palace::playtest {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 // Every journey trusts these lines to fail when they should.
@@ -49,6 +52,24 @@ TEST(Playtest, TheMonkeyNoticesABlockedScreen) {
     Session session;
     session.platform().stage().root().addBox(screenSize, Color::clear(), screenCenter)->swallowInput();
     EXPECT_THAT([&] { session.run("monkey 20"); }, ThrowsMessage<Failure>(HasSubstr("blocked")));
+}
+
+// The tour ends with `expect visited`, which fails on these.
+TEST(Playtest, APopupReachedWithNoPictureIsNamedUntilOneOfItsKindIsPictured) {
+    Session session;
+    const auto openBox = [&session] {
+        session.platform().stage().dispatch(
+            [&session] { confirmBox(session.game(), session.platform().stage().overlay(), {.title = "a"}); });
+    };
+    openBox();
+    session.run("wait 1");
+    EXPECT_THAT(session.popups().unpictured(),
+                ElementsAre(testing::AllOf(HasSubstr("session_test.cpp"), HasSubstr("opened by wait 1"))));
+
+    session.run("shot " + testing::TempDir() + "popup.png");
+    openBox();
+    session.run("wait 1");
+    EXPECT_THAT(session.popups().unpictured(), IsEmpty());
 }
 
 }  // namespace

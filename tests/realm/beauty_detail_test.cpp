@@ -6,8 +6,8 @@
 namespace palace::realm {
 namespace {
 
-// The veteran's heroine sits in palace 1, 西施 (5 stars) at the level cap of 49 in palace 3; 虞姬 (4 stars) has
-// broken through five times and sits nowhere, nor do 趙飛燕, 謝道韞, 羅敷 and 碧玉.
+// The veteran's heroine sits in palace 1 and 西施 (5 stars) in palace 3; 虞姬 (4 stars) has broken through five
+// times and sits nowhere, nor do 趙飛燕 (at the level cap of 49), 謝道韞, 羅敷 and 碧玉.
 class RealmBeautyDetail : public RealmTest {
 protected:
     void SetUp() override { enterAsVeteran(); }
@@ -54,7 +54,7 @@ TEST_F(RealmBeautyDetail, ServingChecksTheMaterialsAndEveryFigureAndUsesThemUp) 
              fmt::format("BeautyID={}&Level=1&Exp=0&Att=143&Consume={};&ExpPills=0&Etiquette=0", heroine, heroine),
              fmt::format("BeautyID={}&Level=1&Exp=0&Att=143&Consume=&ExpPills=0&Etiquette=100", heroine),
              fmt::format("BeautyID={}&Level=1&Exp=0&Att=143&Consume={};&ExpPills=0&Etiquette=0", heroine, keyOf(2)),
-             fmt::format("BeautyID={}&Level=49&Exp=0&Att=978&Consume=&ExpPills=0&Etiquette=1", keyOf(2)),
+             fmt::format("BeautyID={}&Level=49&Exp=0&Att=639&Consume=&ExpPills=0&Etiquette=1", keyOf(7)),
          }) {
         EXPECT_TRUE(isRefused("4008", fields)) << fields;
     }

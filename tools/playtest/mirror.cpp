@@ -108,6 +108,15 @@ Minister comparable(Minister minister) {
     return minister;
 }
 
+/// The fragments held of each beauty. The order of the rows, and rows of none, are how a screen keeps them.
+std::map<int, int> heldFragments(const std::vector<BeautyFragment>& rows) {
+    std::map<int, int> held;
+    for (const BeautyFragment& row : rows) {
+        if (row.count > 0) held[row.beautyid] += row.count;
+    }
+    return held;
+}
+
 /// The builders' start times are stamped on each side's own clock, and the load carries them in whole seconds.
 void comparePalaces(Differences& found, const PlayerState& client, const PlayerState& server) {
     constexpr Seconds clockSlack = 2;
@@ -140,7 +149,7 @@ void compareOwnedThings(Differences& found, const PlayerState& client, const Pla
         found.compareOwned("beauty", client.userBeauty, server.userBeauty, [](const Beauty& beauty) {
             return std::tuple{beauty.beautyid, beauty.lv, beauty.experience, beauty.breakThroughLv, beauty.titleId};
         });
-        found.compare("fragments", client.bFragment, server.bFragment);
+        found.compareOwned("fragments of beauty", heldFragments(client.bFragment), heldFragments(server.bFragment));
         comparePalaces(found, client, server);
     }
     if (client.cmdFlag.contains("5001")) {

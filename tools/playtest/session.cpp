@@ -76,6 +76,9 @@ void Session::run(std::string_view text) {
     if (verb == verbs().end()) fail("there is no verb \"{}\"", name);
     verb->second(*this, line);
     if (!line.atEnd()) fail("\"{}\" is left over", line.rest());
+    // A showcase, a login or a launch opens what it opens on its own; every other box was reached by the player.
+    const bool isReached = name != "enter" && name != "login" && name != "relaunch";
+    popups_.look(platform().stage(), where_.empty() ? std::string{text} : where_, isReached);
     requireAllAssets(platform().missingAssets());
 }
 
@@ -90,6 +93,7 @@ void Session::include(const fs::path& path) {
         int number = 1;
         for (std::string text; std::getline(file, text); ++number) {
             try {
+                where_ = fmt::format("{}:{}", (script.parent_path().filename() / script.filename()).string(), number);
                 run(text);
             } catch (const std::exception& error) {
                 fail("{}:{}: {}\n{}", script.string(), number, text, error.what());

@@ -10,6 +10,7 @@
 
 #include "app/application.h"
 #include "platform/display/stage.h"
+#include "playtest/popups.h"
 #include "playtest/scripted_store.h"
 #include "playtest/wire_tap.h"
 
@@ -53,6 +54,8 @@ public:
 
     /// The scenes built and showcases opened so far, across relaunches.
     std::set<std::string>& visited();
+    /// The pop-up boxes opened so far, across relaunches.
+    PopupWatch& popups() { return popups_; }
 
 private:
     void launch();
@@ -65,6 +68,9 @@ private:
     std::shared_ptr<ScriptedStore> store_ = std::make_shared<ScriptedStore>();
     std::unique_ptr<Random> dice_;
     std::set<std::string> visited_;
+    PopupWatch popups_;
+    /// The script line being run, for the messages that name it later.
+    std::string where_;
     std::unique_ptr<Application> application_;
 };
 

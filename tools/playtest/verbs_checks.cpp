@@ -52,6 +52,9 @@ void expectVisited(Session& session) {
     for (const auto& showcase : session.application().showcases()) names.push_back(showcase.first);
     std::erase_if(names, [&](const std::string& name) { return session.visited().contains(name); });
     if (!names.empty()) fail("not visited: {}", fmt::join(names, ", "));
+    if (const auto missing = session.popups().unpictured(); !missing.empty()) {
+        fail("pop-ups reached with no picture: {}", fmt::join(missing, ", "));
+    }
 }
 
 }  // namespace

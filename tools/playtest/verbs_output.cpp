@@ -22,6 +22,7 @@ void shot(Session& session, Line& line) {
     const std::filesystem::path file = line.rest();
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     if (!session.platform().saveScreenshot(file, scale)) fail("{} could not be written", file.string());
+    session.popups().picture(session.platform().stage());
 }
 
 void dump(Session& session, Line&) {

@@ -18,7 +18,7 @@ Feature addTraining;
 Feature addOffices;
 Feature addCampaign;
 Feature addArena;
-Feature addHarem, addNursery, addBeautyHall, addBeautyDetail;
+Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
 Feature addMall, addRecharge;
 Feature addTasks, addEvents;
 
@@ -51,6 +51,7 @@ inline constexpr std::array allFeatures{
     addHarem,
     addNursery,
     addBeautyHall,
+    addBeautyClaims,
     addBeautyDetail,
     // Shops
     addMall,

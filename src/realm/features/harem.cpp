@@ -265,9 +265,7 @@ void promoteHeroine(Context& context) {
 void fillVeteranHarem(Context& context) {
     std::vector<Palace>& palaces = context.player.palaceList;
     palaces.push_back({.position = firstPalaces + 1, .level = 2});
-    const BeautyKey second = grantBeauty(context, 2).key;
-    harem::seatBeauty(context.tables, context.player, second, palaces.back().position);
-    context.player.userBeauty.at(second).lv = levelCap(context.tables, context.player);
+    harem::seatBeauty(context.tables, context.player, grantBeauty(context, 2).key, palaces.back().position);
     heroine(context).etiquetteExp = veteranEtiquette;
     for (const int beautyId : {7, 8, 17, 25, 29}) {
         const BeautyKey key = grantBeauty(context, beautyId).key;

@@ -1,5 +1,7 @@
 #include "screens/court/hub_scene.h"
 
+#include <span>
+
 #include "help/guide.h"
 #include "ui/animations.h"
 #include "ui/effects/sprite_effect.h"
@@ -20,6 +22,27 @@
 namespace palace::court {
 
 namespace {
+
+// The map and what stands on it
+constexpr Size mapSize{1200, 800};
+/// A building bobs this far down and back, and swells this much under a finger.
+constexpr double bob = 10;
+constexpr double pressedScale = 1.2;
+/// The clouds start anywhere across the first 500 units, each a band lower than the one before.
+constexpr int cloudsWidth = 500;
+constexpr int cloudTop = 100;
+constexpr int cloudBottom = 200;
+constexpr int cloudBand = 60;
+// The figures that walk the map, each file in turn, and how far a file walks
+constexpr std::array standingFigures{Point{280, 354}, Point{487, 469}};
+constexpr std::array comingFigures{Point{431, 515}, Point{415, 525}, Point{236, 410}, Point{220, 420}};
+constexpr std::array goingFigures{Point{351, 565}, Point{367, 555}, Point{156, 460}, Point{172, 450}};
+constexpr Point comingWalk{-50, 40};
+constexpr Point goingWalk{50, -30};
+// The icons over the map
+constexpr Point toTasksBadge{23, -28};
+constexpr Point achievementIcon{435, 220};
+constexpr double achievementPulse = 1.2;
 
 /// Where the map was left, for the whole run.
 struct HubScroll {
@@ -75,11 +98,11 @@ public:
     Building(Parent parent, Game& game, const Way& way, Handle<MapView> map) : Group(parent) {
         setPosition(way.center);
         const auto onEvent = [this, &game, &way](MapButtonPhase phase) {
-            setScale(phase == MapButtonPhase::Press ? 1.2 : 1);
+            setScale(phase == MapButtonPhase::Press ? pressedScale : 1);
             if (phase == MapButtonPhase::Release) way.follow(game);
         };
         newButton(*this, {.images = way.image(), .onEvent = onEvent, .view = std::move(map)}, {});
-        animations::repeatSteps(*this, {{.time = 1s, .y = y() + 10}, {.time = 1s, .y = y()}});
+        animations::repeatSteps(*this, {{.time = 1s, .y = y() + bob}, {.time = 1s, .y = y()}});
     }
 };
 
@@ -88,7 +111,7 @@ public:
     /// `number` counts from 1.
     Cloud(Parent parent, Random& random, int number)
         : Image(parent, fmt::format("image/mainScene/backGround/{}.png", number)), random_(random) {
-        setPosition({random.between(0, 500), random.between(100, 200) + 60 * (number - 1)});
+        setPosition({random.between(0, cloudsWidth), random.between(cloudTop, cloudBottom) + cloudBand * (number - 1)});
         speed_ = drawSpeed();
         onFrame([this] { drift(); });
     }
@@ -149,13 +172,13 @@ void HubScene::addMap(bool isLocked) {
     map_ = newMapView(*this,
                       {.xListener = [&scroll](double x) { scroll.mainMapx = x; }, .xLock = isLocked, .yLock = true});
     map_->setmapScrollViewX(scroll.mainMapx);
-    map_->addImage("image/mainScene/backGround/bg.jpg", {1200, 800}, {0, 0, ReferencePoint::TopLeft});
+    map_->addImage("image/mainScene/backGround/bg.jpg", mapSize, {0, 0, ReferencePoint::TopLeft});
     for (const Way& way : buildings) map_->add<Building>(game_, way, map_);
 }
 
 void HubScene::addIcons() {
     for (const Way& way : icons) addSilentButton(*this, way.image(), way.center, [this, &way] { way.follow(game_); });
-    addImage("image/common/tishi.png", icons.back().center + Point{23, -28});
+    addImage("image/common/tishi.png", icons.back().center + toTasksBadge);
 }
 
 void HubScene::addAchievementIcon() {
@@ -165,9 +188,9 @@ void HubScene::addAchievementIcon() {
     if (std::ranges::none_of(player().achieve1, hasClaimableStage)) return;
 
     const auto icon = addSilentButton(*this, ButtonImages::still("image/mainScene/button/chengjiu_over.png"),
-                                      {435, 220}, [this] { goInto(game_, way::achievements); });
-    animations::repeatSteps(*icon,
-                            {{.time = 800ms, .xScale = 1.2, .yScale = 1.2}, {.time = 800ms, .xScale = 1, .yScale = 1}});
+                                      achievementIcon, [this] { goInto(game_, way::achievements); });
+    animations::repeatSteps(*icon, {{.time = 800ms, .xScale = achievementPulse, .yScale = achievementPulse},
+                                    {.time = 800ms, .xScale = 1, .yScale = 1}});
 }
 
 void HubScene::addClouds() {
@@ -177,7 +200,7 @@ void HubScene::addClouds() {
 void HubScene::addWalkingFigures() {
     constexpr int goingAway = 1002;
     constexpr int comingNear = 1003;
-    const auto addFile = [this](int effect, std::initializer_list<Point> places, bool walks) -> Group& {
+    const auto addFile = [this](int effect, std::span<const Point> places, bool walks) -> Group& {
         Group& file = *map_->addGroup();
         for (const Point place : places) {
             const auto figure = Create_Sprite(game_, file, effect, {.endless = true});
@@ -188,10 +211,10 @@ void HubScene::addWalkingFigures() {
         }
         return file;
     };
-    addFile(comingNear, {{280, 354}, {487, 469}}, false);
-    Group& coming = addFile(comingNear, {{431, 515}, {415, 525}, {236, 410}, {220, 420}}, true);
-    Group& going = addFile(goingAway, {{351, 565}, {367, 555}, {156, 460}, {172, 450}}, true);
-    walkInTurn(coming, {-50, 40}, going, {50, -30});
+    addFile(comingNear, standingFigures, false);
+    Group& coming = addFile(comingNear, comingFigures, true);
+    Group& going = addFile(goingAway, goingFigures, true);
+    walkInTurn(coming, comingWalk, going, goingWalk);
 }
 
 }  // namespace palace::court

@@ -19,13 +19,30 @@ namespace {
 
 constexpr FigureStyle figureStyle{styles::body, {.size = 26, .color = color::willow}};
 
+// The frame, the tabs and the way back
+constexpr Size portraitBackSize{420, 190};
+constexpr Point portraitBackTop{240, 150};
+constexpr Point emperor{125, 245};
+constexpr Point titleCenter{240, 42};
+constexpr Point firstTab{95, 120};
+constexpr Point backButton{440, 42};
+// The king's name, number, level and experience beside his picture
+constexpr double identityX = 215;
+constexpr std::array identityY{191.0, 227.0, 263.0, 299.0};
+// The three panels below, each with a heading over two columns of figures
 constexpr Size panelSize{420, 135};
+constexpr double panelGap = 5;
+constexpr double panelX = 240;
 constexpr double staminaTop = 345;
-constexpr double courtTop = staminaTop + panelSize.height + 5;
-constexpr double childrenTop = courtTop + panelSize.height + 5;
-
+constexpr double courtTop = staminaTop + panelSize.height + panelGap;
+constexpr double childrenTop = courtTop + panelSize.height + panelGap;
 constexpr double leftColumn = 55;
 constexpr double rightColumn = 250;
+// Within a panel, from its top
+constexpr double toHeading = 24;
+constexpr std::array toStaminaLines{55.0, 83.0, 111.0};
+constexpr double toFirstLine = 64;
+constexpr double toSecondLine = 102;
 
 }  // namespace
 
@@ -37,19 +54,19 @@ KingScene::KingScene(Parent parent, Game& game) : Screen(parent, game) {
 
 void KingScene::addFrame() {
     addBackdrop(*this, "image/bigBackGround/2.jpg");
-    addImage("image/smallBackGround/1.png", {420, 190}, {240, 150, ReferencePoint::TopCenter});
-    addImage("image/strength/king/other/emperor.png", {125, 245});
+    addImage("image/smallBackGround/1.png", portraitBackSize, {portraitBackTop, ReferencePoint::TopCenter});
+    addImage("image/strength/king/other/emperor.png", emperor);
     for (const double top : {staminaTop, courtTop, childrenTop}) {
-        addImage("image/smallBackGround/9.png", panelSize, {240, top, ReferencePoint::TopCenter});
+        addImage("image/smallBackGround/9.png", panelSize, {panelX, top, ReferencePoint::TopCenter});
     }
     addImage("image/bigBackGround/frameWithoutColor.png", screenSize, screenCenter);
-    addImage("image/strength/king/other/guoliTitle.png", {240, 42});
+    addImage("image/strength/king/other/guoliTitle.png", titleCenter);
 
     addTabBar(game_, *this,
               {.tabs = {{"image/strength/king/button/guoli.png"},
                         {"image/strength/king/button/chengjiu.png", [this] { goInto(game_, way::achievements); }}},
-               .first = {95, 120}});
-    addButton(game_, *this, "image/fanhui.png", {440, 42}, [this] { gotoScene(game_, scene::hub); });
+               .first = firstTab});
+    addButton(game_, *this, "image/fanhui.png", backButton, [this] { gotoScene(game_, scene::hub); });
 }
 
 void KingScene::load() {
@@ -71,20 +88,21 @@ void KingScene::showInformation() {
 }
 
 void KingScene::addIdentity() {
-    constexpr double x = 215;
-    addFigure(*kingInfoGroup_, "暱稱 : ", game_.rt.RoleName, {x, 191}, figureStyle);
-    addFigure(*kingInfoGroup_, "編號 : ", game_.rt.RoleID, {x, 227}, figureStyle);
-    addFigure(*kingInfoGroup_, "等級 : ", std::to_string(player().king.level), {x, 263}, figureStyle);
-    addFigure(*kingInfoGroup_, "經驗 : ", getKingExpPercent(tables(), player()), {x, 299}, figureStyle);
+    addFigure(*kingInfoGroup_, "暱稱 : ", game_.rt.RoleName, {identityX, identityY[0]}, figureStyle);
+    addFigure(*kingInfoGroup_, "編號 : ", game_.rt.RoleID, {identityX, identityY[1]}, figureStyle);
+    addFigure(*kingInfoGroup_, "等級 : ", std::to_string(player().king.level), {identityX, identityY[2]}, figureStyle);
+    addFigure(*kingInfoGroup_, "經驗 : ", getKingExpPercent(tables(), player()), {identityX, identityY[3]},
+              figureStyle);
 }
 
 void KingScene::addStamina() {
     addHeading(" 體力詳情", staminaTop);
-    stamina_ = addFigure(*kingInfoGroup_, text(king_texts::stamina), "", {leftColumn, staminaTop + 55}, figureStyle);
-    nextPoint_ =
-        addFigure(*kingInfoGroup_, text(king_texts::nextPoint), "", {leftColumn, staminaTop + 83}, figureStyle);
-    untilFull_ =
-        addFigure(*kingInfoGroup_, text(king_texts::untilFull), "", {leftColumn, staminaTop + 111}, figureStyle);
+    stamina_ = addFigure(*kingInfoGroup_, text(king_texts::stamina), "", {leftColumn, staminaTop + toStaminaLines[0]},
+                         figureStyle);
+    nextPoint_ = addFigure(*kingInfoGroup_, text(king_texts::nextPoint), "",
+                           {leftColumn, staminaTop + toStaminaLines[1]}, figureStyle);
+    untilFull_ = addFigure(*kingInfoGroup_, text(king_texts::untilFull), "",
+                           {leftColumn, staminaTop + toStaminaLines[2]}, figureStyle);
     updateStamina();
 }
 
@@ -94,13 +112,13 @@ void KingScene::addCourt() {
 
     addHeading(" 戰鬥陣容", courtTop);
     addFigure(*kingInfoGroup_, text(king_texts::beauties), std::to_string(player().userbeautyCount()),
-              {leftColumn, courtTop + 64}, figureStyle);
+              {leftColumn, courtTop + toFirstLine}, figureStyle);
     addFigure(*kingInfoGroup_, text(king_texts::charm), std::to_string(getBeautySumCharm(tables(), player())),
-              {rightColumn, courtTop + 64}, figureStyle);
+              {rightColumn, courtTop + toFirstLine}, figureStyle);
     addFigure(*kingInfoGroup_, text(king_texts::ministers), std::to_string(player().userMinisterCount()),
-              {leftColumn, courtTop + 102}, figureStyle);
+              {leftColumn, courtTop + toSecondLine}, figureStyle);
     addFigure(*kingInfoGroup_, text(king_texts::nationalStrength), std::to_string(strength.value),
-              {rightColumn, courtTop + 102}, figureStyle);
+              {rightColumn, courtTop + toSecondLine}, figureStyle);
 }
 
 void KingScene::addChildren() {
@@ -109,19 +127,19 @@ void KingScene::addChildren() {
     const Amount prosperity = player().king.prosperity;
 
     addHeading(" 子嗣情況", childrenTop);
-    addFigure(*kingInfoGroup_, text(king_texts::sons), std::to_string(sons), {leftColumn, childrenTop + 64},
+    addFigure(*kingInfoGroup_, text(king_texts::sons), std::to_string(sons), {leftColumn, childrenTop + toFirstLine},
               figureStyle);
     addFigure(*kingInfoGroup_, text(king_texts::daughters), std::to_string(player().childrenCount() - sons),
-              {rightColumn, childrenTop + 64}, figureStyle);
+              {rightColumn, childrenTop + toFirstLine}, figureStyle);
     addFigure(*kingInfoGroup_, text(king_texts::prosperity), std::to_string(prosperity),
-              {leftColumn, childrenTop + 102}, figureStyle);
+              {leftColumn, childrenTop + toSecondLine}, figureStyle);
     addFigure(*kingInfoGroup_, text(king_texts::diplomacy),
               std::to_string(diplomacyCap(tables(), prosperity)) + text(king_texts::diplomacyUnit),
-              {rightColumn, childrenTop + 102}, figureStyle);
+              {rightColumn, childrenTop + toSecondLine}, figureStyle);
 }
 
 void KingScene::addHeading(std::string_view title, double panelTop) {
-    kingInfoGroup_->addText(title, styles::title, {240, panelTop + 24});
+    kingInfoGroup_->addText(title, styles::title, {panelX, panelTop + toHeading});
 }
 
 void KingScene::tick() {

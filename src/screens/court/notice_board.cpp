@@ -8,6 +8,7 @@ namespace palace::court {
 
 namespace {
 
+constexpr int dim = 150;
 constexpr Size boxSize{440, 640};
 constexpr Point titleAt{240, 112};
 constexpr Point closeButton{435, 105};
@@ -18,8 +19,7 @@ constexpr double tabStep = 160;
 
 }  // namespace
 
-NoticeBoard::NoticeBoard(Parent parent, Game& game, const Callback& closeListener) : View(parent, game) {
-    addBlocker(*this, 150);
+NoticeBoard::NoticeBoard(Parent parent, Game& game, const Callback& closeListener) : ModalBox(parent, game, dim) {
     addImage("image/route/notice/box.png", boxSize, screenCenter);
     addImage("image/route/notice/gonggaoTitle.png", titleAt)->setScale(1.1);
     content_ = addGroup();

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "screens/court/activity_list.h"
+#include "ui/boxes/modal_box.h"
 #include "ui/controls.h"
 #include "ui/view.h"
 
 namespace palace::court {
 
 /// The server's current activities on one tab, and its notice page on the other.
-class NoticeBoard : public View {
+class NoticeBoard : public ModalBox {
 public:
     NoticeBoard(Parent parent, Game& game, const Callback& closeListener);
 

@@ -12,6 +12,7 @@ namespace palace::court {
 
 namespace {
 
+constexpr int dim = 100;
 constexpr Point signButtonCenter{240, 645};
 constexpr double chestStep = 85;
 constexpr int chestsInView = 4;
@@ -41,9 +42,8 @@ constexpr TextStyle labelStyle{.size = 26};
 
 }  // namespace
 
-SignInPanel::SignInPanel(Parent parent, Game& game, const Callback& onClosed) : View(parent, game) {
+SignInPanel::SignInPanel(Parent parent, Game& game, const Callback& onClosed) : ModalBox(parent, game, dim) {
     turnCalendar(game);
-    addBlocker(*this, 100);
 
     const auto falling = addGroup(screenCenter);
     panel_ = falling->addGroup();

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/widgets/scroll_view.h"
+#include "ui/boxes/modal_box.h"
 #include "ui/controls.h"
 #include "ui/view.h"
 
 namespace palace::court {
 
 /// The month's calendar, signed once a day, over a strip of chests that open as the days add up.
-class SignInPanel : public View {
+class SignInPanel : public ModalBox {
 public:
     /// `onClosed` runs when its close button has removed it.
     SignInPanel(Parent parent, Game& game, const Callback& onClosed);

@@ -16,12 +16,30 @@
 
 namespace palace::hanlin {
 
+namespace {
+
+// The list and the hint over it
+constexpr Point hintCenter{240, 124};
+constexpr double listTop = 158;
+constexpr double listHeight = 562;
+constexpr Point pageTextAt{240, 739};
+// The counters and the buttons under the list
+constexpr Point commandStart{32, 739};
+constexpr Point membersStart{32, 765};
+constexpr Point ownedStart{186, 765};
+constexpr Point okButton{392, 752};
+// Within a row: the command beside the defence, and the check box
+constexpr Point toCommand{135, 0};
+constexpr Point checkBox{410, 60};
+
+}  // namespace
+
 LineupPickerScene::LineupPickerScene(Parent parent, Game& game) : Screen(parent, game) {
     const bool isGuided = game.help.isOpen(chapter::lineup);
     if (isGuided) help::help4_3(game);
 
     addHallFrame(*this, "image/hanlin/title/picker.png");
-    addImage("image/hanlin/hall/pickHint.png", {240, 124});
+    addImage("image/hanlin/hall/pickHint.png", hintCenter);
     const auto isListed = [this](MinisterKey key) { return !standsIn(player().reinforcements, key); };
     list_ = ministerList(game, *this,
                          {.keys = ministersIn(player(), MinisterOrder::Appointment, isListed),
@@ -32,19 +50,19 @@ LineupPickerScene::LineupPickerScene(Parent parent, Game& game) : Screen(parent,
                               },
                           .opensDetail = BackTo::LineupPicker,
                           .showsCardLevel = true,
-                          .top = 158,
-                          .height = 562,
+                          .top = listTop,
+                          .height = listHeight,
                           .isHelp = isGuided,
-                          .pageText = {240, 739},
+                          .pageText = pageTextAt,
                           .emptyText = {text(texts::noMinister)}});
 
-    command_ = addFigure(*this, text(texts::pickedCommand), "", {32, 739});
-    members_ = addFigure(*this, text(texts::pickedCount), "", {32, 765});
-    addFigure(*this, text(texts::ownedCount), player().userMinisterCount(), {186, 765});
+    command_ = addFigure(*this, text(texts::pickedCommand), "", commandStart);
+    members_ = addFigure(*this, text(texts::pickedCount), "", membersStart);
+    addFigure(*this, text(texts::ownedCount), player().userMinisterCount(), ownedStart);
     updateCounters();
 
     addBackButton(game, *this, [this] { leave(); });
-    addButton(game, *this, "image/hanlin/button/ok.png", {392, 752}, [this] { confirm(); });
+    addButton(game, *this, "image/hanlin/button/ok.png", okButton, [this] { confirm(); });
 }
 
 void LineupPickerScene::addAppointment(Group& row, MinisterKey key) {
@@ -52,12 +70,11 @@ void LineupPickerScene::addAppointment(Group& row, MinisterKey key) {
     addFigure(row, text(texts::rowAttack), floorToAmount(att[Attribute::Attack]), rowLine(0));
     addFigure(row, text(texts::rowDefence), floorToAmount(att[Attribute::Defence]), rowLine(1));
     addFigure(row, text(texts::rowTroops), floorToAmount(att[Attribute::Troops]), rowLine(2));
-    addFigure(row, text(texts::rowCommand), commandOf(tables(), player(), {key}), rowLine(1) + Point{135, 0});
+    addFigure(row, text(texts::rowCommand), commandOf(tables(), player(), {key}), rowLine(1) + toCommand);
 
-    constexpr Point box{410, 60};
-    row.addImage("image/hanlin/hall/checkBox.png", box);
-    if (isSelected(selection(), key)) row.addImage("image/hanlin/hall/tick.png", box);
-    if (isLocked(key)) row.addImage("image/hanlin/hall/lock.png", box);
+    row.addImage("image/hanlin/hall/checkBox.png", checkBox);
+    if (isSelected(selection(), key)) row.addImage("image/hanlin/hall/tick.png", checkBox);
+    if (isLocked(key)) row.addImage("image/hanlin/hall/lock.png", checkBox);
 }
 
 Selection& LineupPickerScene::selection() const {

@@ -8,6 +8,15 @@
 
 namespace palace::hanlin {
 
+namespace {
+
+constexpr double listTopPadding = 10;
+/// The shade over the list's lower end.
+constexpr Point shadeBottom{240, 720};
+constexpr Size cardSize{92, 115};
+
+}  // namespace
+
 MinisterList::MinisterList(Parent parent, Game& game, MinisterListOptions options)
     : View(parent, game), options_(*this, std::move(options)) {
     addListFooter(*this, options_->pageText);
@@ -18,14 +27,14 @@ MinisterList::MinisterList(Parent parent, Game& game, MinisterListOptions option
                   .count = options_->keys.size(),
                   .drawRow = [this](Group& row, std::size_t index) { drawRow(row, options_->keys[index]); },
                   .rowStep = rowStep,
-                  .topPadding = 10,
+                  .topPadding = listTopPadding,
                   .isLocked = options_->isHelp,
                   .start = {player().mListOptions.page, player().mListOptions.scroll_y},
                   .pageText = options_->pageText,
                   .emptyText = options_->emptyText,
                   .onTurn = [this](int page) { game_.rt.data.mListOptions = {.page = page}; },
               });
-    addImage("image/hanlin/hall/shade.png", {240, 720, ReferencePoint::BottomCenter});
+    addImage("image/hanlin/hall/shade.png", {shadeBottom, ReferencePoint::BottomCenter});
 }
 
 void MinisterList::drawRow(Group& row, MinisterKey key) {
@@ -40,7 +49,7 @@ void MinisterList::drawRow(Group& row, MinisterKey key) {
                                .addedStarlv = minister->breakStarLevel,
                                .lv = options_->showsCardLevel ? std::optional{minister->lv} : std::nullopt},
                               rowCard);
-    head->setSize({92, 115});
+    head->setSize(cardSize);
     if (options_->opensDetail) head->onTap([this, key] { openDetail(key); });
     options_->drawRow(row, *frame, key, *minister);
 }

@@ -22,25 +22,34 @@ namespace {
 
 constexpr const char* berthImage = "image/harbor/other/berth.png";
 constexpr const char* carriageImage = "image/harbor/other/carriage.png";
+// From the dock's centre
 constexpr Point signPosition{-8, -72};
+constexpr Point addButtonPosition{0, -30};
+constexpr Point speedUpPosition{0, -34};
 constexpr Point countdownPosition{0, 22};
+constexpr TextStyle countdownStyle{.size = 27, .color = color::willow, .bold = true};
+/// A sign bobs this far down and back.
+constexpr double bobDepth = 5;
+// The carriage that drives off, how far it goes, and how fast
+constexpr Size carriageFrame{231, 138};
+constexpr double carriageScale = 0.65;
+constexpr Point driveWay{432, 300};
+constexpr int msPerUnit = 10;
 
 void bob(DisplayObject& object) {
-    animations::repeatSteps(object, {{.time = 1000ms, .y = object.y() + 5}, {.time = 1000ms, .y = object.y()}});
+    animations::repeatSteps(object, {{.time = 1000ms, .y = object.y() + bobDepth}, {.time = 1000ms, .y = object.y()}});
 }
 
 Handle<Sprite> driveOff(Group& parent, Point from) {
-    constexpr Point way{432, 300};
-    constexpr int msPerUnit = 10;
-    auto carriage = parent.add<Sprite>(SpriteSheet::grid("image/harbor/other/driving.png", {231, 138}, 3, 6),
+    auto carriage = parent.add<Sprite>(SpriteSheet::grid("image/harbor/other/driving.png", carriageFrame, 3, 6),
                                        SpriteSequence{.time = 800ms});
     carriage->setPosition(from);
-    carriage->setScale(0.65);
+    carriage->setScale(carriageScale);
     carriage->play();
-    const Millis time{std::lround(std::hypot(way.x, way.y) * msPerUnit)};
-    animations::playSteps(*carriage,
-                          {{.time = time, .x = from.x + way.x, .y = from.y + way.y}, {.time = 300ms, .alpha = 0}},
-                          [carriage] { carriage->remove(); });
+    const Millis time{std::lround(std::hypot(driveWay.x, driveWay.y) * msPerUnit)};
+    animations::playSteps(
+        *carriage, {{.time = time, .x = from.x + driveWay.x, .y = from.y + driveWay.y}, {.time = 300ms, .alpha = 0}},
+        [carriage] { carriage->remove(); });
     return carriage;
 }
 
@@ -82,7 +91,7 @@ void DockView::drawLocked() {
 
 void DockView::drawBuildable() {
     addImage(berthImage);
-    bob(*addButton(game_, *this, "image/harbor/button/add.png", {0, -30}, [this] {
+    bob(*addButton(game_, *this, "image/harbor/button/add.png", addButtonPosition, [this] {
         showBuildDialog(game_, *host_->layer, dock_, whileShown([this] {
                             host_->onSpent();
                             redraw();
@@ -97,10 +106,10 @@ void DockView::drawIdle() {
 }
 
 void DockView::drawSailing() {
-    bob(*addButton(game_, *this, "image/harbor/button/speedUp.png", {0, -34}, [this] { offerSpeedUp(); }));
+    bob(*addButton(game_, *this, "image/harbor/button/speedUp.png", speedUpPosition, [this] { offerSpeedUp(); }));
     countdown_ = addGroup(countdownPosition);
     countdown_->addImage("image/harbor/other/countdown.png");
-    remaining_ = countdown_->addText("", {.size = 27, .color = color::willow, .bold = true}, {});
+    remaining_ = countdown_->addText("", countdownStyle, {});
     showRemaining();
     ticking_ = every(1s, [this] { state() == DockState::Sailing ? showRemaining() : redraw(); });
 }

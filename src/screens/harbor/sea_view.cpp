@@ -15,8 +15,27 @@ namespace palace::harbor {
 
 namespace {
 
+// The chart's way back and the diplomacy over it
+constexpr Point backButton{440, 42};
+constexpr Point diplomacyCenter{240, 112};
+// The list of seas down the left
+constexpr Point firstSea{84, 162};
+constexpr double seaStep = 51;
+// The chosen sea's panel, to the right
 constexpr double panelX = 308;
+constexpr Point pictureCenter{panelX, 242};
+constexpr Point closedNote{panelX, 520};
+constexpr Point voyageHeading{202, 302};
+constexpr double figuresX = 250;
+constexpr std::array figuresY{279.0, 302.0, 325.0};
+constexpr Point awardsHeading{panelX, 358};
+constexpr Point goButton{378, 750};
+constexpr Point viewButton{232, 750};
+// The preview of the awards: the sure one, and two rows of two below it
 constexpr int previewCells = 4;
+constexpr Point sureAward{panelX, 429};
+constexpr Point previewStep{117, 120};
+constexpr double firstPreviewY = 541;
 
 }  // namespace
 
@@ -27,8 +46,8 @@ std::string diplomacyFigure(const PlayerState& player) {
 SeaView::SeaView(Parent parent, Game& game, int dock, SeaListeners listeners)
     : View(parent, game), dock_(dock), listeners_(*this, std::move(listeners)) {
     addBackdrop(*this, "image/harbor/backGround/chart.jpg");
-    addButton(game, *this, "image/fanhui.png", {440, 42}, [this] { remove(); });
-    diplomacy_ = addText("", styles::message, {240, 112});
+    addButton(game, *this, "image/fanhui.png", backButton, [this] { remove(); });
+    diplomacy_ = addText("", styles::message, diplomacyCenter);
     refreshDiplomacy();
     page_ = addGroup();
     select(game.rt.harborSeaIndex);
@@ -49,7 +68,7 @@ void SeaView::select(int sea) {
 }
 
 void SeaView::addListRow(int sea, bool isSelected) {
-    const Point center{84, 162 + 51 * (sea - 1)};
+    const Point center{firstSea.x, firstSea.y + seaStep * (sea - 1)};
     const std::string box =
         fmt::format("image/harbor/backGround/box{}{}.png", isOpen(sea) ? "" : "_gray", isSelected ? "2" : "");
     addButton(game_, *page_, ButtonImages::still(box), center, [this, sea] { select(sea); });
@@ -57,27 +76,26 @@ void SeaView::addListRow(int sea, bool isSelected) {
 }
 
 void SeaView::addDetail(int sea) {
-    page_->addImage(fmt::format("image/harbor/backGround/{}.jpg", sea), {panelX, 242});
+    page_->addImage(fmt::format("image/harbor/backGround/{}.jpg", sea), pictureCenter);
     if (!isOpen(sea)) {
         page_->addText(
             fmt::format("{}{}{}", text(texts::seaOpensStart), seas(tables()).at(sea).needLv, text(texts::seaOpensEnd)),
-            styles::heading, {panelX, 520});
+            styles::heading, closedNote);
         return;
     }
     addVoyageFigures(sea);
-    addHeading(*page_, text(texts::awardsHeading), {panelX, 358});
+    addHeading(*page_, text(texts::awardsHeading), awardsHeading);
     addPreview(sea);
-    addSilentButton(*page_, "image/harbor/button/go.png", {378, 750}, [this, sea] { go(sea); });
+    addSilentButton(*page_, "image/harbor/button/go.png", goButton, [this, sea] { go(sea); });
 }
 
 void SeaView::addVoyageFigures(int sea) {
-    constexpr double left = 250;
     const SeaRow& row = seas(tables()).at(sea);
-    page_->addText(text(texts::voyageHeading), styles::heading, {202, 302});
-    addFigure(*page_, text(texts::voyageCost), std::to_string(row.diplomacy), {left, 279}, figureStyle);
-    addFigure(*page_, text(texts::voyageTime), formatTime(row.coolingTime), {left, 302}, figureStyle);
+    page_->addText(text(texts::voyageHeading), styles::heading, voyageHeading);
+    addFigure(*page_, text(texts::voyageCost), std::to_string(row.diplomacy), {figuresX, figuresY[0]}, figureStyle);
+    addFigure(*page_, text(texts::voyageTime), formatTime(row.coolingTime), {figuresX, figuresY[1]}, figureStyle);
     addFigure(*page_, text(texts::voyagesMade),
-              fmt::format("{}/{}", voyagesMade(player(), sea), voyagesAllowed(player(), sea)), {left, 325},
+              fmt::format("{}/{}", voyagesMade(player(), sea), voyagesAllowed(player(), sea)), {figuresX, figuresY[2]},
               figureStyle);
 }
 
@@ -85,14 +103,13 @@ void SeaView::addPreview(int sea) {
     const SeaBoard* const board = findBoard(player(), sea);
     if (!board) return;
     const Handle<Group> popups{this};
-    createRewardElementGroup(game_, *page_, board->front(),
-                             {.center = {panelX, 429}, .equGroup = popups, .isMust = true});
+    createRewardElementGroup(game_, *page_, board->front(), {.center = sureAward, .equGroup = popups, .isMust = true});
     for (int cell = 0; cell < previewCells && cell + 1 < std::ssize(*board); ++cell) {
-        const Point center{panelX + 117 * (cell % 2 - 0.5), 541 + 120 * (cell / 2)};
+        const Point center{panelX + previewStep.x * (cell % 2 - 0.5), firstPreviewY + previewStep.y * (cell / 2)};
         createRewardElementGroup(game_, *page_, (*board)[static_cast<std::size_t>(cell + 1)],
                                  {.center = center, .equGroup = popups});
     }
-    addButton(game_, *page_, "image/harbor/button/view.png", {232, 750},
+    addButton(game_, *page_, "image/harbor/button/view.png", viewButton,
               [this, sea] { createSeaRewardGroup(game_, *this, sea); });
 }
 

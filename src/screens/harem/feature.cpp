@@ -1,6 +1,7 @@
 #include "screens/harem/feature.h"
 
 #include "core/daily_resets.h"
+#include "screens/harem/consort/feature.h"
 #include "screens/harem/consort_seats_scene.h"
 #include "screens/harem/detail/detail_view.h"
 #include "screens/harem/detail/showcases.h"
@@ -51,6 +52,7 @@ void registerHarem(Game& game, Showcases& showcases) {
     addScene<ConsortSeatsScene>(game, consortSeatsScene);
     addScene<RankCourtScene>(game, rankCourtScene);
     addScene<BeautyDetailScene>(game, beautyDetailScene);
+    registerConsort(game, showcases);
 
     addPalaceShowcases(showcases);
     addDetailShowcases(showcases);

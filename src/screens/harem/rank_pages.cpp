@@ -74,7 +74,7 @@ void showRankDetails(Game& game, Group& parent, int rank) {
 }
 
 void showRankRules(Game& game, Group& parent) {
-    ModalBox& page = *parent.add<ModalBox>(game, pageDim);
+    ModalBox& page = *addPanelBox(game, parent, pageDim);
     const auto sheet = page.addImage("image/harem/backGround/12.png", rulesSheet);
     sheet->setHeight(sheet->height() - rulesSheetTrim);
     page.addImage("image/harem/others/ligong/ligongrule.png", rulesTitle);

@@ -9,6 +9,29 @@ namespace palace::treasury {
 
 namespace {
 
+// The beam's title, the way back and the tabs
+constexpr Point titleCenter{240, 38};
+constexpr Point backButton{440, 38};
+constexpr double firstTabX = 74;
+// A list, and the arrows to either side of its page label
+constexpr double listTop = 139;
+constexpr double listTopPadding = 4;
+constexpr double rowCenterX = 240;
+constexpr Point toPageArrow{58, 0};
+constexpr double countLineX = 22;
+// A silver figure: the ingot's centre and the amount's start, from the label's end
+constexpr double toIngot = 14;
+constexpr double toSilver = 32;
+// Flowing runs
+constexpr double runLineStep = 30;
+constexpr double runSize = 28;
+// A titled box: the title and the close button, from its top edge and its top right corner
+constexpr double toBoxTitle = 6;
+constexpr Point toBoxClose{-14, 10};
+/// The buttons at a box's foot, centred this far above its bottom edge, and this far apart.
+constexpr double boxButtonsRise = 52;
+constexpr double boxButtonStep = 168;
+
 std::string titleImage(std::string_view title) {
     return fmt::format("image/treasure/title/{}.png", title);
 }
@@ -19,7 +42,7 @@ void createTopBtn(Game& game, Group& screen, TreasuryTab current) {
                         {buttonImages("gemTab"), [&game] { gotoScene(game, scene::gemList); }},
                         {buttonImages("propTab"), [&game] { gotoScene(game, scene::itemBag); }}},
                .current = static_cast<std::size_t>(current),
-               .first = {74, tabsY},
+               .first = {firstTabX, tabsY},
                .currentSounds = current != TreasuryTab::Weapon});
 }
 
@@ -32,11 +55,11 @@ ButtonImages buttonImages(std::string_view name, bool isGrey) {
 
 void addRoom(Group& screen, std::string_view title) {
     addBackdrop(screen, "image/treasure/other/room.jpg");
-    screen.addImage(titleImage(title), {240, 38});
+    screen.addImage(titleImage(title), titleCenter);
 }
 
 void addBackButton(Game& game, Group& screen, Callback onRelease) {
-    addButton(game, screen, "image/fanhui.png", {440, 38}, std::move(onRelease));
+    addButton(game, screen, "image/fanhui.png", backButton, std::move(onRelease));
 }
 
 void addTreasuryRoom(Game& game, Group& screen, TreasuryTab current) {
@@ -46,21 +69,21 @@ void addTreasuryRoom(Game& game, Group& screen, TreasuryTab current) {
 }
 
 Handle<PagedList> addList(Game& game, Group& screen, PagedListOptions options) {
-    options.top = 139;
-    options.topPadding = 4;
+    options.top = listTop;
+    options.topPadding = listTopPadding;
     options.drawRow = [drawRow = std::move(options.drawRow)](Group& entry, std::size_t index) {
-        entry.addImage("image/treasure/other/row.png", {240, row::picture.y});
+        entry.addImage("image/treasure/other/row.png", {rowCenterX, row::picture.y});
         drawRow(entry, index);
     };
     if (options.pageText) {
-        screen.addImage("image/treasure/other/left.png", *options.pageText - Point{58, 0});
-        screen.addImage("image/treasure/other/right.png", *options.pageText + Point{58, 0});
+        screen.addImage("image/treasure/other/left.png", *options.pageText - toPageArrow);
+        screen.addImage("image/treasure/other/right.png", *options.pageText + toPageArrow);
     }
     return screen.add<PagedList>(game, std::move(options));
 }
 
 Handle<Text> addCountLine(Group& screen, const std::string& text) {
-    return addLine(screen, text, lightStyle, {22, footerY});
+    return addLine(screen, text, lightStyle, {countLineX, footerY});
 }
 
 Handle<Text> addLine(Group& parent, std::string_view text, const TextStyle& style, Point start) {
@@ -69,9 +92,9 @@ Handle<Text> addLine(Group& parent, std::string_view text, const TextStyle& styl
 
 void addSilverFigure(Group& parent, std::string_view label, Amount silver, Point start, const TextStyle& style) {
     const double end = addLine(parent, label, style, start)->bounds().right();
-    parent.addImage("image/common/bigMoney.png", {end + 14, start.y});
+    parent.addImage("image/common/bigMoney.png", {end + toIngot, start.y});
     addLine(parent, std::to_string(silver), {.size = style.size, .color = style.color, .bold = true},
-            {end + 32, start.y});
+            {end + toSilver, start.y});
 }
 
 Color attributeColor(Amount enchantBonus) {
@@ -84,27 +107,28 @@ std::string wearerLine(const Game& game, std::optional<MinisterKey> wearer) {
 }
 
 void addFlowingRuns(Group& parent, const std::vector<TextRun>& runs, Point start, double width) {
-    constexpr double lineStep = 30;
     Point pen = start;
     for (const TextRun& run : runs) {
-        const auto text = addLine(parent, run.text, {.size = 28, .color = run.color}, pen);
-        if (pen.x > start.x && pen.x + text->width() > start.x + width) pen = {start.x, pen.y + lineStep};
+        const auto text = addLine(parent, run.text, {.size = runSize, .color = run.color}, pen);
+        if (pen.x > start.x && pen.x + text->width() > start.x + width) pen = {start.x, pen.y + runLineStep};
         text->setPosition(pen);
         pen.x += text->width();
     }
 }
 
-Handle<ModalBox> addTitledBox(Game& game, Group& parent, std::string_view title, double height, Callback onClose) {
-    auto box = getBoxInfo(game, parent, {.heightCount = height}, CloseButton::None);
+Handle<ModalBox> addTitledBox(Game& game, Group& parent, std::string_view title, double height, Callback onClose,
+                              std::source_location madeAt) {
+    auto box = getBoxInfo(game, parent, {.heightCount = height}, CloseButton::None, 128, madeAt);
     const Rect area = box->frame().area();
     if (!onClose) onClose = [box] { box.remove(); };
-    box->addImage(titleImage(title), {240, area.y + 6});
-    addButton(game, *box, "image/prompt/close.png", {area.right() - 14, area.y + 10}, std::move(onClose));
+    box->addImage(titleImage(title), {area.center().x, area.y + toBoxTitle});
+    addButton(game, *box, "image/prompt/close.png", Point{area.right(), area.y} + toBoxClose, std::move(onClose));
     return box;
 }
 
-Handle<ModalBox> addQuestionBox(Game& game, Group& parent, std::string_view title, double height, Callback onOk) {
-    auto box = addTitledBox(game, parent, title, height);
+Handle<ModalBox> addQuestionBox(Game& game, Group& parent, std::string_view title, double height, Callback onOk,
+                                std::source_location madeAt) {
+    auto box = addTitledBox(game, parent, title, height, {}, madeAt);
     const auto accept = [box, onOk = std::move(onOk)] {
         box.remove();
         onOk();
@@ -114,11 +138,12 @@ Handle<ModalBox> addQuestionBox(Game& game, Group& parent, std::string_view titl
 }
 
 void addBoxButtons(Game& game, ModalBox& box, const std::vector<BoxButton>& buttons) {
-    constexpr double step = 168;
-    Point center{240 - step * static_cast<double>(std::ssize(buttons) - 1) / 2, box.frame().area().bottom() - 52};
+    const Rect area = box.frame().area();
+    Point center{area.center().x - boxButtonStep * static_cast<double>(std::ssize(buttons) - 1) / 2,
+                 area.bottom() - boxButtonsRise};
     for (const BoxButton& button : buttons) {
         addButton(game, box, buttonImages(button.name), center, button.onRelease);
-        center.x += step;
+        center.x += boxButtonStep;
     }
 }
 

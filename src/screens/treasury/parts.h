@@ -61,9 +61,11 @@ std::string wearerLine(const Game& game, std::optional<MinisterKey> wearer);
 void addFlowingRuns(Group& parent, const std::vector<TextRun>& runs, Point start, double width);
 
 /// A centred box under "image/treasure/title/TITLE.png". Its close button calls `onClose`, or else removes it.
-Handle<ModalBox> addTitledBox(Game& game, Group& parent, std::string_view title, double height, Callback onClose = {});
+Handle<ModalBox> addTitledBox(Game& game, Group& parent, std::string_view title, double height, Callback onClose = {},
+                              std::source_location madeAt = std::source_location::current());
 /// The same with OK and cancel at its foot. Either removes it.
-Handle<ModalBox> addQuestionBox(Game& game, Group& parent, std::string_view title, double height, Callback onOk);
+Handle<ModalBox> addQuestionBox(Game& game, Group& parent, std::string_view title, double height, Callback onOk,
+                                std::source_location madeAt = std::source_location::current());
 
 struct BoxButton {
     std::string_view name;

@@ -13,25 +13,41 @@ namespace palace::arena {
 
 namespace {
 
+// The list, and the hint under it
 constexpr double listHeight = 602;
+constexpr Point hintCenter{240, 772};
+constexpr TextStyle hintStyle{.size = 17, .color = color::linen};
 constexpr double rowStep = 170;
 constexpr double rowHeight = 162;
+constexpr double rowCenterX = 240;
+/// Where the list opens: this far for each row above the player's own, with seven more and a margin.
+constexpr double openingRowStep = 150;
+constexpr double openingRowsMore = 7;
+constexpr double openingMargin = 60;
 // The heading stands a little apart from the tabs above it and from the rows under it.
 constexpr double separatorHeight = 48;
 constexpr double separatorTop = 10;
 constexpr double headingY = 29;
+// Within a row, from its top left
 constexpr Point buttonCenter{396, 107};
 constexpr int medalRanks = 3;
+constexpr Point rankCenter{66, headingY};
+constexpr int rankDigitGap = -3;
+constexpr Point nameStart{116, headingY};
+constexpr Point levelEnd{442, headingY};
+constexpr Point firstHead{82, 104};
+constexpr double headStep = 98;
+constexpr Point incomeStart{48, 86};
+constexpr Point pointsStart{48, 124};
 
 void addRank(Group& row, int rank) {
-    constexpr Point center{66, headingY};
     if (rank >= 1 && rank <= medalRanks) {
-        row.addImage(picture("rank" + std::to_string(rank)), center);
+        row.addImage(picture("rank" + std::to_string(rank)), rankCenter);
         return;
     }
-    const auto digits = newImgNum(row, std::to_string(rank), "image/diligence/num/", -3);
+    const auto digits = newImgNum(row, std::to_string(rank), "image/diligence/num/", rankDigitGap);
     digits->setReferencePoint(ReferencePoint::Center);
-    digits->setPosition(center);
+    digits->setPosition(rankCenter);
 }
 
 }  // namespace
@@ -40,7 +56,7 @@ RankingView::RankingView(Parent parent, Game& game, const Ranking& ranking, Grou
     : View(parent, game), screen_(screen), fightTimes_(ranking.fightTimes), list_(addScroller(*this, listHeight)) {
     for (const ArenaEntry& entry : ranking.topTen) addEntry(entry, "button/lineup", &RankingView::onLineup);
     separatorY_ = nextY_;
-    list_->content().addImage(picture("separator"), {240, nextY_ + separatorTop, ReferencePoint::TopCenter});
+    list_->content().addImage(picture("separator"), {rowCenterX, nextY_ + separatorTop, ReferencePoint::TopCenter});
     nextY_ += separatorHeight;
     for (const ArenaEntry& entry : ranking.enemies) addEntry(entry, "button/revenge", &RankingView::onChallenge);
 
@@ -52,24 +68,24 @@ RankingView::RankingView(Parent parent, Game& game, const Ranking& ranking, Grou
     addOwnRow(ranking);
     addOpponents(opponents.subspan(ranking.ownIndex()));
 
-    addText(text(texts::rankingHint), {.size = 17, .color = color::linen}, {240, 772});
+    addText(text(texts::rankingHint), hintStyle, hintCenter);
     scrollToOpening(ranking);
 }
 
 Group& RankingView::addRow(std::string_view background, int rank, const std::string& name, int level) {
     Group& row = *list_->content().addGroup({0, nextY_});
     nextY_ += rowStep;
-    row.addImage(picture(background), {240, 0, ReferencePoint::TopCenter});
+    row.addImage(picture(background), {rowCenterX, 0, ReferencePoint::TopCenter});
     addRank(row, rank);
-    addLine(row, name, nameStyle, {116, headingY});
-    row.addText(text(texts::level) + std::to_string(level), lineStyle, {442, headingY, ReferencePoint::CenterRight});
+    addLine(row, name, nameStyle, nameStart);
+    row.addText(text(texts::level) + std::to_string(level), lineStyle, {levelEnd, ReferencePoint::CenterRight});
     return row;
 }
 
 void RankingView::addEntry(const ArenaEntry& entry, std::string_view button,
                            void (RankingView::*onPressed)(const ArenaEntry&)) {
     Group& row = addRow("row", entry.rank, entry.name, entry.lv);
-    Point center{82, 104};
+    Point center = firstHead;
     for (const MinisterHead& head : entry.t_img) {
         newHead(game_, row,
                 {.typeID = AwardType::Minister,
@@ -77,7 +93,7 @@ void RankingView::addEntry(const ArenaEntry& entry, std::string_view button,
                  .starlv = head.starLevel,
                  .headImgid = head.imgId},
                 center);
-        center.x += 98;
+        center.x += headStep;
     }
     addButton(game_, row, picture(button), buttonCenter, [this, entry, onPressed] { (this->*onPressed)(entry); });
 }
@@ -85,7 +101,7 @@ void RankingView::addEntry(const ArenaEntry& entry, std::string_view button,
 void RankingView::addOwnRow(const Ranking& ranking) {
     Group& row = addRow("ownRow", ranking.rank, game_.rt.RoleName, player().king.level);
     ownRowBottom_ = row.y() + rowHeight;
-    addFigureLine(row, text(texts::income), ranking.addScore, text(texts::incomeEnd), {48, 86});
+    addFigureLine(row, text(texts::income), ranking.addScore, text(texts::incomeEnd), incomeStart);
     points_ = row.addGroup();
     showPoints();
     addButton(game_, row, picture("button/refresh"), buttonCenter,
@@ -94,13 +110,13 @@ void RankingView::addOwnRow(const Ranking& ranking) {
 
 void RankingView::showPoints() {
     points_->clear();
-    addFigureLine(*points_, text(texts::ownPoints), game_.state<ArenaStore>().getCurJ(), "", {48, 124});
+    addFigureLine(*points_, text(texts::ownPoints), game_.state<ArenaStore>().getCurJ(), "", pointsStart);
 }
 
 void RankingView::scrollToOpening(const Ranking& ranking) {
     // Stops a little short of the player's own row, so that those whom he can overtake are in view.
     const auto ownPosition = static_cast<double>(ranking.enemies.size() + ranking.ownIndex() + 1);
-    double opening = -(150 * (7 + ownPosition) + 60);
+    double opening = -(openingRowStep * (openingRowsMore + ownPosition) + openingMargin);
     // The player's own row is wholly in view, and the heading of the opponents is not cut by the list's top.
     const double ownRowAtTheBottom = listHeight - listPadding - ownRowBottom_;
     const bool isOwnRowWhole = opening <= ownRowAtTheBottom && opening >= rowHeight - ownRowBottom_;
@@ -111,7 +127,7 @@ void RankingView::scrollToOpening(const Ranking& ranking) {
     const double shownBottom = -opening + listHeight - 2 * listPadding;
     if (opening < 0 && shownBottom > contentBottom) {
         list_->content().addBox({1, shownBottom - contentBottom}, Color::clear(),
-                                {240, contentBottom, ReferencePoint::TopCenter});
+                                {rowCenterX, contentBottom, ReferencePoint::TopCenter});
     }
     list_->scrollTo({0, std::exchange(game_.rt.warriorScrY, std::nullopt).value_or(opening)}, 10ms);
 }

@@ -1,7 +1,7 @@
 #include "ui/boxes/alert_view.h"
 
 #include "platform/display/held.h"
-#include "ui/boxes/frame.h"
+#include "ui/boxes/modal_box.h"
 #include "ui/common/palette.h"
 #include "ui/common/text_runs.h"
 #include "ui/scenes/court_scenes.h"
@@ -14,16 +14,23 @@ namespace {
 constexpr TextId dataIsDamaged{"common", 5};
 constexpr TextId pleaseLogInAgain{"common", 6};
 
-class AlertView : public View {
+constexpr int dim = 128;
+/// The frame stands a little right of the screen's middle.
+constexpr double frameX = screenW / 2 + 5;
+constexpr double frameY = 350;
+constexpr double frameHeight = 280;
+
+class AlertView : public ModalBox {
 public:
     AlertView(Parent parent, Game& game, AlertOptions options)
-        : View(parent, game),
+        : ModalBox(parent, game,
+                   {.x = frameX,
+                    .y = frameY,
+                    .heightCount = options.heightCount.value_or(frameHeight),
+                    .images = frames::alert},
+                   CloseButton::None, dim),
           options_(*this, std::move(options)),
           stretch_(options_->heightCount ? (*options_->heightCount - 70) / 190 : 1) {
-        addBlocker(*this, 255)->setAlpha(0.5);
-        createBox(*this, {.y = 350, .heightCount = options_->heightCount.value_or(280), .images = frames::alert})
-            ->setX(5);
-
         const bool showsCost = options_->layout != AlertLayout::Lines;
         showsCost ? addCost() : addLines();
 

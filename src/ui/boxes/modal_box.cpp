@@ -16,17 +16,24 @@ Callback closing(Handle<Group> box, Callback listener = {}) {
 
 }  // namespace
 
-ModalBox::ModalBox(Parent parent, Game& game, int dim) : View(parent, game) {
+ModalBox::ModalBox(Parent parent, Game& game, int dim, std::source_location madeAt)
+    : View(parent, game), madeAt_(madeAt) {
     // Taller than the screen, so that a box which is shaken or slid a little leaves no gap.
     addBlocker(*this, dim)->setSize({screenW, screenH + 200});
 }
 
-ModalBox::ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton closeButton, int dim)
-    : ModalBox(parent, game, dim) {
-    frame_ = createBox(*this, spec);
+ModalBox::ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton closeButton, int dim,
+                   std::source_location madeAt)
+    : ModalBox(parent, game, dim, madeAt) {
+    addFrame(spec);
     if (closeButton == CloseButton::None) return;
     addSilentButton(*this, "image/prompt/close.png", {425, frame_->titlePosition().y - 10},
                     [this] { after(100ms, [this] { close(); }); });
+}
+
+const Frame& ModalBox::addFrame(const BoxSpec& spec) {
+    frame_ = createBox(*this, spec);
+    return *frame_;
 }
 
 void ModalBox::close() {
@@ -35,14 +42,20 @@ void ModalBox::close() {
     if (onClosed_) onClosed_();
 }
 
-Handle<ModalBox> getBoxInfo(Game& game, Group& parent, const BoxSpec& spec, CloseButton closeButton, int dim) {
-    return parent.add<ModalBox>(game, spec, closeButton, dim);
+Handle<ModalBox> getBoxInfo(Game& game, Group& parent, const BoxSpec& spec, CloseButton closeButton, int dim,
+                            std::source_location madeAt) {
+    return parent.add<ModalBox>(game, spec, closeButton, dim, madeAt);
 }
 
-Handle<ModalBox> confirmBox(Game& game, Group& parent, const ConfirmOptions& options) {
+Handle<ModalBox> addPanelBox(Game& game, Group& parent, int dim, std::source_location madeAt) {
+    return parent.add<ModalBox>(game, dim, madeAt);
+}
+
+Handle<ModalBox> confirmBox(Game& game, Group& parent, const ConfirmOptions& options, std::source_location madeAt) {
     constexpr double lineStep = 36;
     const double height = 180 + lineStep * static_cast<double>(options.lines.size());
-    auto box = getBoxInfo(game, parent, {.heightCount = height, .images = options.images});
+    auto box =
+        getBoxInfo(game, parent, {.heightCount = height, .images = options.images}, CloseButton::Shown, 128, madeAt);
     box->onClosed(options.onCancel);
 
     const Point title = box->frame().titlePosition();
@@ -57,8 +70,9 @@ Handle<ModalBox> confirmBox(Game& game, Group& parent, const ConfirmOptions& opt
     return box;
 }
 
-Handle<ModalBox> messageBox(Game& game, Group& parent, const MessageBoxOptions& options) {
-    auto box = getBoxInfo(game, parent, {.y = options.nPosY, .heightCount = options.nBoxHight}, CloseButton::None, 120);
+Handle<ModalBox> messageBox(Game& game, Group& parent, const MessageBoxOptions& options, std::source_location madeAt) {
+    auto box = getBoxInfo(game, parent, {.y = options.nPosY, .heightCount = options.nBoxHight}, CloseButton::None, 120,
+                          madeAt);
     box->addText(options.strTitle, {.size = 27, .color = color::lilac}, {240, options.nPosY});
 
     double y = options.nTextY;

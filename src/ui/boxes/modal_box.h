@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,18 @@ enum class CloseButton { Shown, None };
 /// texts, images and buttons are added to it as to any group. Every pop-up box is one, or derives from it.
 class ModalBox : public View {
 public:
+    /// `madeAt` tells one kind of box from another; a derived box's is its own constructor.
     ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton closeButton = CloseButton::Shown,
-             int dim = 128);
+             int dim = 128, std::source_location madeAt = std::source_location::current());
     /// A box that draws its own panel, a picture rather than a frame, and its own way out: the dimmed screen alone.
-    ModalBox(Parent parent, Game& game, int dim);
+    ModalBox(Parent parent, Game& game, int dim, std::source_location madeAt = std::source_location::current());
 
     /// The frame, of a box made with one.
     [[nodiscard]] const Frame& frame() const { return *frame_; }
+    /// Gives a box made without a frame its frame, on top, for one whose content decides how tall it is.
+    const Frame& addFrame(const BoxSpec& spec);
+    /// Where in the code this box was made.
+    [[nodiscard]] const std::source_location& madeAt() const { return madeAt_; }
 
     /// `listener` runs when the close button has removed the box.
     void onClosed(Callback listener) { onClosed_ = std::move(listener); }
@@ -32,10 +38,15 @@ private:
 
     Handle<Frame> frame_;
     Held<Callback> onClosed_{*this};
+    std::source_location madeAt_;
 };
 
 Handle<ModalBox> getBoxInfo(Game& game, Group& parent, const BoxSpec& spec,
-                            CloseButton closeButton = CloseButton::Shown, int dim = 128);
+                            CloseButton closeButton = CloseButton::Shown, int dim = 128,
+                            std::source_location madeAt = std::source_location::current());
+/// A `ModalBox` with no frame, for a panel that draws its own.
+Handle<ModalBox> addPanelBox(Game& game, Group& parent, int dim,
+                             std::source_location madeAt = std::source_location::current());
 
 struct ConfirmOptions {
     std::string title;
@@ -48,7 +59,8 @@ struct ConfirmOptions {
 };
 
 /// Asks a question in a centred box as high as its lines need. Either answer removes the box and then calls back.
-Handle<ModalBox> confirmBox(Game& game, Group& parent, const ConfirmOptions& options);
+Handle<ModalBox> confirmBox(Game& game, Group& parent, const ConfirmOptions& options,
+                            std::source_location madeAt = std::source_location::current());
 
 struct MessageBoxOptions {
     std::string strTitle;
@@ -61,6 +73,7 @@ struct MessageBoxOptions {
 };
 
 /// A titled message in wrapped paragraphs, with OK and cancel.
-Handle<ModalBox> messageBox(Game& game, Group& parent, const MessageBoxOptions& options);
+Handle<ModalBox> messageBox(Game& game, Group& parent, const MessageBoxOptions& options,
+                            std::source_location madeAt = std::source_location::current());
 
 }  // namespace palace

@@ -13,6 +13,29 @@ namespace {
 
 constexpr Millis appearance = 1500ms;
 constexpr int grandStars = 5;
+// The veil, the light and the aura; a consort of `grandStars` or more has a darker veil and a grander aura
+constexpr int veilDim = 128;
+constexpr int grandVeilDim = 204;
+constexpr Size lightSize{400, 960};
+constexpr Point lightCenter{240, 480};
+constexpr double lightSpread = 6;
+constexpr int auraEffect = 1000;
+constexpr int grandAuraEffect = 996;
+constexpr Point auraCenter{200, 480};
+constexpr Point grandAuraCenter{240, 380};
+// Her portrait rises from below for one's own side, and falls from above for the enemy's
+constexpr double portraitX = 240;
+constexpr double ownPortraitFrom = 640;
+constexpr double ownPortraitTo = 320;
+constexpr double enemyPortraitFrom = 160;
+constexpr double enemyPortraitTo = 480;
+// The petals burst from near the middle towards points around the screen, each scattered about its goal
+constexpr Point petalsFrom{250, 400};
+constexpr int petalScatter = 90;
+constexpr double smallestPetal = 0.4;
+constexpr int latestPetal = 1000;
+constexpr int quickestPetal = 100;
+constexpr int slowestPetal = 400;
 
 void burstPetals(Board& board) {
     constexpr std::array<Point, 12> goals{{{-60, -60},
@@ -31,13 +54,14 @@ void burstPetals(Board& board) {
     Random& random = board.random();
     for (const Point goal : goals) {
         for (int count = 0; count < petalsPerGoal; ++count) {
-            Image& petal = *board.addImage("image/fightScene/hua.png", {250, 400});
-            const Point scatter{random.between(-90, 90), random.between(-90, 90)};
-            const Millis delay{random.between(0, 1000)};
-            petal.setScale(0.4 + random.fraction());
+            Image& petal = *board.addImage("image/fightScene/hua.png", petalsFrom);
+            const Point scatter{random.between(-petalScatter, petalScatter),
+                                random.between(-petalScatter, petalScatter)};
+            const Millis delay{random.between(0, latestPetal)};
+            petal.setScale(smallestPetal + random.fraction());
             petal.setVisible(false);
             petal.after(delay, [&petal] { petal.setVisible(true); });
-            petal.animate(movedTo(goal + scatter, {.time = Millis{random.between(100, 400)},
+            petal.animate(movedTo(goal + scatter, {.time = Millis{random.between(quickestPetal, slowestPetal)},
                                                    .delay = delay,
                                                    .rotation = random.between(-360, 360),
                                                    .onComplete = [&petal] { petal.remove(); }}));
@@ -54,8 +78,8 @@ void showPortrait(Board& board, const battle::ConsortSkill& cast) {
                                    .setID = cast.consort.beautyid,
                                    .addedStarlv = row ? cast.consort.starLevel - row->starLevel : 0,
                                    .showStar = false},
-                                  {240, isOwn ? 640 : 160});
-    play(board, *portrait, {easedOut({.time = appearance, .y = isOwn ? 320 : 480})});
+                                  {portraitX, isOwn ? ownPortraitFrom : enemyPortraitFrom});
+    play(board, *portrait, {easedOut({.time = appearance, .y = isOwn ? ownPortraitTo : enemyPortraitTo})});
     // The fade gathers pace late, so that she is seen before she goes.
     playAndRemove(board, *portrait, {{.time = appearance, .alpha = 0, .easing = Easing::InExpo}});
 }
@@ -63,12 +87,13 @@ void showPortrait(Board& board, const battle::ConsortSkill& cast) {
 void playIntro(Board& board, const battle::ConsortSkill& cast) {
     const bool isGrand = cast.consort.starLevel >= grandStars;
     const auto intro = board.addGroup();
-    addBlocker(*intro, isGrand ? 204 : 128);
+    addBlocker(*intro, isGrand ? grandVeilDim : veilDim);
 
-    const auto light = intro->addImage("image/fightScene/baiguang.png", {400, 960}, {240, 480});
-    play(board, *light, {{.time = appearance, .xScale = 6, .alpha = 0}});
-    const auto aura = Create_Sprite(board.game(), *intro, isGrand ? 996 : 1000, {.speed = board.speed()});
-    aura->setPosition(isGrand ? Point{240, 380} : Point{200, 480});
+    const auto light = intro->addImage("image/fightScene/baiguang.png", lightSize, lightCenter);
+    play(board, *light, {{.time = appearance, .xScale = lightSpread, .alpha = 0}});
+    const auto aura =
+        Create_Sprite(board.game(), *intro, isGrand ? grandAuraEffect : auraEffect, {.speed = board.speed()});
+    aura->setPosition(isGrand ? grandAuraCenter : auraCenter);
     aura->newPlay();
     playAndRemove(board, *intro, {{.time = appearance}});
     burstPetals(board);

@@ -4,6 +4,22 @@ namespace palace::fightScene {
 
 namespace {
 
+// How far a head moves: knocked back twice by a blow, shaken by a quake, tilted and swung by an attack
+constexpr double knock = 40;
+constexpr double smallKnock = 20;
+constexpr double shake = 10;
+constexpr double shakeTilt = 10;
+constexpr double swingBack = 20;
+constexpr double swingThrough = -40;
+constexpr double swingFollow = 30;
+constexpr Point swingLunge{40, -70};
+/// A lunging head stops this far short of its target.
+constexpr double lungeShort = 90;
+/// A head steps this far aside, back from the attacker.
+constexpr double sidestepDistance = 40;
+/// A head sent off the board flies this far out on both axes.
+constexpr double flightDistance = 500;
+
 Transition dart(Point place, Millis delay = 0ms) {
     return easedOut(movedTo(place, {.time = beat, .delay = delay}));
 }
@@ -67,13 +83,13 @@ void pulseHead(Board& board, Slot slot) {
 
 void knockHead(Board& board, Slot slot, double sign) {
     play(board, freedBody(board.head(slot)),
-         {dart({0, -40 * sign}), dart({0, -20 * sign}), dart({0, -40 * sign}), dart({})});
+         {dart({0, -knock * sign}), dart({0, -smallKnock * sign}), dart({0, -knock * sign}), dart({})});
 }
 
 void shakeHeads(Board& board, const std::vector<battle::Impact>& hits) {
-    const double tilt = board.random().roll(2) == 1 ? 10 : -10;
-    const Transition down = dart({0, 10});
-    const Transition up = dart({0, -10});
+    const double tilt = board.random().roll(2) == 1 ? shakeTilt : -shakeTilt;
+    const Transition down = dart({0, shake});
+    const Transition up = dart({0, -shake});
     for (const battle::Impact& hit : hits) {
         board.head(hit.slot).toFront();
         play(board, freedBody(board.head(hit.slot)),
@@ -84,8 +100,8 @@ void shakeHeads(Board& board, const std::vector<battle::Impact>& hits) {
 void swingHead(const Board& board, Side attacker, FighterHead& head) {
     const double d = forward(attacker);
     play(board, freedBody(head),
-         {turned(20 * d, dart({})), turned(-40 * d, {.time = beat}), turned(30 * d, dart({40 * d, -70 * d})),
-          turned(0, dart({}))});
+         {turned(swingBack * d, dart({})), turned(swingThrough * d, {.time = beat}),
+          turned(swingFollow * d, dart(swingLunge * d)), turned(0, dart({}))});
 }
 
 void lunge(Board& board, Slot attacker, Slot target) {
@@ -93,14 +109,14 @@ void lunge(Board& board, Slot attacker, Slot target) {
     board.head(target).toFront();
     head.toFront();
     swingHead(board, battle::sideOf(attacker), head);
-    const Point reach = slotPosition(target) + Point{0, 90 * ySign(attacker, target)};
+    const Point reach = slotPosition(target) + Point{0, lungeShort * ySign(attacker, target)};
     play(board, head, {dart(reach), dart(slotPosition(attacker), 3 * beat)});
 }
 
 void sidestep(Board& board, Slot attacker, Slot target) {
     const Point home = slotPosition(target);
     const double xSign = home.x > slotPosition(attacker).x ? -1 : 1;
-    const Point aside = home + Point{40 * xSign, -40 * ySign(attacker, target)};
+    const Point aside = home + Point{sidestepDistance * xSign, -sidestepDistance * ySign(attacker, target)};
     play(board, board.head(target), {sized(0.8, dart(aside)), sized(1, dart(home, 600ms))});
 }
 
@@ -124,7 +140,7 @@ void sendOffBoard(Board& board, Slot slot) {
     const double d = forward(battle::sideOf(slot));
     const Transition flight{.time = 1200ms, .rotation = 90, .onComplete = [&head] { head.dismiss(); }};
     head.toFront();
-    play(board, head, {movedTo(slotPosition(slot) + Point{500 * d, -500 * d}, flight)});
+    play(board, head, {movedTo(slotPosition(slot) + Point{flightDistance * d, -flightDistance * d}, flight)});
 }
 
 }  // namespace palace::fightScene

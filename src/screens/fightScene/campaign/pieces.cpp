@@ -11,6 +11,17 @@ namespace palace::campaign {
 
 namespace {
 
+// A stronghold's name, from its left centre; with a notable drop, the name rises and the drop stands below
+constexpr TextStyle strongholdStyle{.size = 35, .color = color::ivory, .bold = true};
+constexpr double nameRise = 16;
+constexpr double toDrop = 20;
+constexpr TextStyle dropStyle{.size = 24};
+// A list's frame, title and way back
+constexpr Point frameCenter{240, 438};
+constexpr Point titleCenter{240, 40};
+constexpr double titleSize = 35;
+constexpr Point backButton{440, 42};
+
 std::string notableDropName(const Game& game, const Drop& drop) {
     // The description of a token of office or of a blueprint starts with what it is for.
     constexpr int firstToken = 29;
@@ -24,20 +35,20 @@ std::string notableDropName(const Game& game, const Drop& drop) {
 
 double addStrongholdName(Game& game, Group& row, const StrongholdRow& stronghold, Point start) {
     const auto drop = notableDrop(stronghold);
-    const auto name = row.addText(stronghold.name, {.size = 35, .color = color::ivory, .bold = true},
-                                  {start.x, start.y - (drop ? 16 : 0), ReferencePoint::CenterLeft});
+    const auto name = row.addText(stronghold.name, strongholdStyle,
+                                  {start.x, start.y - (drop ? nameRise : 0), ReferencePoint::CenterLeft});
     if (!drop) return name->bounds().right();
     const std::string line = game.gString[texts::notableDrop] + notableDropName(game, *drop);
     return std::max(name->bounds().right(),
-                    addRuns(row, {{line, color::amber}}, {start.x, start.y + 20}, {.size = 24}));
+                    addRuns(row, {{line, color::amber}}, {start.x, start.y + toDrop}, dropStyle));
 }
 
 Handle<Group> addListChrome(Group& list, const std::string& title, Color titleColor, Callback onBack) {
     addBackdrop(list, "image/bigBackGround/2.jpg");
     const auto body = list.addGroup();
-    list.addImage("image/bigBackGround/frame.png", {240, 438});
-    list.addText(title, {.size = 35, .color = titleColor, .bold = true}, {240, 40});
-    addSilentButton(list, "image/common/button/mail_back.png", {440, 42}, std::move(onBack));
+    list.addImage("image/bigBackGround/frame.png", frameCenter);
+    list.addText(title, {.size = titleSize, .color = titleColor, .bold = true}, titleCenter);
+    addSilentButton(list, "image/common/button/mail_back.png", backButton, std::move(onBack));
     const auto blocker = addBlocker(list);
     blocker->after(300ms, [blocker] { blocker->remove(); });
     return body;

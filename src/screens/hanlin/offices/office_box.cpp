@@ -12,6 +12,7 @@
 namespace palace::hanlin {
 namespace {
 
+constexpr int dim = 128;
 constexpr double left = 80;
 constexpr double lineHeight = 30;
 constexpr Color unmet = color::coral;
@@ -36,16 +37,14 @@ std::string itemImage(int itemId) {
 }  // namespace
 
 OfficeBox::OfficeBox(Parent parent, Game& game, const OfficeBoxOptions& options)
-    : View(parent, game), office_(tables().ministerOfficer.at(options.positionId)) {
+    : ModalBox(parent, game, dim), office_(tables().ministerOfficer.at(options.positionId)) {
     const Minister& minister = player().userMinister.at(options.minister);
     const OfficeStatus status = officeStatus(tables(), minister, office_);
     checkedStats(game, options.minister);
 
-    addBlocker(*this, 128);
     panel_ = addGroup();
     officeDetailPanel(minister, status);
-    const auto frame = createBox(*this, {.heightCount = bottom_ + (isOpen(status) ? 200 : 100)});
-    const double top = frame->titlePosition().y;
+    const double top = addFrame({.heightCount = bottom_ + (isOpen(status) ? 200 : 100)}).titlePosition().y;
     panel_->setPosition({0, top});
     panel_->toFront();
 

@@ -2,6 +2,7 @@
 
 #include "rules/hanlin/offices.h"
 #include "screens/hanlin/hall.h"
+#include "ui/boxes/modal_box.h"
 
 namespace palace::hanlin {
 
@@ -14,7 +15,7 @@ struct OfficeBoxOptions {
 };
 
 /// What an office gives and takes, with the buttons that its status allows.
-class OfficeBox : public View {
+class OfficeBox : public ModalBox {
 public:
     OfficeBox(Parent parent, Game& game, const OfficeBoxOptions& options);
 

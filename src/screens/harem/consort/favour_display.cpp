@@ -37,8 +37,8 @@ constexpr Millis shrinkTime = 600ms;
 constexpr Millis cardOut = 600ms;
 constexpr Millis blockerLinger = 100ms;
 constexpr Millis experienceDelay = 300ms;
-constexpr Point diplomacyFloat{150, 380};
-constexpr Point experienceFloat{150, 440};
+constexpr Point diplomacyFloat{150, 500};
+constexpr Point experienceFloat{150, 540};
 
 double between(Random& random, std::pair<double, double> range) {
     return range.first + (range.second - range.first) * random.fraction();

@@ -13,12 +13,14 @@ class InteractionPanel : public ModalBox {
 public:
     InteractionPanel(Parent parent, Game& game, int position, Callback onKept);
 
+    /// Offers to pay the gift in gold, as when no gift is left.
+    void offerGold();
+
 private:
     void addCurrencies();
     void addRow(Interaction kind, double y);
     [[nodiscard]] std::string costLine(Interaction kind) const;
     void choose(Interaction kind);
-    void offerGold();
     void send(Interaction kind, bool inGold);
     void showResult(const ConfirmedInteraction& interaction);
     void keep(const ConfirmedInteraction& interaction);
