@@ -18,6 +18,13 @@ struct TextStyle {
     bool bold = false;
     double wrapWidth = 0;  ///< Above 0, lines break to fit and the text is exactly this wide.
     TextAlign align = TextAlign::Left;
+
+    /// The same style in another colour, for a named style whose colour tells a state.
+    [[nodiscard]] constexpr TextStyle withColor(Color other) const {
+        TextStyle style = *this;
+        style.color = other;
+        return style;
+    }
 };
 
 /// One or more lines, whose width and height can be read at once.

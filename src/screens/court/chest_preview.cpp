@@ -13,44 +13,60 @@ namespace palace::court {
 
 namespace {
 
+constexpr BoxSpec previewBox{.y = 300, .heightCount = 350, .images = frames::popup};
+/// From the frame's top right corner
+constexpr Point toClose{-15, 10};
+constexpr auto closeDelay = 100ms;
+constexpr Point separator{240, 553};
+constexpr Point okButton{240, 586};
+// The awards, two to a row
+constexpr Rect awardsArea{50, 313, 408, 235};
+constexpr double awardsBottomPadding = 100;
+constexpr Point awardStep{190, 130};
+constexpr double firstAwardY = 58;
+// An award, from its card's left
+constexpr Point awardIcon{52, 0};
+constexpr double iconSide = 95;
+constexpr Place awardName{102, 4, ReferencePoint::BottomLeft};
+constexpr TextStyle awardNameStyle{.size = 24, .color = color::apricot, .wrapWidth = 88};
+constexpr Place awardCount{102, 6, ReferencePoint::TopLeft};
+constexpr TextStyle awardCountStyle{.size = 24, .color = color::willow};
+
 class ChestPreview : public ModalBox {
 public:
-    ChestPreview(Parent parent, Game& game, int chest)
-        : ModalBox(parent, game, {.y = 300, .heightCount = 350, .images = frames::popup}, CloseButton::None, 0) {
+    ChestPreview(Parent parent, Game& game, int chest) : ModalBox(parent, game, previewBox, CloseButton::None, 0) {
         const Frame& frame = this->frame();
         const std::string days = std::to_string(player().reachCdt.at(chest - 1));
         addText(text(texts::previewTitleStart) + days + text(texts::previewTitleEnd), styles::title,
                 frame.titlePosition());
 
-        const auto close = [this] { after(100ms, [this] { remove(); }); };
-        addButton(game, *this, "image/prompt/close.png", {frame.area().right() - 15, frame.area().y + 10}, close);
+        const auto close = [this] { after(closeDelay, [this] { remove(); }); };
+        addButton(game, *this, "image/prompt/close.png", Point{frame.area().right(), frame.area().y} + toClose, close);
 
         const auto awards = chestAwards(game, chest);
         if (awards.empty()) return;
         addAwards(awards);
-        addImage("image/throneroom/other/xian.png", {240, 553});
-        addButton(game, *this, "image/throneroom/button/yes.png", {240, 586}, close);
+        addImage("image/throneroom/other/xian.png", separator);
+        addButton(game, *this, "image/throneroom/button/yes.png", okButton, close);
     }
 
 private:
     void addAwards(const std::vector<AwardCard>& awards) {
-        const auto list = add<ScrollView>(
-            ScrollViewOptions{.area = {50, 313, 408, 235}, .horizontalScrollDisabled = true, .bottomPadding = 100});
+        const auto list = add<ScrollView>(ScrollViewOptions{
+            .area = awardsArea, .horizontalScrollDisabled = true, .bottomPadding = awardsBottomPadding});
         for (int index = 0; const AwardCard& award : awards) {
-            addAward(*list->content().addGroup({190 * (index % 2), 130 * (index / 2) + 58}), award);
+            addAward(*list->content().addGroup({awardStep.x * (index % 2), awardStep.y * (index / 2) + firstAwardY}),
+                     award);
             ++index;
         }
     }
 
     void addAward(Group& entry, const AwardCard& award) {
-        constexpr double iconSide = 95;
         const auto card =
-            newHead(game_, entry, {.typeID = award.type, .sizeID = CardSize::Small, .setID = award.id}, {52, 0});
+            newHead(game_, entry, {.typeID = award.type, .sizeID = CardSize::Small, .setID = award.id}, awardIcon);
         card->setScale(iconSide / std::max({card->width(), card->height(), 1.0}));
-        entry.addText(nameOf(award), {.size = 24, .color = color::apricot, .wrapWidth = 88},
-                      {102, 4, ReferencePoint::BottomLeft});
-        entry.addText("x " + std::to_string(award.count), {.size = 24, .color = color::willow},
-                      {102, 6, ReferencePoint::TopLeft});
+        entry.addText(nameOf(award), awardNameStyle, awardName);
+        entry.addText("x " + std::to_string(award.count), awardCountStyle, awardCount);
     }
 
     [[nodiscard]] std::string nameOf(const AwardCard& award) const {

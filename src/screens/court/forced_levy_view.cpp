@@ -12,7 +12,9 @@ namespace palace::court {
 
 namespace {
 
-constexpr double closeX = 425;
+constexpr double usedUpHeight = 250;
+constexpr double offersHeight = 470;
+constexpr TextStyle usedUpStyle{.size = 28};
 constexpr Place usedUpMessage{240, 385, ReferencePoint::Center};
 constexpr Point okButton{324, 470};
 constexpr Point cancelButton{157, 470};
@@ -27,6 +29,9 @@ constexpr Size offerSize{370, 112};
 constexpr Size offerIconSize{86, 82};
 constexpr double offerIconX = 112;
 constexpr double offerTextX = 170;
+constexpr double offerTitleOver = 30;
+constexpr double ownedBelow = 28;
+constexpr TextStyle offerLineStyle{.size = 25};
 constexpr double buttonX = 368;
 constexpr double countdownY = 586;
 constexpr Place countdownLabel{245, countdownY, ReferencePoint::CenterRight};
@@ -41,11 +46,11 @@ bool isUsedUp(const Game& game) {
 }  // namespace
 
 ForcedLevyView::ForcedLevyView(Parent parent, Game& game, Then<LevyYield> onLevied)
-    : ModalBox(parent, game, {.heightCount = isUsedUp(game) ? 250.0 : 470.0}, CloseButton::None),
+    : ModalBox(parent, game, {.heightCount = isUsedUp(game) ? usedUpHeight : offersHeight}, CloseButton::None),
       onLevied_(*this, std::move(onLevied)) {
     const Point title = frame().titlePosition();
     addImage("image/diligence/zhengShou.png", title);
-    addButton(game, *this, "image/prompt/close.png", {closeX, title.y - 10}, [this] { remove(); });
+    addButton(game, *this, "image/prompt/close.png", frame().closePosition(), [this] { remove(); });
     isUsedUp(game) ? addUsedUp() : addOffers();
 }
 
@@ -54,7 +59,7 @@ void ForcedLevyView::addUsedUp() {
             {{text(texts::noForcedLevyStart), color::apricot},
              {std::to_string(forcedLeviesADay(game_)), color::lemon},
              {text(texts::noForcedLevyEnd), color::apricot}},
-            {}, {.size = 28});
+            {}, usedUpStyle);
     addButton(game_, *this, "image/prince/button/queding2.png", okButton, [this] { remove(); });
     addButton(game_, *this, "image/prince/button/quxiao2.png", cancelButton, [this] { remove(); });
 }
@@ -89,11 +94,11 @@ void ForcedLevyView::addBaseAmount() {
 void ForcedLevyView::addOffer(double y, const char* icon, const std::string& title, Amount price, Amount owned) {
     addImage("image/smallBackGround/9.png", offerSize, {screenCenter.x, y});
     addImage(icon, offerIconSize, {offerIconX, y});
-    addText(title, styles::title, {offerTextX, y - 30, ReferencePoint::CenterLeft});
+    addText(title, styles::title, {offerTextX, y - offerTitleOver, ReferencePoint::CenterLeft});
     addRuns(*this, {{text(texts::price), color::apricot}, {std::to_string(price), color::lemon}}, {offerTextX, y},
-            {.size = 25});
-    addRuns(*this, {{text(texts::owned), color::apricot}, {std::to_string(owned), color::willow}}, {offerTextX, y + 28},
-            {.size = 25});
+            offerLineStyle);
+    addRuns(*this, {{text(texts::owned), color::apricot}, {std::to_string(owned), color::willow}},
+            {offerTextX, y + ownedBelow}, offerLineStyle);
 }
 
 void ForcedLevyView::addCountdown() {

@@ -18,6 +18,9 @@
 namespace palace::hanlin {
 namespace {
 
+/// On an empty slot, from its centre
+constexpr Point openSlotPlus{21, 5};
+
 constexpr SheetTexts sheetTexts{
     .talentHeading = texts::talentHeading,
     .noTalent = texts::noTalent,
@@ -36,7 +39,7 @@ Amount percentToNextLevel(const Tables& tables, const Minister& minister) {
 /// An empty slot that invites a tap.
 Handle<Group> addOpenSlot(Group& page, int slot) {
     auto group = addEmptySlot(page, slot);
-    group->addImage("image/hanlin/sheet/plus.png", {21, 5});
+    group->addImage("image/hanlin/sheet/plus.png", openSlotPlus);
     return group;
 }
 

@@ -16,17 +16,30 @@
 
 namespace palace::hanlin {
 
+namespace {
+
+constexpr Point hint{240, 124};
+constexpr double listTop = 160;
+constexpr double listTopPadding = 10;
+// Within a row
+/// The level and the attribute stand a little closer together than the row's lines.
+constexpr Point toCloser{0, 8};
+constexpr Point toSagecraft{42, -52};
+constexpr double sagecraftScale = 0.8;
+
+}  // namespace
+
 GearPickerScene::GearPickerScene(Parent parent, Game& game, const GearPickerParams& params)
     : Screen(parent, game), slot_(params), equipmentIds_(equipmentList()) {
     addHallFrame(*this, "image/hanlin/title/gear.png");
-    addImage("image/hanlin/hall/gearHint.png", {240, 124});
+    addImage("image/hanlin/hall/gearHint.png", hint);
     addListFooter(*this, pageTextCenter);
     add<PagedList>(game, PagedListOptions{
-                             .top = 160,
+                             .top = listTop,
                              .count = equipmentIds_.size(),
                              .drawRow = [this](Group& row, std::size_t index) { drawRow(row, equipmentIds_[index]); },
                              .rowStep = rowStep,
-                             .topPadding = 10,
+                             .topPadding = listTopPadding,
                              .isLocked = game.help.isOpen(chapter::gear),
                              .pageText = pageTextCenter,
                              .emptyText = {text(texts::noGear)},
@@ -50,7 +63,7 @@ void GearPickerScene::drawRow(Group& row, GoodsKey key) {
 
     addRowFrame(row, nameOf(tables().goods, piece->id));
     addCard(row, key, *piece);
-    addFigure(row, text(texts::gearLevel), piece->level, rowLine(0) + Point{0, 8});
+    addFigure(row, text(texts::gearLevel), piece->level, rowLine(0) + toCloser);
     addAttribute(row, *piece);
     if (const Minister* const wearer = findIn(player().userMinister, piece->wearer)) {
         addRowNote(row, "（" + nameOf(tables().minister, wearer->id) + "）");
@@ -65,15 +78,15 @@ void GearPickerScene::addCard(Group& row, GoodsKey key, const Goods& piece) {
     if (piece.sagecraft.level <= 0) return;
 
     const auto digits = newImgNum(row, "+" + std::to_string(piece.sagecraft.level), "image/common/number/aqua/");
-    digits->setScale(0.8);
-    digits->place({rowCard + Point{42, -52}, ReferencePoint::TopRight});
+    digits->setScale(sagecraftScale);
+    digits->place({rowCard + toSagecraft, ReferencePoint::TopRight});
 }
 
 void GearPickerScene::addAttribute(Group& row, const Goods& piece) {
     constexpr std::array labels{texts::gearAttack, texts::gearDefence, texts::gearTroops};
     const Amount bonus = enchantBonus(tables(), piece);
     const auto value = addFigure(row, text(labels.at(static_cast<std::size_t>(slot_.equipmentTypeId - 1))),
-                                 baseAttribute(tables(), piece) + bonus, rowLine(2) - Point{0, 8});
+                                 baseAttribute(tables(), piece) + bonus, rowLine(2) - toCloser);
     if (bonus > 0) value->setColor(color::magenta);
 }
 

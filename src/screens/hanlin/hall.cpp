@@ -28,6 +28,7 @@ constexpr double playerFiguresY = 766;
 constexpr Point playerLevel{120, playerFiguresY};
 constexpr Point playerStrength{250, playerFiguresY};
 // Within a row, from its top
+constexpr Place rowGround{240, 0, ReferencePoint::TopCenter};
 constexpr double rowNameY = 23;
 constexpr Place rowNote{452, 24, ReferencePoint::CenterRight};
 constexpr TextStyle noteStyle{.size = 22, .color = color::turquoise};
@@ -128,7 +129,7 @@ Handle<Group> showPlayerInfo(Game& game, Group& parent, const OtherLineup* other
 }
 
 Handle<Image> addRowFrame(Group& row, std::string_view name) {
-    auto frame = row.addImage("image/hanlin/hall/row.png", {240, 0, ReferencePoint::TopCenter});
+    auto frame = row.addImage("image/hanlin/hall/row.png", rowGround);
     row.addText(name, styles::name, {rowLine(0).x, rowNameY, ReferencePoint::CenterLeft});
     return frame;
 }

@@ -47,9 +47,11 @@ Handle<Image> addRowFrame(Group& row, std::string_view name);
 inline constexpr double rowStep = 131;
 inline constexpr Point rowCard{74, 60};
 inline constexpr Point rowButton{398, 76};
+inline constexpr Point firstRowLine{134, 51};
+inline constexpr double rowLineStep = 24;
 /// Where the n-th line under a row's name starts, from 0.
 constexpr Point rowLine(int line) {
-    return {134, 51 + 24 * line};
+    return {firstRowLine.x, firstRowLine.y + rowLineStep * line};
 }
 /// A remark in a row's top right corner.
 void addRowNote(Group& row, std::string_view note);

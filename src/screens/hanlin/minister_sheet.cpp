@@ -31,13 +31,15 @@ constexpr TextStyle nameStyle{.size = 32, .color = color::ivory, .bold = true};
 constexpr double toPanelHeading = 19;
 constexpr double talentTop = 492;
 constexpr Point talentLine{centerX, 556};
-constexpr double talentWidth = 424;
+constexpr TextStyle talentStyle{.size = 22, .color = color::ivory, .wrapWidth = 424, .align = TextAlign::Center};
 constexpr double attributesTop = 594;
 constexpr double basicX = 44;
 constexpr double otherX = 280;
 constexpr double firstAttributeY = 651;
 constexpr double attributeStep = 35;
 constexpr double toBonus = 8;
+constexpr TextStyle gainStyle{.color = color::turquoise};
+constexpr TextStyle lossStyle{.color = color::salmon};
 
 Point slotCenter(int slot) {
     return {slot % 2 == 1 ? leftSlotX : rightSlotX, slot <= 2 ? upperSlotY : lowerSlotY};
@@ -71,12 +73,7 @@ void addTalent(Game& game, Group& parent, const MinisterStatInput& minister, con
     const std::string line =
         talent ? fmt::format("{}: {}", talent->name, talent->effects.empty() ? "" : talent->effects.front())
                : game.gString[labels.noTalent];
-    parent.addText(line,
-                   {.size = 22,
-                    .color = talent ? color::ivory : color::linen,
-                    .wrapWidth = talentWidth,
-                    .align = TextAlign::Center},
-                   talentLine);
+    parent.addText(line, talent ? talentStyle : talentStyle.withColor(color::linen), talentLine);
 }
 
 /// The three that grow stand on the left, the others on the right.
@@ -100,7 +97,7 @@ void addAttributes(Game& game, Group& parent, const MinisterStatInput& minister,
 
         const bool isGain = bonus[attribute] > 0;
         parent.addText(fmt::format("{}{}", isGain ? "+" : "", floorToAmount(bonus[attribute])),
-                       {.color = isGain ? color::turquoise : color::salmon},
+                       isGain ? gainStyle : lossStyle,
                        {value->bounds().right() + toBonus, start.y, ReferencePoint::CenterLeft});
     }
 }

@@ -8,6 +8,9 @@
 namespace palace::hanlin {
 namespace {
 
+/// With no tabs above it, the page moves up into the middle of the frame.
+constexpr Point pageShift{0, -25};
+
 constexpr SheetTexts sheetTexts{
     .talentHeading = texts::otherTalentHeading,
     .noTalent = texts::otherNoTalent,
@@ -40,8 +43,7 @@ Handle<Group> showOther_mInfo(Game& game, Group& parent, const OtherMinister& mi
     addHallFrame(*overlay, "image/hanlin/title/minister.png");
     addBackButton(game, *overlay, [overlay] { overlay.remove(); });
 
-    // With no tabs above it, the page moves up into the middle of the frame.
-    const auto page = overlay->addGroup({0, -25});
+    const auto page = overlay->addGroup(pageShift);
     addMinisterSheet(game, *page, minister.stats, sheetTexts);
     addFigures(game, *page, minister.stats);
     addSlots(game, *page, minister);

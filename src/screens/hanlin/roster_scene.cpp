@@ -11,6 +11,13 @@
 
 namespace palace::hanlin {
 
+namespace {
+
+constexpr Point ministerCountAt{32, 739};
+constexpr Point exploitAt{32, 765};
+
+}  // namespace
+
 RosterScene::RosterScene(Parent parent, Game& game, HanlinParams params)
     : Screen(parent, game), params_(*this, std::move(params)) {
     addHallFrame(*this, "image/hanlin/title/hall.png");
@@ -33,8 +40,8 @@ void RosterScene::showList() {
                       },
                   .opensDetail = BackTo::Roster,
                   .isHelp = showGuide()});
-    addFigure(*this, text(texts::ministerCount), player().userMinisterCount(), {32, 739});
-    addFigure(*this, text(texts::exploit), floorToAmount(player().king.exploit), {32, 765});
+    addFigure(*this, text(texts::ministerCount), player().userMinisterCount(), ministerCountAt);
+    addFigure(*this, text(texts::exploit), floorToAmount(player().king.exploit), exploitAt);
 }
 
 void RosterScene::addInheritButton(Group& row, MinisterKey key, const Minister& minister) {

@@ -21,7 +21,6 @@ constexpr TextStyle bodyStyle = styles::message;
 constexpr TextStyle detailStyle{.size = 24, .color = color::apricot, .wrapWidth = 240};
 
 // Every dialog
-constexpr double closeX = 425;
 constexpr Point questionAt{240, 385};
 constexpr Point okButton{324, 460};
 constexpr Point cancelButton{157, 460};
@@ -61,7 +60,7 @@ Handle<ModalBox> openDialog(Game& game, Group& parent, double height, const std:
 }
 
 void addCloseButton(Game& game, Group& dialog, const Frame& frame, Callback onRelease) {
-    addButton(game, dialog, "image/prompt/close.png", {closeX, frame.titlePosition().y - 10}, std::move(onRelease));
+    addButton(game, dialog, "image/prompt/close.png", frame.closePosition(), std::move(onRelease));
 }
 
 void addQuestion(Game& game, Group& dialog, TextId question, Callback onConfirm, Callback onCancel) {

@@ -14,9 +14,26 @@ namespace palace::harbor {
 
 namespace {
 
+// The chest's board
+constexpr BoxSpec boardBox{.width = 440, .heightCount = 590};
+constexpr Point collectionHeading{240, 172};
+constexpr Rect collectionArea{37.5, 192, 405, 300};
+constexpr double collectionBottomPadding = 12;
+constexpr int columns = 3;
+constexpr Point firstCell{72, 58};
+constexpr Point cellStep{130, 140};
+constexpr Point cargoHeading{240, 516};
+constexpr Point silverCargo{175, 592};
+constexpr Point itemCargo{305, 592};
+constexpr TextStyle headingStyle{.size = 26, .color = color::amber, .bold = true};
+// A cell, from its centre
 constexpr Size pictureSize{85, 85};
 constexpr Size equipmentSize{85, 105};
+constexpr Point cellName{0, 54};
+constexpr TextStyle cellNameStyle{.size = 22, .color = color::apricot};
 constexpr Point badgePosition{30, -34};
+constexpr TextStyle badgeStyle{.size = 19, .color = color::ivory, .bold = true};
+constexpr double badgePadding = 12;
 
 std::string nameOf(const Game& game, const AwardCard& award) {
     using enum AwardType;
@@ -49,14 +66,14 @@ Handle<Card> addPicture(Game& game, Group& cell, const AwardCard& award) {
 Handle<Group> addCell(Group& parent, Point center, const std::string& name) {
     auto cell = parent.addGroup(center);
     cell->addImage("image/harbor/other/cell.png");
-    if (!name.empty()) cell->addText(name, {.size = 22, .color = color::apricot}, {0, 54});
+    if (!name.empty()) cell->addText(name, cellNameStyle, cellName);
     return cell;
 }
 
 void addCountBadge(Group& cell, const std::string& count) {
     const auto badge = cell.addImage("image/harbor/other/count.png", badgePosition);
-    const auto label = cell.addText(count, {.size = 19, .color = color::ivory, .bold = true}, badgePosition);
-    badge->setWidth(std::max(badge->width(), label->width() + 12));
+    const auto label = cell.addText(count, badgeStyle, badgePosition);
+    badge->setWidth(std::max(badge->width(), label->width() + badgePadding));
 }
 
 void addProgressBadge(Group& cell, const SeaBoardRow& row, bool isMust) {
@@ -84,7 +101,7 @@ const SeaBoard* findBoard(const PlayerState& player, int sea) {
 
 void addHeading(Group& parent, const std::string& heading, Point center) {
     parent.addImage("image/harbor/other/heading.png", center);
-    parent.addText(heading, {.size = 26, .color = color::amber, .bold = true}, center);
+    parent.addText(heading, headingStyle, center);
 }
 
 void createRewardElementGroup(Game& game, Group& parent, const SeaBoardRow& row, const RewardCellOptions& options) {
@@ -98,24 +115,25 @@ void createRewardElementGroup(Game& game, Group& parent, const SeaBoardRow& row,
 }
 
 void createSeaRewardGroup(Game& game, Group& parent, int sea) {
-    constexpr int columns = 3;
     const SeaBoard* const board = findBoard(game.rt.data, sea);
     if (!board) return;
-    const auto box = getBoxInfo(game, parent, {.width = 440, .heightCount = 590});
+    const auto box = getBoxInfo(game, parent, boardBox);
     addTitle(*box, box->frame(), fmt::format("{}. {}", sea, seas(game.gSetting).at(sea).name));
 
-    addHeading(*box, game.gString[texts::collectionHeading], {240, 172});
-    const auto list = box->add<ScrollView>(ScrollViewOptions{
-        .area = {37.5, 192, 405, 300}, .horizontalScrollDisabled = true, .bottomPadding = 12, .showsBar = true});
+    addHeading(*box, game.gString[texts::collectionHeading], collectionHeading);
+    const auto list = box->add<ScrollView>(ScrollViewOptions{.area = collectionArea,
+                                                             .horizontalScrollDisabled = true,
+                                                             .bottomPadding = collectionBottomPadding,
+                                                             .showsBar = true});
     for (int cell = 0; cell + 1 < std::ssize(*board); ++cell) {
-        const Point center{72 + 130 * (cell % columns), 58 + 140 * (cell / columns)};
+        const Point center{firstCell.x + cellStep.x * (cell % columns), firstCell.y + cellStep.y * (cell / columns)};
         createRewardElementGroup(game, list->content(), (*board)[static_cast<std::size_t>(cell + 1)],
                                  {.center = center, .equGroup = box});
     }
 
-    addHeading(*box, game.gString[texts::cargoHeading], {240, 516});
-    addCargo(*box, "image/common/money.png", game.gString[texts::silverCargo], {175, 592});
-    addCargo(*box, "image/harbor/other/bag.png", game.gString[texts::itemCargo], {305, 592});
+    addHeading(*box, game.gString[texts::cargoHeading], cargoHeading);
+    addCargo(*box, "image/common/money.png", game.gString[texts::silverCargo], silverCargo);
+    addCargo(*box, "image/harbor/other/bag.png", game.gString[texts::itemCargo], itemCargo);
 }
 
 }  // namespace palace::harbor

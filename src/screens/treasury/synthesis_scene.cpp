@@ -33,6 +33,7 @@ constexpr double benchButtonX = 370;
 constexpr Point benchTitle{44, 27};
 constexpr Place benchHint{436, 28, ReferencePoint::CenterRight};
 constexpr TextStyle hintStyle{.size = 22, .color = color::linen};
+constexpr Size sparkleFrame{155, 244};
 
 }  // namespace
 
@@ -127,8 +128,8 @@ void SynthesisScene::onUpgradePressed() {
 void SynthesisScene::showSuccess() {
     game_.gMusic.playFile("music/upgrade.wav");
     drawPanel();
-    const auto sparkle =
-        addSprite(SpriteSheet::grid("image/treasure/other/refined.png", {155, 244}, 3, 3), {.time = 500ms}, gemCenter);
+    const auto sparkle = addSprite(SpriteSheet::grid("image/treasure/other/refined.png", sparkleFrame, 3, 3),
+                                   {.time = 500ms}, gemCenter);
     sparkle->play();
     sparkle->after(1s, [sparkle] { sparkle.remove(); });
 }

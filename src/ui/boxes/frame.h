@@ -44,8 +44,13 @@ public:
     [[nodiscard]] const Rect& area() const { return area_; }
     /// The centre of the top slice, where a title goes.
     [[nodiscard]] Point titlePosition() const { return title_; }
+    /// Where a close button goes, at the top slice's right end.
+    [[nodiscard]] Point closePosition() const { return {closeX, title_.y - closeRise}; }
 
 private:
+    static constexpr double closeX = 425;
+    static constexpr double closeRise = 10;
+
     Rect area_;
     Point title_;
 };

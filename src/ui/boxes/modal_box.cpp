@@ -27,7 +27,7 @@ ModalBox::ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton c
     : ModalBox(parent, game, dim, madeAt) {
     addFrame(spec);
     if (closeButton == CloseButton::None) return;
-    addSilentButton(*this, "image/prompt/close.png", {425, frame_->titlePosition().y - 10},
+    addSilentButton(*this, "image/prompt/close.png", frame_->closePosition(),
                     [this] { after(100ms, [this] { close(); }); });
 }
 

@@ -10,6 +10,10 @@ namespace palace::fightScene::fightEffectMod {
 
 namespace {
 
+/// A skill's name, on its plate, from the fighter's place
+constexpr Point skillNamePlate{20, 3};
+constexpr TextStyle skillNameStyle{.color = Color::black(), .bold = true};
+
 Point positionOf(Slot slot) {
     constexpr std::array rowY{110, 260, 530, 680};
     return {slotPosition(slot).x, rowY.at(static_cast<std::size_t>(Orientation_ToRowAndLine(slot).row - 1))};
@@ -49,8 +53,8 @@ Handle<Group> NumToImg(Group& parent, std::string_view text, Figures figures, Po
 
 void Effects::Show_SkillName_Effect(Slot slot, const std::string& name, Callback onEnd) const {
     const auto label = layer.addGroup(positionOf(slot));
-    label->addImage("image/hanlin/namebg.png", {20, 3});
-    label->addText(name, {.color = Color::black(), .bold = true});
+    label->addImage("image/hanlin/namebg.png", skillNamePlate);
+    label->addText(name, skillNameStyle);
     pop(game, *label, std::move(onEnd));
 }
 

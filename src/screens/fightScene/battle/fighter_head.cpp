@@ -9,13 +9,22 @@ namespace palace::fightScene {
 
 namespace {
 
+// From the card's centre
 constexpr double cardWidth = 100;
+constexpr Point shadow{3, 8};
 constexpr double barY = 66;
+constexpr Size barSize{cardWidth, 8};
+/// The fill sits a unit inside the bar on either side.
+constexpr Size fillSize{cardWidth - 2, 5};
+constexpr Place fillStart{1 - cardWidth / 2, barY, ReferencePoint::CenterLeft};
+constexpr Point attackMark{30, 45};
+constexpr Point defenceMark{2, 45};
+constexpr Point toArrow{10, -5};
 constexpr double emptyBar = 0.00001;
 constexpr double fallenAlpha = 0.5;
 
 Handle<Image> addFill(Group& body, const char* image) {
-    return body.addImage(image, {cardWidth - 2, 5}, {1 - cardWidth / 2, barY, ReferencePoint::CenterLeft});
+    return body.addImage(image, fillSize, fillStart);
 }
 
 }  // namespace
@@ -34,9 +43,9 @@ FighterHead::FighterHead(Parent parent, Game& game) : View(parent, game), body_(
 
 void FighterHead::showFighter(const battle::Fighter& fighter) {
     dismiss();
-    body_->addImage("image/fightScene/shadow.png", {3, 8});
+    body_->addImage("image/fightScene/shadow.png", shadow);
     addFighterCard(game_, *body_, fighter);
-    body_->addImage("image/script/other/hpBg.png", {cardWidth, 8}, {0, barY});
+    body_->addImage("image/script/other/hpBg.png", barSize, {0, barY});
     lostHp_ = addFill(*body_, "image/script/other/hpLost.png");
     hp_ = addFill(*body_, "image/script/other/hp.png");
     arrows_ = body_->addGroup();
@@ -60,8 +69,8 @@ void FighterHead::updateHpBar(battle::Troops troops, Millis drainTime) {
 void FighterHead::showStatusMarks(const battle::StatusMarks& marks) {
     if (!arrows_) return;
     arrows_->clear();
-    addArrowMark("image/fightScene/gong.png", {30, 45}, marks.gong);
-    addArrowMark("image/fightScene/fang.png", {2, 45}, marks.fang);
+    addArrowMark("image/fightScene/gong.png", attackMark, marks.gong);
+    addArrowMark("image/fightScene/fang.png", defenceMark, marks.fang);
     showLoop(chenmo_, silenceEffect, marks.chenmo);
     showLoop(jiyun_, stunEffect, marks.jiyun);
 }
@@ -79,7 +88,7 @@ void FighterHead::addArrowMark(const char* image, Point place, battle::Arrow arr
     if (arrow == battle::Arrow::None) return;
     arrows_->addImage(image, place);
     arrows_->addImage(arrow == battle::Arrow::Up ? "image/fightScene/up.png" : "image/fightScene/down.png",
-                      place + Point{10, -5});
+                      place + toArrow);
 }
 
 }  // namespace palace::fightScene

@@ -5,21 +5,37 @@
 
 namespace palace::fightScene {
 
+namespace {
+
+constexpr BoxSpec retryBox{.heightCount = 260, .images = frames::popup};
+constexpr TextStyle titleStyle{.size = 26, .bold = true};
+// From the frame's area
+constexpr double linesX = 70;
+constexpr double reportLostY = 88;
+constexpr double sendAgainY = 126;
+constexpr double answersAboveBottom = 58;
+constexpr double giveUpX = 145;
+constexpr double retryX = 335;
+
+}  // namespace
+
 void showRetryBox(Game& game, Group& parent, const RetryChoices& choices) {
-    ModalBox& box = *getBoxInfo(game, parent, {.heightCount = 260, .images = frames::popup}, CloseButton::None);
+    ModalBox& box = *getBoxInfo(game, parent, retryBox, CloseButton::None);
     const Rect area = box.frame().area();
-    box.addText(game.gString[battle_texts::retryTitle], {.size = 26, .bold = true}, box.frame().titlePosition());
-    box.addText(game.gString[battle_texts::reportLost], {}, {area.x + 70, area.y + 88, ReferencePoint::CenterLeft});
-    box.addText(game.gString[battle_texts::sendAgain], {}, {area.x + 70, area.y + 126, ReferencePoint::CenterLeft});
+    box.addText(game.gString[battle_texts::retryTitle], titleStyle, box.frame().titlePosition());
+    box.addText(game.gString[battle_texts::reportLost], {},
+                {area.x + linesX, area.y + reportLostY, ReferencePoint::CenterLeft});
+    box.addText(game.gString[battle_texts::sendAgain], {},
+                {area.x + linesX, area.y + sendAgainY, ReferencePoint::CenterLeft});
 
     const auto addAnswer = [&](const char* image, double x, const Callback& answer) {
-        addButton(game, box, image, {x, area.bottom() - 58}, [&box, answer] {
+        addButton(game, box, image, {x, area.bottom() - answersAboveBottom}, [&box, answer] {
             box.remove();
             answer();
         });
     };
-    addAnswer("image/prince/button/quxiao2.png", 145, choices.giveUp);
-    addAnswer("image/prince/button/queding2.png", 335, choices.retry);
+    addAnswer("image/prince/button/quxiao2.png", giveUpX, choices.giveUp);
+    addAnswer("image/prince/button/queding2.png", retryX, choices.retry);
 }
 
 }  // namespace palace::fightScene

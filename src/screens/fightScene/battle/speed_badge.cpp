@@ -14,6 +14,8 @@ namespace {
 
 constexpr int commonTopSpeed = 2;
 constexpr int vipTopSpeed = 3;
+constexpr Point badgeAt{50, 770};
+constexpr double badgeScale = 1.5;
 
 std::string badgeImage(int speed) {
     return fmt::format("image/script/other/x{}.png", speed);
@@ -22,8 +24,8 @@ std::string badgeImage(int speed) {
 }  // namespace
 
 SpeedBadge::SpeedBadge(Parent parent, Game& game) : View(parent, game) {
-    badge_ = addImage(badgeImage(1), {50, 770});
-    badge_->setScale(1.5);
+    badge_ = addImage(badgeImage(1), badgeAt);
+    badge_->setScale(badgeScale);
     badge_->onTap([this] { onTapped(); });
     setSpeed(std::clamp(game.gConfigUser.data.jiasuNum, 1, topSpeed()));
 }

@@ -26,6 +26,8 @@ constexpr Point nextArrow{280, pageLabelY};
 // Within a chapter's card, from its centre
 constexpr Size pictureSize{320, 155};
 constexpr Point toTitle{0, 54};
+constexpr TextStyle titleStyle{.size = 32, .color = color::marigold, .bold = true};
+constexpr TextStyle playersHereStyle{.size = 22};
 constexpr double standingStep = 24;
 constexpr double clearedY = -48;
 constexpr Point playersHere{standingX, 0};
@@ -108,7 +110,7 @@ void ChapterMap::addPicture(Group& card, int chapter, ChapterStatus status) {
 
     const Point title = pictureCenter + toTitle;
     card.addImage("image/script/other/titlebg.png", title)->setGreyscale(isLocked);
-    card.addText(row.name, {.size = 32, .color = isLocked ? lockedColor : color::marigold, .bold = true}, title);
+    card.addText(row.name, isLocked ? titleStyle.withColor(lockedColor) : titleStyle, title);
     if (status != ChapterStatus::Current) return;
     const auto frame = Create_Sprite(game_, card, runningFrameEffect, {.endless = true});
     frame->setPosition(pictureCenter);
@@ -130,7 +132,7 @@ void ChapterMap::addStanding(Group& card, int chapter, ChapterStatus status) {
     addCenteredRuns(card,
                     {{text(texts::playersHere), isLocked ? lockedColor : color::amber},
                      {std::to_string(players), isLocked ? lockedColor : color::ivory}},
-                    playersHere, {.size = 22});
+                    playersHere, playersHereStyle);
 
     const Point sweep = sweepButton;
     if (!isCleared) {

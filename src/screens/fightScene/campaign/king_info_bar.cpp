@@ -24,6 +24,15 @@ constexpr double listLowerY = 150;
 constexpr double toAmount = 36;
 constexpr double percentGap = 8;
 constexpr double toGauge = 6;
+constexpr TextStyle lineStyle{.size = 26};
+constexpr TextStyle percentStyle{.size = 24};
+// A gauge, from the end of its label
+constexpr Size gaugeTrack{156, 16};
+constexpr double gaugeFill = 153;
+/// The sweep list's gauge is a unit taller and its fill a unit shorter.
+constexpr Size sweepGaugeTrack{156, 17};
+constexpr double sweepGaugeFill = 152;
+constexpr double gaugeFillHeight = 13;
 
 double shownRatio(Amount part, Amount whole) {
     return std::clamp(static_cast<double>(part) / static_cast<double>(std::max<Amount>(whole, 1)), 0.001, 1.0);
@@ -51,7 +60,7 @@ void KingInfoBar::refresh() {
             break;
         case Kind::SweepList:
             const std::string percent = "( " + std::to_string(static_cast<int>(experienceRatio() * 100)) + " %)";
-            addRuns(*this, {{percent, color::willow, percentGap}}, {addLevel({leftX, upperY}), upperY}, {.size = 24});
+            addRuns(*this, {{percent, color::willow, percentGap}}, {addLevel({leftX, upperY}), upperY}, percentStyle);
             addGauge(texts::stamina, BarColor::Green, staminaRatio(), {leftX, lowerY});
             addFunds(silverIcon, player().king.silver, {fundsX, upperY});
             addFunds(goldIcon, player().cost.gold, {fundsX, lowerY});
@@ -61,25 +70,25 @@ void KingInfoBar::refresh() {
 
 void KingInfoBar::addFunds(const char* icon, Amount amount, Point start) {
     addImage(icon, {start, ReferencePoint::CenterLeft});
-    addRuns(*this, {{std::to_string(amount), color::apricot}}, {start.x + toAmount, start.y}, {.size = 26});
+    addRuns(*this, {{std::to_string(amount), color::apricot}}, {start.x + toAmount, start.y}, lineStyle);
 }
 
 double KingInfoBar::addLevel(Point start) {
     return addRuns(*this, {{text(texts::level), color::amber}, {std::to_string(player().king.level), color::apricot}},
-                   start, {.size = 26});
+                   start, lineStyle);
 }
 
 void KingInfoBar::addGauge(TextId label, BarColor color, double ratio, Point start) {
-    const double x = addRuns(*this, {{text(label), color::amber}}, start, {.size = 26}) + toGauge;
+    const double x = addRuns(*this, {{text(label), color::amber}}, start, lineStyle) + toGauge;
     const bool isSweep = kind_ == Kind::SweepList;
-    const Size track{156, isSweep ? 17.0 : 16.0};
-    const double fill = isSweep ? 152 : 153;
+    const Size track = isSweep ? sweepGaugeTrack : gaugeTrack;
+    const double fill = isSweep ? sweepGaugeFill : gaugeFill;
     create_progressBar_bg(*this, {.x = x, .y = start.y, .width = track.width, .height = track.height});
     create_progressBar(*this, {.color = color,
                                .x = x + (track.width - fill) / 2,
                                .y = start.y,
                                .width = fill,
-                               .height = 13,
+                               .height = gaugeFillHeight,
                                .xScale = ratio});
 }
 

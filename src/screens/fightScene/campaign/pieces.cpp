@@ -19,7 +19,7 @@ constexpr TextStyle dropStyle{.size = 24};
 // A list's frame, title and way back
 constexpr Point frameCenter{240, 438};
 constexpr Point titleCenter{240, 40};
-constexpr double titleSize = 35;
+constexpr TextStyle titleStyle{.size = 35, .bold = true};
 constexpr Point backButton{440, 42};
 
 std::string notableDropName(const Game& game, const Drop& drop) {
@@ -47,7 +47,7 @@ Handle<Group> addListChrome(Group& list, const std::string& title, Color titleCo
     addBackdrop(list, "image/bigBackGround/2.jpg");
     const auto body = list.addGroup();
     list.addImage("image/bigBackGround/frame.png", frameCenter);
-    list.addText(title, {.size = titleSize, .color = titleColor, .bold = true}, titleCenter);
+    list.addText(title, titleStyle.withColor(titleColor), titleCenter);
     addSilentButton(list, "image/common/button/mail_back.png", backButton, std::move(onBack));
     const auto blocker = addBlocker(list);
     blocker->after(300ms, [blocker] { blocker->remove(); });

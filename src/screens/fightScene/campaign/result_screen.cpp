@@ -19,13 +19,47 @@ namespace palace::campaign {
 
 namespace {
 
+constexpr double centerX = 240;
+constexpr int dim = 178;
+// A win
+constexpr Place winBanner{centerX, 0, ReferencePoint::TopCenter};
+constexpr Point report{centerX, 192};
+constexpr std::array splitLinesY{224, 272};
+constexpr Point experienceGains{155, 248};
+constexpr Point silverGains{320, 248};
+constexpr TextStyle gainsStyle{.size = 32};
 constexpr Point firstMinister{130, 360};
 constexpr Point ministerStep{110, 208};
 constexpr int ministersPerRow = 3;
-constexpr Point multiplierBannerAt{240, 764};
+constexpr Point multiplierBannerAt{centerX, 764};
+constexpr TextStyle multiplierStyle{.size = 27};
+constexpr double multiplierGap = 10;
 // Below the panel, clear of a second row of ministers; above the multiplier banner when one shows.
 constexpr double continueHintY = 764;
 constexpr double continueHintOverBannerY = 723;
+constexpr TextStyle continueHintStyle{.color = color::cream};
+// A minister's cell, from its centre
+constexpr Point cellBackground{0, 34};
+constexpr double cellBackgroundScale = 1.1;
+constexpr Size headSize{95, 121};
+constexpr Point ministerName{0, 75};
+constexpr TextStyle ministerNameStyle{.size = 23};
+constexpr Point ministerExperience{0, 97};
+constexpr double levelY = 118;
+constexpr TextStyle ministerLineStyle{.size = 22};
+constexpr double toLevelUp = 11;
+constexpr double levelUpScale = 0.9;
+// A loss: the ways to grow stronger
+constexpr double waysY = 500;
+constexpr std::array waysX{115, 240, 365};
+// The notice that the elite stages are open; its button flies to the map's
+constexpr Point eliteNotice{centerX, 425};
+constexpr TextStyle eliteNoticeStyle{.size = 27, .color = color::vanilla, .bold = true};
+constexpr Point eliteButton{centerX, 350};
+constexpr Point eliteButtonTarget{235, 136};
+constexpr double eliteButtonEndScale = 0.2;
+constexpr double eliteButtonEndAlpha = 0.3;
+constexpr int eliteNoticeDim = 100;
 
 /// The multipliers above 1, with their labels. The two of experience share one when both are raised.
 std::vector<std::pair<TextId, double>> raisedMultipliers(const std::array<double, 3>& multiples) {
@@ -47,7 +81,7 @@ std::vector<std::pair<TextId, double>> raisedMultipliers(const std::array<double
 ResultScreen::ResultScreen(Parent parent, Game& game, Callback onClosed)
     : View(parent, game), onClosed_(*this, std::move(onClosed)) {
     addImage("image/script/backGround/" + std::to_string(game.rt.fightBgIndex) + ".jpg", screenCenter);
-    addBlocker(*this, 178)->onTap([this] { onTapped(); });
+    addBlocker(*this, dim)->onTap([this] { onTapped(); });
     game.gMusic.stopAll();
     const CampaignResult& result = sessionOf(game).campaignResult;
     if (result.isWin) {
@@ -59,10 +93,10 @@ ResultScreen::ResultScreen(Parent parent, Game& game, Callback onClosed)
 
 void ResultScreen::addWin(const CampaignResult& result) {
     game_.gMusic.play(Sound::fightWin);
-    addImage("image/fightScene/winbg.png", {240, 0, ReferencePoint::TopCenter});
+    addImage("image/fightScene/winbg.png", winBanner);
     const bool hasBanner = addMultiplierBanner();
-    addImage("image/map/fight/report.png", {240, 192});
-    for (const double y : {224, 272}) addImage("image/map/fight/splitline.png", {240, y});
+    addImage("image/map/fight/report.png", report);
+    for (const double y : splitLinesY) addImage("image/map/fight/splitline.png", {centerX, y});
     addGains(result.giftData);
 
     int place = 0;
@@ -73,20 +107,20 @@ void ResultScreen::addWin(const CampaignResult& result) {
     }
     // The panel has no button: say that a tap goes on, as the arena's panels do.
     const double hintY = hasBanner ? continueHintOverBannerY : continueHintY;
-    addImage("image/fightScene/dikuang.png", {240, hintY});
-    addText(text(fightScene::battle_texts::tapToContinue), {.color = color::cream}, {240, hintY});
+    addImage("image/fightScene/dikuang.png", {centerX, hintY});
+    addText(text(fightScene::battle_texts::tapToContinue), continueHintStyle, {centerX, hintY});
 }
 
 bool ResultScreen::addMultiplierBanner() {
     std::vector<TextRun> runs;
     for (const auto& [label, value] : raisedMultipliers(player().expMultiple)) {
-        runs.push_back({text(label), color::persimmon, runs.empty() ? 0.0 : 10.0});
+        runs.push_back({text(label), color::persimmon, runs.empty() ? 0.0 : multiplierGap});
         runs.push_back({fmt::format("{}", value), color::tan});
     }
     if (runs.empty()) return false;
     addImage("image/map/fight/gf1.png", multiplierBannerAt);
     addImage("image/map/fight/gf2.png", multiplierBannerAt);
-    addCenteredRuns(*this, runs, multiplierBannerAt, {.size = 27});
+    addCenteredRuns(*this, runs, multiplierBannerAt, multiplierStyle);
     return true;
 }
 
@@ -107,9 +141,9 @@ void ResultScreen::addGains(const std::vector<AwardCard>& awards) {
     addCenteredRuns(*this,
                     {{text(texts::experienceGained), color::ink},
                      {"+" + std::to_string(experience), isBlessed ? color::turquoise : color::jade}},
-                    {155, 248}, {.size = 32});
+                    experienceGains, gainsStyle);
     addCenteredRuns(*this, {{text(texts::silverGained), color::ink}, {"+" + std::to_string(silver), color::jade}},
-                    {320, 248}, {.size = 32});
+                    silverGains, gainsStyle);
 }
 
 void ResultScreen::addMinister(MinisterKey key, const CampaignResult& result, Point center) {
@@ -117,34 +151,34 @@ void ResultScreen::addMinister(MinisterKey key, const CampaignResult& result, Po
     if (owned == player().userMinister.end()) return;
     const Minister& minister = owned->second;
     const auto cell = addGroup(center);
-    cell->addImage("image/map/fight/beijing.png", {0, 34})->setScale(1.1);
+    cell->addImage("image/map/fight/beijing.png", cellBackground)->setScale(cellBackgroundScale);
     newHead(game_, *cell, {.typeID = AwardType::Minister, .setID = minister.id, .addedStarlv = minister.breakStarLevel})
-        ->setSize({95, 121});
-    addCenteredRuns(*cell, {{awardTitle(game_, {.type = AwardType::Minister, .id = minister.id}), color::ink}}, {0, 75},
-                    {.size = 23});
+        ->setSize(headSize);
+    addCenteredRuns(*cell, {{awardTitle(game_, {.type = AwardType::Minister, .id = minister.id}), color::ink}},
+                    ministerName, ministerNameStyle);
     addCenteredRuns(
         *cell, {{text(texts::ministerExperience), color::ink}, {"+" + std::to_string(result.mAddExp), color::jade}},
-        {0, 97}, {.size = 22});
+        ministerExperience, ministerLineStyle);
     const auto level = addCenteredRuns(*cell, {{text(texts::ministerLevel) + std::to_string(minister.lv), color::ink}},
-                                       {0, 118}, {.size = 22});
+                                       {0, levelY}, ministerLineStyle);
     if (!result.ministerUpLv.contains(key)) return;
-    cell->addImage("image/strength/king/up.png", {level->bounds().right() + 11, 118})->setScale(0.9);
+    cell->addImage("image/strength/king/up.png", {level->bounds().right() + toLevelUp, levelY})->setScale(levelUpScale);
 }
 
 void ResultScreen::addLoss() {
     game_.gMusic.play(Sound::fightLose);
     addImage("image/map/fight/lossBg.png", screenCenter);
     const auto addWay = [this](const char* image, double x, void (*goTo)(Game&)) {
-        addSilentButton(*this, image, {x, 500}, [this, goTo] {
+        addSilentButton(*this, image, {x, waysY}, [this, goTo] {
             game_.gMusic.stopAll();
             game_.gMusic.play(Sound::btnTouch);
             game_.gMusic.loop(Sound::diligence);
             goTo(game_);
         });
     };
-    addWay("image/map/fight/mingcheng.png", 115, [](Game& game) { goInto(game, way::mall); });
-    addWay("image/map/fight/buzheng.png", 240, [](Game& game) { goInto(game, way::roster); });
-    addWay("image/map/fight/qianghua.png", 365, [](Game& game) { goInto(game, way::treasury); });
+    addWay("image/map/fight/mingcheng.png", waysX[0], [](Game& game) { goInto(game, way::mall); });
+    addWay("image/map/fight/buzheng.png", waysX[1], [](Game& game) { goInto(game, way::roster); });
+    addWay("image/map/fight/qianghua.png", waysX[2], [](Game& game) { goInto(game, way::treasury); });
 }
 
 void ResultScreen::onTapped() {
@@ -160,17 +194,17 @@ void ResultScreen::onTapped() {
 
 void showEliteOpenNotice(Game& game, Group& parent) {
     const auto notice = parent.addGroup();
-    addBlocker(*notice, 100);
-    notice->addImage("image/strength/achieve/backGround/award.png", {240, 425});
-    notice->addText(game.gString[texts::eliteOpened], {.size = 27, .color = color::vanilla, .bold = true}, {240, 425});
-    notice->addImage("image/script/button/jinying.png", {240, 350})
+    addBlocker(*notice, eliteNoticeDim);
+    notice->addImage("image/strength/achieve/backGround/award.png", eliteNotice);
+    notice->addText(game.gString[texts::eliteOpened], eliteNoticeStyle, eliteNotice);
+    notice->addImage("image/script/button/jinying.png", eliteButton)
         ->animate({.time = 800ms,
                    .delay = 500ms,
-                   .x = 235,
-                   .y = 136,
-                   .xScale = 0.2,
-                   .yScale = 0.2,
-                   .alpha = 0.3,
+                   .x = eliteButtonTarget.x,
+                   .y = eliteButtonTarget.y,
+                   .xScale = eliteButtonEndScale,
+                   .yScale = eliteButtonEndScale,
+                   .alpha = eliteButtonEndAlpha,
                    .onComplete = [notice] { notice->remove(); }});
 }
 

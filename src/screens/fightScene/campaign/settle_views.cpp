@@ -12,23 +12,33 @@ namespace palace::campaign {
 
 namespace {
 
+// The box that offers to send a lost report again
+constexpr BoxSpec retryBox{.heightCount = 260, .images = frames::popup};
+constexpr int retryDim = 120;
+constexpr TextStyle retryStyle{.size = 28, .color = color::primrose};
+constexpr Point toReportLost{0, 68};
+constexpr Point toAskRetry{0, 104};
+constexpr double answersAboveBottom = 58;
+constexpr double giveUpX = 157;
+constexpr double retryX = 324;
+
 void offerRetry(Game& game, Group& screen, const RetryChoices& choices) {
-    ModalBox& box = *getBoxInfo(game, screen, {.heightCount = 260, .images = frames::popup}, CloseButton::None, 120);
+    ModalBox& box = *getBoxInfo(game, screen, retryBox, CloseButton::None, retryDim);
     const Point title = box.frame().titlePosition();
-    constexpr TextStyle style{.size = 28, .color = color::primrose};
-    box.addText(game.gString[texts::retryTitle], style, title);
-    box.addText(game.gString[texts::reportLost], style, title + Point{0, 68});
-    box.addText(game.gString[texts::askRetry], style, title + Point{0, 104});
+    box.addText(game.gString[texts::retryTitle], retryStyle, title);
+    box.addText(game.gString[texts::reportLost], retryStyle, title + toReportLost);
+    box.addText(game.gString[texts::askRetry], retryStyle, title + toAskRetry);
 
     const auto addAnswer = [&](const char* image, double x, Callback answer) {
-        addButton(game, box, image, {x, box.frame().area().bottom() - 58}, [&game, &box, answer = std::move(answer)] {
-            maskTouchesFor(game, 50ms);
-            box.remove();
-            answer();
-        });
+        addButton(game, box, image, {x, box.frame().area().bottom() - answersAboveBottom},
+                  [&game, &box, answer = std::move(answer)] {
+                      maskTouchesFor(game, 50ms);
+                      box.remove();
+                      answer();
+                  });
     };
-    addAnswer("image/prince/button/quxiao2.png", 157, choices.giveUp);
-    addAnswer("image/prince/button/queding2.png", 324, choices.retry);
+    addAnswer("image/prince/button/quxiao2.png", giveUpX, choices.giveUp);
+    addAnswer("image/prince/button/queding2.png", retryX, choices.retry);
 }
 
 }  // namespace

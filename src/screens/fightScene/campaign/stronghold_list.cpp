@@ -30,6 +30,9 @@ constexpr Point remark{240, 22};
 constexpr double scrollerMargin = 20;
 constexpr double namesX = 32;
 constexpr double namesHeight = 36;
+constexpr TextStyle namesStyle{.size = 27};
+constexpr double shimmerScale = 0.8;
+constexpr auto scrollTime = 100ms;
 constexpr double firstRowTop = 45;
 // Within a row, from its centre line
 constexpr Point number{-165, rowHeight / 2};
@@ -104,10 +107,10 @@ void StrongholdList::switchTo(Mode mode) {
 
 void StrongholdList::addNamesLine(Group& body) {
     body.addBox({screenW, namesHeight}, color::ink, {screenCenter.x, namesY})->swallowInput();
-    const double x = addRuns(body, {{text(texts::conquerors), color::tawny}}, {namesX, namesY}, {.size = 27});
+    const double x = addRuns(body, {{text(texts::conquerors), color::tawny}}, {namesX, namesY}, namesStyle);
     const auto show = [this, &body, x](const std::vector<std::string>& names) {
         addRuns(body, {{names.empty() ? text(texts::noConquerors) : firstThree(names), color::willow}}, {x, namesY},
-                {.size = 27});
+                namesStyle);
         sessionOf(game_).roleNameCache = names;
     };
     if (const auto cached = sessionOf(game_).roleNameCache) return show(*cached);
@@ -133,7 +136,7 @@ void StrongholdList::addRow(int stronghold, const VisibleStrongholds& visible) {
     if (visible.current != stronghold) return;
     const auto shimmer = row->addSprite(SpriteSheet::grid("image/diligence/animation.png", shimmerFrame, 4, 8),
                                         {.time = 800ms}, fightButton);
-    shimmer->setScale(0.8);
+    shimmer->setScale(shimmerScale);
     shimmer->play();
 }
 
@@ -143,22 +146,22 @@ void StrongholdList::restorePosition() {
     if (session.chapterChoice.sourceList) {
         const StrongholdChoice& last = session.strongholdChoice;
         if (session.isPanelShown && last.strongholdIndex <= rows) showPanel(last.strongholdIndex);
-        return scroller_->scrollTo({0, last.strongholdList_y}, 100ms);
+        return scroller_->scrollTo({0, last.strongholdList_y}, scrollTime);
     }
     showPanel(std::nullopt);
-    if (rows >= 4) scroller_->scrollTo({0, visibleHeight - (rowTop(rows) + rowHeight + bottomMargin)}, 100ms);
+    if (rows >= 4) scroller_->scrollTo({0, visibleHeight - (rowTop(rows) + rowHeight + bottomMargin)}, scrollTime);
 }
 
 void StrongholdList::onRowTapped(int stronghold) {
     const double offset = scroller_->contentPosition().y;
     if (openRow_ == stronghold) {
         showPanel(std::nullopt);
-        return scroller_->scrollTo({0, offset}, 100ms);
+        return scroller_->scrollTo({0, offset}, scrollTime);
     }
     showPanel(stronghold);
     const double needed =
         rowTop(stronghold) + rowHeight + panelHeight(campaignTables(game_).at(site(stronghold))) + panelMargin;
-    scroller_->scrollTo({0, std::min(offset, visibleHeight - needed)}, 100ms);
+    scroller_->scrollTo({0, std::min(offset, visibleHeight - needed)}, scrollTime);
 }
 
 void StrongholdList::showPanel(std::optional<int> stronghold) {

@@ -11,7 +11,18 @@ namespace palace::hanlin {
 
 namespace {
 
+// From the row's top left corner
+constexpr Point kindIcon{rowCard.x, 52};
+constexpr Point stars{rowCard.x - 44, 97};
+constexpr double firstLineY = 60;
+constexpr double secondLineY = 92;
+constexpr double doneY = 74;
+constexpr TextStyle doneStyle{.color = color::lemon};
+/// The price moves right to make room for the coin before it.
+constexpr double toCoin = 15;
+constexpr Point priceShift{34, 0};
 constexpr Point headCenter{402, 60};
+constexpr double headScale = 0.92;
 
 }  // namespace
 
@@ -32,24 +43,24 @@ void AffairRowView::addTask() {
     using namespace affair_texts;
     const AffairRow& affair = affairOf(tables(), queue());
     addRowFrame(*this, affair.name + text(textForKind(affair.typeId, civil, military, general)));
-    addImage(fmt::format("image/hanlin/zhengwu/{}.png", static_cast<int>(affair.typeId)), {rowCard.x, 52});
-    createStarGroup(*this, {.starLevel = affair.star})->setPosition({rowCard.x - 44, 97});
+    addImage(fmt::format("image/hanlin/zhengwu/{}.png", static_cast<int>(affair.typeId)), kindIcon);
+    createStarGroup(*this, {.starLevel = affair.star})->setPosition(stars);
 }
 
 void AffairRowView::addProgress(AffairStatus status) {
-    const Place secondLine{rowLine(0).x, 92, ReferencePoint::CenterLeft};
+    const Place secondLine{rowLine(0).x, secondLineY, ReferencePoint::CenterLeft};
     if (status == AffairStatus::Done) {
-        addText(text(affair_texts::done), {.color = color::lemon}, {rowLine(0).x, 74, ReferencePoint::CenterLeft});
+        addText(text(affair_texts::done), doneStyle, {rowLine(0).x, doneY, ReferencePoint::CenterLeft});
         return;
     }
 
     const auto timeLeft = [this] { return affairTimeLeft(tables(), queue(), game_.serverNow()); };
-    Text& countdown = *addFigure(*this, text(affair_texts::time), formatTime(timeLeft()), {rowLine(0).x, 60});
+    Text& countdown = *addFigure(*this, text(affair_texts::time), formatTime(timeLeft()), {rowLine(0).x, firstLineY});
     if (status == AffairStatus::Idle) {
         const auto price = addFigure(*this, text(affair_texts::cost), affairOf(tables(), queue()).monery,
                                      {secondLine.x, secondLine.y});
-        addImage("image/common/bigMoney.png", {price->x() + 15, secondLine.y});
-        price->moveBy({34, 0});
+        addImage("image/common/bigMoney.png", {price->x() + toCoin, secondLine.y});
+        price->moveBy(priceShift);
         return;
     }
     addText(text(affair_texts::running), styles::caption, secondLine);
@@ -66,7 +77,7 @@ void AffairRowView::addControl(AffairStatus status) {
                  .setID = worker->id,
                  .addedStarlv = worker->breakStarLevel},
                 headCenter)
-            ->setScale(0.92);
+            ->setScale(headScale);
     }
     constexpr std::array images{"image/hanlin/zhengwu/dispatch.png", "image/hanlin/zhengwu/hasten.png",
                                 "image/hanlin/zhengwu/collect.png"};

@@ -31,6 +31,8 @@ constexpr Place dispatchHeading{32, dispatchHeadingY, ReferencePoint::CenterLeft
 constexpr Point dispatchExploitAt{320, dispatchHeadingY};
 /// The first row's centre, before the list is scrolled, and where the exploit earned rises from it.
 constexpr double firstRowY = 236;
+/// A dispatch row's two figures stand a little closer together than its lines.
+constexpr Point toCloser{0, 8};
 constexpr double earnedX = 250;
 // The offer of another queue
 constexpr double offerY = 360;
@@ -173,9 +175,9 @@ void AffairsScene::addDispatchRow(Group& row, MinisterKey key, const Minister& m
     if (const OfficeRow* const office = tables().ministerOfficer.find(minister.position)) {
         const TextId kind = office->typeId == MinisterKind::Civil ? texts::civil : texts::military;
         addFigure(row, text(texts::rowGrade), nameOf(tables().ministerOfficerLevel, office->level) + text(kind),
-                  rowLine(0) + Point{0, 8});
+                  rowLine(0) + toCloser);
     }
-    addFigure(row, text(texts::rowExploit), exploit, rowLine(2) - Point{0, 8});
+    addFigure(row, text(texts::rowExploit), exploit, rowLine(2) - toCloser);
     if (standsIn(player().ministerBattleArray, key)) addRowNote(row, inLineupNote);
 }
 

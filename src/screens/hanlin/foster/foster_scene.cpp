@@ -12,6 +12,7 @@ namespace {
 using namespace foster_texts;
 
 constexpr const char* title = "image/hanlin/training/fosterTitle.png";
+constexpr Point itemCountAt{32, 122};
 
 constexpr FosterSheet::Labels emptyLabels{.info = {emptyLevel, emptyOffice, emptySkill, emptyTimes},
                                           .currentHeading = emptyCurrent,
@@ -42,7 +43,7 @@ void FosterScene::fosterChooseView(std::optional<MinisterKey> shownBefore) {
     view_.remove();
     view_ = addGroup();
     addHallFrame(*view_, title);
-    addFigure(*view_, text(emptyItemCount), player().treasure.count(item::foster), {32, 122});
+    addFigure(*view_, text(emptyItemCount), player().treasure.count(item::foster), itemCountAt);
     ministerList(game_, *view_,
                  {.keys = ministersIn(player(), MinisterOrder::Roster),
                   .drawRow = [this](Group& row, Image&, MinisterKey key, const Minister& minister) {

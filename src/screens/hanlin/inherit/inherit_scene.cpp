@@ -69,10 +69,10 @@ constexpr double questionY = 358;
 constexpr double questionStep = 36;
 constexpr Point questionOk{324, 460};
 constexpr Point questionCancel{157, 460};
-constexpr double closeX = 425;
 constexpr std::size_t cellsAcross = 4;
 constexpr int mostSweeps = 3;
 constexpr double spentAlpha = 0.5;
+constexpr Size levelUpFrame{155, 244};
 
 CardOptions smallCard(const Minister& minister) {
     return {.typeID = AwardType::Minister,
@@ -238,13 +238,12 @@ void InheritScene::onOk() {
 
 void InheritScene::askAboutRareSpares() {
     ModalBox& box = *getBoxInfo(game_, *view_, {.heightCount = 230}, CloseButton::None, 0);
-    const Point title = box.frame().titlePosition();
     box.addText(text(rareSpare), styles::message, {screenCenter.x, questionY});
     box.addText(text(rareSpareQuestion), styles::message, {screenCenter.x, questionY + questionStep});
     addButton(game_, box, "image/prince/button/queding2.png", questionOk, [this] { send(); });
     addButton(game_, box, "image/prince/button/quxiao2.png", questionCancel,
               [this, &box] { box.after(100ms, [this] { inheritView(); }); });
-    addButton(game_, box, "image/prompt/close.png", {closeX, title.y - 10}, [&box] { box.remove(); });
+    addButton(game_, box, "image/prompt/close.png", box.frame().closePosition(), [&box] { box.remove(); });
 }
 
 void InheritScene::send() {
@@ -257,7 +256,7 @@ void InheritScene::send() {
 
 void InheritScene::showLevelUp() {
     game_.gMusic.play(Sound::upgrade);
-    const auto light = addSprite(SpriteSheet::grid("image/harem/mainScene/sheet/upGrade.png", {155, 244}, 3, 3),
+    const auto light = addSprite(SpriteSheet::grid("image/harem/mainScene/sheet/upGrade.png", levelUpFrame, 3, 3),
                                  {.time = 500ms}, cardCenter);
     light->play();
     light->after(1s, [light] { light.remove(); });

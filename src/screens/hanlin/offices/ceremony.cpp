@@ -29,7 +29,6 @@ constexpr Point skillIcon{108, 362};
 constexpr Place skillName{166, 334, ReferencePoint::CenterLeft};
 constexpr Point skillEffects{166, 354};
 constexpr double skillEffectsWidth = 255;
-constexpr double closeX = 425;
 constexpr Point okButton{240, 496};
 
 void writeAppointment(Game& game, Group& scroll, const Minister& minister, const OfficeRow& office) {
@@ -90,7 +89,7 @@ void newSkillBox(Game& game, Group& parent, const OfficeRow& office, Callback on
         box.remove();
         onClose();
     };
-    addButton(game, *box, "image/prompt/close.png", {closeX, title.y - 10}, close);
+    addButton(game, *box, "image/prompt/close.png", box->frame().closePosition(), close);
     addButton(game, *box, "image/hanlin/button/ok.png", okButton, close);
 }
 

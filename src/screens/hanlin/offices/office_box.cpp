@@ -17,7 +17,16 @@ constexpr double left = 80;
 constexpr double lineHeight = 30;
 constexpr Color unmet = color::coral;
 constexpr double centerX = 240;
-constexpr double closeX = 425;
+/// The frame holds the detail and, below it, what can be done
+constexpr double choicesHeight = 200;
+constexpr double conferHeight = 100;
+// The detail, from its top
+constexpr double detailTop = 24;
+constexpr double toHeading = 22;
+constexpr double headingHeight = 40;
+constexpr double toBonuses = 13;
+constexpr double toRequirements = 13;
+constexpr double toCost = 18;
 constexpr TextStyle headingStyle{.size = 25, .color = color::amber, .bold = true};
 // Below the detail, from its bottom
 constexpr double toConferButton = 30;
@@ -29,6 +38,13 @@ constexpr Point tokenIcon{114, 406};
 constexpr Point tokenLines{178, 358};
 constexpr double tokenLinesWidth = 240;
 constexpr double tokenStep = 100;
+// The tokens that an office asks for, from the line's top
+constexpr double toTokenIcon = 34;
+constexpr double tokenIconScale = 0.66;
+constexpr double toTokenCount = 80;
+constexpr TextStyle heldStyle{.color = color::willow};
+constexpr TextStyle lackingStyle{.color = color::apricot};
+constexpr double tokensHeight = 90;
 
 std::string itemImage(int itemId) {
     return fmt::format("image/treasure/prop/{}.png", itemId);
@@ -44,7 +60,8 @@ OfficeBox::OfficeBox(Parent parent, Game& game, const OfficeBoxOptions& options)
 
     panel_ = addGroup();
     officeDetailPanel(minister, status);
-    const double top = addFrame({.heightCount = bottom_ + (isOpen(status) ? 200 : 100)}).titlePosition().y;
+    const Frame& frame = addFrame({.heightCount = bottom_ + (isOpen(status) ? choicesHeight : conferHeight)});
+    const double top = frame.titlePosition().y;
     panel_->setPosition({0, top});
     panel_->toFront();
 
@@ -53,7 +70,7 @@ OfficeBox::OfficeBox(Parent parent, Game& game, const OfficeBoxOptions& options)
         addButton(game, *this, "image/hanlin/office/confer.png", {centerX, top + bottom_ + toConferButton},
                   options.onConfer);
     }
-    addButton(game, *this, "image/prompt/close.png", {closeX, top - 10}, [this] { remove(); });
+    addButton(game, *this, "image/prompt/close.png", frame.closePosition(), [this] { remove(); });
 }
 
 void OfficeBox::officeDetailPanel(const Minister& minister, OfficeStatus status) {
@@ -61,25 +78,25 @@ void OfficeBox::officeDetailPanel(const Minister& minister, OfficeStatus status)
     panel_->addText(fmt::format("{}{} ({}{})", text(texts::officeTitle), office_.name,
                                 nameOf(tables().ministerOfficerLevel, office_.level), text(kind)),
                     styles::title, {centerX, 0});
-    bottom_ = 24;
+    bottom_ = detailTop;
 
     addHeading(text(texts::bonusHeading));
-    bottom_ += addBonuses(game_, *panel_, office_, {left, bottom_ + 13}, {.names = texts::bonusNames});
+    bottom_ += addBonuses(game_, *panel_, office_, {left, bottom_ + toBonuses}, {.names = texts::bonusNames});
     addSkill();
     if (isOpen(status)) return;
 
     addRequirements(minister);
     addTokens();
     const double cost = officeCost(tables(), office_.typeId, office_);
-    addFigure(*panel_, text(texts::officeCost), fmt::format("{:.14g}", cost), {left, bottom_ + 18});
+    addFigure(*panel_, text(texts::officeCost), fmt::format("{:.14g}", cost), {left, bottom_ + toCost});
     bottom_ += lineHeight;
 }
 
 void OfficeBox::addHeading(const std::string& heading) {
-    const double y = bottom_ + 22;
+    const double y = bottom_ + toHeading;
     panel_->addImage("image/hanlin/office/heading.png", {centerX, y});
     panel_->addText(heading, headingStyle, {centerX, y});
-    bottom_ += 40;
+    bottom_ += headingHeight;
 }
 
 void OfficeBox::addSkill() {
@@ -98,7 +115,7 @@ void OfficeBox::addRequirements(const Minister& minister) {
         const bool isSum = i == 0;
         if (!isSum && requirement.needed == 0) continue;
         addFigure(*panel_, text(texts::requirementNames.at(i)), floorToAmount(requirement.needed),
-                  gridCell({left, bottom_ + 13}, count++))
+                  gridCell({left, bottom_ + toRequirements}, count++))
             ->setColor(requirement.isMet() ? color::willow : unmet);
     }
     bottom_ += gridHeight(count);
@@ -111,15 +128,15 @@ void OfficeBox::addTokens() {
 
     double x = centerX - step * static_cast<double>(office_.treasure.size() - 1) / 2;
     for (const ItemCount& need : office_.treasure) {
-        const auto icon = panel_->addImage(itemImage(need.item), {x, bottom_ + 34});
-        icon->setScale(0.66);
+        const auto icon = panel_->addImage(itemImage(need.item), {x, bottom_ + toTokenIcon});
+        icon->setScale(tokenIconScale);
         icon->onTap([this, need] { showToken(need.item); });
         const Amount held = player().treasure.count(need.item);
-        panel_->addText(fmt::format("{}/{}", held, need.count),
-                        {.color = held >= need.count ? color::willow : color::apricot}, {x, bottom_ + 80});
+        panel_->addText(fmt::format("{}/{}", held, need.count), held >= need.count ? heldStyle : lackingStyle,
+                        {x, bottom_ + toTokenCount});
         x += step;
     }
-    bottom_ += 90;
+    bottom_ += tokensHeight;
 }
 
 void OfficeBox::addChoices(const Minister& minister, const OfficeBoxOptions& options, double y) {

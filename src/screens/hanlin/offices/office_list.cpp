@@ -17,6 +17,7 @@ constexpr Size officeStep{140, 60};
 
 constexpr std::array<Color, 4> nameColorByStatus{{color::charcoal, color::pearl, color::citrine, color::chestnut}};
 constexpr Color pressedNameColor = color::scarlet;
+constexpr TextStyle nameStyle{.size = 27, .bold = true};
 constexpr Point kindLabel{110, 170};
 constexpr Point hintAt{240, 708};
 constexpr TextStyle hintStyle{.size = 22, .color = color::linen};
@@ -94,7 +95,7 @@ void OfficeList::addOffice(const OfficeRow& office, Point center) {
     const auto status = static_cast<std::size_t>(officeStatus(tables(), minister, office));
     const Color nameColor = nameColorByStatus.at(status);
 
-    const auto name = list_->content().addText(office.name, {.size = 27, .color = nameColor, .bold = true}, center);
+    const auto name = list_->content().addText(office.name, nameStyle.withColor(nameColor), center);
     const auto open = [this, id = office.id] {
         game_.gMusic.play(Sound::btnTouch);
         maskTouchesFor(game_, 150ms);

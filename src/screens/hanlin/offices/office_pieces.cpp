@@ -7,6 +7,15 @@
 
 namespace palace::hanlin {
 
+namespace {
+
+constexpr TextStyle bonusStyle{.size = 24};
+/// A skill's stars, from its icon's centre
+constexpr Point toSkillStars{-44, 40};
+constexpr TextStyle effectStyle{.size = 22, .color = color::parchment};
+
+}  // namespace
+
 double addBonuses(Game& game, Group& parent, const OfficeRow& office, Point first, const BonusStyle& style) {
     int count = 0;
     for (std::size_t i = 0; i < allAttributes.size(); ++i) {
@@ -16,18 +25,19 @@ double addBonuses(Game& game, Group& parent, const OfficeRow& office, Point firs
         addRuns(parent,
                 {{game.gString[style.names[i]], style.nameColor},
                  {fmt::format(" {:+g}{}", bonus, isPercentage ? "%" : ""), style.valueColor}},
-                gridCell(first, count++), {.size = 24});
+                gridCell(first, count++), bonusStyle);
     }
     return gridHeight(count);
 }
 
 void addSkillIcon(Group& parent, const MinisterSkillRow& skill, Point center) {
     parent.addImage(fmt::format("image/hanlin/skill/{}.png", skill.imgId), center);
-    createStarGroup(parent, {.starLevel = skill.lv})->setPosition(center + Point{-44, 40});
+    createStarGroup(parent, {.starLevel = skill.lv})->setPosition(center + toSkillStars);
 }
 
 double addEffects(Group& parent, std::span<const std::string> effects, Point topLeft, double wrapWidth) {
-    const TextStyle style{.size = 22, .color = color::parchment, .wrapWidth = wrapWidth};
+    TextStyle style = effectStyle;
+    style.wrapWidth = wrapWidth;
     double height = 0;
     for (const std::string& effect : effects) {
         height += parent.addText(effect, style, {topLeft.x, topLeft.y + height, ReferencePoint::TopLeft})->height();

@@ -9,11 +9,12 @@
 namespace palace::hanlin {
 
 /// Where the `index`-th figure of a grid two wide starts.
+inline constexpr Size gridStep{160, 26};
 constexpr Point gridCell(Point first, int index) {
-    return {first.x + 160 * (index % 2), first.y + 26 * (index / 2)};
+    return {first.x + gridStep.width * (index % 2), first.y + gridStep.height * (index / 2)};
 }
 constexpr double gridHeight(int count) {
-    return 26 * ((count + 1) / 2);
+    return gridStep.height * ((count + 1) / 2);
 }
 
 struct BonusStyle {

@@ -34,6 +34,7 @@ constexpr TextStyle noteStyle{.color = color::linen};
 constexpr Point toTitle{58, -28};
 constexpr Point toEffects{58, -2};
 constexpr TextStyle titleStyle{.size = 26, .bold = true};
+constexpr Place rowGround{240, 0, ReferencePoint::TopCenter};
 
 /// A skill's icon at `icon`, and beside it its name, the office that grants it, and its effects.
 void describeSkill(Group& parent, const MinisterSkillRow& skill, const OfficeRow* office, Point icon,
@@ -80,7 +81,7 @@ void SkillReplaceScene::currentSkillPanel(const Minister& minister) {
 }
 
 void SkillReplaceScene::drawRow(Group& row, const OfficeRow& office) {
-    row.addImage("image/hanlin/office/skillRow.png", {240, 0, ReferencePoint::TopCenter});
+    row.addImage("image/hanlin/office/skillRow.png", rowGround);
     describeSkill(row, tables().ministerSkillNew.at(office.skill), &office, rowIcon, rowWidth);
     addButton(game_, row, "image/hanlin/office/change.png", changeButton, [this, skillId = office.skill] {
         changeSkill(game_, params_.id, skillId, whileShown([this] { returnToOffices(); }));

@@ -44,6 +44,14 @@ constexpr double lonelyItemX = 190;
 constexpr double firstItemX = 84;
 constexpr double itemStep = 206;
 constexpr double toItemText = 48;
+/// From the line of materials
+constexpr double toMaterial = 8;
+constexpr double toItemName = -6;
+constexpr double toItemCount = 22;
+constexpr double duplicateScale = 0.9;
+constexpr double missingDuplicateAlpha = 0.5;
+constexpr TextStyle heldStyle{.color = color::willow};
+constexpr TextStyle lackingStyle{.color = color::brick};
 constexpr Point starUpButton{240, 745};
 
 }  // namespace
@@ -113,9 +121,9 @@ void PromoteStarScene::addDuplicates() {
     for (int i = 1; i <= 5; ++i) {
         const auto head =
             newHead(game_, *this, {.typeID = AwardType::Minister, .sizeID = CardSize::Head, .setID = minister().id},
-                    {cardsX + cardStep * (i - 3), materialY + 8});
-        head->setScale(0.9);
-        if (i > minister().breakThroughLv) head->setAlpha(0.5);
+                    {cardsX + cardStep * (i - 3), materialY + toMaterial});
+        head->setScale(duplicateScale);
+        if (i > minister().breakThroughLv) head->setAlpha(missingDuplicateAlpha);
     }
 }
 
@@ -125,11 +133,11 @@ void PromoteStarScene::addItems() {
     double x = materials.size() == 1 ? lonelyItemX : firstItemX;
     for (const ItemCount& need : materials) {
         const Amount owned = player().treasure.count(need.item);
-        addImage(fmt::format("image/treasure/prop/{}.png", need.item), itemSize, {x, materialY + 8});
+        addImage(fmt::format("image/treasure/prop/{}.png", need.item), itemSize, {x, materialY + toMaterial});
         addText(tables().treasure.at(need.item).title, styles::caption,
-                {x + toItemText, materialY - 6, ReferencePoint::CenterLeft});
-        addText(fmt::format("{}/{}", owned, need.count), {.color = owned >= need.count ? color::willow : color::brick},
-                {x + toItemText, materialY + 22, ReferencePoint::CenterLeft});
+                {x + toItemText, materialY + toItemName, ReferencePoint::CenterLeft});
+        addText(fmt::format("{}/{}", owned, need.count), owned >= need.count ? heldStyle : lackingStyle,
+                {x + toItemText, materialY + toItemCount, ReferencePoint::CenterLeft});
         x += itemStep;
     }
 }
