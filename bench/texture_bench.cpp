@@ -12,15 +12,16 @@ namespace {
 /// The hub's background, the largest picture that a scene change brings.
 constexpr const char* largePicture = "image/mainScene/backGround/bg.jpg";
 
-/// The first frame that shows the picture: decoding, averaging it down and handing it to the renderer. The aim: as
-/// quick at the size of a desktop window (range 552) as at the pack's own pixels (range 960), so that a scene change
-/// costs no more than it did with pictures at full size.
+/// The first frame that shows the picture: decoding, averaging it down and handing it to the renderer, in real time.
+/// At the size of a desktop window (range 552), at the pack's own pixels (960) and in a larger window (1440), which
+/// stretches them; on SDL's choice of renderer (0) and on its software renderer (1), which the window takes where
+/// OpenGL draws on the processor. The aim: at most one frame, 33 ms, at every size.
 void firstFrameOfLargePicture(benchmark::State& state) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     Platform platform{{.packDir = defaultPackDir(), .windowed = true, .realClock = true}};
     const int width = static_cast<int>(state.range(0));
     const WindowPtr window{SDL_CreateWindow("bench", 0, 0, width, width * 5 / 3, 0)};
-    const RendererPtr output{SDL_CreateRenderer(window.get(), -1, 0)};
+    const RendererPtr output{SDL_CreateRenderer(window.get(), -1, state.range(1) ? SDL_RENDERER_SOFTWARE : 0)};
     platform.stage().overlay().add<Image>(largePicture)->setPosition(screenCenter);
     std::size_t bytes = 0;
     for ([[maybe_unused]] auto iteration : state) {
@@ -33,7 +34,11 @@ void firstFrameOfLargePicture(benchmark::State& state) {
     }
     state.counters["textureMiB"] = static_cast<double>(bytes) / (1 << 20);
 }
-BENCHMARK(firstFrameOfLargePicture)->Arg(552)->Arg(960)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstFrameOfLargePicture)
+    ->ArgsProduct({{552, 960, 1440}, {0, 1}})
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace palace

@@ -5,9 +5,11 @@
 #   changes  the live objects, timers, transitions and resident memory after 10 and after 1,000 scene changes
 #   speed    virtual seconds a real second, with no window, over the whole guide
 #   idle     the share of a core that the login, the court and the hub take when left alone in the window, in real time,
-#            against a bare SDL window of the same size clearing and presenting 60 frames a second just before; over
+#            against a bare SDL window of the same size clearing and presenting 60 frames a second just before, and the
+#            hub again once a window manager has minimised the window, with the frames that it drew a second; over
 #            IDLE_RUNS runs (5 by default) of IDLE_SECONDS each (10), with the least, the median and the most
-# MEASURE picks some of them, as MEASURE="idle window". Prints one JSON line for each. Needs Xvfb and xdotool; BUILD defaults to build/release. Takes some minutes.
+# MEASURE picks some of them, as MEASURE="idle window". Prints one JSON line for each. Needs Xvfb, twm and xdotool; BUILD
+# defaults to build/release. Takes some minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/own_display.sh
@@ -16,8 +18,10 @@ bin=${1:-build/release}/bin
 out=build/measure
 scratch=$(mktemp -d)
 display_pid=''
+manager_pid=''
 
 clean_up() {
+    [[ -z $manager_pid ]] || kill "$manager_pid" 2>/dev/null || true
     [[ -z $display_pid ]] || kill "$display_pid" 2>/dev/null || true
     wait
     rm -rf "$scratch"
@@ -92,9 +96,31 @@ least_median_most() {
         printf "{\"min\":%s,\"median\":%s,\"max\":%s}", v[1], (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[NR] }'
 }
 
+# A small window manager, which can minimise a window; the other measurements run without one.
+start_window_manager() {
+    printf '%s\n' RandomPlacement 'UsePPosition "on"' NoTitle 'TitleFont "fixed"' 'MenuFont "fixed"' 'IconFont "fixed"' \
+        'ResizeFont "fixed"' 'IconManagerFont "fixed"' >"$scratch/twmrc"
+    twm -f "$scratch/twmrc" >"$out/twm.log" 2>&1 &
+    manager_pid=$!
+}
+
+# playtest_minimising SCRIPT LINES: plays it in a window as playtest does, and minimises the window once the game has
+# printed LINES lines of idle figures.
+playtest_minimising() {
+    local log=$out/$(basename "$1" .play).log window=''
+    "$bin/playtest" --window "$1" >"$log" 2>&1 &
+    local pid=$!
+    until (($(grep -c '"idleS":' "$log") >= $2)) || ! kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+    until [[ -n $window ]] || ! kill -0 "$pid" 2>/dev/null; do
+        window=$(xdotool search --onlyvisible --name "^Palace$" 2>/dev/null | head -n 1) || true
+    done
+    [[ -z $window ]] || xdotool windowminimize "$window"
+    wait "$pid" || { cat "$log" >&2; exit 1; }
+}
+
 measure_idle() {
     local script=$scratch/idle.play seconds=${IDLE_SECONDS:-10} runs=${IDLE_RUNS:-5} run width height screen
-    local -A game bare
+    local -A game bare frames
     {
         echo "until image loginBox.png"
         echo "wait 1000"
@@ -107,25 +133,33 @@ measure_idle() {
         echo "until scene viewMainScene"
         echo "wait 1000"
         echo "idle $seconds"
+        # The window is minimised during this second.
+        echo "idle 1"
+        echo "idle $seconds"
     } >"$script"
     [[ -s $scratch/size ]] || playtest "$script"
     read -r width height <"$scratch/size"
+    [[ -n $manager_pid ]] || start_window_manager
     for run in $(seq "$runs"); do
         bare[$run]=$("$bin/bare-window" "$width" "$height" "$seconds" | grep -o '"percentOfCore":[0-9.]*' | cut -d: -f2)
-        playtest "$script"
+        playtest_minimising "$script" 3
         local line=1
-        for screen in login court hub; do
-            game[$screen,$run]=$(grep '"idleS":' "$out/idle.log" | sed -n "${line}p" | grep -o '"percentOfCore":[0-9.]*' | cut -d: -f2)
+        for screen in login court hub - minimised; do
+            local figures
+            figures=$(grep '"idleS":' "$out/idle.log" | sed -n "${line}p")
+            game[$screen,$run]=$(grep -o '"percentOfCore":[0-9.]*' <<<"$figures" | cut -d: -f2)
+            frames[$screen,$run]=$(grep -o '"framesPerS":[0-9.]*' <<<"$figures" | cut -d: -f2)
             line=$((line + 1))
         done
     done
-    for screen in login court hub; do
-        local values=() over=()
+    for screen in login court hub minimised; do
+        local values=() over=() drawn=()
         for run in $(seq "$runs"); do
             values+=("${game[$screen,$run]}")
+            drawn+=("${frames[$screen,$run]}")
             over+=("$(awk -v a="${game[$screen,$run]}" -v b="${bare[$run]}" 'BEGIN { printf "%.2f", a / b }')")
         done
-        echo "{\"idle\":\"$screen\",\"window\":\"${width}x$height\",\"seconds\":$seconds,\"runs\":$runs,\"percentOfCore\":$(least_median_most "${values[@]}"),\"bareSdlPercentOfCore\":$(least_median_most "${bare[@]}"),\"overBareSdl\":$(least_median_most "${over[@]}")}"
+        echo "{\"idle\":\"$screen\",\"window\":\"${width}x$height\",\"seconds\":$seconds,\"runs\":$runs,\"percentOfCore\":$(least_median_most "${values[@]}"),\"framesPerS\":$(least_median_most "${drawn[@]}"),\"bareSdlPercentOfCore\":$(least_median_most "${bare[@]}"),\"overBareSdl\":$(least_median_most "${over[@]}")}"
     done
 }
 

@@ -25,6 +25,7 @@ enum class RoleStart {
     Graduate,  ///< has finished the guide, and owns what it gives
     Veteran,   ///< a graduate of level 40 who owns some of everything
     Patron,    ///< a veteran of the first VIP level
+    Parent,    ///< a veteran with a newborn in the first of two nursery seats
 };
 
 struct RealmOptions {

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "platform/missing_assets.h"
 #include "platform/studio.h"
@@ -75,7 +76,37 @@ TEST_F(DrawingTest, AWindowMadeSmallerDecodesItsPicturesSmaller) {
     window.render();
     image->setScale(1);
     window.render();
-    EXPECT_EQ(window.textureBytes(), bytesAtHalf * 9 / 4);  // Decoded once, at 0.75 pixels a unit.
+    // Decoded once, swollen: at the 0.55 pixels a unit that it showed at, which the software renderer copies pixel for
+    // pixel.
+    EXPECT_EQ(window.textureBytes(), std::size_t{4} * 66 * 110);
+}
+
+TEST_F(DrawingTest, AJpegIsDecodedAtThePixelsThatShowItAndABrokenOneIsReported) {
+    const SurfacePtr halves{IMG_Load((packDir() / "halves.png").c_str())};
+    ASSERT_EQ(IMG_SaveJPG(halves.get(), (packDir() / "halves.jpg").c_str(), 95), 0);
+    std::filesystem::copy_file(packDir() / "halves.jpg", packDir() / "broken.jpg");
+    std::filesystem::resize_file(packDir() / "broken.jpg", 40);
+
+    const auto image = layer.addImage("halves.jpg", screenCenter);
+    EXPECT_THAT(left(), LooksLike(red));
+    EXPECT_THAT(right(), LooksLike(blue));
+    EXPECT_EQ(platform.textureBytes(),
+              std::size_t{4} * 120 * 200);  // Half the pack's pixels, as the library decoded it.
+    image->setScale(1.3);                   // Decoded at six eighths, and shrunk the rest of the way.
+    EXPECT_THAT(left(), LooksLike(red));
+    EXPECT_THAT(right(), LooksLike(blue));
+    EXPECT_EQ(platform.textureBytes(), std::size_t{4} * 156 * 260);
+    image->setScale(3);
+    EXPECT_THAT(right(), LooksLike(blue));
+    EXPECT_EQ(platform.textureBytes(), std::size_t{4} * 240 * 400);
+    image->setScale(8);  // Past the pack's pixels and the output's edges: the part that shows is stretched.
+    EXPECT_THAT(platform.colorAt({1, 400}), LooksLike(red));
+    EXPECT_THAT(platform.colorAt({479, 400}), LooksLike(blue));
+
+    image->remove();
+    layer.addImage("broken.jpg", screenCenter);
+    EXPECT_THAT(left(), LooksLike(Color::black()));
+    EXPECT_EQ(platform.missingAssets().all().size(), 1U);
 }
 
 TEST_F(DrawingTest, MasksAndClipsHide) {
@@ -185,6 +216,20 @@ TEST_F(RetainedFrameTest, WhatMovesUnderAnOpaquePictureIsNotDrawn) {
     hidden->moveBy({-100, 0});
     EXPECT_TRUE(retained.render());
     EXPECT_EQ(differences(), 0);
+}
+
+TEST_F(RetainedFrameTest, BoxesThatMeetBetweenPixelsLeaveNoGap) {
+    layer.addBox(screenSize, Color::white(), screenCenter);
+    // Edges at 150.5 and 50.7 pixels, as a dark frame around a hole has them.
+    for (const Rect& box : {Rect{0, 0, 480, 301}, Rect{0, 301, 101.4, 499}, Rect{101.4, 301, 378.6, 499}})
+        layer.addBox(box.size(), Color::black().withAlpha(102), box.center());
+    retained.render();
+    const auto pixels = pixelsOf(*film);
+    for (const int x : {10, 200}) {
+        for (int y = 0; y < 400; ++y)
+            EXPECT_LT(int{pixels[static_cast<std::size_t>(y * 240 + x)].r}, 200) << x << "," << y;
+    }
+    for (int x = 0; x < 240; ++x) EXPECT_LT(int{pixels[static_cast<std::size_t>(300 * 240 + x)].r}, 200) << x;
 }
 
 TEST_F(DrawingTest, BrokenAndOutsideImagesAreReported) {

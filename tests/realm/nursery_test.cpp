@@ -57,17 +57,21 @@ TEST_F(RealmNursery, AChildGrowsFromBirthToEnnoblement) {
     EXPECT_TRUE(isRefused("6003", "SeatID=1&Name=a%26b&Type=1"));
     EXPECT_TRUE(isRefused("6003", "SeatID=1&Name=abcdefghijklmnopq&Type=1"));
     EXPECT_TRUE(isRefused("6003", "SeatID=1&Name=50%25&Type=4"));
+    // A blank would give a second name that differs from a taken one by the blank alone.
+    EXPECT_TRUE(isRefused("6003", "SeatID=1&Name=%E6%89%BF%20%E4%B9%BE&Type=1"));
     now += 60;
     ASSERT_TRUE(succeeded(client.send("6003", "SeatID=1&Name=50%25%2B%3D&Type=2")));
     EXPECT_EQ(childRow().at(2).text(), "50%+=");
     EXPECT_EQ(seatRow().dump(), fmt::format(R"([{},"2026-03-05 08:16:00",5,0,2])", prince));
 
-    // Star 2 gains 2, 4 or 6 a play, with ten minutes between.
+    // Star 2 gains 2, 4 or 6 a play, with ten minutes between. A play does the day's task of type 5.
+    EXPECT_TRUE(isRefused("31002", "Type=5&Level=1"));
     EXPECT_TRUE(isRefused("6004", "SeatID=1&Att=3&Type=1"));
     const Amount diplomacy = look().amount("Diplomacy");
     const JsonReader played = client.send("6004", "SeatID=1&Att=6&Type=3");
     ASSERT_TRUE(succeeded(played));
     EXPECT_EQ(played.amount("Diplomacy"), diplomacy + 2);
+    EXPECT_TRUE(succeeded(client.send("31002", "Type=5&Level=1")));
     EXPECT_TRUE(isRefused("6004", "SeatID=1&Att=6&Type=3"));
     now += 598;
     ASSERT_TRUE(succeeded(client.send("6004", "SeatID=1&Att=2&Type=1")));
@@ -84,7 +88,9 @@ TEST_F(RealmNursery, AChildGrowsFromBirthToEnnoblement) {
                                               "BeautyAtt=0&AddPros=100&ExAtt=80",
                                               heroine)));
     const Amount prosperity = look().amount("Prosperity");
+    EXPECT_TRUE(isRefused("31002", "Type=17&Level=1"));
     ASSERT_TRUE(succeeded(client.send("6005", ennoble)));
+    EXPECT_TRUE(succeeded(client.send("31002", "Type=17&Level=1")));
     EXPECT_EQ(look().amount("Prosperity"), prosperity + 100);
     EXPECT_EQ(childRow().at(5).integer(), 80);
     EXPECT_EQ(childRow().at(8).integer(), 6);

@@ -38,9 +38,9 @@ void nameRole(Session& session) {
 void login(Session& session, Line& line) {
     using enum realm::RoleStart;
     const std::map<std::string, realm::RoleStart> starts{
-        {"new", Newcomer}, {"graduate", Graduate}, {"veteran", Veteran}, {"patron", Patron}};
+        {"new", Newcomer}, {"graduate", Graduate}, {"veteran", Veteran}, {"patron", Patron}, {"parent", Parent}};
     const std::string who = line.word();
-    if (!starts.contains(who)) fail("\"{}\" is not new, graduate, veteran or patron", who);
+    if (!starts.contains(who)) fail("\"{}\" is not new, graduate, veteran, patron or parent", who);
 
     session.startRolesAs(starts.at(who));
     takeQuickAccount(session);

@@ -1,5 +1,6 @@
 #include "playtest/verbs.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "platform/audio/audio.h"
@@ -30,6 +31,8 @@ void idle(Session& session, Line& line) {
     const double seconds = std::chrono::duration<double>(time).count();
     fmt::print("{{\"idleS\":{},\"percentOfCore\":{:.1f},\"framesPerS\":{:.1f}}}\n", seconds, 100 * cpuSeconds / seconds,
                static_cast<double>(platform.framesShown() - framesBefore) / seconds);
+    // For whoever watches the output while the game runs on.
+    std::fflush(stdout);
 }
 
 void relaunch(Session& session, Line& line) {

@@ -1,5 +1,6 @@
 #include "platform/window/renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -86,7 +87,14 @@ SDL_Rect coveredPixels(const Rect& box) {
 void copyInSoftware(Renderer::Command& command, const Rect& target, const Transform& map) {
     command.shape = Renderer::Command::Shape::Copy;
     if (isUpright(map)) {
-        command.box = toPixelRect(map.boxAround(target));
+        const Rect box = map.boxAround(target);
+        command.box = toPixelRect(box);
+        // A picture decoded at the output's density is copied pixel for pixel, which is quicker than stretching it by a
+        // pixel, and samples it nowhere between its pixels.
+        if (std::abs(box.width - command.source.w) < 1 && std::abs(box.height - command.source.h) < 1) {
+            command.box.w = command.source.w;
+            command.box.h = command.source.h;
+        }
         command.flip = (map.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (map.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
         command.bounds = command.box;
         return;
@@ -97,6 +105,32 @@ void copyInSoftware(Renderer::Command& command, const Rect& target, const Transf
     command.degrees = std::atan2(map.xAxis.y, map.xAxis.x) * 180 / std::numbers::pi;
     command.flip = map.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     command.bounds = coveredPixels(map.boxAround(target));
+}
+
+/// The part of a stretched copy that lands in `clip`: whole pixels of the source, and where they go. The software
+/// renderer stretches a copy that reaches past the output's edge whole, into a picture of its own made for the draw.
+std::pair<SDL_Rect, SDL_Rect> stretchedWithin(const SDL_Rect& source, const SDL_Rect& box, const SDL_Rect& clip) {
+    const auto along = [](int from, int length, int to, int span, int clipFrom, int clipLength) {
+        const double scale = static_cast<double>(span) / length;
+        const int first = std::clamp(static_cast<int>(std::floor((clipFrom - to) / scale)), 0, length);
+        const int last = std::clamp(static_cast<int>(std::ceil((clipFrom + clipLength - to) / scale)), first, length);
+        const int start = to + static_cast<int>(std::lround(first * scale));
+        const int end = to + static_cast<int>(std::lround(last * scale));
+        return std::array{from + first, last - first, start, end - start};
+    };
+    const auto [x, w, boxX, boxW] = along(source.x, source.w, box.x, box.w, clip.x, clip.w);
+    const auto [y, h, boxY, boxH] = along(source.y, source.h, box.y, box.h, clip.y, clip.h);
+    return {{x, y, w, h}, {boxX, boxY, boxW, boxH}};
+}
+
+/// The pixels whose centres a box covers, as OpenGL fills them, and at least one across and down. SDL's software
+/// renderer drops the fractions of a box's corner and of its size apart, which leaves a gap of a pixel between boxes
+/// that meet between two pixels.
+SDL_Rect edgesRounded(const SDL_FRect& box) {
+    const auto rounded = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int left = rounded(box.x);
+    const int top = rounded(box.y);
+    return {left, top, std::max(1, rounded(box.x + box.w) - left), std::max(1, rounded(box.y + box.h) - top)};
 }
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -181,6 +215,7 @@ Renderer::Renderer(SDL_Renderer& output, Stage& stage, std::size_t textureBudget
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(output_, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    textures_.drawInSoftware(software_);
     SDL_SetRenderDrawBlendMode(output_, SDL_BLENDMODE_BLEND);
 }
 
@@ -211,7 +246,8 @@ bool Renderer::render(const Rect& region) {
     }
     frame_ = usesCanvas ? canvas_.get() : nullptr;
     const bool drawsAll = !retained_ || shown_.empty() || (usesCanvas && !canvas_);
-    const std::vector<SDL_Rect> regions = drawsAll ? std::vector{whole} : damage();
+    regions_ = drawsAll ? std::vector{whole} : damage();
+    const std::vector<SDL_Rect>& regions = regions_;
     pixelsDrawn_ = 0;
     for (const SDL_Rect& damaged : regions) {
         setTarget(frame_);
@@ -339,7 +375,8 @@ void Renderer::replay(const SDL_Rect& region) {
 
 void Renderer::draw(const Command& command, const SDL_Rect& region) {
     using enum Command::Shape;
-    setClip(common(command.clip, region));
+    const SDL_Rect clip = common(command.clip, region);
+    setClip(clip);
     SDL_Texture* texture = command.entry ? command.entry->texture.get() : nullptr;
     if (command.entry && !texture) return;
     const SDL_Color color = command.color;
@@ -353,12 +390,27 @@ void Renderer::draw(const Command& command, const SDL_Rect& region) {
         case Copy:
             SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(texture, color.a);
-            SDL_RenderCopyEx(output_, texture, &command.source, &command.box, command.degrees, nullptr,
-                             static_cast<SDL_RendererFlip>(command.flip));
+            // The software renderer turns, flips or stretches on a copy of the whole picture, made anew for each draw.
+            if (command.degrees == 0 && command.flip == SDL_FLIP_NONE) {
+                const bool stretched = command.box.w != command.source.w || command.box.h != command.source.h;
+                if (software_ && stretched) {
+                    const auto [source, box] = stretchedWithin(command.source, command.box, clip);
+                    if (box.w > 0 && box.h > 0) SDL_RenderCopy(output_, texture, &source, &box);
+                } else {
+                    SDL_RenderCopy(output_, texture, &command.source, &command.box);
+                }
+            } else
+                SDL_RenderCopyEx(output_, texture, &command.source, &command.box, command.degrees, nullptr,
+                                 static_cast<SDL_RendererFlip>(command.flip));
             return;
         case Rectangle:
             SDL_SetRenderDrawColor(output_, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRectF(output_, &command.rectangle);
+            if (software_) {
+                const SDL_Rect pixels = edgesRounded(command.rectangle);
+                SDL_RenderFillRect(output_, &pixels);
+            } else {
+                SDL_RenderFillRectF(output_, &command.rectangle);
+            }
             return;
         case Quad: {
             static constexpr std::array triangles{0, 1, 2, 0, 2, 3};

@@ -34,6 +34,8 @@ public:
     std::size_t textureBytes() const { return textures_.bytes(); }
     /// The output's pixels that the last frame drew again.
     std::int64_t pixelsDrawn() const { return pixelsDrawn_; }
+    /// Where the last frame drew again, in output pixels.
+    const std::vector<SDL_Rect>& regionsDrawn() const { return regions_; }
     /// Makes the next frame draw everything again, as when the window has been uncovered.
     void redrawAll() { shown_.clear(); }
     /// For an output that keeps its pixels from one frame to the next: a retained renderer then draws on it directly,
@@ -120,6 +122,7 @@ private:
     std::vector<Command> commands_;
     std::vector<Command> shown_;  ///< What the canvas shows.
     std::int64_t pixelsDrawn_ = 0;
+    std::vector<SDL_Rect> regions_;
     Rect viewport_;
     SDL_Rect appliedClip_{};
     double density_ = 1;

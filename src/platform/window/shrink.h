@@ -9,4 +9,7 @@ namespace palace {
 /// fringe. Null when it cannot be made.
 SurfacePtr shrink(SDL_Surface& source, int width, int height);
 
+/// The same into a surface of the smaller size, in BGRA32 or, from an opaque source, XRGB8888. False when it cannot.
+bool shrinkInto(SDL_Surface& source, SDL_Surface& target);
+
 }  // namespace palace

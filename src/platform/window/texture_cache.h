@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <unordered_map>
 #include <utility>
 
@@ -51,6 +52,9 @@ public:
     void useOutputDensity(double density) {
         if (std::exchange(outputDensity_, density) != density) ++outputSize_;
     }
+    /// For a renderer that draws on the processor: whole pictures at the output's density itself, rather than a little
+    /// above it, as it stretches slowly; and a JPEG decoded straight into its texture.
+    void drawInSoftware(bool software) { software_ = software; }
     /// Lets the frame about to be drawn drop what the frame before drew, to make room for the new scene's textures.
     /// Otherwise only older textures make room during a frame, as one drawn each frame may yet be drawn in this one.
     void beginScene() { sceneBegins_ = true; }
@@ -61,6 +65,12 @@ public:
 
 private:
     void fill(Entry& entry, SDL_Surface* surface, bool opaque = false);
+    /// False when it cannot, and the entry may then be empty.
+    bool fillFromJpeg(Entry& entry, const std::filesystem::path& file, double share);
+    /// Drops what the entry holds, and makes room for `incoming` bytes.
+    void empty(Entry& entry, std::size_t incoming);
+    /// A new texture, of opaque pixels until told otherwise.
+    void adopt(Entry& entry, TexturePtr texture);
     /// Drops the least recently drawn until `incoming` more bytes fit, but nothing drawn since frame `keptFrom`.
     void makeRoom(std::size_t incoming, std::uint64_t keptFrom);
 
@@ -73,6 +83,7 @@ private:
     std::uint64_t frame_ = 0;
     bool sceneBegins_ = false;
     double outputDensity_ = 0;
+    bool software_ = false;
     std::uint64_t outputSize_ = 0;
     std::uint64_t generations_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/window/window.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -129,6 +130,20 @@ bool keepsPixels(SDL_Renderer& output) {
     return kept;
 }
 
+/// Whether OpenGL draws on the processor, as it does on a machine without a graphics card.
+bool drawsOnTheProcessor(SDL_Renderer& output) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&output, &info) != 0 || !std::string_view{info.name}.starts_with("opengl")) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int rendererName = 0x1F01;  // GL_RENDERER
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(rendererName)) : nullptr;
+    if (!name) return false;
+    const std::string_view named{name};
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software Rasterizer"},
+                               [&](std::string_view software) { return named.find(software) != named.npos; });
+}
+
 bool concernsTheWindowAlone(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT)
         return event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
@@ -163,6 +178,16 @@ Window::Window(Stage& stage, const std::string& title, Handlers handlers)
                                    whole(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_) output_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
     if (!output_) failToOpen(SDL_GetError());
+    // OpenGL on the processor composes the whole window on many threads and sends all of it to the display every
+    // frame. SDL's own renderer draws on the window's pixels, and the display is sent only the regions that changed.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && drawsOnTheProcessor(*output_)) {
+        output_.reset();
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        output_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+        onWindowPixels_ = output_ != nullptr;
+        if (!output_) output_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+        if (!output_) failToOpen(SDL_GetError());
+    }
     SDL_SetWindowMinimumSize(window_.get(), whole(screenW / 4), whole(screenH / 4));
     SDL_StopTextInput();
     renderer_ = std::make_unique<Renderer>(*output_, stage_, TextureCache::defaultBudget, true);
@@ -196,7 +221,13 @@ void Window::present() {
         return;
     stage_.markDrawn();
     if (!renderer_->render()) return;
-    SDL_RenderPresent(output_.get());
+    if (onWindowPixels_) {
+        SDL_RenderFlush(output_.get());
+        const std::vector<SDL_Rect>& regions = renderer_->regionsDrawn();
+        SDL_UpdateWindowSurfaceRects(window_.get(), regions.data(), static_cast<int>(regions.size()));
+    } else {
+        SDL_RenderPresent(output_.get());
+    }
     ++framesShown_;
 }
 

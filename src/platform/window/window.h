@@ -64,6 +64,8 @@ private:
     /// the field that had the focus has already taken it.
     std::string committedOnLeaving_;
     std::size_t framesShown_ = 0;
+    /// SDL's software renderer draws on the window's own pixels, and presents only the regions that it drew again.
+    bool onWindowPixels_ = false;
 };
 
 }  // namespace palace

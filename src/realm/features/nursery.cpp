@@ -52,6 +52,27 @@ void addGrownChild(Context& context, std::string name, Sex sex, int star) {
     raiseCounter(context, Counter::Children);
 }
 
+/// A child born at the login, in the first seat, with a second seat free for the next birth.
+void addNewborn(Context& context) {
+    PlayerState& player = context.player;
+    constexpr int star = 2;
+    const auto key = newKey<ChildKey>(context);
+    player.children[key] = {
+        .imgNum = 2,
+        .starLv = star,
+        .sex = Sex::Son,
+        .att = context.tables.childrenAttType.at(star).weight.front().att,
+        .birthTime = context.now,
+        .motherId = player.mainBeautyId.value(),
+    };
+    Beauty& mother = player.userBeauty.at(*player.mainBeautyId);
+    mother.baby.push_back(key);
+    ++mother.SonCounter;
+    raiseCounter(context, Counter::Children);
+    player.seat.front() = {.childrenIndex = key, .seatTime = context.now, .playNum = dailyPlays};
+    player.seat.push_back({.playNum = dailyPlays});
+}
+
 void raiseVeteranChildren(Context& context) {
     addGrownChild(context, "承乾", Sex::Son, 4);
     addGrownChild(context, "承澤", Sex::Son, 2);
@@ -105,8 +126,9 @@ void nameChild(Context& context) {
     require(stageSeen(context, child, seat) == Stage::NoName, "皇嗣無須賜名");
     // Stored as typed: the form's escaping carries every character but the separator.
     const std::string& name = context.request.text("Name");
-    require(utf8::isValid(name), "名稱不合規定");
-    switch (nursery::nameFault(context.player, nursery::nameAsTyped(name))) {
+    // The client takes the blanks out, and a blank left in would get round the test of names already given.
+    require(utf8::isValid(name) && name == nursery::nameAsTyped(name), "名稱不合規定");
+    switch (nursery::nameFault(context.player, name)) {
         case nursery::NameFault::None: break;
         case nursery::NameFault::Taken: refuse("名稱已被使用");
         default: refuse("名稱不合規定");
@@ -184,6 +206,7 @@ void addNursery(Registry& registry) {
     registry.command("29001", loadChildren);
     registry.onNewRole.add([](Context& context) { context.player.seat.emplace_back(); });
     registry.onVeteran.add(raiseVeteranChildren);
+    registry.onParent.add(addNewborn);
     registry.onNewDay.add(renewPlays);
     registry.onLogin.add(describeSeats);
 }

@@ -39,6 +39,8 @@ struct Registry {
     std::map<int, Hooks> onSkippedChapter;
     /// Then, for a veteran only: gives it some of everything.
     Hooks onVeteran;
+    /// Then, for a parent only: a child born at the login.
+    Hooks onParent;
     /// Resets the daily allowances: last of all for a new role, and before the first command of each later day.
     Hooks onNewDay;
     /// Brings whatever runs on the clock up to now, before every command.

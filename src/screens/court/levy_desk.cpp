@@ -18,6 +18,8 @@ constexpr Point toCounter{-166, 33};
 constexpr TextStyle counterStyle{.size = 32, .color = color::canary};
 constexpr Point yieldAt{240, 370};
 constexpr double yieldGap = 5;
+constexpr double yieldRise = 60;
+constexpr Size coinsFrame{300, 160};
 /// The dark ground under a row of figures reaches this far beyond them.
 constexpr Size groundMargin{120, 8};
 
@@ -81,7 +83,7 @@ void LevyDesk::levyActtion(const LevyYield& yield) {
 }
 
 void LevyDesk::showCoins() {
-    const auto coins = addSprite(SpriteSheet::grid("image/diligence/moneyEffect.png", {300, 160}, 5, 5),
+    const auto coins = addSprite(SpriteSheet::grid("image/diligence/moneyEffect.png", coinsFrame, 5, 5),
                                  {.time = 1000ms, .loops = 1}, screenCenter);
     coins->onEnd([coins] { coins->remove(); });
     coins->play();
@@ -95,7 +97,7 @@ void LevyDesk::stampMultiplier(int mult) {
 void LevyDesk::levyAnimation2(Amount silver) {
     const auto amount =
         addFigureRow(*this, "image/diligence/moneyMax.png", "+" + std::to_string(silver), yieldGap, yieldAt);
-    amount->animate({.time = 1000ms, .y = -60, .relative = true, .onComplete = [amount] { amount->remove(); }});
+    amount->animate({.time = 1000ms, .y = -yieldRise, .relative = true, .onComplete = [amount] { amount->remove(); }});
 }
 
 }  // namespace palace::court

@@ -17,6 +17,17 @@ constexpr int noticeNotShown = 1;
 constexpr int noticeShown = 2;
 
 // The leave-court button stands under the guide's first spotlight, label and all, and inside the window.
+constexpr Point signInButton{46, 80};
+constexpr Point noticeButton{46, 170};
+// Two clouds, the second a little wider, drift right and come round again
+struct CloudPlace {
+    double x;
+    double width;
+};
+constexpr std::array clouds{CloudPlace{-240, 480}, CloudPlace{240, 490}};
+constexpr double cloudDrift = 0.5;
+constexpr double cloudsEnd = 1.5 * screenW;
+constexpr double cloudsStart = -screenW / 2;
 constexpr Point leaveCourtAt{445, 66};
 
 }  // namespace
@@ -35,10 +46,11 @@ ThroneRoomScene::ThroneRoomScene(Parent parent, Game& game, const ThroneRoomPara
 }
 
 void ThroneRoomScene::addClouds() {
-    for (const auto& [x, width] : {std::pair{-240, 480}, {240, 490}}) {
+    for (const auto& [x, width] : clouds) {
         Image& cloud = *addImage("image/throneroom/backGround/cloud.png", {x, screenH / 2});
         cloud.setWidth(width);
-        cloud.onFrame([&cloud] { cloud.setX(cloud.x() + 0.5 >= 1.5 * screenW ? -screenW / 2 : cloud.x() + 0.5); });
+        cloud.onFrame(
+            [&cloud] { cloud.setX(cloud.x() + cloudDrift >= cloudsEnd ? cloudsStart : cloud.x() + cloudDrift); });
     }
 }
 
@@ -47,12 +59,12 @@ void ThroneRoomScene::addButtons() {
         if (game_.help.isOpen(1)) help::removeHelp(game_);
         gotoScene(game_, scene::hub);
     });
-    addSilentButton(*this, "image/mainScene/button/qiandao.png", {46, 80}, [this] {
+    addSilentButton(*this, "image/mainScene/button/qiandao.png", signInButton, [this] {
         if (isPanelOpen_) return;
         game_.gMusic.play(Sound::btnTouch);
         openSignPanel(Greeting::None);
     });
-    addButton(game_, *this, "image/throneroom/button/noticeBtn.png", {46, 170},
+    addButton(game_, *this, "image/throneroom/button/noticeBtn.png", noticeButton,
               [this] { create_noticeView(game_, *this); });
 }
 

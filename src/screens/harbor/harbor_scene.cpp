@@ -11,7 +11,13 @@ namespace palace::harbor {
 namespace {
 
 constexpr std::array<Point, 5> berths{{{88, 512}, {240, 512}, {392, 512}, {150, 684}, {330, 684}}};
+// The bar along the top
 constexpr double barY = 30;
+constexpr Point bar{212, barY};
+constexpr Place diplomacyAt{42, barY, ReferencePoint::CenterLeft};
+constexpr Point goldIcon{262, barY};
+constexpr Place goldAt{284, barY, ReferencePoint::CenterLeft};
+constexpr TextStyle goldStyle{.size = 27, .color = color::lemon};
 
 }  // namespace
 
@@ -29,10 +35,10 @@ void HarborScene::createHarborView() {
                       DockHost{.layer = Handle<Group>{this}, .onSpent = [this] { refreshTopBar(); }});
     }
 
-    addImage("image/harbor/backGround/topBar.png", {212, barY});
-    diplomacy_ = addText("", styles::message, {42, barY, ReferencePoint::CenterLeft});
-    addImage("image/common/gold.png", {262, barY});
-    gold_ = addText("", {.size = 27, .color = color::lemon}, {284, barY, ReferencePoint::CenterLeft});
+    addImage("image/harbor/backGround/topBar.png", bar);
+    diplomacy_ = addText("", styles::message, diplomacyAt);
+    addImage("image/common/gold.png", goldIcon);
+    gold_ = addText("", goldStyle, goldAt);
     refreshTopBar();
     createHuigongBtn(game_, *this);
 }

@@ -45,7 +45,7 @@ constexpr double intimacyMaskStep = 1.65;
 constexpr double toHint = 50;
 constexpr TextStyle labelStyle{.size = 28, .color = color::apricot};
 constexpr TextStyle hintStyle{.size = 24, .color = color::lilac};
-constexpr double interactionsSize = 28;
+constexpr TextStyle interactionsStyle{.size = 28, .color = color::willow};
 
 }  // namespace
 
@@ -160,7 +160,7 @@ void ConsortSeatsScene::drawGauges(const Palace& palace) {
                       {gaugeX, etiquetteY - gaugeSize.height / 2, gaugeSize.width, gaugeSize.height},
                       etiquetteFontSize);
     gauges_->addText(fmt::format("{}/{}", palace.interactionsLeft, dailyInteractions),
-                     {.size = interactionsSize, .color = palace.interactionsLeft > 0 ? color::willow : color::brick},
+                     palace.interactionsLeft > 0 ? interactionsStyle : interactionsStyle.withColor(color::brick),
                      {gaugeX, interactionsY, ReferencePoint::CenterLeft});
 }
 

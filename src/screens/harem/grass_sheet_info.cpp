@@ -7,6 +7,8 @@ namespace palace::harem::grassSheetInfo {
 
 namespace {
 
+constexpr Size sheetSize{1860, 1010};
+
 struct Lawn {
     std::string_view name;
     Rect source;
@@ -24,7 +26,7 @@ constexpr std::array lawns{
 }  // namespace
 
 SpriteSheet getSheet() {
-    SpriteSheet sheet{.size = {1860, 1010}};
+    SpriteSheet sheet{.size = sheetSize};
     for (const Lawn& lawn : lawns) {
         sheet.frames.push_back({.source = lawn.source, .size = lawn.untrimmed.value_or(lawn.source.size())});
     }

@@ -23,9 +23,11 @@ namespace {
 constexpr int beautyHallSpot = 11;
 constexpr int rankCourtSpot = 12;
 
+constexpr Point usualToPlate{-93, -20};
+
 struct SpotPlace {
     Point center;
-    Point toPlate{-93, -20};
+    Point toPlate = usualToPlate;
 };
 
 /// By spot number.
@@ -63,21 +65,33 @@ constexpr double barY = 20;
 constexpr double silverX = 50;
 constexpr double goldX = 270;
 constexpr double toFigure = 24;
+constexpr TextStyle figureStyle{.size = 27};
 constexpr TextStyle levelStyle{.size = 22, .color = color::amber};
+constexpr TextStyle nameStyle{.size = 23, .bold = true, .wrapWidth = 20, .align = TextAlign::Center};
+/// The map stops this far short of its right edge.
+constexpr double mapRightMargin = -20;
+// A building bobs this far; clouds start anywhere across the first 500 units, a band lower each, and drift right
+constexpr double bobHeight = 10;
+constexpr int cloudsWidth = 500;
+constexpr double cloudTop = 180;
+constexpr int cloudBandLeast = 100;
+constexpr int cloudBandMost = 150;
+constexpr double cloudsEnd = 1.25 * screenW;
+constexpr double cloudsWrap = 1.5 * screenW;
 
 std::string mapImage(std::string_view name) {
     return fmt::format("image/harem/mainScene/{}", name);
 }
 
 void bob(DisplayObject& object) {
-    animations::repeatSteps(object, {{.time = 1s, .y = object.y() - 10}, {.time = 1s, .y = object.y()}});
+    animations::repeatSteps(object, {{.time = 1s, .y = object.y() - bobHeight}, {.time = 1s, .y = object.y()}});
 }
 
 class Cloud : public Image {
 public:
     Cloud(Parent parent, Random& random, int index)
         : Image(parent, fmt::format("image/mainScene/backGround/{}.png", random.between(2, 3))), random_(random) {
-        setPosition({random.between(0, 500), 180 + index * random.between(100, 150)});
+        setPosition({random.between(0, cloudsWidth), cloudTop + index * random.between(cloudBandLeast, cloudBandMost)});
         drawSpeed();
         onFrame([this] { drift(); });
     }
@@ -87,8 +101,8 @@ private:
 
     void drift() {
         moveBy({speed_, 0});
-        if (x() <= 1.25 * screenW) return;
-        moveBy({-1.5 * screenW, 0});
+        if (x() <= cloudsEnd) return;
+        moveBy({-cloudsWrap, 0});
         drawSpeed();
     }
 
@@ -124,7 +138,7 @@ MapScene::MapScene(Parent parent, Game& game, const HaremMapParams& params)
 void MapScene::buildMap(double startOffset) {
     mapLayer_->clear();
     const bool isGuided = startGuide();
-    map_ = newMapView(*mapLayer_, {.right = -20, .xLock = isGuided});
+    map_ = newMapView(*mapLayer_, {.right = mapRightMargin, .xLock = isGuided});
     map_->setmapScrollViewX(startOffset);
     if (!isGuided && !lookAll_) {
         lookAll_ = addButton(game_, *this, "image/harem/button/lookAll.png", lookAllButton,
@@ -160,7 +174,7 @@ bool MapScene::startGuide() {
 void MapScene::addTopBar() {
     const auto addFigure = [this](std::string_view icon, double x, Amount amount, Color color) {
         mapLayer_->addImage(mapImage(icon), {x, barY});
-        mapLayer_->addText(std::to_string(amount), {.size = 27, .color = color},
+        mapLayer_->addText(std::to_string(amount), figureStyle.withColor(color),
                            {x + toFigure, barY, ReferencePoint::CenterLeft});
     };
     mapLayer_->addImage(mapImage("backGround/info.jpg"), {0, 0, ReferencePoint::TopLeft});
@@ -192,9 +206,7 @@ void MapScene::addPalace(const Spot& spot) {
     const auto plate = addBuilding(spot, palace.level, ButtonImages::still(mapImage("others/nameBg.png")));
 
     const auto addName = [&](const std::string& name, Color color) {
-        return plates_->addText(name,
-                                {.size = 23, .color = color, .bold = true, .wrapWidth = 20, .align = TextAlign::Center},
-                                spot.plate + toName);
+        return plates_->addText(name, nameStyle.withColor(color), spot.plate + toName);
     };
     Handle<Text> name;
     Handle<Text> level;

@@ -10,6 +10,17 @@
 
 namespace palace::harem {
 
+namespace {
+
+constexpr Place beam{240, 0, ReferencePoint::TopCenter};
+constexpr Point frameCenter{240, 438};
+/// The fill sits inside the bar's rim.
+constexpr double fillInsetX = 1.5;
+constexpr double fillInsetY = 1;
+constexpr TextStyle gaugeFigureStyle{.color = color::ink, .bold = true};
+
+}  // namespace
+
 void dismissGuide(Game& game, int chapter) {
     if (game.help.isOpen(chapter)) help::removeHelp(game);
 }
@@ -23,11 +34,11 @@ std::string doorTitleImage(int number) {
 }
 
 void addBeam(Group& parent) {
-    parent.addImage("image/bigBackGround/4.png", {240, 0, ReferencePoint::TopCenter})->swallowInput();
+    parent.addImage("image/bigBackGround/4.png", beam)->swallowInput();
 }
 
 void addScreenFrame(Group& parent) {
-    parent.addImage("image/bigBackGround/frame.png", {240, 438});
+    parent.addImage("image/bigBackGround/frame.png", frameCenter);
 }
 
 std::string emblemImage(int rank) {
@@ -38,18 +49,18 @@ void addEtiquetteBar(Group& parent, const Etiquette& etiquette, const Rect& area
     const double y = area.center().y;
     create_progressBar_bg(parent, {.x = area.x, .y = y, .width = area.width, .height = area.height});
     create_progressBar(parent, {.color = etiquette.isMet() ? BarColor::Yellow : BarColor::Green,
-                                .x = area.x + 1.5,
+                                .x = area.x + fillInsetX,
                                 .y = y,
-                                .width = area.width - 3,
-                                .height = area.height - 2,
+                                .width = area.width - 2 * fillInsetX,
+                                .height = area.height - 2 * fillInsetY,
                                 .xScale = etiquette.ratio()});
 }
 
 void addEtiquetteGauge(Group& parent, const Etiquette& etiquette, const Rect& area, double fontSize) {
     addEtiquetteBar(parent, etiquette, area);
-    parent.addText(fmt::format("{}/{}", etiquette.held, etiquette.needed),
-                   {.size = fontSize, .color = etiquette.isMet() ? color::ink : Color::white(), .bold = true},
-                   area.center());
+    TextStyle style = etiquette.isMet() ? gaugeFigureStyle : gaugeFigureStyle.withColor(Color::white());
+    style.size = fontSize;
+    parent.addText(fmt::format("{}/{}", etiquette.held, etiquette.needed), style, area.center());
 }
 
 void addCloseButton(Game& game, Group& page, const ButtonImages& images, Point center) {

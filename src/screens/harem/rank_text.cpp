@@ -10,6 +10,9 @@ namespace palace::harem {
 namespace {
 
 constexpr TextStyle lineStyle{.size = 26};
+constexpr TextStyle effectsStyle{.size = 24};
+/// The effects shrink to fit, down to this size.
+constexpr double smallestEffects = 10;
 
 }  // namespace
 
@@ -31,12 +34,12 @@ void RankText::addSkill(TextId label, Point start, std::optional<double> nameX) 
 void RankText::addEffects(Point start, double width, double bottom) {
     const std::string effects =
         skill_ ? fmt::format("{}", fmt::join(skill_->effects, "")) : text(texts::noSkillEffects);
-    const auto shown =
-        addText(effects, {.size = 24, .color = colors_.effects, .wrapWidth = width}, {start, ReferencePoint::TopLeft});
+    TextStyle style = effectsStyle.withColor(colors_.effects);
+    style.wrapWidth = width;
+    const auto shown = addText(effects, style, {start, ReferencePoint::TopLeft});
     const auto place = [&] { shown->setY(start.y - shown->height() / std::max(1, shown->lineCount()) / 2); };
     place();
-    constexpr double smallest = 10;
-    while (shown->bounds().bottom() > bottom && shown->fontSize() > smallest) {
+    while (shown->bounds().bottom() > bottom && shown->fontSize() > smallestEffects) {
         shown->setFontSize(shown->fontSize() - 1);
         place();
     }
@@ -55,7 +58,7 @@ void RankText::addBonuses(Point label, Point attack, Point defence, Point troops
 
 void RankText::addChance(Point start) {
     addText(fmt::format("{}{}{}", text(texts::chance), rank_.skillChance, text(texts::chanceEnd)),
-            {.size = 24, .color = colors_.effects}, {start, ReferencePoint::CenterLeft});
+            effectsStyle.withColor(colors_.effects), {start, ReferencePoint::CenterLeft});
 }
 
 void RankText::addLine(const std::vector<TextRun>& runs, Point start) {

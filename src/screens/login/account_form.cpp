@@ -14,6 +14,9 @@ namespace {
 
 /// How far the view moves up, clear of an on-screen keyboard.
 constexpr double keyboardLift = 180;
+constexpr Place panel{240, 195, ReferencePoint::TopCenter};
+constexpr double fieldsX = 240;
+constexpr Point backButton{79, 221};
 
 }  // namespace
 
@@ -22,15 +25,15 @@ AccountForm::AccountForm(Parent parent, Game& game, std::string_view panelImage)
     const auto blocker = addBlocker(*this);
     blocker->setHeight(screenH + 2 * keyboardLift);
     blocker->onTap([this] { closeKeyboard(game_); });
-    addImage(panelImage, {240, 195, ReferencePoint::TopCenter});
+    addImage(panelImage, panel);
 }
 
 Handle<TextField> AccountForm::addField(double y, const std::string& text) {
-    return addLiftingField({.position = {240, y}, .text = text});
+    return addLiftingField({.position = {fieldsX, y}, .text = text});
 }
 
 Handle<TextField> AccountForm::addPasswordField(double y, const std::string& hint) {
-    return addLiftingField({.position = {240, y}, .placeholder = hint, .isSecure = true});
+    return addLiftingField({.position = {fieldsX, y}, .placeholder = hint, .isSecure = true});
 }
 
 Handle<TextField> AccountForm::addLiftingField(FormFieldOptions options) {
@@ -49,7 +52,7 @@ void AccountForm::addConfirmButton(const char* image, Point position, Callback o
 }
 
 void AccountForm::addBackButton(Callback onBack) {
-    addButton(game_, *this, "image/login/button/back.png", {79, 221}, std::move(onBack));
+    addButton(game_, *this, "image/login/button/back.png", backButton, std::move(onBack));
 }
 
 std::string AccountForm::typed(const Handle<TextField>& field) {

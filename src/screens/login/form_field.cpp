@@ -5,17 +5,28 @@
 
 namespace palace::login {
 
+namespace {
+
+// An Android keyboard's field is taller, with a larger font, and sits a little lower.
+constexpr double fieldHeight = 30;
+constexpr double androidFieldHeight = 50;
+constexpr double fontSize = 23;
+constexpr double androidFontSize = 24;
+constexpr double androidDrop = 7;
+
+}  // namespace
+
 Handle<TextField> addFormField(Game& game, Group& parent, const FormFieldOptions& options) {
     const bool isAndroid = game.platform.device().platformName() == "Android";
     // The font sizes come to 17 and 16 after the stage's text scale.
     auto field = addTextField(game.platform, parent,
-                              {.size = {options.width, isAndroid ? 50 : 30},
-                               .fontSize = isAndroid ? 24.0 : 23.0,
+                              {.size = {options.width, isAndroid ? androidFieldHeight : fieldHeight},
+                               .fontSize = isAndroid ? androidFontSize : fontSize,
                                .color = options.color,
                                .hasBackground = false,
                                .placeholder = options.placeholder,
                                .isSecure = options.isSecure},
-                              {options.position.x, options.position.y + (isAndroid ? 7 : 0)});
+                              {options.position.x, options.position.y + (isAndroid ? androidDrop : 0)});
     field->setText(options.text);
     field->onInput([field, onFocus = options.onFocus](const FieldEvent& event) {
         if (event.phase == FieldPhase::Began) field->setText("");

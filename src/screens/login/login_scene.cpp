@@ -16,6 +16,23 @@
 
 namespace palace::login {
 
+namespace {
+
+constexpr Point logo{250, 95};
+/// The channel's mark sits in the top right corner, partly off the screen.
+constexpr double markOffScreen = 20;
+constexpr double markScale = 0.5;
+constexpr Point bindButton{70, 766};
+constexpr Point startButton{250, 672};
+// The chosen server, at the foot of the screen
+constexpr Point serverPanel{240, 758};
+constexpr Point serverListButton{410, 766};
+constexpr TextStyle serverStyle{.size = 24, .color = serverNameColor, .bold = true};
+constexpr Place serverLine{135, 795, ReferencePoint::BottomLeft};
+constexpr Place roleLine{135, 766, ReferencePoint::BottomLeft};
+
+}  // namespace
+
 LoginScene::LoginScene(Parent parent, Game& game) : Screen(parent, game) {
     addFrame();
     controls_ = addGroup();
@@ -30,12 +47,12 @@ void LoginScene::onEnter() {
 
 void LoginScene::addFrame() {
     addBackdrop(*this, "Default_2.jpg");
-    addImage("image/scenceDefault/logo.png", {250, 95});
+    addImage("image/scenceDefault/logo.png", logo);
     if (game_.rt.sdkid != Channel::MyCard) return;
 
     const auto mark = addImage("image/scenceDefault/mycardlogo.png");
-    mark->setPosition({screenW - mark->width() / 2 + 20, mark->height() / 2});
-    mark->setScale(0.5);
+    mark->setPosition({screenW - mark->width() / 2 + markOffScreen, mark->height() / 2});
+    mark->setScale(markScale);
 }
 
 void LoginScene::requestRoute() {
@@ -93,27 +110,25 @@ void LoginScene::onAccountConfirmed(BindOffer offer) {
     refreshRole();
     if (offer == BindOffer::None) return;
 
-    bandingBtn_ = addButton(game_, *controls_, "image/scenceDefault/bangding.png", {70, 766},
+    bandingBtn_ = addButton(game_, *controls_, "image/scenceDefault/bangding.png", bindButton,
                             [this] { openAccountPage(AccountPage::Bind); });
     if (offer == BindOffer::ButtonAndView) openAccountPage(AccountPage::Bind);
 }
 
 void LoginScene::currentRouteView() {
     if (!startGroup_)
-        startGroup_ = addSilentButton(*controls_, "image/route/kaishiText.png", {250, 672}, [this] { start(); });
+        startGroup_ = addSilentButton(*controls_, "image/route/kaishiText.png", startButton, [this] { start(); });
 
     currentRouteGroup_.remove();
     currentRouteGroup_ = controls_->addGroup();
     currentRouteGroup_->toBack();
     Group& panel = *currentRouteGroup_;
-    panel.addImage("image/route/df.png", {240, 758});
-    addButton(game_, panel, "image/route/box.png", {410, 766}, [this] { routeListView(); });
+    panel.addImage("image/route/df.png", serverPanel);
+    addButton(game_, panel, "image/route/box.png", serverListButton, [this] { routeListView(); });
 
-    const TextStyle style{.size = 24, .color = serverNameColor, .bold = true};
     const std::string& roleName = game_.rt.RoleName.empty() ? text(texts::noRoleYet) : game_.rt.RoleName;
-    newShadowText(panel, "    區服 :  " + game_.rt.server()->name + "  ", style,
-                  {135, 795, ReferencePoint::BottomLeft});
-    newShadowText(panel, "    暱稱 :  " + roleName, style, {135, 766, ReferencePoint::BottomLeft});
+    newShadowText(panel, "    區服 :  " + game_.rt.server()->name + "  ", serverStyle, serverLine);
+    newShadowText(panel, "    暱稱 :  " + roleName, serverStyle, roleLine);
 }
 
 void LoginScene::routeListView() {

@@ -23,7 +23,7 @@ constexpr double rowGap = 5;
 constexpr double toName = -75;
 constexpr double stateX = 130;
 constexpr double toState = 5;
-constexpr double nameSize = 26;
+constexpr TextStyle nameStyle{.size = 26, .color = serverNameColor, .bold = true};
 
 }  // namespace
 
@@ -53,8 +53,7 @@ double ServerList::addRow(Group& parent, int routeId, double top, const std::fun
         addButton(game_, parent, "image/route/xuanquline.png", {}, [onChosen, routeId] { onChosen(routeId); });
     const Point center{screenCenter.x, top + row->height() / 2};
     row->setPosition(center);
-    parent.addText(server.name, {.size = nameSize, .color = serverNameColor, .bold = true},
-                   {center.x + toName, center.y, ReferencePoint::CenterLeft});
+    parent.addText(server.name, nameStyle, {center.x + toName, center.y, ReferencePoint::CenterLeft});
     parent.addImage(fmt::format("image/route/{}.png", server.state), {stateX, center.y + toState});
     return row->height();
 }

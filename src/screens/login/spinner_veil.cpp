@@ -5,11 +5,21 @@
 
 namespace palace::login {
 
+namespace {
+
+constexpr int dim = 80;
+constexpr Size spinnerSize{89, 82};
+constexpr int spinnerPoints = 30;
+
+}  // namespace
+
 Handle<Group> addSpinnerVeil(Group& parent) {
     auto veil = parent.addGroup();
-    addBlocker(*veil, 80);
-    newloadingWait(*veil,
-                   {.filePath = "image/common/other/loading0.png", .size = {89, 82}, .pointCount = 30, .speed = 20ms})
+    addBlocker(*veil, dim);
+    newloadingWait(*veil, {.filePath = "image/common/other/loading0.png",
+                           .size = spinnerSize,
+                           .pointCount = spinnerPoints,
+                           .speed = 20ms})
         ->setPosition(screenCenter);
     return veil;
 }

@@ -11,30 +11,42 @@ namespace palace::recharge {
 namespace {
 
 constexpr int veilAlpha = 150;
-constexpr double dialogHeight = 260;
+constexpr TextStyle checkingStyle{.size = 32, .color = color::lime, .bold = true};
+// The retry dialog, from its frame's area
+constexpr BoxSpec retryBox{.heightCount = 260, .images = frames::popup};
+constexpr double linesX = 40;
+constexpr TextStyle lineStyle{.bold = true};
+constexpr double headlineSize = 30;
+constexpr double lineSize = 25;
+constexpr double checkFailedY = 62;
+constexpr double notCreditedY = 112;
+constexpr double checkAgainY = 148;
+constexpr double answersAboveBottom = 56;
+constexpr double answersIn = 105;
+constexpr Point toClose{-12, 12};
 
 }  // namespace
 
 Handle<Group> showCheckingOverlay(Game& game, Group& parent, const StoreTexts& texts) {
     auto overlay = parent.addGroup();
     addBlocker(*overlay, veilAlpha);
-    overlay->addText(game.gString[texts.checking()], {.size = 32, .color = color::lime, .bold = true}, screenCenter);
+    overlay->addText(game.gString[texts.checking()], checkingStyle, screenCenter);
     return overlay;
 }
 
 Handle<Group> showRetryDialog(Game& game, Group& parent, const RetryLook& look, Callback checkAgain) {
-    const auto dialog =
-        getBoxInfo(game, parent, {.heightCount = dialogHeight, .images = frames::popup}, CloseButton::None, veilAlpha);
+    const auto dialog = getBoxInfo(game, parent, retryBox, CloseButton::None, veilAlpha);
     const Rect area = dialog->frame().area();
 
-    const double left = area.x + 40;
+    const double left = area.x + linesX;
     const auto addLine = [&](TextId id, double y, double size) {
-        dialog->addText(game.gString[id], {.size = size, .color = look.lineColor, .bold = true},
-                        {left, area.y + y, ReferencePoint::CenterLeft});
+        TextStyle style = lineStyle.withColor(look.lineColor);
+        style.size = size;
+        dialog->addText(game.gString[id], style, {left, area.y + y, ReferencePoint::CenterLeft});
     };
-    addLine(look.texts.checkFailed(), 62, 30);
-    addLine(look.texts.notCredited(), 112, 25);
-    addLine(look.texts.checkAgainOrLater(), 148, 25);
+    addLine(look.texts.checkFailed(), checkFailedY, headlineSize);
+    addLine(look.texts.notCredited(), notCreditedY, lineSize);
+    addLine(look.texts.checkAgainOrLater(), checkAgainY, lineSize);
 
     // Every answer closes the dialog a moment after the release, under the touch mask.
     Group& box = *dialog;
@@ -48,10 +60,10 @@ Handle<Group> showRetryDialog(Game& game, Group& parent, const RetryLook& look, 
             });
         });
     };
-    const double buttonsY = area.bottom() - 56;
-    addAnswer("image/recharge/button/nextcheck.png", {area.x + 105, buttonsY}, {});
-    addAnswer("image/recharge/button/check.png", {area.right() - 105, buttonsY}, std::move(checkAgain));
-    addAnswer("image/prompt/close.png", {area.right() - 12, area.y + 12}, {});
+    const double buttonsY = area.bottom() - answersAboveBottom;
+    addAnswer("image/recharge/button/nextcheck.png", {area.x + answersIn, buttonsY}, {});
+    addAnswer("image/recharge/button/check.png", {area.right() - answersIn, buttonsY}, std::move(checkAgain));
+    addAnswer("image/prompt/close.png", Point{area.right(), area.y} + toClose, {});
     return dialog;
 }
 

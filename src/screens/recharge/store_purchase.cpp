@@ -37,11 +37,11 @@ struct StoreTraits {
 };
 
 std::string describeForAppStore(const StoreTexts& texts, const Game& game, const StoreTransaction& transaction) {
-    const std::string& failed = game.gString[{texts.section, 12}];
+    const std::string& failed = game.gString[texts.purchaseFailed()];
     switch (transaction.state) {
         case State::Restored: return failed + " restored";
         case State::Refunded: return failed + " refunded";
-        case State::Cancelled: return game.gString[{texts.section, 13}] + " cancelled";
+        case State::Cancelled: return game.gString[texts.purchaseCancelled()] + " cancelled";
         case State::Failed: return failed + ", " + transaction.errorType + ", " + transaction.errorString;
         default: return failed + " Unknown event";
     }

@@ -18,6 +18,8 @@ struct StoreTexts {
     [[nodiscard]] TextId simulatorMessage() const { return {section, 8}; }
     [[nodiscard]] TextId unavailableTitle() const { return {section, 9}; }
     [[nodiscard]] TextId unavailableMessage() const { return {section, 10}; }
+    [[nodiscard]] TextId purchaseFailed() const { return {section, 12}; }
+    [[nodiscard]] TextId purchaseCancelled() const { return {section, 13}; }
 };
 
 namespace texts {

@@ -13,14 +13,23 @@ namespace {
 
 constexpr Millis cardInterval = 300ms;
 constexpr Millis settleTime = 400ms;
+// An award that rises and fades, from its card's left
+constexpr Point riseFrom{150, 450};
+constexpr double riseBy = 200;
+constexpr double fadedAlpha = 0.3;
+constexpr Size maskSize{300, 64};
+constexpr Point maskCenter{70, 0};
+constexpr double iconWidth = 60;
+constexpr Place countAt{30, 0, ReferencePoint::CenterLeft};
+constexpr TextStyle countStyle{.size = 34, .color = color::lemon, .bold = true};
 
 void rise(Game& game, Group& parent, const AwardCard& award) {
-    const auto card = parent.addGroup({150, 450});
-    card->addImage("image/smallBackGround/mask.png", {300, 64}, {70, 0});
-    addRewardIcon(game, *card, award, 60, {});
-    card->addText(fmt::format(" x{}", award.count), {.size = 34, .color = color::lemon, .bold = true},
-                  {30, 0, ReferencePoint::CenterLeft});
-    card->animate({.time = 1000ms, .y = card->y() - 200, .alpha = 0.3, .onComplete = [card] { card.remove(); }});
+    const auto card = parent.addGroup(riseFrom);
+    card->addImage("image/smallBackGround/mask.png", maskSize, maskCenter);
+    addRewardIcon(game, *card, award, iconWidth, {});
+    card->addText(fmt::format(" x{}", award.count), countStyle, countAt);
+    card->animate(
+        {.time = 1000ms, .y = card->y() - riseBy, .alpha = fadedAlpha, .onComplete = [card] { card.remove(); }});
 }
 
 }  // namespace

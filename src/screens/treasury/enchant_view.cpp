@@ -47,6 +47,8 @@ constexpr double rerollFirstX = 170;
 constexpr double rerollStep = 140;
 constexpr double rerollSlotY = 178;
 constexpr double rerollTitleY = 252;
+constexpr double slotHeadScale = 0.66;
+constexpr TextStyle slotCountStyle{.size = 23, .color = color::jade, .bold = true};
 
 std::string_view mainAttributeLabel(int kind) {
     constexpr std::array<std::string_view, goodsKinds> labels{"攻擊力:", "防御力:", "統兵力:"};
@@ -127,9 +129,9 @@ Handle<Group> EnchantView::addSlot(Group& parent, const ItemCount& need, Point c
     auto slot = parent.addGroup(center);
     slot->addImage("image/treasure/other/slot.png");
     newHead(game_, *slot, {.typeID = AwardType::Item, .sizeID = CardSize::Small, .setID = need.item}, slotHead)
-        ->setScale(0.66);
+        ->setScale(slotHeadScale);
     slot->addText(fmt::format("{}/{}", owned, need.count),
-                  {.size = 23, .color = owned > need.count ? color::jade : color::brick, .bold = true}, slotCount);
+                  owned > need.count ? slotCountStyle : slotCountStyle.withColor(color::brick), slotCount);
     return slot;
 }
 

@@ -13,6 +13,12 @@ namespace palace::treasury {
 
 namespace {
 
+constexpr Point firstTab{74, tabsY};
+/// The circle turns this many degrees every half second.
+constexpr double circleTurn = 20;
+constexpr double pieceScale = 0.5;
+constexpr Point toName{0, 106};
+
 void breathe(DisplayObject& object) {
     animations::playSteps(object, {{.time = 3s, .alpha = 0}, {.time = 3s, .alpha = 1}}, [&object] { breathe(object); });
 }
@@ -40,13 +46,13 @@ void ForgeView::addTabs(const ForgeParams& params, GoodsView current) {
     addTabBar(game_, *this,
               {.tabs = tabs,
                .current = current == GoodsView::Enchanting ? 1U : 0U,
-               .first = {74, tabsY},
+               .first = firstTab,
                .currentSounds = true});
 }
 
 void ForgeView::addCircle() {
     breathe(*addImage("image/treasure/other/aura.png", circleCenter));
-    spin(*addImage("image/treasure/other/circle.png", circleCenter), 20, 500ms);
+    spin(*addImage("image/treasure/other/circle.png", circleCenter), circleTurn, 500ms);
 }
 
 void ForgeView::addPiece(Group& panel) {
@@ -54,8 +60,8 @@ void ForgeView::addPiece(Group& panel) {
                            .sizeID = CardSize::Large,
                            .setID = piece().id,
                            .enchantingLv = piece().sagecraft.level};
-    newHead(game_, panel, card, circleCenter)->setScale(0.5);
-    const Point name = circleCenter + Point{0, 106};
+    newHead(game_, panel, card, circleCenter)->setScale(pieceScale);
+    const Point name = circleCenter + toName;
     panel.addImage("image/treasure/other/nameStrip.png", name);
     panel.addText(config().name, styles::name, name);
 }

@@ -12,6 +12,9 @@ namespace palace::treasury {
 
 namespace {
 
+constexpr Point countAt{30, tabsY - 3};
+constexpr Point okButton{385, 752};
+
 /// The slot that holds `key`, or with none the first free one; null when there is no such slot.
 std::optional<GemKey>* slotOf(UpgradeMaterials& selection, std::optional<GemKey> key) {
     const auto slot = std::ranges::find(selection, key);
@@ -27,7 +30,7 @@ GemPickerScene::GemPickerScene(Parent parent, Game& game, GemPickerParams params
       selection_(params_->choice.chooseTable2) {
     addRoom(*this, "chooseGem");
     if (!keys_.empty()) {
-        addLine(*this, text(texts::picker::count) + std::to_string(keys_.size()), lightStyle, {30, tabsY - 3});
+        addLine(*this, text(texts::picker::count) + std::to_string(keys_.size()), lightStyle, countAt);
     }
     list_ = addList(game, *this,
                     {.count = keys_.size(),
@@ -35,7 +38,7 @@ GemPickerScene::GemPickerScene(Parent parent, Game& game, GemPickerParams params
                      .pageText = keys_.empty() ? std::nullopt : std::optional{pageLabel},
                      .emptyText = {text(texts::picker::empty)}});
     if (params_->flag == GemPurpose::UpGradeGems) {
-        addButton(game, *this, buttonImages("ok"), {385, 752}, [this] {
+        addButton(game, *this, buttonImages("ok"), okButton, [this] {
             params_->choice.chooseTable2 = selection_;
             goBack();
         });

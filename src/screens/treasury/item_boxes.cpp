@@ -38,15 +38,15 @@ constexpr TextStyle detailStyle{.size = 22, .color = color::apricot, .wrapWidth 
 constexpr Size goodsPicture{103, 119};
 constexpr Point stars{-44, 40};
 constexpr Size propPicture{86, 81};
+constexpr TextStyle materialCountStyle{.size = 24, .color = color::forest, .bold = true};
+constexpr Color lackingColor = color::garnet;
 
 void addMaterial(const Game& game, Group& panel, const ItemCount& need, Point center) {
-    constexpr Color covered = color::forest;
-    constexpr Color lacking = color::garnet;
     const Amount held = game.rt.data.treasure.count(need.item);
     addItemPicture(panel, need.item, center);
     panel.addText(game.gSetting.treasure.at(need.item).title, labelStyle, center + toMaterialTitle);
     panel.addText(fmt::format("{}/{}", held, need.count),
-                  {.size = 24, .color = held >= need.count ? covered : lacking, .bold = true},
+                  held >= need.count ? materialCountStyle : materialCountStyle.withColor(lackingColor),
                   center + toMaterialCount);
 }
 

@@ -14,6 +14,15 @@ namespace {
 
 /// Up to this many of a currency item are used one at a time, without asking.
 constexpr Amount fewItems = 3;
+// A row, from its top left corner
+constexpr double nameY = 28;
+constexpr double firstDescriptionY = 56;
+constexpr double descriptionStep = 19;
+constexpr int descriptionUnits = 30;
+constexpr TextStyle descriptionStyle{.size = 20, .color = color::umber};
+constexpr double countY = 104;
+/// Two controls stand this far either side of the one place.
+constexpr double controlsApart = 24;
 
 struct RowContent {
     int picture = 0;
@@ -23,15 +32,15 @@ struct RowContent {
 };
 
 void drawContent(const Game& game, Group& entry, const RowContent& content) {
-    constexpr int lineUnits = 30;
     addItemPicture(entry, content.picture, row::picture);
-    addLine(entry, content.name, nameStyle, {row::textX, 28});
-    double y = 56;
-    for (const std::string& line : cut(content.description, lineUnits)) {
-        addLine(entry, line, {.size = 20, .color = color::umber}, {row::textX, y});
-        y += 19;
+    addLine(entry, content.name, nameStyle, {row::textX, nameY});
+    double y = firstDescriptionY;
+    for (const std::string& line : cut(content.description, descriptionUnits)) {
+        addLine(entry, line, descriptionStyle, {row::textX, y});
+        y += descriptionStep;
     }
-    addFigure(entry, game.gString[texts::bag::count], std::to_string(content.count), {row::textX, 104}, figureStyle());
+    addFigure(entry, game.gString[texts::bag::count], std::to_string(content.count), {row::textX, countY},
+              figureStyle());
 }
 
 void floatGain(Game& game, int itemId, Amount gain) {
@@ -80,7 +89,7 @@ void PropScene::addItemControls(Group& entry, const TreasureRow& item) {
     Point center = row::control;
     if (findRecipe(tables(), item.id)) {
         // A recipe that can also be used has its two controls one over the other.
-        const Point apart{0, item.typeId == ItemKind::Material || item.typeId == ItemKind::Seed ? 0 : 24};
+        const Point apart{0, item.typeId == ItemKind::Material || item.typeId == ItemKind::Seed ? 0 : controlsApart};
         addControl(entry, "rowView", held > 0, center - apart, [this, &item] { openRecipe(item.id); });
         center = center + apart;
     }

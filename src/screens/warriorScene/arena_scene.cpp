@@ -9,12 +9,23 @@
 
 namespace palace::arena {
 
+namespace {
+
+constexpr Point title{240, 40};
+constexpr Point frameAt{240, 438};
+constexpr Point triesAt{240, 102};
+constexpr TextStyle triesStyle{.size = 19, .color = color::apricot, .bold = true};
+constexpr Point firstTab{94, 136};
+constexpr double tabStep = 146;
+
+}  // namespace
+
 ArenaScene::ArenaScene(Parent parent, Game& game) : Screen(parent, game) {
     addBackdrop(*this, "image/bigBackGround/bg2.jpg");
-    addImage(picture("title"), {240, 40});
+    addImage(picture("title"), title);
     pages_ = addGroup();
-    addImage("image/bigBackGround/frame.png", {240, 438});
-    tries_ = addText("", {.size = 19, .color = color::apricot, .bold = true}, {240, 102});
+    addImage("image/bigBackGround/frame.png", frameAt);
+    tries_ = addText("", triesStyle, triesAt);
     createHuigongBtn(game, *this);
     show(Page::Ranking);
 }
@@ -39,8 +50,8 @@ void ArenaScene::drawTabs(Page current) {
                       {.tabs = {tab("tab/ranking", Page::Ranking), tab("tab/points", Page::Points),
                                 tab("tab/reports", Page::Reports)},
                        .current = static_cast<std::size_t>(current),
-                       .first = {94, 136},
-                       .step = 146});
+                       .first = firstTab,
+                       .step = tabStep});
 }
 
 void ArenaScene::showRanking() {

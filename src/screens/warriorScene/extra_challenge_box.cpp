@@ -15,16 +15,21 @@ constexpr Size pictureSize{92, 88};
 constexpr double textX = 160;
 constexpr double lineStep = 32;
 constexpr Point buttonCenter{380, 24};
+// The two halves, from the title
+constexpr double boxHeight = 350;
+constexpr double toItemHalf = 96;
+constexpr double toDivider = 168;
+constexpr double toGoldHalf = 240;
 
 }  // namespace
 
 ExtraChallengeBox::ExtraChallengeBox(Parent parent, Game& game, ArenaEntry target)
-    : ModalBox(parent, game, {.heightCount = 350}), target_(std::move(target)) {
+    : ModalBox(parent, game, {.heightCount = boxHeight}), target_(std::move(target)) {
     const Point title = frame().titlePosition();
     addText(text(texts::noTriesLeft), nameStyle, title);
-    addItemHalf(*addGroup({0, title.y + 96}));
-    addImage("image/other/5.png", {title.x, title.y + 168});
-    addGoldHalf(*addGroup({0, title.y + 240}));
+    addItemHalf(*addGroup({0, title.y + toItemHalf}));
+    addImage("image/other/5.png", {title.x, title.y + toDivider});
+    addGoldHalf(*addGroup({0, title.y + toGoldHalf}));
 }
 
 void ExtraChallengeBox::addItemHalf(Group& half) {

@@ -11,7 +11,17 @@ namespace palace::arena {
 
 namespace {
 
+constexpr Point footer{240, footerY};
+constexpr Point pointsAt{40, footerY};
+// A row, from its top left corner
+constexpr Place rowGround{240, 0, ReferencePoint::TopCenter};
+constexpr Size pictureSize{97, 92};
+constexpr Point pictureCenter{78, 61};
 constexpr double textX = 134;
+constexpr double nameY = 30;
+constexpr double costY = 78;
+constexpr double rankNeededY = 66;
+constexpr double awardCountY = 94;
 constexpr Point controlCenter{402, 61};
 
 }  // namespace
@@ -21,7 +31,7 @@ PointsView::PointsView(Parent parent, Game& game, const Offers& offers)
     for (const Offer& offer : offers.exchanges) addExchange(offer);
     for (const Offer& award : offers.rankAwards) addRankAward(award, offers.maxRank);
 
-    addImage(picture("footer"), {240, footerY});
+    addImage(picture("footer"), footer);
     points_ = addGroup();
     showPoints();
     addButton(game, *this, picture("button/refresh"), {controlCenter.x, footerY},
@@ -30,28 +40,28 @@ PointsView::PointsView(Parent parent, Game& game, const Offers& offers)
 
 void PointsView::showPoints() {
     points_->clear();
-    addFigureLine(*points_, text(texts::myPoints), game_.state<ArenaStore>().getCurJ(), "", {40, footerY});
+    addFigureLine(*points_, text(texts::myPoints), game_.state<ArenaStore>().getCurJ(), "", pointsAt);
 }
 
 Group& PointsView::addRow(const AwardCard& award) {
     Group& row = *rows_->addGroup({0, shortRowStep * rows_->childCount()});
-    row.addImage(picture("shortRow"), {240, 0, ReferencePoint::TopCenter});
-    row.addImage(itemPicture(award.id), {97, 92}, {78, 61});
-    addLine(row, titleOf(award) + "  x" + std::to_string(award.count), nameStyle, {textX, 30});
+    row.addImage(picture("shortRow"), rowGround);
+    row.addImage(itemPicture(award.id), pictureSize, pictureCenter);
+    addLine(row, titleOf(award) + "  x" + std::to_string(award.count), nameStyle, {textX, nameY});
     return row;
 }
 
 void PointsView::addExchange(const Offer& offer) {
     Group& row = addRow(offer.award);
-    addFigureLine(row, text(texts::cost), offer.condition, text(texts::costEnd), {textX, 78});
+    addFigureLine(row, text(texts::cost), offer.condition, text(texts::costEnd), {textX, costY});
     drawExchangeControl(*row.addGroup(controlCenter), offer);
 }
 
 void PointsView::addRankAward(const Offer& award, int maxRank) {
     Group& row = addRow(award.award);
-    addFigureLine(row, text(texts::rankNeeded), award.condition, text(texts::rankNeededEnd), {textX, 66});
+    addFigureLine(row, text(texts::rankNeeded), award.condition, text(texts::rankNeededEnd), {textX, rankNeededY});
     addFigureLine(row, text(texts::awardCount), award.award.count, text(texts::awardCountEnd) + titleOf(award.award),
-                  {textX, 94});
+                  {textX, awardCountY});
     drawClaimControl(*row.addGroup(controlCenter), award, maxRank <= award.condition);
 }
 

@@ -13,8 +13,9 @@ Handle<Group> addTabBar(Game& game, Group& parent, const TabBarOptions& options)
     Point center = options.first;
     for (std::size_t i = 0; i < options.tabs.size(); ++i) {
         const Tab& tab = options.tabs[i];
-        const auto button =
-            i == options.current ? addCurrent(tab, center) : addButton(game, *bar, tab.images, center, tab.onSelect);
+        const auto button = i == options.current  ? addCurrent(tab, center)
+                            : options.othersSound ? addButton(game, *bar, tab.images, center, tab.onSelect)
+                                                  : addSilentButton(*bar, tab.images, center, tab.onSelect);
         center.x += options.step > 0 ? options.step : button->width();
     }
     return bar;

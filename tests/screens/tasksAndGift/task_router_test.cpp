@@ -21,7 +21,7 @@ TEST(TaskRouter, LeadsEachDailyTaskToWhereItIsDone) {
         {2, "scene harem.haremMap"},
         {3, "scene mallScene"},
         {4, "scene hanlin.allMinisterScene"},
-        {5, notBuilt},
+        {5, "scene imperialGarden.princeScene"},
         {6, "scene harborScene"},
         {7, "scene fightScene.mapScriptScene"},
         {8, "scene fightScene.mapScriptScene"},
@@ -33,7 +33,7 @@ TEST(TaskRouter, LeadsEachDailyTaskToWhereItIsDone) {
         {14, "scene mallScene"},
         {15, "scene throneRoomScene"},
         {16, "scene warriorScene.warriorRoomScene"},
-        {17, notBuilt},
+        {17, "scene imperialGarden.princeScene"},
     };
     for (const auto& [type, shown] : ways) {
         gotoScene(game, scene::tasks);

@@ -15,6 +15,12 @@ constexpr double headingHeight = 56;
 constexpr Color headingColor = color::buff;
 constexpr Size headingBackground{430, headingHeight - 6};
 constexpr double headingX = 52;
+constexpr TextStyle modeStyle{.size = 32};
+constexpr TextStyle remarkStyle{.size = 28};
+constexpr double listBottomPadding = 10;
+/// Between the elite rows and the normal heading
+constexpr double sectionGap = 14;
+constexpr int sweepDim = 100;
 constexpr double elitePlaceholderHeight = 136;
 constexpr TextStyle placeholderStyle{.size = 35, .color = color::linen, .bold = true};
 // Within a row, from its centre
@@ -36,12 +42,12 @@ SweepList::SweepList(Parent parent, Game& game, Exits exits)
     });
     header_ = body->add<KingInfoBar>(game, KingInfoBar::Kind::SweepList);
     scroller_ = body->add<ScrollView>(
-        ScrollViewOptions{.area = listArea, .horizontalScrollDisabled = true, .bottomPadding = 10});
+        ScrollViewOptions{.area = listArea, .horizontalScrollDisabled = true, .bottomPadding = listBottomPadding});
 
     if (isEliteCleared(campaign, player(), chapter_)) {
         addHeading(texts::elite, texts::eliteSweepHint, headingColor);
         addRows(Mode::Elite);
-        bottom_ += 14;
+        bottom_ += sectionGap;
         addHeading(texts::normal, texts::normalSweepHint, headingColor);
     } else {
         addElitePlaceholder();
@@ -55,8 +61,8 @@ void SweepList::addHeading(TextId mode, TextId remark, Color color) {
     Group& content = scroller_->content();
     const double y = bottom_ + headingHeight / 2;
     content.addImage("image/smallBackGround/33.png", headingBackground, {screenCenter.x, y});
-    addRuns(content, {{text(remark), color}}, {addRuns(content, {{text(mode), color}}, {headingX, y}, {.size = 32}), y},
-            {.size = 28});
+    addRuns(content, {{text(remark), color}}, {addRuns(content, {{text(mode), color}}, {headingX, y}, modeStyle), y},
+            remarkStyle);
     bottom_ += headingHeight;
 }
 
@@ -103,7 +109,7 @@ void SweepList::sweep(const Site& site) {
 
 void SweepList::playSweep() {
     const auto veil = addGroup();
-    addBlocker(*veil, 100);
+    addBlocker(*veil, sweepDim);
     veil->addImage("image/script/other/shaodangzhong.png", screenCenter);
     after(1000ms, [veil] { veil->addImage("image/script/other/shaodangcheng.png", screenCenter + toSweptWord); });
     after(1500ms, [this, veil] {

@@ -50,7 +50,8 @@ void addClaimsFrame(Game& game, Group& parent, ClaimsTab current) {
                         {"image/mall/button/tujian.png", openGallery}},
                .current = static_cast<std::size_t>(current),
                .first = firstTab,
-               .step = tabStep});
+               .step = tabStep,
+               .othersSound = false});
     addButton(game, parent, "image/huigong.png", backButton, [&game] { gotoScene(game, scene::hub); });
 }
 

@@ -18,6 +18,8 @@ constexpr FrameSlices panelFrame{"image/harem/others/popup/box1.png", "image/har
                                  "image/harem/others/popup/box3.png"};
 constexpr double panelMiddle = 240;
 constexpr int panelDim = 120;
+/// The middle slice stands this far above the frame's bottom.
+constexpr double middleAboveBottom = 60;
 
 // Under the title: what the player holds as the panel opens.
 constexpr double toCurrencies = 46;
@@ -37,6 +39,7 @@ constexpr double buttonX = 384;
 constexpr TextStyle gainStyle{.size = 24, .color = color::apricot};
 constexpr TextStyle costStyle{.size = 24, .color = color::willow};
 constexpr double toHint = 30;
+constexpr TextStyle hintStyle{.size = 24, .color = color::lilac};
 
 // The offer to pay a gift in gold.
 constexpr double offerHeight = 300;
@@ -55,6 +58,7 @@ constexpr Millis pictureHold = 1000ms;
 constexpr Point intimacyFloat{150, 420};
 constexpr Point etiquetteFloat{150, 470};
 
+constexpr int resultDim = 255;
 constexpr int talkVoices = 3;
 
 int pictureNumber(const ConfirmedInteraction& interaction) {
@@ -74,14 +78,14 @@ InteractionPanel::InteractionPanel(Parent parent, Game& game, int position, Call
       onKept_(*this, std::move(onKept)) {
     addImage("image/harem/others/popup/interactTitle.png", frame().titlePosition());
     addCurrencies();
-    const double top = frame().area().y + frame().area().height - panelMiddle - 60;
+    const double top = frame().area().y + frame().area().height - panelMiddle - middleAboveBottom;
     double y = top + toFirstRow;
     for (const Interaction kind : {Interaction::Talk, Interaction::Play, Interaction::Gift}) {
         if (kind != Interaction::Talk) addImage("image/harem/others/cutLine.png", {screenW / 2, y - rowStep / 2});
         addRow(kind, y);
         y += rowStep;
     }
-    addText(text(dailyHint), {.size = 24, .color = color::lilac}, {screenW / 2, top + panelMiddle + toHint});
+    addText(text(dailyHint), hintStyle, {screenW / 2, top + panelMiddle + toHint});
 }
 
 void InteractionPanel::addCurrencies() {
@@ -160,7 +164,7 @@ void InteractionPanel::send(Interaction kind, bool inGold) {
 
 void InteractionPanel::showResult(const ConfirmedInteraction& interaction) {
     const auto result = addGroup();
-    addBlocker(*result, 255);
+    addBlocker(*result, resultDim);
     result->addImage(fmt::format("image/harem/others/hudong/{}.jpg", pictureNumber(interaction)), pictureSize,
                      screenCenter);
     result->setAlpha(0);

@@ -11,6 +11,8 @@ constexpr Point bubbleCenter{340, 236};
 /// The middle of the bubble's body, above its tail.
 constexpr double bodyCenterY = bubbleCenter.y - 16;
 constexpr TextStyle lineStyle{.size = 28, .color = color::soot};
+/// A footnote lifts the lines by this much, and stands as far above the next line.
+constexpr double footnoteRise = 12;
 
 }  // namespace
 
@@ -28,9 +30,9 @@ void SpeechBubble::setFootnote(const std::string& text) {
     if (!footnote_) {
         // The lines move up to make room for it.
         for (const Handle<>& child : children()) {
-            if (dynamic_cast<Text*>(&*child)) child->moveBy({0, -12});
+            if (dynamic_cast<Text*>(&*child)) child->moveBy({0, -footnoteRise});
         }
-        footnote_ = addText(text, lineStyle, {bubbleCenter.x, nextY_ - 12});
+        footnote_ = addText(text, lineStyle, {bubbleCenter.x, nextY_ - footnoteRise});
         return;
     }
     footnote_->setText(text);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio.h"
 #include "playtest/session.h"
 #include "rules/acquisition.h"
 #include "screens/harem/claims/claim_reveal.h"
@@ -71,6 +72,17 @@ TEST_F(ClaimsScreens, AnArrowPointsToEachPageThatLiesThatWay) {
     session.run("drag 400 500 200 500 300");
     session.wait(400ms);
     EXPECT_EQ(session.find("image", "others/next.png").size(), 2);
+}
+
+TEST_F(ClaimsScreens, EachTabSoundsTheButtonOnce) {
+    for (const auto& [tab, scene] :
+         {std::pair{"fragment.png", "harem.bFragmentScene"}, {"xuanxiu.png", "getBeautyScene"}}) {
+        session.wait(500ms);
+        session.run("forget");
+        session.run(std::string{"tap image "} + tab);
+        session.run(std::string{"until scene "} + scene);
+        EXPECT_EQ(std::ranges::count(session.platform().audio().played(), "music/btnTouch.wav"), 1) << tab;
+    }
 }
 
 }  // namespace

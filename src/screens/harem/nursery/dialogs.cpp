@@ -1,0 +1,349 @@
+#include "screens/harem/nursery/dialogs.h"
+
+#include <fmt/format.h>
+
+#include "platform/widgets/text_field.h"
+#include "screens/harem/nursery/nursery_actions.h"
+#include "screens/harem/nursery/texts.h"
+#include "ui/animations.h"
+#include "ui/boxes/alert_view.h"
+#include "ui/boxes/modal_box.h"
+#include "ui/boxes/toast.h"
+#include "ui/cards/card.h"
+#include "ui/common/palette.h"
+#include "ui/common/text_runs.h"
+#include "ui/common/time_text.h"
+#include "ui/router/router.h"
+#include "ui/scenes/shop_scenes.h"
+
+namespace palace::prince {
+
+namespace {
+
+constexpr FigureStyle figureStyle{.label = {.size = 23, .color = color::apricot},
+                                  .value = {.size = 23, .color = color::willow, .bold = true}};
+constexpr TextStyle offerStyle{.size = 24, .color = color::amber, .bold = true};
+constexpr Point okButton{324, 0};
+constexpr Point cancelButton{157, 0};
+
+// The speed-up dialog
+constexpr double speedUpTop = 270;
+constexpr double speedUpHeight = 300;
+constexpr double offerIconX = 100;
+constexpr Size offerIconSize{84, 80};
+constexpr double offerTextX = 156;
+constexpr double useButtonX = 392;
+constexpr double itemY = 352;
+constexpr double goldY = 478;
+constexpr double offerLineStep = 28;
+
+// The naming dialog
+constexpr double namingTop = 294;
+constexpr double namingHeight = 270;
+constexpr double keyboardRise = 200;
+constexpr Point namingPrompt{240, 370};
+constexpr Point nameFrame{240, 424};
+constexpr Size nameFieldSize{180, 60};
+constexpr double namingButtonsY = 500;
+constexpr TextStyle promptStyle{.size = 26, .color = color::apricot, .bold = true};
+
+// The child's details
+constexpr double infoHeight = 400;
+constexpr Point infoPortrait{110, 340};
+constexpr Size infoPortraitSize{100, 120};
+constexpr double infoTextX = 180;
+constexpr Place infoName{infoTextX, 310, ReferencePoint::CenterLeft};
+constexpr Point infoAbility{infoTextX, 346};
+constexpr Place infoAbilityNote{infoTextX, 378, ReferencePoint::CenterLeft};
+constexpr Point motherCard{110, 476};
+constexpr Place motherName{infoTextX, 432, ReferencePoint::CenterLeft};
+constexpr double motherLinesY = 462;
+constexpr double motherLineStep = 23;
+constexpr std::size_t motherLinesShown = 4;
+constexpr TextStyle infoNameStyle{.size = 28, .color = color::amber, .bold = true};
+constexpr TextStyle noteStyle{.size = 19, .color = color::silver};
+constexpr TextStyle motherLineStyle{.size = 20, .color = color::apricot};
+/// Who brings up a child whose mother has left the harem.
+constexpr int fosterMother = 1;
+
+// Buying a seat, and gold that is short
+constexpr double seatBoxTop = 350;
+constexpr double questionBoxHeight = 250;
+constexpr double questionLineY = 70;
+constexpr double priceLineY = 112;
+constexpr double questionButtonsY = 180;
+
+// The certificate
+constexpr Size glowSize{600, 600};
+constexpr Point certificatePortrait{0, -140};
+constexpr Size grownPortraitSize{120, 144};
+constexpr double firstLineY = -20;
+constexpr double certificateLineStep = 40;
+constexpr double certificateTextX = -150;
+constexpr Point sealAt{130, 196};
+constexpr TextStyle decreeStyle{.size = 26, .color = color::umber, .bold = true};
+constexpr TextStyle decreeFigureStyle{.size = 26, .color = color::crimson, .bold = true};
+
+/// Removes `box` after `delay`.
+Callback closing(Handle<Group> box, Millis delay = 100ms) {
+    return [box, delay] { box->after(delay, [box] { box->remove(); }); };
+}
+
+void addQuestionButtons(Game& game, Group& box, double y, Callback onConfirm, Callback onCancel) {
+    addButton(game, box, "image/prince/button/queding2.png", {okButton.x, y}, std::move(onConfirm));
+    addButton(game, box, "image/prince/button/quxiao2.png", {cancelButton.x, y}, std::move(onCancel));
+}
+
+Seconds childhoodLeft(const Game& game, std::size_t seat) {
+    const PlayerState& player = game.rt.data;
+    const auto key = player.seat.at(seat).childrenIndex;
+    if (!key) return 0;
+    return nursery::childhoodLeft(game.gSetting, player.children.at(*key), game.serverNow());
+}
+
+/// Toasts what a confirmed speed-up did, then lets the row move on.
+Then<> grown(Game& game, TextId message, Callback onGrown) {
+    return [&game, message, onGrown = std::move(onGrown)] {
+        prompt(game, game.gString[message]);
+        onGrown();
+    };
+}
+
+}  // namespace
+
+void showGoldShortBox(Game& game, Group& parent, double y, TextId shortText, TextId question) {
+    const auto box = getBoxInfo(game, parent, {.y = y, .heightCount = questionBoxHeight});
+    box->addText(game.gString[shortText], styles::message, {screenCenter.x, y + questionLineY});
+    box->addText(game.gString[question], styles::message, {screenCenter.x, y + priceLineY});
+    addQuestionButtons(
+        game, *box, y + questionButtonsY,
+        [&game, box] {
+            box->remove();
+            gotoScene(game, scene::recharge);
+        },
+        closing(box));
+}
+
+void showSpeedUpDialog(Game& game, Group& parent, std::size_t seat, const std::string& countdown, Callback onGrown) {
+    const Tables& tables = game.gSetting;
+    const PlayerState& player = game.rt.data;
+    const nursery::SpeedUpPrice price =
+        nursery::speedUpPrice(tables, childhoodLeft(game, seat), player.priceOf(item::childSpeedUp).value_or(0));
+    const Amount owned = player.treasure.count(item::childSpeedUp);
+
+    const auto box = getBoxInfo(game, parent, {.y = speedUpTop, .heightCount = speedUpHeight});
+    box->addText(game.gString[texts::speedUpTitle], styles::title, box->frame().titlePosition());
+
+    box->addImage("image/treasure/prop/4.png", offerIconSize, {offerIconX, itemY});
+    addFigure(*box, game.gString[texts::itemRemoves], formatTime(nursery::itemSpeedUp(tables)),
+              {offerTextX, itemY - offerLineStep / 2}, figureStyle);
+    addFigure(*box, game.gString[texts::itemsOwned], owned, {offerTextX, itemY + offerLineStep / 2}, figureStyle);
+    const auto useItem = [&game, box, seat, owned, onGrown] {
+        if (owned <= 0) return prompt(game, game.gString[texts::noItem]);
+        box->remove();
+        if (childhoodLeft(game, seat) <= 0) return prompt(game, game.gString[texts::grownBeforeItem]);
+        speedUpWithItem(game, seat, grown(game, texts::spedUpByItem, onGrown));
+    };
+    addButton(game, *box,
+              owned > 0 ? ButtonImages{"image/prince/button/shiyong.png"}
+                        : ButtonImages::still("image/common/other/grayShiyong.png"),
+              {useButtonX, itemY}, useItem);
+
+    box->addImage("image/common/awardGold.png", offerIconSize, {offerIconX, goldY});
+    box->addText(
+        fmt::format("{}{}{}", game.gString[texts::goldPriceStart], price.gold, game.gString[texts::goldPriceEnd]),
+        offerStyle, {offerTextX, goldY - offerLineStep, ReferencePoint::CenterLeft});
+    addFigure(*box, game.gString[texts::timeLeft], countdown, {offerTextX, goldY}, figureStyle);
+    addFigure(*box, game.gString[texts::goldOwned], player.cost.gold, {offerTextX, goldY + offerLineStep}, figureStyle);
+    const auto useGold = [&game, &parent, box, seat, gold = price.gold, onGrown] {
+        box->remove();
+        if (!nursery::canPayInGold(game.rt.data.cost.gold, gold)) {
+            return showGoldShortBox(game, parent, 300, texts::speedUpGoldShort, texts::speedUpRecharge);
+        }
+        if (childhoodLeft(game, seat) <= 0) return prompt(game, game.gString[texts::grownBeforeGold]);
+        growUpForGold(game, seat, gold, grown(game, texts::grownForGold, onGrown));
+    };
+    addButton(game, *box, "image/prince/button/shiyong.png", {useButtonX, goldY}, useGold);
+}
+
+void showNamingDialog(Game& game, Group& parent, Amount price, std::function<void(const std::string&)> onName) {
+    const Amount goldAtOpening = game.rt.data.cost.gold;
+    const auto dialog = parent.addGroup();
+    // Still over the whole screen while the dialog stands raised above the keyboard.
+    addBlocker(*dialog, 128)->setSize({screenW, screenH + 2 * keyboardRise});
+    const auto frame = createBox(*dialog, {.y = namingTop, .heightCount = namingHeight});
+    dialog->addImage("image/prince/other/ciming.png", frame->titlePosition());
+    dialog->addText("請輸入皇子名稱", promptStyle, namingPrompt);
+    dialog->addImage("image/prince/backGround/nameBox.png", nameFrame);
+    const auto field = addTextField(game.platform, *dialog,
+                                    {.size = nameFieldSize,
+                                     .fontSize = 26,
+                                     .color = color::ivory,
+                                     .hasBackground = false,
+                                     .placeholder = "8個中文字符內"},
+                                    nameFrame);
+    const auto typed = std::make_shared<std::string>();
+    field->onInput([dialog, typed](const FieldEvent& event) {
+        *typed = event.text;
+        if (event.phase == FieldPhase::Began) dialog->setY(-keyboardRise);
+        if (event.phase == FieldPhase::Ended || event.phase == FieldPhase::Submitted) dialog->setY(0);
+    });
+    const auto dropFocus = [field] {
+        if (field) field->blur();
+    };
+    const auto confirm = [&game, dialog, typed, dropFocus, price, goldAtOpening, onName = std::move(onName)] {
+        dropFocus();
+        const std::string name = nursery::nameAsTyped(*typed);
+        switch (nursery::nameFault(game.rt.data, name)) {
+            case nursery::NameFault::ForbiddenCharacter: return prompt(game, game.gString[texts::forbiddenCharacter]);
+            case nursery::NameFault::TooLong: return prompt(game, game.gString[texts::nameTooLong]);
+            case nursery::NameFault::Empty: return prompt(game, game.gString[texts::noName]);
+            case nursery::NameFault::Taken: return prompt(game, game.gString[texts::nameTaken]);
+            case nursery::NameFault::None: break;
+        }
+        dialog->remove();
+        if (goldAtOpening < price) {
+            alertView(game, {.text = {game.gString[texts::namingGoldShort], game.gString[texts::namingRecharge]},
+                             .okListener = [&game] { gotoScene(game, scene::recharge); }});
+            return;
+        }
+        onName(name);
+    };
+    const auto cancel = [dialog, dropFocus] {
+        dropFocus();
+        dialog->remove();
+    };
+    addQuestionButtons(game, *dialog, namingButtonsY, confirm, cancel);
+    addButton(game, *dialog, "image/prompt/close.png", {425, frame->titlePosition().y - 10}, cancel);
+}
+
+void showChildInfo(Game& game, Group& parent, ChildKey key) {
+    const Tables& tables = game.gSetting;
+    const Child& child = game.rt.data.children.at(key);
+    const auto popup = parent.addGroup();
+    addBlocker(*popup, 128);
+    const auto frame = createBox(*popup, {.heightCount = infoHeight});
+    popup->addImage("image/prince/other/huangzishuxing.png", frame->titlePosition());
+    addSilentButton(*popup, "image/prompt/close.png", {425, frame->titlePosition().y - 10}, [&game, popup] {
+        game.gMusic.play(Sound::btnTouch);
+        closing(popup)();
+    });
+    popup->addImage(fmt::format("image/prince/{}/1_{}.png", static_cast<int>(child.sex), child.imgNum),
+                    infoPortraitSize, infoPortrait);
+    popup->addText(child.name, infoNameStyle, infoName);
+    addFigure(*popup, game.gString[texts::ability], child.att, infoAbility, figureStyle);
+    popup->addText("(能力決定繁榮度)", noteStyle, infoAbilityNote);
+
+    const Beauty* const mother = findIn(game.rt.data.userBeauty, child.motherId);
+    const int beautyId = mother ? mother->beautyid : fosterMother;
+    newHead(game, *popup,
+            {.typeID = AwardType::Beauty,
+             .sizeID = CardSize::Small,
+             .setID = beautyId,
+             .addedStarlv = mother ? mother->breakStarLevel : 0},
+            motherCard);
+    if (!mother) {
+        popup->addText("養母-蘇婉卿", infoNameStyle, motherName);
+        return;
+    }
+    const BeautyRow* const row = tables.beauty.find(beautyId);
+    popup->addText("母妃-" + (row ? row->name : mother->name), infoNameStyle, motherName);
+    double lineY = motherLinesY;
+    if (const Lines* const lines = tables.galleryDetail.beauty.find(beautyId)) {
+        for (std::size_t i = 0; i < std::min(lines->size(), motherLinesShown); ++i) {
+            popup->addText((*lines)[i], motherLineStyle, {infoTextX, lineY, ReferencePoint::CenterLeft});
+            lineY += motherLineStep;
+        }
+    }
+    popup->addText("(母妃的星級決定皇子的星級范圍)", noteStyle, {infoTextX, lineY, ReferencePoint::CenterLeft});
+}
+
+void offerSeat(Game& game, Group& parent, Callback onBought) {
+    const Amount price = nursery::nextSeatPrice(game.gSetting, game.rt.data);
+    const auto box = getBoxInfo(game, parent, {.y = seatBoxTop, .heightCount = questionBoxHeight});
+    box->addText(game.gString[texts::seatQuestion], styles::message, {screenCenter.x, seatBoxTop + questionLineY});
+    const double priceY = seatBoxTop + priceLineY;
+    box->addText(game.gString[texts::seatPrice], styles::message, {200, priceY, ReferencePoint::CenterRight});
+    box->addImage("image/common/gold.png", {222, priceY});
+    box->addText(std::to_string(price), {.size = 27, .color = color::amber, .bold = true},
+                 {244, priceY, ReferencePoint::CenterLeft});
+    const auto buy = [&game, &parent, box, price, onBought = std::move(onBought)] {
+        if (game.rt.data.cost.gold < price) {
+            closing(box)();
+            return showGoldShortBox(game, parent, seatBoxTop, texts::seatGoldShort, texts::seatRecharge);
+        }
+        buySeat(game, price, [&game, box, onBought] {
+            prompt(game, game.gString[texts::seatAdded]);
+            onBought();
+            if (box) closing(box)();
+        });
+    };
+    addQuestionButtons(game, *box, seatBoxTop + questionButtonsY, buy, closing(box));
+}
+
+void showEnnobleCertificate(Game& game, Group& parent, ChildKey key, const nursery::Ennoblement& result,
+                            Callback onClose) {
+    const Child& child = game.rt.data.children.at(key);
+    const auto veil = addBlocker(parent, 160);
+    const auto decree = parent.addGroup(screenCenter);
+    decree->addImage("image/prince/other/glow.png", glowSize, {});
+    decree->addImage("image/prince/backGround/fengjueBox.png");
+    const auto portrait =
+        decree->addImage(fmt::format("image/prince/{}/2_{}.png", static_cast<int>(child.sex), child.imgNum),
+                         grownPortraitSize, certificatePortrait);
+
+    std::vector<Handle<Text>> lines;
+    const auto addLine = [&](std::string_view line, const TextStyle& style, double x, double y) {
+        lines.push_back(decree->addText(line, style, {x, y, ReferencePoint::CenterLeft}));
+        lines.back()->setAlpha(0);
+        return lines.back();
+    };
+    const std::array<std::string, 3> figures{child.name, std::to_string(result.prosperity), result.title};
+    double y = firstLineY;
+    addLine(game.gString[texts::certificateLines[0]], decreeStyle, certificateTextX, y);
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        y += certificateLineStep;
+        const auto label = addLine(game.gString[texts::certificateLines[i + 1]], decreeStyle, certificateTextX, y);
+        addLine(figures[i], decreeFigureStyle, label->bounds().right() + 6, y);
+    }
+    addLine(game.gString[texts::certificateLines[4]], decreeStyle, certificateTextX, y + certificateLineStep);
+
+    decree->setScale(0.5);
+    animations::playSteps(*decree, {{.time = 300ms, .xScale = 1.2, .yScale = 1.2},
+                                    {.time = 300ms, .xScale = 0.9, .yScale = 0.9},
+                                    {.time = 200ms, .xScale = 1, .yScale = 1}});
+    Millis delay = 800ms;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Millis time{600 - 50 * static_cast<int>(i + 1)};
+        lines[i]->animate({.time = time, .delay = delay, .alpha = 1});
+        delay += time;
+    }
+
+    const auto seal = decree->addImage("image/prince/other/bigjade.png", sealAt);
+    seal->setVisible(false);
+    decree->after(delay, [&parent, decree, veil, seal, portrait, onClose = std::move(onClose)] {
+        seal->setVisible(true);
+        animations::apply7(
+            *seal, {.notDisappear = true, .listener = [&parent, decree, veil, portrait, onClose] {
+                        decree->addImage("image/prince/other/stamp.png", sealAt);
+                        const auto waiter = addBlocker(parent);
+                        const auto closed = std::make_shared<bool>(false);
+                        waiter->onTap([waiter, decree, veil, portrait, onClose, closed] {
+                            if (std::exchange(*closed, true)) return;
+                            const Point top{0, 60 - screenCenter.y};
+                            animations::playSteps(
+                                *portrait,
+                                {{.time = 500ms, .xScale = 0.8, .yScale = 0.8},
+                                 {.time = 500ms, .x = top.x, .y = top.y, .xScale = 0.4, .yScale = 0.4, .alpha = 0.2}},
+                                [waiter, decree, veil, onClose] {
+                                    decree.remove();
+                                    veil.remove();
+                                    waiter.remove();
+                                    onClose();
+                                });
+                        });
+                    }});
+    });
+}
+
+}  // namespace palace::prince
