@@ -26,6 +26,7 @@ enum class RoleStart {
     Veteran,   ///< a graduate of level 40 who owns some of everything
     Patron,    ///< a veteran of the first VIP level
     Parent,    ///< a veteran with a newborn in the first of two nursery seats
+    Pauper,    ///< a parent who holds 20 gold, what the newborn's childhood costs
 };
 
 struct RealmOptions {

@@ -37,10 +37,11 @@ void nameRole(Session& session) {
 
 void login(Session& session, Line& line) {
     using enum realm::RoleStart;
-    const std::map<std::string, realm::RoleStart> starts{
-        {"new", Newcomer}, {"graduate", Graduate}, {"veteran", Veteran}, {"patron", Patron}, {"parent", Parent}};
+    const std::map<std::string, realm::RoleStart> starts{{"new", Newcomer},    {"graduate", Graduate},
+                                                         {"veteran", Veteran}, {"patron", Patron},
+                                                         {"parent", Parent},   {"pauper", Pauper}};
     const std::string who = line.word();
-    if (!starts.contains(who)) fail("\"{}\" is not new, graduate, veteran, patron or parent", who);
+    if (!starts.contains(who)) fail("\"{}\" is not new, graduate, veteran, patron, parent or pauper", who);
 
     session.startRolesAs(starts.at(who));
     takeQuickAccount(session);

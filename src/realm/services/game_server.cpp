@@ -121,7 +121,8 @@ Json GameServer::createRole(World& world, const Request& request) {
     if (start != RoleStart::Newcomer) skipGuideChapters(context, registry_);
     if (start >= RoleStart::Veteran) registry_.onVeteran.run(context);
     if (start == RoleStart::Patron) context.player.cost.VIPlv = 1;
-    if (start == RoleStart::Parent) registry_.onParent.run(context);
+    if (start >= RoleStart::Parent) registry_.onParent.run(context);
+    if (start == RoleStart::Pauper) context.player.cost.gold = 20;
     catchUp(context);
     world.save(role);
     return Json::record();

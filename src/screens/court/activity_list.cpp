@@ -32,6 +32,9 @@ constexpr int signInType = 5;
 /// The launch, growth and invitation notices share this one's background.
 constexpr int firstTimedType = 7;
 constexpr int lastTimedType = 9;
+constexpr double listBottomPadding = 20;
+constexpr double listFriction = 0.85;
+constexpr double clockScale = 0.8;
 
 /// "03/05" of "2026-03-05 08:00:00".
 std::string monthAndDay(const std::string& time) {
@@ -49,8 +52,10 @@ std::vector<ActivityNotice> readActivityNotices(const Reply& reply) {
 }
 
 ActivityList::ActivityList(Parent parent, Game& game, const std::vector<ActivityNotice>& notices) : View(parent, game) {
-    const auto list = add<ScrollView>(
-        ScrollViewOptions{.area = listArea, .horizontalScrollDisabled = true, .bottomPadding = 20, .friction = 0.85});
+    const auto list = add<ScrollView>(ScrollViewOptions{.area = listArea,
+                                                        .horizontalScrollDisabled = true,
+                                                        .bottomPadding = listBottomPadding,
+                                                        .friction = listFriction});
     for (std::size_t i = 0; i < notices.size(); ++i) {
         rows_.push_back({notices[i].type, list->content().addGroup({0, firstRowY + rowStep * static_cast<double>(i)})});
         drawRow(*rows_.back().group, notices[i], i);
@@ -66,7 +71,7 @@ void ActivityList::drawRow(Group& row, const ActivityNotice& notice, std::size_t
     row.addImage(fmt::format("image/notice/backGround/{}.png", background), rowSize, {0, 0, ReferencePoint::TopLeft})
         ->onTap([this, index] { toggle(index); });
     if (isKnown) row.addImage(fmt::format("image/notice/other/{}.png", notice.type), isTimed ? timedIcon : otherIcon);
-    if (isTimed) row.addImage("image/notice/other/time.png", clock)->setScale(0.8);
+    if (isTimed) row.addImage("image/notice/other/time.png", clock)->setScale(clockScale);
 
     const bool isWelfare = isTimed || notice.type == signInType;
     row.addImage(fmt::format("image/notice/other/{}.png", isWelfare ? "welfare_title" : "activity_title"),

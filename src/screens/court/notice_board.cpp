@@ -16,12 +16,13 @@ constexpr Rect pageArea{55, 235, 370, 450};
 constexpr Point tabShelf{239, 174};
 constexpr Point firstTab{160, 176};
 constexpr double tabStep = 160;
+constexpr double titleScale = 1.1;
 
 }  // namespace
 
 NoticeBoard::NoticeBoard(Parent parent, Game& game, const Callback& closeListener) : ModalBox(parent, game, dim) {
     addImage("image/route/notice/box.png", boxSize, screenCenter);
-    addImage("image/route/notice/gonggaoTitle.png", titleAt)->setScale(1.1);
+    addImage("image/route/notice/gonggaoTitle.png", titleAt)->setScale(titleScale);
     content_ = addGroup();
     addSilentButton(*this, "image/common/button/juanClose.png", closeButton, [this, closeListener] {
         if (std::exchange(isClosing_, true)) return;

@@ -39,6 +39,7 @@ constexpr double labelY = 120;
 constexpr double progressX = 20;
 constexpr double progressPerChest = 77;
 constexpr TextStyle labelStyle{.size = 26};
+constexpr double chestScale = 0.8;
 
 }  // namespace
 
@@ -160,13 +161,13 @@ void SignInPanel::addChest(int chest) {
 
     const ChestState state = chestState(game_, chest);
     if (state == ChestState::Claimable) {
-        addButton(game_, strip, {ready, emptied}, center, [this, chest] { claim(chest); })->setScale(0.8);
+        addButton(game_, strip, {ready, emptied}, center, [this, chest] { claim(chest); })->setScale(chestScale);
         return addLabel("可領取", color::brick, light);
     }
     const bool isClaimed = state == ChestState::Claimed;
     addSilentButton(strip, ButtonImages::still(isClaimed ? emptied : closed), center, [this, chest] {
         showChestPreview(game_, *this, chest);
-    })->setScale(0.8);
+    })->setScale(chestScale);
     if (isClaimed) return addLabel("已領取", color::jade, light);
     addLabel("簽到" + std::to_string(player().reachCdt[chest - 1]) + "次", color::apricot, dark);
 }

@@ -14,6 +14,7 @@ namespace {
 constexpr int consortSkillEffect = 6;
 constexpr Rect listArea{0, 160, screenW, 560};
 constexpr double listPadding = 10;
+constexpr double cardScale = 0.9;
 constexpr Point chanceAt{128, 739};
 constexpr Point chanceNote{240, 766};
 constexpr TextStyle noteStyle{.size = 21, .color = color::linen};
@@ -58,7 +59,7 @@ void ConsortLineupScene::drawRow(Group& row, const LineupConsort& consort) {
                            .sizeID = CardSize::Small,
                            .setID = consort.beautyid,
                            .addedStarlv = consort.breakStarLevel};
-    newHead(game_, row, card, rowCard)->setScale(0.9);
+    newHead(game_, row, card, rowCard)->setScale(cardScale);
     addFigure(row, text(texts::consortLevel), consort.lv, rowLine(0));
     addFigure(row, text(texts::consortSkill), nameOf(tables().beautySkill, beauty->skill), rowLine(1));
     addFigure(row, text(texts::consortTitle), nameOf(tables().concubineTitles, std::max(consort.titleId, 1)),

@@ -18,6 +18,10 @@
 namespace palace::hanlin {
 namespace {
 
+/// The reserve's list, in the box over the lineup
+constexpr double reserveTop = 115;
+constexpr double reserveHeight = 590;
+
 OtherLineup sampleLineup(Game& game) {
     constexpr MinisterKey general{7};
     constexpr MinisterKey novice{8};
@@ -75,8 +79,8 @@ void showReinforcements(Game& game) {
                       },
                   .opensDetail = BackTo::LineupPicker,
                   .showsCardLevel = true,
-                  .top = 115,
-                  .height = 590});
+                  .top = reserveTop,
+                  .height = reserveHeight});
     addBackButton(game, *view, close);
 }
 

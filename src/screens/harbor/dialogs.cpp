@@ -21,14 +21,17 @@ constexpr TextStyle bodyStyle = styles::message;
 constexpr TextStyle detailStyle{.size = 24, .color = color::apricot, .wrapWidth = 240};
 
 // Every dialog
+constexpr double questionHeight = 230;
 constexpr Point questionAt{240, 385};
 constexpr Point okButton{324, 460};
 constexpr Point cancelButton{157, 460};
 // Building a dock
+constexpr double buildHeight = 360;
 constexpr Point carriage{240, 360};
 constexpr Point goldOwned{240, 470};
 constexpr Point createButton{240, 524};
 // Adding diplomacy
+constexpr double diplomacyHeight = 270;
 constexpr double diplomacyY = 384;
 constexpr Point diplomacyPanel{240, diplomacyY};
 constexpr Size diplomacyPanelSize{370, 124};
@@ -40,6 +43,7 @@ constexpr Place diplomacyDetail{diplomacyTextX, diplomacyY, ReferencePoint::Cent
 constexpr Point diplomacyOwned{diplomacyTextX, 417};
 constexpr Point useButton{240, 484};
 // An item's detail
+constexpr double itemHeight = 250;
 constexpr Point itemIcon{116, 392};
 constexpr Point itemOwned{72, 468};
 constexpr double itemTextX = 190;
@@ -95,8 +99,8 @@ void addUseButton(Game& game, Group& parent, int itemId, TextId lacking, Point c
 
 void showBuildDialog(Game& game, Group& parent, int dock, Callback onBuilt) {
     const Amount price = docks(game.gSetting).at(dock).gold;
-    const auto dialog =
-        openDialog(game, parent, 360, "建造馬車只需要" + std::to_string(price) + game.gString[texts::buildPriceEnd]);
+    const auto dialog = openDialog(game, parent, buildHeight,
+                                   "建造馬車只需要" + std::to_string(price) + game.gString[texts::buildPriceEnd]);
     dialog->addImage("image/harbor/other/newCarriage.png", carriage);
     dialog->addText(game.gString[texts::buildGoldOwned] + std::to_string(game.rt.data.cost.gold), bodyStyle, goldOwned);
 
@@ -113,7 +117,7 @@ void showBuildDialog(Game& game, Group& parent, int dock, Callback onBuilt) {
 
 void showDiplomacyDialog(Game& game, Group& parent, Callback onUsed) {
     const TreasureRow& row = game.gSetting.treasure.at(item::diplomacy);
-    const auto dialog = openDialog(game, parent, 270, game.gString[texts::diplomacyTitle]);
+    const auto dialog = openDialog(game, parent, diplomacyHeight, game.gString[texts::diplomacyTitle]);
     dialog->addImage("image/smallBackGround/1.png", diplomacyPanelSize, diplomacyPanel);
     dialog->addImage(itemImage(row.id), diplomacyIconSize, diplomacyIcon);
     dialog->addText(row.title, styles::title, diplomacyName);
@@ -133,7 +137,7 @@ void showDiplomacyDialog(Game& game, Group& parent, Callback onUsed) {
 }
 
 void showBagFullDialog(Game& game, Group& parent) {
-    const auto dialog = getBoxInfo(game, parent, {.heightCount = 230}, CloseButton::None, 0);
+    const auto dialog = getBoxInfo(game, parent, {.heightCount = questionHeight}, CloseButton::None, 0);
     const Frame& frame = dialog->frame();
     addTitle(*dialog, frame, game.gString[texts::bagFullTitle]);
     addCloseButton(game, *dialog, frame, [dialog] { dialog->remove(); });
@@ -142,7 +146,7 @@ void showBagFullDialog(Game& game, Group& parent) {
 }
 
 void showRechargeDialog(Game& game, Group& parent) {
-    const auto dialog = openDialog(game, parent, 230, game.gString[texts::rechargeTitle]);
+    const auto dialog = openDialog(game, parent, questionHeight, game.gString[texts::rechargeTitle]);
     const auto enterStore = [&game, dialog] {
         dialog->remove();
         gotoScene(game, scene::recharge);
@@ -154,7 +158,7 @@ void showItemDetail(Game& game, Group& parent, int itemId) {
     constexpr int lineUnits = 24;
     const TreasureRow* const row = game.gSetting.treasure.find(itemId);
     if (!row) return;
-    const auto dialog = openDialog(game, parent, 250, row->title, CloseButton::None);
+    const auto dialog = openDialog(game, parent, itemHeight, row->title, CloseButton::None);
     addCloseButton(game, *dialog, dialog->frame(), closing(dialog, 200ms));
     dialog->addImage(itemImage(itemId), itemIcon);
     addFigure(*dialog, game.gString[texts::itemsOwned], ownedCount(game, itemId), itemOwned, figureStyle);

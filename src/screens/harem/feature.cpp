@@ -6,6 +6,8 @@
 #include "screens/harem/detail/detail_view.h"
 #include "screens/harem/detail/showcases.h"
 #include "screens/harem/map_scene.h"
+#include "screens/harem/overview/all_palace_scene.h"
+#include "screens/harem/overview/showcases.h"
 #include "screens/harem/palaces/showcases.h"
 #include "screens/harem/rank_court_scene.h"
 #include "screens/harem/seat_picker_scene.h"
@@ -52,10 +54,12 @@ void registerHarem(Game& game, Showcases& showcases) {
     addScene<ConsortSeatsScene>(game, consortSeatsScene);
     addScene<RankCourtScene>(game, rankCourtScene);
     addScene<BeautyDetailScene>(game, beautyDetailScene);
+    addScene<AllPalaceScene>(game, palaceListScene);
     registerConsort(game, showcases);
 
     addPalaceShowcases(showcases);
     addDetailShowcases(showcases);
+    addOverviewShowcases(showcases);
     showcases["harem.hall"] = [](Game& shown) {
         gotoScene(shown, seatPickerScene, {.currentBtnType = PickerTab::AllBeauties});
     };

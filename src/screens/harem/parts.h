@@ -21,6 +21,7 @@ void promptNotOpen(Game& game);
 /// The name board over a screen: a palace's by its position, or one of the two below.
 inline constexpr int beautyHallTitle = 11;
 inline constexpr int rankCourtTitle = 13;
+inline constexpr int overviewTitle = 14;
 std::string doorTitleImage(int number);
 inline constexpr Point doorTitleCenter{240, 42};
 

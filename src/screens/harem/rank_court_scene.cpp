@@ -38,6 +38,7 @@ constexpr std::array cardSizes{Size{195, 260}, Size{160, 210}, Size{110, 140}};
 constexpr double barInset = 2;
 constexpr double barHeight = 12;
 constexpr double cardFrameMargin = 2.5;
+constexpr double listBottomPadding = 20;
 
 /// The emblem stands on the frame's top edge. The frame ends with the row, so that a row scrolled to the top of the
 /// list shows nothing of the one above it.
@@ -104,7 +105,7 @@ void RankCourtScene::reloadListView(std::optional<int> titleIndex) {
     const bool isGuided = game_.help.isOpen(promotionChapter);
     if (isGuided) help::help1_5(game_);
     const auto list = listLayer_->add<ScrollView>(
-        ScrollViewOptions{.area = listArea, .horizontalScrollDisabled = true, .bottomPadding = 20});
+        ScrollViewOptions{.area = listArea, .horizontalScrollDisabled = true, .bottomPadding = listBottomPadding});
 
     const RankLists ranks = allTitleConcubine(tables(), player());
     const int target = titleIndex.value_or(getCurMaxTitle(ranks));

@@ -11,6 +11,7 @@ namespace palace::harem {
 namespace {
 
 // The decree
+constexpr int dim = 150;
 constexpr Point scrollAt{240, 420};
 constexpr double toHeader = 25;
 constexpr Point card{240, 300};
@@ -57,7 +58,7 @@ void addDecree(Game& game, Group& ceremony, const Beauty& beauty) {
 
 void showSealCeremony(Game& game, const Beauty& beauty, Callback onSealed) {
     Group& ceremony = *topLayer(game).addGroup();
-    Box& veil = *ceremony.addBox(veilSize, Color::black().withAlpha(150), screenCenter);
+    Box& veil = *ceremony.addBox(veilSize, Color::black().withAlpha(dim), screenCenter);
     veil.swallowInput();
     addDecree(game, ceremony, beauty);
 

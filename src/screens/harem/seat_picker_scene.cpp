@@ -2,12 +2,12 @@
 
 #include "core/daily_resets.h"
 #include "screens/harem/actions.h"
+#include "screens/harem/beauty_rows.h"
 #include "screens/harem/detail/beauty_detail.h"
 #include "screens/harem/parts.h"
 #include "screens/harem/texts.h"
 #include "ui/boxes/empty_panel.h"
 #include "ui/cards/card.h"
-#include "ui/cards/card_sorts.h"
 #include "ui/common/palette.h"
 #include "ui/common/text_runs.h"
 #include "ui/list/paged_list.h"
@@ -49,21 +49,12 @@ constexpr Point rowCenter{240, rowMiddle};
 constexpr Point cardCenter{95, rowMiddle};
 constexpr Size pickerCard{95, 117};
 constexpr Size hallCard{92, 108};
-constexpr double factsX = 158;
-constexpr double nameY = 32;
-constexpr double levelY = 64;
-constexpr double talentY = 92;
-constexpr double rankY = 120;
+constexpr FactsPlace factsPlace{.x = 158, .nameY = 32, .levelY = 64, .talentY = 92, .rankY = 120};
 constexpr FigureStyle factStyle{{.size = 25, .color = color::apricot}, {.size = 25, .color = color::willow}};
 /// The seat button, or the name of the palace that a beauty holds.
 constexpr Point rowEnd{388, rowMiddle};
 constexpr double palaceLineStep = 21;
 constexpr TextStyle palaceNameStyle{.size = 24, .color = color::ivory, .bold = true};
-
-std::string levelOf(const Beauty& beauty) {
-    return beauty.breakThroughLv == 0 ? std::to_string(beauty.lv)
-                                      : fmt::format("{} + {}", beauty.lv, beauty.breakThroughLv);
-}
 
 }  // namespace
 
@@ -81,7 +72,7 @@ void SeatPickerScene::createCXGView(PickerTab tab) {
 }
 
 void SeatPickerScene::buildPicker(int position) {
-    const std::vector<BeautyKey> free = sortedBeauties(false);
+    const std::vector<BeautyKey> free = sortedBeauties(player(), false);
     addBackdrop(*view_, "image/bigBackGround/1.jpg");
     addBeam(*view_);
     if (free.empty()) alterViewOfNullMan(game_, *view_, {.str = {text(texts::nobodyFree)}});
@@ -94,8 +85,8 @@ void SeatPickerScene::buildPicker(int position) {
 void SeatPickerScene::buildHall(PickerTab tab) {
     addBackdrop(*view_, "image/harem/backGround/moveBandFloor.jpg");
     if (tab == PickerTab::AllBeauties) {
-        std::vector<BeautyKey> keys = sortedBeauties(true);
-        std::ranges::copy(sortedBeauties(false), std::back_inserter(keys));
+        std::vector<BeautyKey> keys = sortedBeauties(player(), true);
+        std::ranges::copy(sortedBeauties(player(), false), std::back_inserter(keys));
         addList(keys, hallList);
     } else {
         promptNotOpen(game_);
@@ -110,14 +101,6 @@ void SeatPickerScene::buildHall(PickerTab tab) {
                .first = firstTab,
                .step = tabStep});
     addButton(game_, *view_, "image/back1.png", backButton, [this] { goBack(); });
-}
-
-std::vector<BeautyKey> SeatPickerScene::sortedBeauties(bool seated) const {
-    std::vector<BeautyKey> keys;
-    for (const auto& [key, beauty] : player().userBeauty) {
-        if (beauty.isConcubine() == seated) keys.push_back(key);
-    }
-    return cardSort2(player(), std::move(keys), StarOrder::Descending);
 }
 
 void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, const ListPlace& place) {
@@ -160,25 +143,13 @@ void SeatPickerScene::drawRow(Group& row, BeautyKey key) {
         game_.gMusic.play(Sound::btnTouch);
         openBeautyDetail(game_, *view_, key);
     });
-    addFacts(row, beauty);
+    addBeautyFacts(game_, row, beauty, factsPlace, factStyle);
 
     if (params_.palaceIndex) {
         addButton(game_, row, "image/harem/button/enterHost.png", rowEnd, [this, key] { seat(key); });
     } else if (beauty.placeIndex) {
         addPalaceName(row, *beauty.placeIndex);
     }
-}
-
-void SeatPickerScene::addFacts(Group& row, const Beauty& beauty) {
-    const auto addFact = [&](TextId label, const std::string& value, double y) {
-        addFigure(row, text(label), value, {factsX, y}, factStyle);
-    };
-    const BeautyRow& config = tables().beauty.at(beauty.beautyid);
-    const BeautySkillRow* talent = getBeautySkillInfo(tables(), config.skill);
-    row.addText(config.name, styles::name, {factsX, nameY, ReferencePoint::CenterLeft});
-    addFact(texts::level, levelOf(beauty), levelY);
-    addFact(texts::talent, talent ? talent->name : "", talentY);
-    addFact(texts::rank, tables().concubineTitles.at(beauty.titleId).name, rankY);
 }
 
 void SeatPickerScene::addPalaceName(Group& row, int position) {

@@ -19,10 +19,8 @@ private:
     void buildPicker(int position);
     void buildHall(PickerTab tab);
 
-    [[nodiscard]] std::vector<BeautyKey> sortedBeauties(bool seated) const;
     void addList(const std::vector<BeautyKey>& keys, const ListPlace& place);
     void drawRow(Group& row, BeautyKey key);
-    void addFacts(Group& row, const Beauty& beauty);
     void addPalaceName(Group& row, int position);
 
     void seat(BeautyKey key);

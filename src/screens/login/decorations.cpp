@@ -7,17 +7,30 @@
 
 namespace palace::login {
 
+namespace {
+
+// A flower starts above the screen, somewhere across it, and falls out at its foot, drifting sideways
+constexpr int flowerStartLeast = 180;
+constexpr int flowerStartMost = 540;
+constexpr double flowerStartY = -20;
+constexpr int flowerEndLeast = -60;
+constexpr int flowerEndMost = 240;
+constexpr double flowerEndY = 810;
+constexpr double flowerScale = 0.6;
+
+}  // namespace
+
 void maybeDropFlower(Group& parent, Random& random) {
     constexpr int chancePercent = 4;
     if (random.roll(100) > chancePercent) return;
 
     const std::string image = fmt::format("image/harem/others/flower/{}.png", random.roll(5));
-    const auto flower = parent.addImage(image, {random.between(180, 540), -20});
-    flower->setScale(0.6);
-    flower->animate(
-        {.time = Millis{random.between(3500, 4500)}, .x = random.between(-60, 240), .y = 810, .onComplete = [flower] {
-             flower.remove();
-         }});
+    const auto flower = parent.addImage(image, {random.between(flowerStartLeast, flowerStartMost), flowerStartY});
+    flower->setScale(flowerScale);
+    flower->animate({.time = Millis{random.between(3500, 4500)},
+                     .x = random.between(flowerEndLeast, flowerEndMost),
+                     .y = flowerEndY,
+                     .onComplete = [flower] { flower.remove(); }});
 }
 
 Color serverStateColor(int state) {

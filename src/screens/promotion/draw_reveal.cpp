@@ -38,13 +38,19 @@ constexpr Point pillsLead{180, pillsY};
 constexpr double toPills = 4;
 constexpr TextStyle pillsStyle{.size = 22, .color = color::fern, .bold = true};
 constexpr Point breakThroughStamp{300, 450};
+constexpr int dim = 200;
+/// The bar's fill sits this far inside its track on either side.
+constexpr double fillInset = 1.5;
+/// The minister's stand grows from a tenth of its size, past its own.
+constexpr double standStartScale = 0.1;
+constexpr double standSwellScale = 1.1;
 
 }  // namespace
 
 DrawReveal::DrawReveal(Parent parent, Game& game, Draw draw)
     : View(parent, game),
       draw_(std::move(draw)),
-      veil_(addBlocker(*this, 200)),
+      veil_(addBlocker(*this, dim)),
       stand_(addGroup(screenCenter)),
       content_(stand_->addGroup({-screenCenter.x, -screenCenter.y})) {
     const MinisterRow& row = tables().minister.at(draw_.ministerId);
@@ -75,10 +81,10 @@ void DrawReveal::addExperience() {
     const Minister& before = draw_.duplicate->before;
     create_progressBar_bg(*content_, {.x = barX, .y = outcomeY, .width = barWidth, .height = barHeight});
     bar_ = create_progressBar(*content_, {.color = BarColor::Yellow,
-                                          .x = barX + 1.5,
+                                          .x = barX + fillInset,
                                           .y = outcomeY,
-                                          .width = barWidth - 3,
-                                          .height = barHeight - 3,
+                                          .width = barWidth - 2 * fillInset,
+                                          .height = barHeight - 2 * fillInset,
                                           .xScale = ratio(before)});
     barText_ = content_->addText(experienceText(before), barValueStyle, barValue);
     content_->addText(text(draw_texts::experience), lineStyle, barLabel);
@@ -114,8 +120,8 @@ void DrawReveal::stampBreakThrough() {
 }
 
 void DrawReveal::enter(int voice) {
-    stand_->setScale(0.1);
-    stand_->animate({.time = 800ms, .xScale = 1.1, .yScale = 1.1, .onComplete = [this, voice] {
+    stand_->setScale(standStartScale);
+    stand_->animate({.time = 800ms, .xScale = standSwellScale, .yScale = standSwellScale, .onComplete = [this, voice] {
                          game_.gMusic.playFile(fmt::format("music/minister/{}.mp3", voice));
                          stand_->animate(
                              {.time = 200ms, .xScale = 1, .yScale = 1, .onComplete = [this] { onSettled(); }});

@@ -44,6 +44,7 @@ constexpr double questRewardsOverEtiquetteY = 136;
 constexpr double questRewardStep = 85;
 constexpr Point questEtiquette{questTextX, 200};
 constexpr Point questButton{buttonX, 140};
+constexpr double questRewardScale = 0.75;
 
 template <class Row>
 std::string nameIn(const Table<Row>& table, int id) {
@@ -100,7 +101,7 @@ void addQuestRewards(Game& game, Group& parent, const MainQuest& quest) {
     for (const AwardCard& reward : quest.rewards) {
         CardOptions card = awardCardOptions(game, reward);
         card.name = fmt::format("x{}", reward.count);
-        newHead(game, parent, card, center)->setScale(0.75);
+        newHead(game, parent, card, center)->setScale(questRewardScale);
         center.x += questRewardStep;
     }
     if (quest.etiquette <= 0) return;

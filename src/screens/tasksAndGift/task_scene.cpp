@@ -30,6 +30,9 @@ constexpr double tabStep = 120;
 constexpr double listTop = 150;
 constexpr double listHeight = 585;
 constexpr double listBottomPadding = 6;
+/// An empty list's note stands lower under the main quest.
+constexpr double emptyPanelY = 400;
+constexpr double emptyPanelUnderQuestY = 500;
 
 }  // namespace
 
@@ -64,7 +67,7 @@ void TaskScene::refreshGold() {
 void TaskScene::showDailyTab() {
     sortDailyTasks(game_);
     showTab(TaskList::Daily, {});
-    if (board().daily.empty()) showEmptyPanel(texts::noDailyTask, 400);
+    if (board().daily.empty()) showEmptyPanel(texts::noDailyTask, emptyPanelY);
     if (game_.help.isOpen(guideChapter)) help::help7_2(game_);
 }
 
@@ -79,7 +82,8 @@ void TaskScene::showGrowthTab() {
         };
     }
     showTab(TaskList::Growth, std::move(options));
-    if (board().growth.empty()) showEmptyPanel(texts::noGrowthGift, board().mainQuest ? 500 : 400);
+    if (board().growth.empty())
+        showEmptyPanel(texts::noGrowthGift, board().mainQuest ? emptyPanelUnderQuestY : emptyPanelY);
 }
 
 void TaskScene::showTab(TaskList list, PagedListOptions options) {

@@ -22,6 +22,9 @@ constexpr Point progressTitle{76, 470};
 constexpr Point progressNote{128, 471};
 constexpr double barY = 502;
 constexpr Point barValue{240, barY};
+constexpr double barTrackX = 76;
+constexpr double barFillX = 80;
+constexpr double barFillWidth = 320;
 constexpr TextStyle noteStyle{.size = 23, .color = color::apricot};
 constexpr TextStyle barValueStyle{.size = 21, .bold = true};
 // Today's enchantment beside the next
@@ -49,6 +52,10 @@ constexpr double rerollSlotY = 178;
 constexpr double rerollTitleY = 252;
 constexpr double slotHeadScale = 0.66;
 constexpr TextStyle slotCountStyle{.size = 23, .color = color::jade, .bold = true};
+constexpr double rerollBoxHeight = 380;
+/// An enchantment turns the ring back this far, fast, and swells the piece.
+constexpr int enchantRingLastAngle = -350;
+constexpr double enchantSwellScale = 1.7;
 
 std::string_view mainAttributeLabel(int kind) {
     constexpr std::array<std::string_view, goodsKinds> labels{"攻擊力:", "防御力:", "統兵力:"};
@@ -80,9 +87,10 @@ void EnchantView::addProgress() {
     const int step = piece().sagecraft.level % enchantStageLevels;
     addLine(*panel_, "附魔", styles::name, progressTitle);
     addLine(*panel_, "(每附魔10次，屬性額外+10%)", noteStyle, progressNote);
-    create_progressBar_bg(*panel_, {.x = 76, .y = barY});
-    create_progressBar(*panel_,
-                       {.x = 80, .y = barY, .width = 320, .xScale = static_cast<double>(step) / enchantStageLevels});
+    create_progressBar_bg(*panel_, {.x = barTrackX, .y = barY});
+    create_progressBar(
+        *panel_,
+        {.x = barFillX, .y = barY, .width = barFillWidth, .xScale = static_cast<double>(step) / enchantStageLevels});
     panel_->addText(fmt::format("{}/{}", step, enchantStageLevels), barValueStyle, barValue);
 }
 
@@ -153,7 +161,7 @@ void EnchantView::onRerollPressed() {
 }
 
 void EnchantView::rerollConfirmBox() {
-    const auto box = addQuestionBox(game_, *this, "reroll", 380, [this] {
+    const auto box = addQuestionBox(game_, *this, "reroll", rerollBoxHeight, [this] {
         rerollEnchantment(game_, key_, whileShown([this] { absorbMaterials(); }));
     });
     const double top = box->frame().area().y;
@@ -178,17 +186,17 @@ void EnchantView::absorbMaterials() {
 void EnchantView::revealResult() {
     game_.gMusic.playFile(successSound);
     createDataGroup();
-    playRing(*panel_, -350, 50ms);
+    playRing(*panel_, enchantRingLastAngle, 50ms);
     const auto glow = addGlow(*panel_);
     const auto badge = panel_->addImage("image/treasure/other/enchanted.png", circleCenter);
-    animations::playSteps(
-        *badge,
-        {{.time = 100ms, .xScale = 1.7, .yScale = 1.7}, {.time = 500ms, .delay = 200ms, .xScale = 1, .yScale = 1}},
-        [this, glow, badge] {
-            glow.remove();
-            badge.remove();
-            addControls();
-        });
+    animations::playSteps(*badge,
+                          {{.time = 100ms, .xScale = enchantSwellScale, .yScale = enchantSwellScale},
+                           {.time = 500ms, .delay = 200ms, .xScale = 1, .yScale = 1}},
+                          [this, glow, badge] {
+                              glow.remove();
+                              badge.remove();
+                              addControls();
+                          });
 }
 
 }  // namespace palace::treasury

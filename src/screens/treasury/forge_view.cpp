@@ -18,6 +18,14 @@ constexpr Point firstTab{74, tabsY};
 constexpr double circleTurn = 20;
 constexpr double pieceScale = 0.5;
 constexpr Point toName{0, 106};
+// The rules' box: its lines, from the frame's area
+constexpr double rulesMargin = 100;
+constexpr double rulesLineStep = 34;
+constexpr Point toRules{72, 72};
+// The ring turns in steps from its first angle; the glow turns slowly on
+constexpr int ringFirstAngle = -10;
+constexpr int ringStep = 20;
+constexpr double glowTurn = 10;
 
 void breathe(DisplayObject& object) {
     animations::playSteps(object, {{.time = 3s, .alpha = 0}, {.time = 3s, .alpha = 1}}, [&object] { breathe(object); });
@@ -67,12 +75,12 @@ void ForgeView::addPiece(Group& panel) {
 }
 
 void ForgeView::showRules(const std::vector<std::string>& lines) {
-    constexpr double lineStep = 34;
-    const auto box = addTitledBox(game_, *this, "rules", 100 + lineStep * static_cast<double>(lines.size()));
-    Point start{72, box->frame().area().y + 72};
+    const auto box =
+        addTitledBox(game_, *this, "rules", rulesMargin + rulesLineStep * static_cast<double>(lines.size()));
+    Point start{toRules.x, box->frame().area().y + toRules.y};
     for (const std::string& line : lines) {
         addLine(*box, line, lightStyle, start);
-        start.y += lineStep;
+        start.y += rulesLineStep;
     }
 }
 
@@ -80,14 +88,15 @@ void ForgeView::playRing(Group& panel, int lastAngle, Millis stepTime) {
     const auto ring = panel.addImage("image/treasure/other/ring.png", circleCenter);
     ring->setAlpha(0);
     std::vector<Transition> steps{{.time = 500ms, .alpha = 1}};
-    for (int angle = -10; angle >= lastAngle; angle -= 20) steps.push_back({.time = stepTime, .rotation = angle});
+    for (int angle = ringFirstAngle; angle >= lastAngle; angle -= ringStep)
+        steps.push_back({.time = stepTime, .rotation = angle});
     steps.push_back({.time = 500ms, .alpha = 0});
     animations::playSteps(*ring, std::move(steps), [ring] { ring.remove(); });
 }
 
 Handle<Image> ForgeView::addGlow(Group& panel) {
     auto glow = panel.addImage("image/treasure/other/glow.png", circleCenter);
-    spin(*glow, 10, 10ms);
+    spin(*glow, glowTurn, 10ms);
     return glow;
 }
 

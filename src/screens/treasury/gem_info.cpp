@@ -18,12 +18,16 @@ constexpr double levelY = 110;
 constexpr double attributesY = 140;
 constexpr Place materialNote{74, 256, ReferencePoint::TopLeft};
 constexpr TextStyle materialStyle{.size = 22, .color = color::crimson, .wrapWidth = 332};
+constexpr double cardScale = 1.2;
+/// The box is taller with buttons.
+constexpr double boxHeight = 340;
+constexpr double boxWithButtonsHeight = 400;
 
 void addSheet(Game& game, Group& sheet, const Gem& gem) {
     namespace info = texts::gem_info;
     constexpr double x = textX;
     sheet.addImage("image/treasure/other/gemSheet.png", sheetAt);
-    addGemCard(game, sheet, gem, card)->setScale(1.2);
+    addGemCard(game, sheet, gem, card)->setScale(cardScale);
     addLine(sheet, gem.name + kindLabel(game, gem, info::kind), nameStyle, {x, nameY});
     addFigure(sheet, game.gString[info::level], std::to_string(gem.level), {x, levelY}, figureStyle());
     addGemAttributes(game, sheet, gem, {x, attributesY},
@@ -59,7 +63,8 @@ void gemInfoAlert(Game& game, Group& parent, GemKey key, const GemInfoOptions& o
     if (options.takeOff) buttons.push_back({"takeOff", closingThen(options.takeOff)});
     if (options.canRefine && gem->kind != materialGemKind) buttons.push_back({"refine", closingThen(refine)});
 
-    const auto box = addTitledBox(game, *alert, "gemInfo", buttons.empty() ? 340 : 400, closingThen({}));
+    const auto box =
+        addTitledBox(game, *alert, "gemInfo", buttons.empty() ? boxHeight : boxWithButtonsHeight, closingThen({}));
     addSheet(game, *box->addGroup({0, box->frame().area().y}), *gem);
     addBoxButtons(game, *box, buttons);
 }

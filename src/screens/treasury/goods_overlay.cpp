@@ -31,6 +31,9 @@ constexpr double detailStep = 24;
 constexpr TextStyle exclusiveStyle{.size = 22, .color = color::crimson};
 constexpr TextStyle detailStyle{.size = 23, .color = color::umber};
 constexpr TextStyle bonusStyle{.size = 24, .color = color::magenta, .bold = true};
+/// The box is taller with buttons.
+constexpr double boxHeight = 340;
+constexpr double boxWithButtonsHeight = 400;
 
 /// Holds one view of a piece at a time: the attribute panel, or one of the forge's two.
 class GoodsOverlay : public View {
@@ -65,7 +68,8 @@ private:
         if (params_->replaceListener) buttons.push_back({"takeOff", [this] { takeOff(); }});
         if (!params_->notShowBtn) buttons.push_back({"strengthen", [this] { switchTo(GoodsView::Strengthening); }});
 
-        const auto box = addTitledBox(game_, *this, "goodsInfo", buttons.empty() ? 340 : 400, [this] { closePanel(); });
+        const auto box = addTitledBox(game_, *this, "goodsInfo", buttons.empty() ? boxHeight : boxWithButtonsHeight,
+                                      [this] { closePanel(); });
         const auto sheet = box->addGroup({0, box->frame().area().y});
         sheet->addImage("image/treasure/other/goodsSheet.png", sheetAt);
         addIdentity(*sheet, piece);

@@ -40,6 +40,8 @@ constexpr Point stars{-44, 40};
 constexpr Size propPicture{86, 81};
 constexpr TextStyle materialCountStyle{.size = 24, .color = color::forest, .bold = true};
 constexpr Color lackingColor = color::garnet;
+constexpr double useBoxHeight = 290;
+constexpr double recipeBoxHeight = 530;
 
 void addMaterial(const Game& game, Group& panel, const ItemCount& need, Point center) {
     const Amount held = game.rt.data.treasure.count(need.item);
@@ -82,7 +84,7 @@ void addItemPicture(Group& parent, int pictureId, Point center) {
 void useCountBox(Game& game, Group& parent, int itemId, const std::function<void(Amount)>& onUse) {
     const TreasureRow& item = game.gSetting.treasure.at(itemId);
     const Amount held = game.rt.data.treasure.count(itemId);
-    const auto box = addTitledBox(game, parent, "useItem", 290);
+    const auto box = addTitledBox(game, parent, "useItem", useBoxHeight);
     const double top = box->frame().area().y;
     addItemPicture(*box, itemId, itemPicture + Point{0, top});
     addLine(*box, item.title, styles::name, {itemTextX, top + itemTitleY});
@@ -102,7 +104,7 @@ void fusionPanel(Game& game, Group& parent, int itemId, const Callback& onMade) 
     const Recipe& recipe = *findRecipe(game.gSetting, itemId);
     const auto panel = parent.addGroup();
     const auto close = [panel] { panel->after(100ms, [panel] { panel.remove(); }); };
-    const auto box = addTitledBox(game, *panel, "recipe", 530, close);
+    const auto box = addTitledBox(game, *panel, "recipe", recipeBoxHeight, close);
     addRecipe(game, *box->addGroup({0, box->frame().area().y}), itemId, recipe);
 
     const auto made = [&game, panel, onMade](int goodsId) {

@@ -29,6 +29,10 @@ constexpr double costY = 640;
 /// The question of the one-tap strengthening, from the top of its box.
 constexpr Point question{84, 80};
 constexpr double questionWidth = 340;
+/// The ring turns back to this angle; the badge rises this far as it goes.
+constexpr int ringLastAngle = -70;
+constexpr double badgeRise = 60;
+constexpr double oneTapBoxHeight = 240;
 
 }  // namespace
 
@@ -97,7 +101,7 @@ void StrengthenView::onOneTapPressed() {
     const OneTapPlan plan = calOnekeyIntensifyFunc(tables(), player(), piece());
     if (plan.level == piece().level) return prompt(game_, text(texts::forge::tooLittleSilver));
 
-    const auto box = addQuestionBox(game_, *this, "oneTap", 240, [this] {
+    const auto box = addQuestionBox(game_, *this, "oneTap", oneTapBoxHeight, [this] {
         strengthenAtOneTap(game_, key_, whileShown([this] { showOneTapSuccess(); }));
     });
     addFlowingRuns(*box,
@@ -114,9 +118,9 @@ void StrengthenView::onOneTapPressed() {
 void StrengthenView::showSuccess() {
     after(200ms, [this] { game_.gMusic.playFile(successSound); });
     drawPanel();
-    playRing(*panel_, -70, 200ms);
+    playRing(*panel_, ringLastAngle, 200ms);
     const auto badge = addImage("image/treasure/other/strengthened.png", circleCenter);
-    badge->animate({.time = 1s, .y = -60, .relative = true, .onComplete = [badge] { badge.remove(); }});
+    badge->animate({.time = 1s, .y = -badgeRise, .relative = true, .onComplete = [badge] { badge.remove(); }});
 }
 
 void StrengthenView::showOneTapSuccess() {

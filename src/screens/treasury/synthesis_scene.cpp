@@ -34,6 +34,7 @@ constexpr Point benchTitle{44, 27};
 constexpr Place benchHint{436, 28, ReferencePoint::CenterRight};
 constexpr TextStyle hintStyle{.size = 22, .color = color::linen};
 constexpr Size sparkleFrame{155, 244};
+constexpr double gemScale = 1.1;
 
 }  // namespace
 
@@ -56,7 +57,7 @@ void SynthesisScene::drawPanel() {
 
 void SynthesisScene::addInformation(const Gem& gem) {
     constexpr double x = infoX;
-    addGemCard(game_, *panel_, gem, gemCenter)->setScale(1.1);
+    addGemCard(game_, *panel_, gem, gemCenter)->setScale(gemScale);
     const double nameEnd = addLine(*panel_, gem.name, nameStyle, {x, nameY})->bounds().right();
     addLine(*panel_, wearerLine(game_, gem.wearer), wearerStyle, Point{nameEnd, nameY} + toWearer);
     addFigure(*panel_, text(words::level), std::to_string(gem.level), {x, levelY}, figureStyle());

@@ -180,6 +180,15 @@ TEST_F(Nursery, AChildWhoseMotherLeftIsShownWithHisFosterMother) {
     play({"tap 84 223", "expect text 養母-蘇婉卿", "expect no text 母妃-"});
 }
 
+TEST_F(Nursery, AChildsPageCountsDownToTheComingOfAgeAndNoFurther) {
+    nameWith(2);
+    play({"enter nursery.childPage", "expect text 00:00:02", "expect text 母妃簡介：", "wait 3000"});
+    play({"expect text 00:00:00", "expect no text -00:", "tap image back1.png", "wait 100",
+          "expect no text 母妃簡介："});
+    child().motherId = BeautyKey{987654};
+    play({"enter nursery.childPage", "expect text 生母已不在宮中", "expect no text 母妃簡介："});
+}
+
 TEST_F(Nursery, EnnoblementTakesTheFirstRankThatTheAbilityWithItsBonusReaches) {
     nameWith(0);
     child().starLv = 2;

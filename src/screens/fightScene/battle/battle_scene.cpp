@@ -15,6 +15,10 @@ namespace palace::fightScene {
 namespace {
 
 constexpr int guideChapter = 5;
+/// The board fades under a veil as the fight closes.
+constexpr int closingDim = 255;
+constexpr double closingStartAlpha = 0.01;
+constexpr double closingEndAlpha = 0.7;
 
 battle::Battle newBattle(Game& game, const battle::Encounter& encounter) {
     Random& random = game.platform.random();
@@ -65,9 +69,9 @@ void BattleScene::fightStep() {
 }
 
 void BattleScene::closeFight(battle::Result result) {
-    const auto veil = addBlocker(*this, 255);
-    veil->setAlpha(0.01);
-    veil->animate({.time = 500ms, .alpha = 0.7, .onComplete = [this, veil, result] {
+    const auto veil = addBlocker(*this, closingDim);
+    veil->setAlpha(closingStartAlpha);
+    veil->animate({.time = 500ms, .alpha = closingEndAlpha, .onComplete = [this, veil, result] {
                        veil->remove();
                        handOver(result);
                    }});

@@ -28,6 +28,8 @@ constexpr double healRiseLast = 35;
 constexpr double toLabelText = -20;
 constexpr double labelScale = 1.2;
 constexpr double skillNameLift = 5;
+constexpr double criticalScale = 1.8;
+constexpr double dodgeScale = 0.8;
 constexpr double talentNameLift = 3;
 constexpr TextStyle skillNameStyle{.size = 25, .color = color::maroon, .bold = true};
 constexpr TextStyle talentNameStyle{.size = 26, .color = color::red, .bold = true};
@@ -77,7 +79,7 @@ void showCriticalMarks(Board& board, const Impacts& hits) {
     for (const battle::Impact& hit : hits) {
         if (!hit.isCritical) continue;
         const auto mark = board.addImage("image/script/skill/baoji.png", slotPosition(hit.slot) + toCritical);
-        mark->setScale(1.8);
+        mark->setScale(criticalScale);
         playAndRemove(board, *mark, {easedOut(sized(1, {.time = beat})), {.time = 500ms - beat}});
     }
 }
@@ -85,7 +87,7 @@ void showCriticalMarks(Board& board, const Impacts& hits) {
 void showDodgeMark(Board& board, Slot slot) {
     constexpr Millis time = 300ms;
     const auto mark = board.addImage("image/script/skill/shan.png", slotPosition(slot) + toDodge);
-    mark->setScale(0.8);
+    mark->setScale(dodgeScale);
     playAndRemove(
         board, *mark,
         {easedOut(sized(1.2, {.time = time})), easedOut(sized(0.6, {.time = time})),

@@ -43,6 +43,7 @@ constexpr double rankLabelRight = 256;
 constexpr double rankX = 262;
 constexpr TextStyle prizeStyle{.size = 22, .color = color::cream};
 constexpr TextStyle hintStyle{.color = color::cream};
+constexpr int dim = 128;
 
 std::optional<battle::Fighter> leaderOf(const battle::FightInfo& info, battle::Side side) {
     for (const battle::Slot slot : battle::lineupSlots(side)) {
@@ -61,7 +62,7 @@ Matchup matchupOf(const Game& game, const FinishedFight& fight, const std::strin
 
 ResultPanel::ResultPanel(Parent parent, Game& game, const Matchup& matchup, Callback onContinue)
     : View(parent, game), isWon_(matchup.isWon) {
-    const auto veil = addBlocker(*this, 128);
+    const auto veil = addBlocker(*this, dim);
     const auto proceed = [this, onContinue] {
         remove();
         onContinue();

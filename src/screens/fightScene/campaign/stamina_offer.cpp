@@ -23,14 +23,13 @@ constexpr StaminaBoxTexts offerTexts{
     .goldEffect = {"fightScene", 35},
     .goldOwned = {"fightScene", 36},
 };
+constexpr BoxSpec offerFrame{.y = 260, .height = 210, .images = frames::popup};
+constexpr double rechargeY = 350;
 
 }  // namespace
 
 void showStaminaBox(Game& game, Group& parent, Callback onBought) {
-    const StaminaBoxSpec spec{.texts = offerTexts,
-                              .frame = {.y = 260, .height = 210, .images = frames::popup},
-                              .rechargeY = 350,
-                              .cap = staminaCap};
+    const StaminaBoxSpec spec{.texts = offerTexts, .frame = offerFrame, .rechargeY = rechargeY, .cap = staminaCap};
     addStaminaBox(game, parent, spec, std::move(onBought));
 }
 

@@ -25,6 +25,12 @@ constexpr Point expandButton{400, footerY};
 constexpr Point queuesBusyAt{30, 159};
 constexpr Point dispatchesUsedAt{36, footerY};
 constexpr Point exploitAt{200, footerY};
+// The list of queues; a swipe turns its page
+constexpr double listTop = 176;
+constexpr double listHeight = 542;
+constexpr double listBottomPadding = 20;
+constexpr double listMinSwipe = 100;
+constexpr double listMaxDrift = 50;
 // Dispatching a minister
 constexpr double dispatchHeadingY = 122;
 constexpr Place dispatchHeading{32, dispatchHeadingY, ReferencePoint::CenterLeft};
@@ -36,6 +42,7 @@ constexpr Point toCloser{0, 8};
 constexpr double earnedX = 250;
 // The offer of another queue
 constexpr double offerY = 360;
+constexpr double offerBoxHeight = 250;
 constexpr double offerStep = 36;
 constexpr Point offerCancel{157, 466};
 constexpr Point offerConfirm{324, 466};
@@ -57,15 +64,15 @@ void AffairsScene::addList() {
     const auto drawRow = [this](Group& row, std::size_t queue) {
         row.add<AffairRowView>(game_, queue, [this, queue](AffairStatus status) { onRowPressed(queue, status); });
     };
-    list_ = add<PagedList>(game_, PagedListOptions{.top = 176,
-                                                   .height = 542,
+    list_ = add<PagedList>(game_, PagedListOptions{.top = listTop,
+                                                   .height = listHeight,
                                                    .count = player().zhengwu.government.size(),
                                                    .drawRow = drawRow,
                                                    .rowStep = rowStep,
-                                                   .bottomPadding = 20,
+                                                   .bottomPadding = listBottomPadding,
                                                    .rowsPerPage = mostAffairQueues,
-                                                   .minSwipe = 100,
-                                                   .maxDrift = 50});
+                                                   .minSwipe = listMinSwipe,
+                                                   .maxDrift = listMaxDrift});
 }
 
 void AffairsScene::drawInfo() {
@@ -156,7 +163,7 @@ void AffairsScene::offerExpansion() {
         return prompt(game_, text(needsLevelStart) + std::to_string(offer.kingLevel) + text(needsLevelEnd));
     }
 
-    ModalBox& box = *getBoxInfo(game_, *this, {.heightCount = 250});
+    ModalBox& box = *getBoxInfo(game_, *this, {.heightCount = offerBoxHeight});
     constexpr TextStyle style = styles::message;
     box.addText(text(expandStart) + std::to_string(offer.gold) + text(expandEnd), style, {screenCenter.x, offerY});
     box.addText(text(expandQuestion), style, {screenCenter.x, offerY + offerStep});

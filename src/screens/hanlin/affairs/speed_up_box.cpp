@@ -13,6 +13,7 @@ using namespace affair_texts;
 
 namespace {
 
+constexpr double boxHeight = 300;
 constexpr double itemOfferY = 355;
 constexpr double goldOfferY = 470;
 constexpr Point divider{240, 412};
@@ -28,7 +29,7 @@ constexpr TextStyle effectStyle{.color = color::parchment};
 }  // namespace
 
 SpeedUpBox::SpeedUpBox(Parent parent, Game& game, std::size_t queue, Callback onHastened)
-    : ModalBox(parent, game, {.heightCount = 300}),
+    : ModalBox(parent, game, {.heightCount = boxHeight}),
       queue_(queue),
       price_(affairFinishPrice(timeLeft(), player().priceOf(item::affairsSpeedUp).value_or(0))),
       onHastened_(*this, std::move(onHastened)) {

@@ -33,6 +33,11 @@ constexpr double figureStep = 36;
 constexpr double figureX = 176;
 constexpr double nextValueX = 316;
 constexpr double barY = 284;
+/// The bar's fill sits inside its track.
+constexpr double barTrackX = 104;
+constexpr double barTrackWidth = 334;
+constexpr double barFillX = 107;
+constexpr double barFillWidth = 328;
 constexpr Place experienceLabel{44, barY, ReferencePoint::CenterLeft};
 constexpr Point barValue{271, barY};
 constexpr TextStyle nameStyle{.size = 26, .color = color::slate, .bold = true};
@@ -66,6 +71,7 @@ constexpr double buttonsY = 745;
 constexpr Point resetButton{150, buttonsY};
 constexpr Point okButton{330, buttonsY};
 constexpr double questionY = 358;
+constexpr double questionHeight = 230;
 constexpr double questionStep = 36;
 constexpr Point questionOk{324, 460};
 constexpr Point questionCancel{157, 460};
@@ -111,8 +117,8 @@ void InheritScene::addHeir() {
     view_->addText(nameOf(tables().minister, heir().id), nameStyle, {cardCenter.x, nameY});
 
     view_->addText(text(experience), styles::caption, experienceLabel);
-    create_progressBar_bg(*view_, {.x = 104, .y = barY, .width = 334});
-    bar_ = create_progressBar(*view_, {.x = 107, .y = barY, .width = 328, .xScale = barRatio()});
+    create_progressBar_bg(*view_, {.x = barTrackX, .y = barY, .width = barTrackWidth});
+    bar_ = create_progressBar(*view_, {.x = barFillX, .y = barY, .width = barFillWidth, .xScale = barRatio()});
     progress_ = view_->addGroup();
     drawProgress();
 }
@@ -237,7 +243,7 @@ void InheritScene::onOk() {
 }
 
 void InheritScene::askAboutRareSpares() {
-    ModalBox& box = *getBoxInfo(game_, *view_, {.heightCount = 230}, CloseButton::None, 0);
+    ModalBox& box = *getBoxInfo(game_, *view_, {.heightCount = questionHeight}, CloseButton::None, 0);
     box.addText(text(rareSpare), styles::message, {screenCenter.x, questionY});
     box.addText(text(rareSpareQuestion), styles::message, {screenCenter.x, questionY + questionStep});
     addButton(game_, box, "image/prince/button/queding2.png", questionOk, [this] { send(); });

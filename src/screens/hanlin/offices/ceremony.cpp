@@ -29,6 +29,9 @@ constexpr Point skillIcon{108, 362};
 constexpr Place skillName{166, 334, ReferencePoint::CenterLeft};
 constexpr Point skillEffects{166, 354};
 constexpr double skillEffectsWidth = 255;
+constexpr double skillBoxHeight = 300;
+constexpr double cardScale = 0.8;
+constexpr int scrollDim = 178;
 constexpr Point okButton{240, 496};
 
 void writeAppointment(Game& game, Group& scroll, const Minister& minister, const OfficeRow& office) {
@@ -41,7 +44,7 @@ void writeAppointment(Game& game, Group& scroll, const Minister& minister, const
              .setID = minister.id,
              .addedStarlv = minister.breakStarLevel},
             card)
-        ->setScale(0.8);
+        ->setScale(cardScale);
     scroll.addText(
         fmt::format("{}{}{}{}  ({})", game.gString[texts::appointing], nameOf(tables.minister, minister.id),
                     game.gString[texts::appointedAs], office.name, nameOf(tables.ministerOfficerLevel, office.level)),
@@ -57,7 +60,7 @@ void writeAppointment(Game& game, Group& scroll, const Minister& minister, const
 void appointmentCeremony(Game& game, Group& parent, const Minister& minister, const OfficeRow& office,
                          Callback onDone) {
     Group& scroll = *parent.addGroup();
-    Box& veil = *addBlocker(scroll, 178);
+    Box& veil = *addBlocker(scroll, scrollDim);
     writeAppointment(game, scroll, minister, office);
 
     Image& restingSeal = *scroll.addImage("image/hanlin/office/restingSeal.png", restingSealAt);
@@ -78,7 +81,7 @@ void appointmentCeremony(Game& game, Group& parent, const Minister& minister, co
 
 void newSkillBox(Game& game, Group& parent, const OfficeRow& office, Callback onClose) {
     const MinisterSkillRow& skill = game.gSetting.ministerSkillNew.at(office.skill);
-    const auto box = getBoxInfo(game, parent, {.heightCount = 300}, CloseButton::None);
+    const auto box = getBoxInfo(game, parent, {.heightCount = skillBoxHeight}, CloseButton::None);
     const Point title = box->frame().titlePosition();
     box->addImage("image/hanlin/office/newSkill.png", title);
     addSkillIcon(*box, skill, skillIcon);

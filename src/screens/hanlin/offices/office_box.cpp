@@ -38,6 +38,7 @@ constexpr Point tokenIcon{114, 406};
 constexpr Point tokenLines{178, 358};
 constexpr double tokenLinesWidth = 240;
 constexpr double tokenStep = 100;
+constexpr double tokenBoxHeight = 230;
 // The tokens that an office asks for, from the line's top
 constexpr double toTokenIcon = 34;
 constexpr double tokenIconScale = 0.66;
@@ -159,7 +160,7 @@ void OfficeBox::addChoices(const Minister& minister, const OfficeBoxOptions& opt
 
 void OfficeBox::showToken(int itemId) {
     const TreasureRow& token = tables().treasure.at(itemId);
-    const auto box = getBoxInfo(game_, *this, {.heightCount = 230});
+    const auto box = getBoxInfo(game_, *this, {.heightCount = tokenBoxHeight});
     box->addText(token.title, styles::title, box->frame().titlePosition());
     box->addImage(itemImage(itemId), tokenIcon);
     const std::array lines{text(texts::tokenUse) + token.detail3, text(texts::tokenIsSpent),

@@ -26,6 +26,7 @@ constexpr double gradeWidth = 440;
 constexpr double gradeMargin = 40;
 constexpr double gradeTitleY = 22;
 constexpr double firstOfficeY = 64;
+constexpr double listBottomPadding = 50;
 
 using OfficesByGrade = std::map<int, std::vector<const OfficeRow*>, std::greater<>>;
 
@@ -54,7 +55,7 @@ OfficeList::OfficeList(Parent parent, Game& game, OfficeListOptions options)
     list_ = add<ScrollView>(ScrollViewOptions{.area = listArea,
                                               .horizontalScrollDisabled = true,
                                               .verticalScrollDisabled = options_->isLocked,
-                                              .bottomPadding = 50});
+                                              .bottomPadding = listBottomPadding});
     double total = 0;
     double current = 0;
     for (const auto& [grade, offices] : officesOfKind(tables(), kind)) {

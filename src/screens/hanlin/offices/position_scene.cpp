@@ -30,6 +30,7 @@ constexpr Point resignButton{370, buttonsY};
 /// Where the refund of a resignation rises from.
 constexpr Point refundAt{200, 400};
 // The question before resigning
+constexpr double questionHeight = 250;
 constexpr double questionTop = 318;
 constexpr double questionStep = 30;
 constexpr Point questionOk{324, 468};
@@ -129,7 +130,7 @@ void PositionScene::askToResign() {
         showChange();
         animation2(game_, exploitIcon, floorToAmount(refund), refundAt);
     });
-    box_ = getBoxInfo(game_, *this, {.heightCount = 250});
+    box_ = getBoxInfo(game_, *this, {.heightCount = questionHeight});
     double y = questionTop;
     for (const TextId line : texts::resignQuestion) {
         box_->addText(text(line), styles::body, {screenCenter.x, y += questionStep});

@@ -21,6 +21,8 @@ constexpr double inUseWidth = 250;
 constexpr double listTop = 330;
 constexpr double listHeight = 385;
 constexpr double skillRowStep = 151;
+constexpr double listBottomPadding = 20;
+constexpr int skillsPerPage = 10;
 constexpr Point rowIcon{80, 62};
 constexpr double rowWidth = 280;
 constexpr Point changeButton{408, 34};
@@ -63,8 +65,8 @@ SkillReplaceScene::SkillReplaceScene(Parent parent, Game& game, const MinisterPa
                              .count = allSkill.size(),
                              .drawRow = [this, allSkill](Group& row, std::size_t i) { drawRow(row, *allSkill.at(i)); },
                              .rowStep = skillRowStep,
-                             .bottomPadding = 20,
-                             .rowsPerPage = 10});
+                             .bottomPadding = listBottomPadding,
+                             .rowsPerPage = skillsPerPage});
 
     addImage("image/hanlin/office/strip.png", strip);
     addFigure(*this, text(texts::skillBonus), fmt::format("{}%", allSkill.size() + 1), bonus);

@@ -12,6 +12,11 @@ namespace palace::hanlin {
 namespace {
 
 // From the scroll's centre
+constexpr int dim = 178;
+/// The panel swells from half its size, past its own, and settles.
+constexpr double panelStartScale = 0.5;
+constexpr double panelSwellScale = 1.2;
+constexpr double panelShrinkScale = 0.8;
 constexpr Point titleAt{0, -256};
 constexpr Point card{0, -56};
 constexpr Point nameAt{0, 130};
@@ -50,7 +55,7 @@ Transition scaleTo(double scale, Millis time) {
 
 void promoteStarResult(Game& game, Group& parent, const Minister& minister, Callback onClosed) {
     Group& overlay = *parent.addGroup();
-    Box& veil = *addBlocker(overlay, 178);
+    Box& veil = *addBlocker(overlay, dim);
 
     Group& panel = *overlay.addGroup(screenCenter);
     panel.addImage("image/hanlin/training/starScroll.png");
@@ -64,8 +69,8 @@ void promoteStarResult(Game& game, Group& parent, const Minister& minister, Call
     panel.addText(nameOf(game.gSetting.minister, minister.id), nameStyle, nameAt);
     addTalent(game.gSetting, panel, minister);
 
-    panel.setScale(0.5);
-    animations::playSteps(panel, {scaleTo(1.2, 300ms), scaleTo(0.8, 200ms), scaleTo(1, 100ms)},
+    panel.setScale(panelStartScale);
+    animations::playSteps(panel, {scaleTo(panelSwellScale, 300ms), scaleTo(panelShrinkScale, 200ms), scaleTo(1, 100ms)},
                           [&overlay, &veil, onClosed] {
                               veil.onTap([&overlay, onClosed] {
                                   overlay.remove();

@@ -22,6 +22,7 @@ constexpr TextStyle talentStyle{.color = color::turquoise};
 
 // The portrait and today's figures
 constexpr Point portrait{240, 282};
+constexpr double portraitScale = 0.76;
 constexpr Point card{134, 282};
 constexpr double firstFigureY = 194;
 constexpr double figureStep = 44;
@@ -78,7 +79,7 @@ void PromoteStarScene::addCurrentValues() {
              .setID = shown.id,
              .addedStarlv = shown.breakStarLevel},
             card)
-        ->setScale(0.76);
+        ->setScale(portraitScale);
 
     const auto basic = basicFiguresAt(tables(), shown, shown.lv);
     const std::pair<TextId, Amount> rows[] = {

@@ -1,5 +1,6 @@
 #include "screens/harem/nursery/feature.h"
 
+#include "screens/harem/nursery/child_page.h"
 #include "screens/harem/nursery/dialogs.h"
 #include "screens/harem/nursery/nursery_scene.h"
 #include "screens/harem/nursery/texts.h"
@@ -33,6 +34,14 @@ void registerNursery(Game& game, Showcases& showcases) {
     };
     showcases["nursery.childInfo"] = [](Game& shown) {
         if (const auto key = anyChild(shown)) showChildInfo(shown, shownScene(shown), *key);
+    };
+    // No control opens the page of a child: only its showcase.
+    showcases["nursery.childPage"] = [](Game& shown) {
+        const PlayerState& player = shown.rt.data;
+        for (std::size_t seat = 0; seat < player.seat.size(); ++seat) {
+            const auto key = player.seat[seat].childrenIndex;
+            if (key && !player.children.at(*key).name.empty()) return showChildPage(shown, shownScene(shown), seat);
+        }
     };
     showcases["nursery.seatOffer"] = [](Game& shown) { offerSeat(shown, shownScene(shown), [] {}); };
     showcases["nursery.goldShort"] = [](Game& shown) {

@@ -15,6 +15,15 @@ inline constexpr TextId asksForName{"imperialGarden", 45};
 inline constexpr TextId asksForNameEnd{"imperialGarden", 46};
 inline constexpr TextId juvenileLeft{"imperialGarden", 44};
 
+// The child's page
+inline constexpr TextId pageJuvenileLeft{"imperialGarden", 8};
+inline constexpr TextId pageAbilityNote{"imperialGarden", 10};
+inline constexpr TextId pageMother{"imperialGarden", 11};
+inline constexpr TextId pageMotherNote{"imperialGarden", 12};
+inline constexpr TextId pageRankNote{"imperialGarden", 13};
+inline constexpr TextId pageRankNoteEnd{"imperialGarden", 14};
+inline constexpr TextId pageFostered{"imperialGarden", 15};
+
 // Speeding up
 inline constexpr TextId spedUpByItem{"imperialGarden", 23};
 inline constexpr TextId grownBeforeItem{"imperialGarden", 24};
