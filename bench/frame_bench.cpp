@@ -1,4 +1,6 @@
+#include <cmath>
 #include <ctime>
+#include <optional>
 
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -53,16 +55,24 @@ public:
             const bool isText = object.kind == "text";
             TexturePtr& texture = textures_[object.value];
             if (!texture) {
+                // In the renderer's byte order, which the software renderer blends quicker than the file's.
                 const SurfacePtr surface =
                     isText ? fonts.rasterise(fonts.layOut(object.value, {.size = 18}), 1)
-                           : SurfacePtr{IMG_Load((platform.options().documentsDir / object.value).c_str())};
+                           : SurfacePtr{SDL_ConvertSurfaceFormat(
+                                 SurfacePtr{IMG_Load((platform.options().documentsDir / object.value).c_str())}.get(),
+                                 SDL_PIXELFORMAT_BGRA32, 0)};
                 texture.reset(SDL_CreateTextureFromSurface(&output, surface.get()));
                 SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
             }
+            // At its own pixels, where the box of a text comes within a pixel of them, as the renderer draws it.
             const Rect box = object.box.grown(isText ? Fonts::margin : 0);
+            int width = 0;
+            int height = 0;
+            SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
             quads_.emplace_back(texture.get(),
                                 SDL_FRect{static_cast<float>(box.x), static_cast<float>(box.y),
-                                          static_cast<float>(box.width), static_cast<float>(box.height)});
+                                          static_cast<float>(std::abs(box.width - width) < 1 ? width : box.width),
+                                          static_cast<float>(std::abs(box.height - height) < 1 ? height : box.height)});
         }
     }
 
@@ -78,46 +88,74 @@ private:
 };
 
 /// One draw of ours against one of SDL's, on the same output: the platform has no window of its own to draw on while
-/// its time passes. The aim: `overBareSdl` at most 1.05.
+/// its time passes. On SDL's choice of renderer (range 0), and on its software renderer (1), which the window takes
+/// where OpenGL draws on the processor; there `overOpenGl` weighs our frame against SDL's on its choice, OpenGL, as
+/// well. The aim: `overBareSdl` at most 1.05.
 void busyFrame(benchmark::State& state) {
     Platform platform{};
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return state.SkipWithError(SDL_GetError());
-    const WindowPtr window{SDL_CreateWindow("bench", 0, 0, static_cast<int>(screenW), static_cast<int>(screenH), 0)};
-    const RendererPtr output{SDL_CreateRenderer(window.get(), -1, 0)};
+    // Past every window, renderer and texture below.
+    struct Video {
+        Video() = default;
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    } const video;
+    const bool software = state.range(0) != 0;
+    const auto openWindow = [] {
+        return WindowPtr{SDL_CreateWindow("bench", 0, 0, static_cast<int>(screenW), static_cast<int>(screenH), 0)};
+    };
+    const WindowPtr window = openWindow();
+    const RendererPtr output{SDL_CreateRenderer(window.get(), -1, software ? SDL_RENDERER_SOFTWARE : 0)};
+    const WindowPtr otherWindow = software ? openWindow() : nullptr;
+    const RendererPtr otherOutput{software ? SDL_CreateRenderer(otherWindow.get(), -1, 0) : nullptr};
+    if (!output || (software && !otherOutput)) return state.SkipWithError(SDL_GetError());
     const auto objects = buildBusyScreen(platform);
     for (const ShownObject& moving : std::span{objects}.first(transitionCount)) {
         moving.object->animate({.time = 1h, .x = 20, .alpha = -0.5, .relative = true});
     }
     BareFrame bare{*output, platform, objects};
+    std::optional<BareFrame> bareOnItsChoice;
+    if (otherOutput) bareOnItsChoice.emplace(*otherOutput, platform, objects);
     Renderer renderer{*output, platform.stage()};
     renderer.render();
 
     // Reading a pixel back makes the driver finish the frame.
-    const auto finish = [&] {
+    const auto finish = [](SDL_Renderer& drawn) {
         const SDL_Rect corner{0, 0, 1, 1};
         Pixel pixel{};
-        SDL_RenderReadPixels(output.get(), &corner, SDL_PIXELFORMAT_BGRA32, &pixel, sizeof pixel);
+        SDL_RenderReadPixels(&drawn, &corner, SDL_PIXELFORMAT_BGRA32, &pixel, sizeof pixel);
     };
-    finish();
+    finish(*output);
     double ours = 0;
     double theirs = 0;
+    double theirsOnItsChoice = 0;
     for ([[maybe_unused]] auto iteration : state) {
         platform.advance(frameTime);
         ours += cpuSecondsOf([&] {
             renderer.render();
-            finish();
+            finish(*output);
         });
         theirs += cpuSecondsOf([&] {
             bare.draw();
-            finish();
+            finish(*output);
         });
+        if (bareOnItsChoice) {
+            theirsOnItsChoice += cpuSecondsOf([&] {
+                bareOnItsChoice->draw();
+                finish(*otherOutput);
+            });
+        }
     }
     state.counters["frameMs"] = {ours * 1000, benchmark::Counter::kAvgIterations};
     state.counters["overBareSdl"] = ours / theirs;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (bareOnItsChoice) state.counters["overOpenGl"] = ours / theirsOnItsChoice;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(output.get(), &info);
+    state.SetLabel(info.name);
 }
-BENCHMARK(busyFrame)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(busyFrame)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 /// The aim: `percentOfCore` under 2.
 void stillScreen(benchmark::State& state) {

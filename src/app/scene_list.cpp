@@ -10,6 +10,7 @@
 #include "screens/harbor/feature.h"
 #include "screens/harem/claims/feature.h"
 #include "screens/harem/feature.h"
+#include "screens/harem/hall/feature.h"
 #include "screens/harem/nursery/feature.h"
 #include "screens/login/feature.h"
 #include "screens/promotion/feature.h"
@@ -32,6 +33,7 @@ Showcases registerFeatures(Game& game) {
     harem::registerHarem(game, showcases);
     prince::registerNursery(game, showcases);
     harem::registerBeautyClaims(game, showcases);
+    harem::registerBeautyHall(game, showcases);
     fightScene::registerBattle(game, showcases);
     campaign::registerCampaign(game, showcases);
     treasury::registerTreasury(game, showcases);

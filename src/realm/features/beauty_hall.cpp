@@ -9,6 +9,9 @@
 #include "realm/game/grants.h"
 #include "rules/acquisition.h"
 #include "rules/duplicates.h"
+#include "rules/harem/card_board.h"
+#include "rules/harem/favour.h"
+#include "rules/levelling.h"
 
 namespace palace::realm {
 namespace {
@@ -141,6 +144,91 @@ void synthesiseOwned(Context& context) {
     feed(context, duplicate);
 }
 
+constexpr int refillItem = 25;
+/// What a child of the card board adds to the emperor's diplomacy, by its star, as a birth of a favour does.
+constexpr int birthDiplomacyPerStar = 5;
+constexpr int portraits = 5;
+
+/// The newborn that the client rolled for a child award of `star`, held to what the tables let it be.
+Child boardChild(Context& context, int star, BeautyKey mother) {
+    const Request& request = context.request;
+    const Table<AptitudeRow>& aptitudes = rowOf(context.tables.childrenAttType, star).weight;
+    const int aptitude = request.integer("Aptitude", 1, aptitudes.lastId());
+    require(request.integer("Star") == star && request.integer("Att") == aptitudes.at(aptitude).att, "皇嗣資料有誤");
+    return {.imgNum = request.integer("ImageID", 1, portraits),
+            .starLv = star,
+            .sex = static_cast<Sex>(request.integer("Sex", 1, 2)),
+            .att = aptitudes.at(aptitude).att,
+            .birthTime = context.now,
+            .motherId = mother,
+            .aptitude = aptitude};
+}
+
+/// The award that a draw reports must be one that a row of the board gives, and the realm books it.
+void drawBoard(Context& context) {
+    PlayerState& player = context.player;
+    const auto& board = context.tables.get<ConsortTables>();
+    require(player.turnBoradNum > 0, "今日翻牌次數已用完");
+    const BeautyKey key = context.request.key<BeautyKey>("BeautyID");
+    owned(player.userBeauty, key);
+    const auto seat = harem::firstFreeSeat(player);
+    const auto kind = static_cast<harem::BoardAward>(context.request.integer("Type", 0, 3));
+
+    switch (kind) {
+        case harem::BoardAward::Nothing:
+            require(harem::canBoardGive(board, {}, seat.has_value()), "翻牌資料有誤");
+            break;
+        case harem::BoardAward::Silver: {
+            const int silver = context.request.integer("Num");
+            require(harem::canBoardGive(board, {kind, silver}, seat.has_value()), "翻牌資料有誤");
+            player.king.silver += silver;
+            break;
+        }
+        case harem::BoardAward::Experience: {
+            // The realm tries each amount that the board gives, and takes the one that makes her what was sent.
+            std::optional<Beauty> levelled;
+            for (int row = 1; row <= board.turnBand.lastId() && !levelled; ++row) {
+                const harem::BoardFace face = harem::boardFace(board, row);
+                if (face.kind != kind) continue;
+                Beauty after = getNewBeautyInfo(context.tables, player, key, face.amount);
+                if (after.lv == context.request.integer("Level") && after.experience == context.request.amount("Num")) {
+                    levelled = std::move(after);
+                }
+            }
+            require(levelled.has_value(), "翻牌資料有誤");
+            player.userBeauty[key] = *levelled;
+            reachCounter(context, Counter::BeautyLevel, levelled->lv);
+            break;
+        }
+        case harem::BoardAward::Child: {
+            require(seat.has_value() && context.request.index("SeatID", player.seat.size()) == *seat, "已無空餘座位");
+            const int star = context.request.integer("Num", 1, highestStar);
+            require(harem::canBoardGive(board, {kind, star}, true), "翻牌資料有誤");
+            const Child child = boardChild(context, star, key);
+            const auto childKey = newKey<ChildKey>(context);
+            Beauty& mother = player.userBeauty.at(key);
+            player.children[childKey] = child;
+            player.seat.at(*seat).childrenIndex = childKey;
+            player.seat.at(*seat).seatTime = child.birthTime;
+            ++(child.sex == Sex::Son ? mother.SonCounter : mother.DaughterCounter);
+            mother.baby.push_back(childKey);
+            player.king.diplomacy += birthDiplomacyPerStar * star;
+            raiseCounter(context, Counter::Children);
+            context.reply.set("PrinceID", childKey.value).set("Diplomacy", player.king.diplomacy);
+            break;
+        }
+    }
+    --player.turnBoradNum;
+    raiseCounter(context, Counter::BeautyDraws);
+}
+
+void refillBoard(Context& context) {
+    require(context.request.integer("GoodsType") == refillItem && context.request.integer("GoodsNum") == 1);
+    require(context.player.treasure.count(refillItem) >= 1, "道具不足");
+    context.player.treasure.take(refillItem, 1);
+    context.player.turnBoradNum = context.tables.energy.energyMax;
+}
+
 /// Enough to synthesise a beauty new to the role, a four-star one, and twice one whom it owns.
 void gatherVeteranFragments(Context& context) {
     for (const auto& [beautyId, count] : {std::pair{30, 6}, {10, 40}, {29, 12}})
@@ -155,6 +243,8 @@ void addBeautyHall(Registry& registry) {
     registry.command("8103", claimOwned);
     registry.command("4011", synthesiseNew);
     registry.command("4012", synthesiseOwned);
+    registry.command("4007", drawBoard);
+    registry.command("4009", refillBoard);
     registry.onVeteran.add(gatherVeteranFragments);
 }
 

@@ -66,6 +66,13 @@ Table<CardBoardRow> readCardBoard(const JsonReader& list) {
     if (std::ranges::all_of(board, [](const CardBoardRow& row) { return row.flag == childFlag; })) {
         list.fail("expected a row that gives no child");
     }
+    // A full nursery leaves out only the rows of children themselves, so no other row may lead to one.
+    for (int id = 1; id <= board.lastId(); ++id) {
+        const int applied = board.at(id).awardType;
+        if (applied != id && board.at(applied).flag == childFlag) {
+            list.at(static_cast<std::size_t>(id - 1))["awardType"].fail("leads to a row of children");
+        }
+    }
     return board;
 }
 

@@ -18,6 +18,12 @@ constexpr Point nameAt{0, 80};
 constexpr Point officeAt{0, 101};
 constexpr TextStyle nameStyle{.size = 26, .color = color::amber, .bold = true};
 constexpr TextStyle officeStyle{.size = 21, .color = color::ivory};
+// A picked head shakes, then swells as it fades; a moving head swells on its way and lands a little larger
+constexpr double pickedShake = 5;
+constexpr double pickedSwell = 1.3;
+constexpr double movingSwell = 1.3;
+constexpr double movingAlpha = 0.4;
+constexpr double landingSwell = 1.15;
 
 }  // namespace
 
@@ -57,9 +63,9 @@ void LineupSlotView::addMinister(const MinisterStatInput& minister) {
 void LineupSlotView::showPicked() {
     highlight_->setVisible(true);
     if (!head_) return;
-    animations::repeatSteps(*head_, {{.time = 20ms, .x = 5},
+    animations::repeatSteps(*head_, {{.time = 20ms, .x = pickedShake},
                                      {.time = 20ms, .x = 0},
-                                     {.time = 1000ms, .xScale = 1.3, .yScale = 1.3, .alpha = 0},
+                                     {.time = 1000ms, .xScale = pickedSwell, .yScale = pickedSwell, .alpha = 0},
                                      {.time = 0ms, .xScale = 1, .yScale = 1, .alpha = 1},
                                      {.time = 500ms}});
 }
@@ -88,18 +94,22 @@ void LineupSlotView::moveHeadTo(std::size_t slot, Callback onArrived) {
     // Out of its slot, so that it passes over every other one.
     parent()->insert(head_);
     head_->setPosition(from);
-    animations::playSteps(
-        *head_,
-        {{.time = 250ms,
-          .x = (from.x + to.x) / 2,
-          .y = (from.y + to.y) / 2,
-          .xScale = 1.3,
-          .yScale = 1.3,
-          .alpha = 0.4,
-          .easing = Easing::OutQuad},
-         {.time = 250ms, .x = to.x, .y = to.y, .xScale = 1.15, .yScale = 1.15, .easing = Easing::OutQuad},
-         {.time = 250ms, .xScale = 1, .yScale = 1, .alpha = 1}},
-        std::move(onArrived));
+    animations::playSteps(*head_,
+                          {{.time = 250ms,
+                            .x = (from.x + to.x) / 2,
+                            .y = (from.y + to.y) / 2,
+                            .xScale = movingSwell,
+                            .yScale = movingSwell,
+                            .alpha = movingAlpha,
+                            .easing = Easing::OutQuad},
+                           {.time = 250ms,
+                            .x = to.x,
+                            .y = to.y,
+                            .xScale = landingSwell,
+                            .yScale = landingSwell,
+                            .easing = Easing::OutQuad},
+                           {.time = 250ms, .xScale = 1, .yScale = 1, .alpha = 1}},
+                          std::move(onArrived));
 }
 
 }  // namespace palace::hanlin

@@ -4,6 +4,7 @@
 #include "screens/harem/actions.h"
 #include "screens/harem/beauty_rows.h"
 #include "screens/harem/detail/beauty_detail.h"
+#include "screens/harem/hall/card_board.h"
 #include "screens/harem/parts.h"
 #include "screens/harem/texts.h"
 #include "ui/boxes/empty_panel.h"
@@ -89,7 +90,7 @@ void SeatPickerScene::buildHall(PickerTab tab) {
         std::ranges::copy(sortedBeauties(player(), false), std::back_inserter(keys));
         addList(keys, hallList);
     } else {
-        promptNotOpen(game_);
+        view_->add<CardBoard>(game_, [this] { createCXGView(PickerTab::CardBoard); });
     }
     view_->addImage("image/harem/backGround/moveBand.png", bandCenter);
     view_->addImage("image/harem/backGround/board.png", {boardTop, ReferencePoint::TopCenter});

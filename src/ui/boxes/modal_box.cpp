@@ -6,6 +6,27 @@ namespace palace {
 
 namespace {
 
+/// The dimmed ground is taller than the screen, so that a box which is shaken or slid a little leaves no gap.
+constexpr double groundOverhang = 200;
+// A question: its lines under the title, and the answers below the last
+constexpr double questionMargin = 180;
+constexpr double questionLineStep = 36;
+constexpr double toFirstLine = 68;
+constexpr double toAnswers = 36;
+constexpr double okX = 324;
+constexpr double cancelX = 157;
+// A message box, from its top
+constexpr int messageDim = 120;
+constexpr double messageTitleX = 240;
+constexpr TextStyle messageTitleStyle{.size = 27, .color = color::lilac};
+constexpr TextStyle messageStyle{.color = color::lilac, .wrapWidth = 320};
+constexpr double messageX = 90;
+constexpr double messageGap = 6;
+constexpr double messageCloseX = 415;
+constexpr double toMessageAnswers = 190;
+constexpr double messageOkX = 350;
+constexpr double messageCancelX = 130;
+
 /// A button callback that removes `box` and then calls `listener`.
 Callback closing(Handle<Group> box, Callback listener = {}) {
     return [box, listener = std::move(listener)] {
@@ -18,8 +39,7 @@ Callback closing(Handle<Group> box, Callback listener = {}) {
 
 ModalBox::ModalBox(Parent parent, Game& game, int dim, std::source_location madeAt)
     : View(parent, game), madeAt_(madeAt) {
-    // Taller than the screen, so that a box which is shaken or slid a little leaves no gap.
-    addBlocker(*this, dim)->setSize({screenW, screenH + 200});
+    addBlocker(*this, dim)->setSize({screenW, screenH + groundOverhang});
 }
 
 ModalBox::ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton closeButton, int dim,
@@ -52,38 +72,39 @@ Handle<ModalBox> addPanelBox(Game& game, Group& parent, int dim, std::source_loc
 }
 
 Handle<ModalBox> confirmBox(Game& game, Group& parent, const ConfirmOptions& options, std::source_location madeAt) {
-    constexpr double lineStep = 36;
-    const double height = 180 + lineStep * static_cast<double>(options.lines.size());
+    const double height = questionMargin + questionLineStep * static_cast<double>(options.lines.size());
     auto box =
         getBoxInfo(game, parent, {.heightCount = height, .images = options.images}, CloseButton::Shown, 128, madeAt);
     box->onClosed(options.onCancel);
 
     const Point title = box->frame().titlePosition();
     box->addText(options.title, styles::title, title);
-    double y = title.y + 68;
+    double y = title.y + toFirstLine;
     for (const std::string& line : options.lines) {
         box->addText(line, styles::message, {title.x, y});
-        y += lineStep;
+        y += questionLineStep;
     }
-    addButton(game, *box, options.okImages, {324, y + 36}, closing(box, options.onConfirm));
-    addButton(game, *box, options.cancelImages, {157, y + 36}, closing(box, options.onCancel));
+    addButton(game, *box, options.okImages, {okX, y + toAnswers}, closing(box, options.onConfirm));
+    addButton(game, *box, options.cancelImages, {cancelX, y + toAnswers}, closing(box, options.onCancel));
     return box;
 }
 
 Handle<ModalBox> messageBox(Game& game, Group& parent, const MessageBoxOptions& options, std::source_location madeAt) {
-    auto box = getBoxInfo(game, parent, {.y = options.nPosY, .heightCount = options.nBoxHight}, CloseButton::None, 120,
-                          madeAt);
-    box->addText(options.strTitle, {.size = 27, .color = color::lilac}, {240, options.nPosY});
+    auto box = getBoxInfo(game, parent, {.y = options.nPosY, .heightCount = options.nBoxHight}, CloseButton::None,
+                          messageDim, madeAt);
+    box->addText(options.strTitle, messageTitleStyle, {messageTitleX, options.nPosY});
 
     double y = options.nTextY;
+    TextStyle style = messageStyle;
+    style.size = options.fontSize;
     for (const std::string& message : options.tMsg) {
-        const TextStyle style{.size = options.fontSize, .color = color::lilac, .wrapWidth = 320};
-        y += box->addText(message, style, {90, y, ReferencePoint::TopLeft})->height() + 6;
+        y += box->addText(message, style, {messageX, y, ReferencePoint::TopLeft})->height() + messageGap;
     }
 
-    addButton(game, *box, ButtonImages::still("image/prompt/close.png"), {415, options.nPosY}, closing(box));
-    addButton(game, *box, "image/hanlin/button/ok.png", {350, options.nPosY + 190}, closing(box, options.listener));
-    addButton(game, *box, "image/hanlin/button/cancel.png", {130, options.nPosY + 190}, closing(box));
+    const double answersY = options.nPosY + toMessageAnswers;
+    addButton(game, *box, ButtonImages::still("image/prompt/close.png"), {messageCloseX, options.nPosY}, closing(box));
+    addButton(game, *box, "image/hanlin/button/ok.png", {messageOkX, answersY}, closing(box, options.listener));
+    addButton(game, *box, "image/hanlin/button/cancel.png", {messageCancelX, answersY}, closing(box));
     return box;
 }
 

@@ -39,6 +39,7 @@ inline constexpr Color parchment{223, 214, 194};
 inline constexpr Color blush{236, 216, 216};
 inline constexpr Color cream{255, 238, 184};
 inline constexpr Color vanilla{253, 236, 201};
+inline constexpr Color foam{255, 251, 226};
 inline constexpr Color bisque{255, 216, 168};
 inline constexpr Color buff{255, 224, 173};
 inline constexpr Color wheat{255, 219, 173};
@@ -75,6 +76,7 @@ inline constexpr Color red{255, 0, 0};
 inline constexpr Color scarlet{225, 0, 0};
 inline constexpr Color garnet{160, 20, 20};
 inline constexpr Color maroon{110, 30, 10};
+inline constexpr Color oxblood{68, 17, 17};
 inline constexpr Color fuchsia{255, 0, 255};
 // Greens
 inline constexpr Color mint{110, 240, 110};

@@ -13,6 +13,34 @@ namespace palace {
 
 namespace {
 
+constexpr Place background{240, 0, ReferencePoint::TopCenter};
+constexpr Point kingButton{45, 46};
+// The VIP plate, the name and the level, in a line
+constexpr Point vipPlate{120, 15};
+constexpr TextStyle vipStyle{.size = 24, .color = color::pear, .bold = true};
+constexpr TextStyle nameStyle{.size = 26, .color = color::amber, .bold = true};
+constexpr TextStyle levelStyle{.size = 25, .color = color::willow, .bold = true};
+constexpr double toName = 10;
+constexpr double toLevel = 11;
+// The experience and stamina bars
+constexpr double barsX = 128.3;
+constexpr double experienceY = 37.8;
+constexpr double staminaY = 57.8;
+constexpr double barHeight = 14.6;
+// The gold and silver
+constexpr Point goldIcon{330, 37};
+constexpr Point silverIcon{330, 60};
+constexpr Place goldAt{350, 37, ReferencePoint::CenterLeft};
+constexpr Place silverAt{350, 58, ReferencePoint::CenterLeft};
+constexpr TextStyle purseStyle{.size = 20, .color = color::butter};
+// The stamina countdowns, on the king's page
+constexpr double countdownsX = 280;
+constexpr std::array countdownRowsY{353, 388};
+constexpr double countdownRowWidth = 100;
+constexpr Point nextPointAt{310, 338};
+constexpr Point untilFullAt{310, 388};
+constexpr TextStyle countdownStyle{.size = 28, .color = color::vanilla, .bold = true};
+
 /// The last level has no next one, and uses the step that led to it.
 double experienceRatio(const Tables& tables, const King& king) {
     const int from = std::clamp(king.level, 1, tables.kingLv.lastId() - 1);
@@ -23,8 +51,8 @@ double experienceRatio(const Tables& tables, const King& king) {
 }  // namespace
 
 TopBar::TopBar(Parent parent, Game& game, TopBarMode mode) : View(parent, game) {
-    addImage("image/mainScene/backGround/top.png", {240, 0, ReferencePoint::TopCenter});
-    addButton(game, *this, "image/mainScene/button/maozi.png", {45, 46}, [&game] { goInto(game, way::king); });
+    addImage("image/mainScene/backGround/top.png", background);
+    addButton(game, *this, "image/mainScene/button/maozi.png", kingButton, [&game] { goInto(game, way::king); });
     addBars();
     addIdentity();
     addPurse();
@@ -44,38 +72,39 @@ void TopBar::removeGroup() {
 }
 
 void TopBar::addIdentity() {
-    const auto plate = addImage("image/mainScene/backGround/vipBg.png", {120, 15});
-    addText(fmt::format("VIP {}", player().cost.VIPlv), {.size = 24, .color = color::pear, .bold = true},
-            plate->position());
-    const auto name = addText(game_.rt.RoleName, {.size = 26, .color = color::amber, .bold = true},
-                              {plate->bounds().right() + 10, 15, ReferencePoint::CenterLeft});
-    addText(fmt::format("(Lv{})", player().king.level), {.size = 25, .color = color::willow, .bold = true},
-            {name->bounds().right() + 11, 15, ReferencePoint::CenterLeft});
+    const auto plate = addImage("image/mainScene/backGround/vipBg.png", vipPlate);
+    addText(fmt::format("VIP {}", player().cost.VIPlv), vipStyle, plate->position());
+    const auto name = addText(game_.rt.RoleName, nameStyle,
+                              {plate->bounds().right() + toName, vipPlate.y, ReferencePoint::CenterLeft});
+    addText(fmt::format("(Lv{})", player().king.level), levelStyle,
+            {name->bounds().right() + toLevel, vipPlate.y, ReferencePoint::CenterLeft});
 }
 
 void TopBar::addPurse() {
-    constexpr TextStyle style{.size = 20, .color = color::butter};
-    addImage("image/common/bigGold.png", {330, 37});
-    addImage("image/common/bigMoney.png", {330, 60});
-    addText(shortAmount(player().cost.gold), style, {350, 37, ReferencePoint::CenterLeft});
-    addText(shortAmount(player().king.silver), style, {350, 58, ReferencePoint::CenterLeft});
+    addImage("image/common/bigGold.png", goldIcon);
+    addImage("image/common/bigMoney.png", silverIcon);
+    addText(shortAmount(player().cost.gold), purseStyle, goldAt);
+    addText(shortAmount(player().king.silver), purseStyle, silverAt);
 }
 
 void TopBar::addBars() {
     const King& king = player().king;
     const double stamina = static_cast<double>(king.stamina) / tables().kingLv.atOrLast(king.level).energyMax;
-    create_progressBar(
-        *this,
-        {.color = BarColor::Yellow, .x = 128.3, .y = 37.8, .height = 14.6, .xScale = experienceRatio(tables(), king)});
-    stamina_ = create_progressBar(*this, {.x = 128.3, .y = 57.8, .height = 14.6, .xScale = stamina});
+    create_progressBar(*this, {.color = BarColor::Yellow,
+                               .x = barsX,
+                               .y = experienceY,
+                               .height = barHeight,
+                               .xScale = experienceRatio(tables(), king)});
+    stamina_ = create_progressBar(*this, {.x = barsX, .y = staminaY, .height = barHeight, .xScale = stamina});
 }
 
 void TopBar::addCountdowns(TopBarMode mode) {
     if (mode != TopBarMode::WithCountdowns) return;
-    for (const double y : {353, 388}) addImage("image/civilization/boxitem.png", {280, y})->setWidth(100);
-    constexpr TextStyle style{.size = 28, .color = color::vanilla, .bold = true};
-    nextPoint_ = addText(formatTime(0), style, {310, 338});
-    untilFull_ = addText(formatTime(0), style, {310, 388});
+    for (const double y : countdownRowsY) {
+        addImage("image/civilization/boxitem.png", {countdownsX, y})->setWidth(countdownRowWidth);
+    }
+    nextPoint_ = addText(formatTime(0), countdownStyle, nextPointAt);
+    untilFull_ = addText(formatTime(0), countdownStyle, untilFullAt);
 }
 
 Handle<TopBar> kingBox(Game& game, Group& parent, TopBarMode mode) {

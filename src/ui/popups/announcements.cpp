@@ -16,12 +16,30 @@ constexpr TextId commandLabel{"func", 2};
 constexpr TextId taxLabel{"func", 3};
 constexpr TextId staminaLabel{"func", 4};
 
+// The king's new level
+constexpr int dim = 150;
+constexpr Point panel{240, 370};
+constexpr Point heading{240, 216.5};
+constexpr Point closeButton{424, 218};
+constexpr Point okButton{240, 440};
+constexpr double firstRowY = 280;
+constexpr double rowStep = 36;
+constexpr double plateX = 210;
+constexpr double labelEnd = 200;
+constexpr double valueX = 220;
+/// The arrow overlaps the plate's right end.
+constexpr double arrowOverlap = 30;
+constexpr TextStyle labelStyle{.size = 28, .color = color::ivory};
+constexpr TextStyle valueStyle{.size = 28, .color = color::willow};
+// A child is born
+constexpr Point childTitle{240, 190};
+
 class KingUpgradeView : public View {
 public:
     KingUpgradeView(Parent parent, Game& game, const Callback& listener) : View(parent, game) {
-        addBlocker(*this, 150);
-        addImage("image/strength/king/upbg.png", {240, 370});
-        addImage("image/strength/king/uplvtext.png", {240, 216.5});
+        addBlocker(*this, dim);
+        addImage("image/strength/king/upbg.png", panel);
+        addImage("image/strength/king/uplvtext.png", heading);
 
         const int level = player().king.level;
         const KingLevelRow& reached = tables().kingLv.atOrLast(level);
@@ -36,23 +54,23 @@ public:
             maskTouchesFor(game_, 200ms);
             if (listener) listener();
         };
-        addButton(game, *this, "image/prompt/close.png", {424, 218}, close);
-        addButton(game, *this, "image/prompt/confirm.png", {240, 440}, close);
+        addButton(game, *this, "image/prompt/close.png", closeButton, close);
+        addButton(game, *this, "image/prompt/confirm.png", okButton, close);
     }
 
 private:
     void addRow(TextId label, int value, bool hasArrow) {
-        const auto plate = addImage("image/strength/king/textbg.png", {210, rowY_, ReferencePoint::CenterLeft});
+        const auto plate = addImage("image/strength/king/textbg.png", {plateX, rowY_, ReferencePoint::CenterLeft});
         if (hasArrow) {
             const auto arrow = addImage("image/strength/king/up.png", {0, rowY_, ReferencePoint::CenterLeft});
-            arrow->setX(plate->bounds().right() + arrow->width() / 2 - 30);
+            arrow->setX(plate->bounds().right() + arrow->width() / 2 - arrowOverlap);
         }
-        addText(text(label), {.size = 28, .color = color::ivory}, {200, rowY_, ReferencePoint::CenterRight});
-        addText(std::to_string(value), {.size = 28, .color = color::willow}, {220, rowY_, ReferencePoint::CenterLeft});
-        rowY_ += 36;
+        addText(text(label), labelStyle, {labelEnd, rowY_, ReferencePoint::CenterRight});
+        addText(std::to_string(value), valueStyle, {valueX, rowY_, ReferencePoint::CenterLeft});
+        rowY_ += rowStep;
     }
 
-    double rowY_ = 280;
+    double rowY_ = firstRowY;
 };
 
 }  // namespace
@@ -61,7 +79,7 @@ void giveChildView(Game& game, Sex sex, Callback onClose, bool spin) {
     const auto draw = [sex](Group& content) {
         content.addImage(
             sex == Sex::Son ? "image/harem/others/title/getPrince.png" : "image/harem/others/title/getPrincess.png",
-            {240, 190});
+            childTitle);
         content.addImage("image/prince/bigBaby.png", screenCenter);
     };
     presentGain(game, {.draw = draw,

@@ -30,18 +30,48 @@ constexpr StaminaBoxTexts toolkitTexts{
 
 constexpr TextStyle titleStyle{.size = 28, .color = color::camel};
 constexpr const char* useImage = "image/prince/button/shiyong.png";
+/// The title stands left of the top slice's centre, a unit above it.
+constexpr Place titleAt{165, -1, ReferencePoint::CenterLeft};
+// The two offers: the item and the gold
+constexpr double itemOfferY = 330;
+constexpr Point useItemButton{380, 360};
+constexpr Point divider{240, 390};
+constexpr double goldOfferY = 450;
+constexpr Point buyButton{380, 480};
+// An offer, from its line
+constexpr Size iconSize{90, 90};
+constexpr double iconX = 100;
+constexpr double textX = 165;
+constexpr double lineStep = 30;
+constexpr TextStyle descriptionStyle{.size = 27, .color = color::sand};
+/// The dark green figure needs a pale ground.
+constexpr Size ownedGround{76, 24};
+constexpr double ownedGroundX = 255;
+constexpr double ownedX = 260;
+constexpr TextStyle ownedStyle{.size = 28, .color = color::spruce};
+// The offer to recharge, from its frame's top
+constexpr double rechargeHeight = 250;
+constexpr double rechargeCenterX = 240;
+constexpr TextStyle rechargeStyle{.size = 28, .color = color::bisque};
+constexpr double toTooLittleGold = 50;
+constexpr double toOfferRecharge = 100;
+constexpr double toRechargeButtons = 180;
+constexpr double rechargeOkX = 330;
+constexpr double rechargeCancelX = 137;
+// The toolkit's own box
+constexpr BoxSpec toolkitFrame{.y = 270, .height = 180};
+constexpr double toolkitRechargeY = 300;
 
 void offerRecharge(Game& game, Group& parent, const StaminaBoxSpec& spec) {
     const double y = spec.rechargeY;
-    const auto box = getBoxInfo(game, parent, {.y = y, .heightCount = 250, .images = spec.frame.images});
-    constexpr TextStyle style{.size = 28, .color = color::bisque};
-    box->addText(game.gString[spec.texts.tooLittleGold], style, {240, y + 50});
-    box->addText(game.gString[spec.texts.offerRecharge], style, {240, y + 100});
-    addButton(game, *box, "image/prince/button/queding2.png", {330, y + 180}, [&game, box] {
+    const auto box = getBoxInfo(game, parent, {.y = y, .heightCount = rechargeHeight, .images = spec.frame.images});
+    box->addText(game.gString[spec.texts.tooLittleGold], rechargeStyle, {rechargeCenterX, y + toTooLittleGold});
+    box->addText(game.gString[spec.texts.offerRecharge], rechargeStyle, {rechargeCenterX, y + toOfferRecharge});
+    addButton(game, *box, "image/prince/button/queding2.png", {rechargeOkX, y + toRechargeButtons}, [&game, box] {
         gotoScene(game, scene::recharge);
         box->remove();
     });
-    addButton(game, *box, "image/prince/button/quxiao2.png", {137, y + 180},
+    addButton(game, *box, "image/prince/button/quxiao2.png", {rechargeCancelX, y + toRechargeButtons},
               [box] { box->after(100ms, [box] { box->remove(); }); });
 }
 
@@ -52,19 +82,21 @@ public:
           spec_(spec),
           price_(staminaPrice(game)),
           onBought_(*this, std::move(onBought)) {
-        addText(text(spec_.texts.title), titleStyle, {165, frame().titlePosition().y - 1, ReferencePoint::CenterLeft});
+        addText(text(spec_.texts.title), titleStyle,
+                {titleAt.x, frame().titlePosition().y + titleAt.y, ReferencePoint::CenterLeft});
 
         const auto owned = player().treasure.count(item::stamina);
-        addOffer(330, "image/treasure/prop/1.png", itemTitle(), spec_.texts.itemEffect, spec_.texts.itemsOwned, owned);
+        addOffer(itemOfferY, "image/treasure/prop/1.png", itemTitle(), spec_.texts.itemEffect, spec_.texts.itemsOwned,
+                 owned);
         addButton(game, *this, owned > 0 ? useImage : ButtonImages::still("image/common/other/grayShiyong.png"),
-                  {380, 360}, [this] { useItem(); });
+                  useItemButton, [this] { useItem(); });
 
-        addImage("image/mainScene/gifts/line.png", {240, 390});
+        addImage("image/mainScene/gifts/line.png", divider);
 
         const std::string price = text(spec_.texts.priceStart) + std::to_string(price_) + text(spec_.texts.priceEnd);
-        addOffer(450, "image/common/awardGold.png", price, spec_.texts.goldEffect, spec_.texts.goldOwned,
+        addOffer(goldOfferY, "image/common/awardGold.png", price, spec_.texts.goldEffect, spec_.texts.goldOwned,
                  player().cost.gold);
-        addButton(game, *this, useImage, {380, 480}, [this] { buy(StaminaPayment::Gold); });
+        addButton(game, *this, useImage, buyButton, [this] { buy(StaminaPayment::Gold); });
     }
 
 private:
@@ -72,14 +104,12 @@ private:
 
     void addOffer(double y, const char* icon, const std::string& title, TextId effect, TextId ownedLabel,
                   Amount owned) {
-        constexpr TextStyle description{.size = 27, .color = color::sand};
-        addImage(icon, {90, 90}, {100, y});
-        addText(title, titleStyle, {165, y - 30, ReferencePoint::CenterLeft});
-        addText(text(effect), description, {165, y, ReferencePoint::CenterLeft});
-        addText(text(ownedLabel), description, {165, y + 30, ReferencePoint::CenterLeft});
-        // The dark green figure needs a pale ground.
-        addBox({76, 24}, color::linen, {255, y + 30, ReferencePoint::CenterLeft});
-        addText(std::to_string(owned), {.size = 28, .color = color::spruce}, {260, y + 30, ReferencePoint::CenterLeft});
+        addImage(icon, iconSize, {iconX, y});
+        addText(title, titleStyle, {textX, y - lineStep, ReferencePoint::CenterLeft});
+        addText(text(effect), descriptionStyle, {textX, y, ReferencePoint::CenterLeft});
+        addText(text(ownedLabel), descriptionStyle, {textX, y + lineStep, ReferencePoint::CenterLeft});
+        addBox(ownedGround, color::linen, {ownedGroundX, y + lineStep, ReferencePoint::CenterLeft});
+        addText(std::to_string(owned), ownedStyle, {ownedX, y + lineStep, ReferencePoint::CenterLeft});
     }
 
     void useItem() {
@@ -116,7 +146,7 @@ void addStaminaBox(Game& game, Group& parent, const StaminaBoxSpec& spec, Callba
 }
 
 void remindInfo(Game& game, Group& parent, Callback onBought) {
-    addStaminaBox(game, parent, {.texts = toolkitTexts, .frame = {.y = 270, .height = 180}, .rechargeY = 300},
+    addStaminaBox(game, parent, {.texts = toolkitTexts, .frame = toolkitFrame, .rechargeY = toolkitRechargeY},
                   std::move(onBought));
 }
 

@@ -89,6 +89,15 @@ Form synthesisFields(const Tables& tables, const std::vector<BeautyFragment>& li
     return joined(fragments, duplicate ? duplicateFields(*duplicate) : newBeautyFields(tables.beauty.at(configId)));
 }
 
+void sortClaimList(Game& game) {
+    sortClaims(game.rt.data);
+}
+
+void tidyFragmentList(Game& game) {
+    dropUsedFragments(game.rt.data);
+    sortFragments(game.gSetting, game.rt.data);
+}
+
 void claimBeauty(Game& game, int claimId, Then<BeautyGain> then) {
     const Tables& tables = game.gSetting;
     const BeautyClaim& claim = claimOfId(game.rt.data, claimId);

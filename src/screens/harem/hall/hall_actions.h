@@ -22,6 +22,11 @@ Form claimFields(const Tables& tables, const BeautyClaim& claim, const std::opti
 Form synthesisFields(const Tables& tables, const std::vector<BeautyFragment>& list, int configId,
                      const std::optional<BeautyDuplicate>& duplicate);
 
+/// Orders the unlock rows as the lists show them, in the player state, where the order stays.
+void sortClaimList(Game& game);
+/// Removes the rows of fragments that nothing is left of, and orders the rest as the lists show them.
+void tidyFragmentList(Game& game);
+
 /// Claims the beauty of the unlock row of this type id, whose counter has reached its value. The row is marked
 /// claimed once the server confirms; a four-star beauty is announced to the world.
 void claimBeauty(Game& game, int claimId, Then<BeautyGain> then);

@@ -38,7 +38,7 @@ inline constexpr TextId synthesisedMiddle{"bFragmentScene", 16};
 inline constexpr TextId noFragments{"bFragmentScene", 17};
 
 inline constexpr TextId drewNothing{"chuxiugong", 5};
-inline constexpr TextId offerRefill{"chuxiugong", 6};
+inline constexpr TextId refillOffer{"chuxiugong", 6};
 inline constexpr TextId noDrawsLeft{"chuxiugong", 7};
 inline constexpr TextId noBeautyToDraw{"chuxiugong", 8};
 inline constexpr TextId drawsLeft{"chuxiugong", 9};
