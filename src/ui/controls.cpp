@@ -5,6 +5,13 @@
 
 namespace palace {
 
+namespace {
+
+/// The way back to the court hangs at the top right.
+constexpr Point backToCourt{450, 0};
+
+}  // namespace
+
 ButtonImages::ButtonImages(std::string normalImage) : normal(std::move(normalImage)), pressed(normal) {
     pressed.insert(std::min(pressed.rfind('.'), pressed.size()), "_over");
 }
@@ -26,7 +33,7 @@ Handle<Button> addSilentButton(Group& parent, const ButtonImages& images, Place 
 }
 
 Handle<Box> addBlocker(Group& parent, int alpha) {
-    auto blocker = parent.addBox({screenW, screenH}, Color(0, 0, 0, alpha), screenCenter);
+    auto blocker = parent.addBox({screenW, screenH}, Color::black().withAlpha(alpha), screenCenter);
     blocker->swallowInput();
     return blocker;
 }
@@ -42,7 +49,7 @@ Handle<Group> createHuigongBtn(Game& game, Group& parent, Callback onRelease) {
 
     // The medallion hangs on a cord, so that medallion and label stand together under the guide's spotlights.
     constexpr double cordLength = 32;
-    auto control = parent.addGroup({450, 0});
+    auto control = parent.addGroup(backToCourt);
     const auto button = addButton(game, *control, "image/common/button/huigong/huigong1.png",
                                   {0, cordLength, ReferencePoint::TopLeft}, std::move(onRelease));
     control->addImage("image/common/button/huigong/cord.png", {button->width() / 2, 0, ReferencePoint::TopCenter});

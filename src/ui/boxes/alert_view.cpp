@@ -19,6 +19,32 @@ constexpr int dim = 128;
 constexpr double frameX = screenW / 2 + 5;
 constexpr double frameY = 350;
 constexpr double frameHeight = 280;
+/// A taller frame stretches every height by its middle's share of the usual middle.
+constexpr double frameRims = 70;
+constexpr double usualMiddle = 190;
+// The answers, before stretching
+constexpr Point okUnderCost{320, 560};
+constexpr Point okUnderLines{332, 539.4};
+constexpr Point cancelButton{165, 539.4};
+constexpr Point closeButton{430, 340};
+// Lines: one, two or three, a line apart; a line with a keyword starts further left
+constexpr double oneLineY = 430;
+constexpr double twoLinesY = 440;
+constexpr double threeLinesY = 400;
+constexpr double lineStep = 40;
+constexpr double lineX = 256;
+constexpr double keywordLineX = 160;
+constexpr TextStyle lineStyle{.size = 25, .bold = true};
+constexpr Point awardIcon{160, 440};
+// A cost: two labels, two figures after them, and the gold
+constexpr double costLabelX = 255;
+constexpr double costFigureX = 320;
+constexpr double firstCostLabelY = 420;
+constexpr double firstCostFigureY = 430;
+constexpr double secondCostY = 470;
+constexpr Point goldIcon{400, secondCostY};
+constexpr TextStyle costLabelStyle{.size = 25};
+constexpr TextStyle costFigureStyle{.size = 28};
 
 class AlertView : public ModalBox {
 public:
@@ -30,24 +56,24 @@ public:
                     .images = frames::alert},
                    CloseButton::None, dim),
           options_(*this, std::move(options)),
-          stretch_(options_->heightCount ? (*options_->heightCount - 70) / 190 : 1) {
+          stretch_(options_->heightCount ? (*options_->heightCount - frameRims) / usualMiddle : 1) {
         const bool showsCost = options_->layout != AlertLayout::Lines;
         showsCost ? addCost() : addLines();
 
-        const Point ok = showsCost ? stretched(320, 560) : stretched(332, 539.4);
+        const Point ok = stretched(showsCost ? okUnderCost : okUnderLines);
         addAnswer("image/prince/button/queding2.png", ok, options_->okListener);
-        addAnswer("image/prince/button/quxiao2.png", stretched(165, 539.4), options_->cancelListener);
-        if (!options_->isGive) addAnswer("image/prompt/close.png", {430, 340}, options_->cancelListener);
+        addAnswer("image/prince/button/quxiao2.png", stretched(cancelButton), options_->cancelListener);
+        if (!options_->isGive) addAnswer("image/prompt/close.png", closeButton, options_->cancelListener);
     }
 
 private:
-    [[nodiscard]] Point stretched(double x, double y) const { return {x, y * stretch_}; }
+    [[nodiscard]] Point stretched(Point at) const { return {at.x, at.y * stretch_}; }
 
     [[nodiscard]] double firstLineY() const {
         switch (options_->text.size()) {
-            case 2: return 440;
-            case 3: return 400;
-            default: return 430 + options_->negative;
+            case 2: return twoLinesY;
+            case 3: return threeLinesY;
+            default: return oneLineY + options_->negative;
         }
     }
 
@@ -55,13 +81,13 @@ private:
         double y = firstLineY();
         for (const std::string& line : options_->text) {
             if (options_->colorStr.empty()) {
-                addText(line, {.size = 25, .color = options_->color, .bold = true}, stretched(256, y));
+                addText(line, lineStyle.withColor(options_->color), stretched({lineX, y}));
             } else {
-                instroduce(*this, line, keywordOf(line), stretched(160, y), options_->color);
+                instroduce(*this, line, keywordOf(line), stretched({keywordLineX, y}), options_->color);
             }
-            y += 40;
+            y += lineStep;
         }
-        if (options_->isAward) addImage("image/common/intimacy2.png", {160, 440});
+        if (options_->isAward) addImage("image/common/intimacy2.png", awardIcon);
     }
 
     [[nodiscard]] const std::string& keywordOf(const std::string& line) const {
@@ -72,13 +98,13 @@ private:
 
     void addCost() {
         options_->text.resize(4);
-        const TextStyle label{.size = 25, .color = namedColor("white")};
-        const TextStyle figure{.size = 28, .color = namedColor("red")};
-        addText(options_->text[0], label, stretched(255, 420));
-        addText(options_->text[1], label, stretched(255, 470));
-        addText(options_->text[2], figure, {320, 430 * stretch_, ReferencePoint::CenterLeft});
-        addText(options_->text[3], figure, {320, 470 * stretch_, ReferencePoint::CenterLeft});
-        if (options_->layout == AlertLayout::Cost) addImage("image/common/gold.png", stretched(400, 470));
+        const TextStyle label = costLabelStyle.withColor(namedColor("white"));
+        const TextStyle figure = costFigureStyle.withColor(namedColor("red"));
+        addText(options_->text[0], label, stretched({costLabelX, firstCostLabelY}));
+        addText(options_->text[1], label, stretched({costLabelX, secondCostY}));
+        addText(options_->text[2], figure, {costFigureX, firstCostFigureY * stretch_, ReferencePoint::CenterLeft});
+        addText(options_->text[3], figure, {costFigureX, secondCostY * stretch_, ReferencePoint::CenterLeft});
+        if (options_->layout == AlertLayout::Cost) addImage("image/common/gold.png", stretched(goldIcon));
     }
 
     void addAnswer(const char* image, Point position, const Callback& listener) {

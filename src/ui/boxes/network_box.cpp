@@ -15,20 +15,27 @@ constexpr TextId tryAgainLater{"dataNetworkedMod", 2};
 constexpr TextId loginHasExpired{"dataNetworkedMod", 3};
 constexpr TextId logInAgain{"dataNetworkedMod", 4};
 
+constexpr BoxSpec boxSpec{.heightCount = 260, .images = frames::popup};
+constexpr int dim = 150;
+constexpr TextStyle lineStyle{.size = 28, .color = color::primrose};
+constexpr Point firstLine{240, 350};
+constexpr Point secondLine{240, 385};
+constexpr Point okButton{240, 470};
+/// From the frame's top right corner
+constexpr Point toClose{-35, 21};
+
 class NetworkBox : public ModalBox {
 public:
     NetworkBox(Parent parent, Game& game, NetworkFault fault)
-        : ModalBox(parent, game, {.heightCount = 260, .images = frames::popup}, CloseButton::None, 150),
-          lostLogin_(fault == NetworkFault::LostLogin) {
+        : ModalBox(parent, game, boxSpec, CloseButton::None, dim), lostLogin_(fault == NetworkFault::LostLogin) {
         const Rect frame = this->frame().area();
 
-        constexpr TextStyle style{.size = 28, .color = color::primrose};
-        addText(text(lostLogin_ ? loginHasExpired : networkIsDown), style, {240, 350});
-        addText(text(lostLogin_ ? logInAgain : tryAgainLater), style, {240, 385});
+        addText(text(lostLogin_ ? loginHasExpired : networkIsDown), lineStyle, firstLine);
+        addText(text(lostLogin_ ? logInAgain : tryAgainLater), lineStyle, secondLine);
 
         const auto dismiss = [this] { after(10ms, [this] { close(); }); };
-        addButton(game, *this, "image/prince/button/queding2.png", {240, 470}, dismiss);
-        addButton(game, *this, "image/prompt/close.png", {frame.right() - 35, frame.y + 21}, dismiss);
+        addButton(game, *this, "image/prince/button/queding2.png", okButton, dismiss);
+        addButton(game, *this, "image/prompt/close.png", Point{frame.right(), frame.y} + toClose, dismiss);
     }
 
 private:

@@ -14,23 +14,36 @@ namespace {
 constexpr TextId goldWord{"newHead", 1};
 constexpr TextId silverWord{"newHead", 2};
 
+constexpr int dim = 255;
+constexpr double veilAlpha = 0.8;
+constexpr Size lightSize{512, 512};
+/// The light turns this many degrees a frame.
+constexpr double lightTurn = 5;
+constexpr Point button{240, 600};
+// An award's card, title and name
+constexpr Point awardHeading{240, 280};
+constexpr Point awardNameGround{240, 500};
+constexpr Point awardName{240, 506};
+constexpr TextStyle awardNameStyle{.size = 24, .color = color::ivory, .bold = true};
+
 class GainView : public View {
 public:
     GainView(Parent parent, Game& game, const GainOptions& options)
         : View(parent, game), onPressed_(*this, options.onPressed), onClose_(*this, options.onClose) {
         game.gMusic.play(Sound::award);
-        addBlocker(*this, 255)->setAlpha(0.8);
+        addBlocker(*this, dim)->setAlpha(veilAlpha);
 
         // Drawn in screen coordinates inside a pivot at the screen's centre, which the turning light cannot shift.
         const auto pivot = addGroup(screenCenter);
         const auto content = pivot->addGroup({-screenCenter.x, -screenCenter.y});
-        const auto light = content->addImage("image/common/backGround/awardBg.png", {512, 512}, screenCenter);
+        const auto light = content->addImage("image/common/backGround/awardBg.png", lightSize, screenCenter);
         options.draw(*content);
-        addSilentButton(*content, options.button, {240, 600}, [this] { close(); });
+        addSilentButton(*content, options.button, button, [this] { close(); });
         animations::apply3(*pivot);
 
         light->setVisible(options.spin);
-        if (options.spin) light->onFrame([light] { light->setRotation(std::fmod(light->rotation() + 5, 360)); });
+        if (options.spin)
+            light->onFrame([light] { light->setRotation(std::fmod(light->rotation() + lightTurn, 360)); });
     }
 
 private:
@@ -77,11 +90,11 @@ void presentGain(Game& game, const GainOptions& options) {
 void awardBox(Game& game, Card& card, const AwardBoxOptions& options) {
     const auto draw = [&](Group& content) {
         content.addImage(options.altTitle ? "image/common/other/awardTitle4.png" : "image/common/other/awardTitle3.png",
-                         {240, 280});
+                         awardHeading);
         content.insert(card);
         card.setPosition(screenCenter);
-        content.addImage("image/common/other/awardNameBg.png", {240, 500});
-        content.addText(card.name(), {.size = 24, .color = color::ivory, .bold = true}, {240, 506});
+        content.addImage("image/common/other/awardNameBg.png", awardNameGround);
+        content.addText(card.name(), awardNameStyle, awardName);
     };
     presentGain(
         game,

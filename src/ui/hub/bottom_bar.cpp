@@ -13,6 +13,25 @@ namespace {
 
 constexpr double mailRestY = 320;
 constexpr Millis slideTime = 300ms;
+/// The toggle stands turned to a cross, and turns to a plus as the bar opens.
+constexpr double closedToggleTurn = 45;
+constexpr double openToggleTurn = 135;
+// The strip of ways, and the shelf that takes over a drag on it
+constexpr Point stripMask{240, 748};
+constexpr Place stripGround{240, screenH - 5, ReferencePoint::BottomCenter};
+constexpr Rect shelfArea{0, 710, screenW, 90};
+constexpr double waysY = 45;
+constexpr double campaignX = 70;
+constexpr double mallX = 170;
+constexpr double lineupX = 250;
+constexpr double rankingsX = 340;
+// The mail, which rises from below
+constexpr Point mailMask{430, 560};
+constexpr Point mailButton{430, 660 - mailRestY};
+constexpr Point toMailDot{30, -20};
+// The way into the chat
+constexpr Place chatButton{0, 400, ReferencePoint::CenterLeft};
+constexpr double chatButtonAlpha = 0.9;
 
 }  // namespace
 
@@ -22,38 +41,38 @@ BottomBar::BottomBar(Parent parent, Game& game, Callback beforeMall) : View(pare
 
     toggle_ = addButton(game, *this, "image/mainScene/button/addBtn.png", {}, [this] { toggle(); });
     toggle_->setPosition({screenW - toggle_->width() / 2, screenH - toggle_->height() / 2});
-    toggle_->setRotation(45);
+    toggle_->setRotation(closedToggleTurn);
 }
 
 void BottomBar::addStrip(Callback beforeMall) {
     const auto layer = addGroup();
-    layer->setMask("image/mainScene/backGround/mark.png", {240, 748});
+    layer->setMask("image/mainScene/backGround/mark.png", stripMask);
     strip_ = layer->addGroup();
-    strip_->addImage("image/mainScene/backGround/bottomBg.png", {240, screenH - 5, ReferencePoint::BottomCenter});
+    strip_->addImage("image/mainScene/backGround/bottomBg.png", stripGround);
 
     // It never scrolls: it is there to take over a drag, so that the button under it does not fire.
-    const auto shelf = strip_->add<ScrollView>(ScrollViewOptions{
-        .area = {0, 710, screenW, 90}, .horizontalScrollDisabled = true, .verticalScrollDisabled = true});
+    const auto shelf = strip_->add<ScrollView>(
+        ScrollViewOptions{.area = shelfArea, .horizontalScrollDisabled = true, .verticalScrollDisabled = true});
     const auto addWay = [&](const char* image, double x, Callback go) {
-        addButton(game_, shelf->content(), image, {x, 45}, std::move(go));
+        addButton(game_, shelf->content(), image, {x, waysY}, std::move(go));
     };
-    addWay("image/mainScene/button/envoy.png", 70, [this] { goInto(game_, way::campaignMap); });
-    addWay("image/mainScene/button/mall.png", 170, [this, beforeMall = std::move(beforeMall)] {
+    addWay("image/mainScene/button/envoy.png", campaignX, [this] { goInto(game_, way::campaignMap); });
+    addWay("image/mainScene/button/mall.png", mallX, [this, beforeMall = std::move(beforeMall)] {
         if (beforeMall) beforeMall();
         goInto(game_, way::mall);
     });
-    addWay("image/mainScene/button/zhenrong.png", 250,
+    addWay("image/mainScene/button/zhenrong.png", lineupX,
            [this] { goInto(game_, way::roster, {.opensLineup = true, .audio = true}); });
-    addWay("image/mainScene/button/paihangbang.png", 340, [this] { goInto(game_, way::rankings); });
+    addWay("image/mainScene/button/paihangbang.png", rankingsX, [this] { goInto(game_, way::rankings); });
 }
 
 void BottomBar::addMail() {
     const auto layer = addGroup();
-    layer->setMask("image/mainScene/backGround/mark1.png", {430, 560});
+    layer->setMask("image/mainScene/backGround/mark1.png", mailMask);
     mail_ = layer->addGroup({0, mailRestY});
 
-    const Point center{430, 660 - mailRestY};
-    const auto dot = mail_->addImage("image/common/tishi.png", center + Point{30, -20});
+    const Point center = mailButton;
+    const auto dot = mail_->addImage("image/common/tishi.png", center + toMailDot);
     dot->setVisible(player().HasPresent > 0);
     addButton(game_, *mail_, "image/mainScene/button/mail.png", center, [this, dot] {
         game_.rt.data.HasPresent = 0;
@@ -67,7 +86,7 @@ void BottomBar::toggle() {
     strip_->animate({.time = slideTime, .x = opens ? 0 : screenW});
     mail_->animate({.time = slideTime, .y = opens ? mailRestY : screenH});
     toggle_->animate(
-        {.time = slideTime, .rotation = opens ? 135 : 0, .onComplete = [this, opens] { isOpen_ = opens; }});
+        {.time = slideTime, .rotation = opens ? openToggleTurn : 0, .onComplete = [this, opens] { isOpen_ = opens; }});
 }
 
 Handle<BottomBar> bottomBtn(Game& game, Group& parent, Callback beforeMall) {
@@ -79,8 +98,7 @@ Handle<Group> create_chatBtn(Game& game, Group& parent) {
     const auto openChat = [&game, &owner = *group] {
         game.platform.scenes().createOverlay(scene::chat, owner, {.chatBtn = owner.children().front()});
     };
-    addButton(game, *group, "image/chat/button/openBtn.png", {0, 400, ReferencePoint::CenterLeft}, openChat)
-        ->setAlpha(0.9);
+    addButton(game, *group, "image/chat/button/openBtn.png", chatButton, openChat)->setAlpha(chatButtonAlpha);
     return group;
 }
 

@@ -13,12 +13,19 @@ namespace {
 
 constexpr Seconds fetchInterval = 60;
 constexpr double lineY = 17;
+constexpr Size stripSize{screenW, 36};
+constexpr double stripAlpha = 0.5;
+/// A line enters from beyond the right edge.
+constexpr Point lineStart{500, 0};
+constexpr TextStyle lineStyle{.size = 24, .bold = true};
+/// The width that a line's length is taken to cover, a unit of its text.
+constexpr double unitWidth = 8;
 
 /// The strip and the lines that cross it. It lives for one run: from the fetch until its last notice has left.
 class Ticker : public View {
 public:
     Ticker(Parent parent, Game& game) : View(parent, game) {
-        addBox({screenW, 36}, Color::black(), {240, lineY})->setAlpha(0.5);
+        addBox(stripSize, Color::black(), {screenCenter.x, lineY})->setAlpha(stripAlpha);
         setVisible(false);
     }
 
@@ -31,11 +38,11 @@ public:
 private:
     void scrollNext() {
         if (waiting_.empty()) return remove();
-        const auto line = topLayer(game_).addGroup({500, 0});
-        addRuns(*line, waiting_.front(), {0, lineY}, {.size = 24, .bold = true});
+        const auto line = topLayer(game_).addGroup(lineStart);
+        addRuns(*line, waiting_.front(), {0, lineY}, lineStyle);
 
         double width = 0;
-        for (const TextRun& segment : waiting_.front()) width += 8.0 * static_cast<double>(segment.text.size());
+        for (const TextRun& segment : waiting_.front()) width += unitWidth * static_cast<double>(segment.text.size());
         waiting_.pop_front();
 
         line->animate({.time = 30ms * width, .x = -width, .onComplete = whileShown([this, &shown = *line] {

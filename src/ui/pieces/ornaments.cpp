@@ -7,6 +7,13 @@ namespace palace {
 
 namespace {
 
+/// A shadow lies a little below and right of its text, faintly dark.
+constexpr Point shadowOffset{2.5, 3};
+constexpr int shadowAlpha = 50;
+/// A sway goes this far to either side.
+constexpr double swayDistance = 10;
+constexpr double patchAlpha = 0.6;
+
 void swing(DisplayObject& object, double distance) {
     object.animate({.time = 1000ms, .x = distance, .relative = true, .onComplete = [&object, distance] {
                         swing(object, -distance);
@@ -32,8 +39,8 @@ Handle<Group> createStarGroup(Group& parent, const StarRowOptions& options) {
 ShadowText::ShadowText(Parent parent, const std::string& text, const TextStyle& style, Place place)
     : Group(parent), text_(addText(text, style, place)) {
     const auto shadow = addText(text, style, place);
-    shadow->setPosition({shadow->x() + 2.5, shadow->y() + 3});
-    shadow->setColor({0, 0, 0, 50});
+    shadow->setPosition(shadow->position() + shadowOffset);
+    shadow->setColor(Color::black().withAlpha(shadowAlpha));
 }
 
 Handle<ShadowText> newShadowText(Group& parent, const std::string& text, const TextStyle& style, Place place) {
@@ -41,7 +48,7 @@ Handle<ShadowText> newShadowText(Group& parent, const std::string& text, const T
 }
 
 void nextWave(DisplayObject& object, Sway start) {
-    swing(object, start == Sway::RightFirst ? 10 : -10);
+    swing(object, start == Sway::RightFirst ? swayDistance : -swayDistance);
 }
 
 void removeNextWave(DisplayObject& object) {
@@ -56,7 +63,7 @@ void textZoomInZoomOut(DisplayObject& object, double scale, Millis time) {
 Handle<Group> createPatch(Group& parent, PatchKind kind) {
     const std::string folder = kind == PatchKind::Minister ? "image/hanlin/image/" : "image/harem/beauty/";
     auto patch = parent.addGroup();
-    patch->addImage(folder + "box100.jpg")->setAlpha(0.6);
+    patch->addImage(folder + "box100.jpg")->setAlpha(patchAlpha);
     patch->addImage(folder + "textImg.png");
     return patch;
 }

@@ -63,9 +63,9 @@ constexpr Point refillCount{185, 430};
 constexpr Point refillUse{370, 410};
 constexpr Point refillClose{425, 285};
 
+/// Clear, and taking every touch that reaches it: an object drawn at no opacity takes none.
 Handle<Box> addTouchLayer(Group& parent, Size size, Point center) {
-    const auto layer = parent.addBox(size, Color::black(), center);
-    layer->setAlpha(0);
+    const auto layer = parent.addBox(size, Color(0, 0, 0, 0), center);
     layer->swallowInput();
     return layer;
 }
@@ -108,7 +108,8 @@ void CardBoard::startDraw() {
 void CardBoard::runDraw() {
     std::vector<BeautyKey> keys;
     for (const auto& [key, beauty] : player().userBeauty) keys.push_back(key);
-    touchLayer_ = addTouchLayer(*this, screenSize, screenCenter);
+    // Over the whole view, so that the tabs and the back control wait for the draw too.
+    touchLayer_ = addTouchLayer(*parent(), screenSize, screenCenter);
     centreBack_->animate(
         {.time = shrinkTime, .xScale = 1, .yScale = 1, .onComplete = whileShown([this, keys] {
                                                            backs_->animate(
@@ -142,47 +143,48 @@ void CardBoard::reveal(const BoardDraw& draw) {
 
     const auto turnCard = [this, draw] {
         const auto back = addImage(backImage, bandCard, {240, turnedY});
-        back->animate({.time = narrowTime,
-                       .xScale = 0,
-                       .onComplete = whileShown([this, draw, back] {
-                           back->remove();
-                           const Beauty& beauty = player().userBeauty.at(draw.beauty);
-                           const auto card = newHead(game_, *this,
-                                                     {.typeID = AwardType::Beauty,
-                                                      .sizeID = CardSize::Large,
-                                                      .setID = beauty.beautyid,
-                                                      .addedStarlv = beauty.breakStarLevel},
-                                                     {240, turnedY});
-                           card->setScale(0.001, heldShare);
-                           card->animate({.time = widenTime,
-                                          .xScale = heldShare,
-                                          .onComplete = whileShown([this, card, draw] {
-                                              card->animate(
-                                                  {.time = growTime,
-                                                   .xScale = centreScale,
-                                                   .yScale = centreScale,
-                                                   .onComplete = whileShown([this, card, draw] {
-                                                       touchLayer_.remove();
-                                                       const auto top = addTouchLayer(*this, {screenW, topLayerHeight},
-                                                                                      {240, topLayerHeight / 2});
-                                                       const Beauty& shown = player().userBeauty.at(draw.beauty);
-                                                       const auto portrait = newHead(game_, *this,
-                                                                                     {.typeID = AwardType::Beauty,
-                                                                                      .sizeID = CardSize::Portrait,
-                                                                                      .setID = shown.beautyid,
-                                                                                      .showStar = false},
-                                                                                     {240, turnedY});
-                                                       portrait->setSize(bandCard);
-                                                       portrait->setScale(centreScale);
-                                                       portrait->setAlpha(0);
-                                                       portrait->animate({.time = portraitFade,
-                                                                          .alpha = 1,
-                                                                          .onComplete = whileShown(
-                                                                              [this, draw] { showAward(draw); })});
-                                                       static_cast<void>(top);
-                                                   })});
-                                          })});
-                       })});
+        back->animate(
+            {.time = narrowTime,
+             .xScale = 0,
+             .onComplete = whileShown([this, draw, back] {
+                 back->remove();
+                 const Beauty& beauty = player().userBeauty.at(draw.beauty);
+                 const auto card = newHead(game_, *this,
+                                           {.typeID = AwardType::Beauty,
+                                            .sizeID = CardSize::Large,
+                                            .setID = beauty.beautyid,
+                                            .addedStarlv = beauty.breakStarLevel},
+                                           {240, turnedY});
+                 card->setScale(0.001, heldShare);
+                 card->animate(
+                     {.time = widenTime,
+                      .xScale = heldShare,
+                      .onComplete = whileShown([this, card, draw] {
+                          card->animate(
+                              {.time = growTime,
+                               .xScale = centreScale,
+                               .yScale = centreScale,
+                               .onComplete = whileShown([this, card, draw] {
+                                   touchLayer_.remove();
+                                   const auto top =
+                                       addTouchLayer(*parent(), {screenW, topLayerHeight}, {240, topLayerHeight / 2});
+                                   const Beauty& shown = player().userBeauty.at(draw.beauty);
+                                   const auto portrait = newHead(game_, *this,
+                                                                 {.typeID = AwardType::Beauty,
+                                                                  .sizeID = CardSize::Portrait,
+                                                                  .setID = shown.beautyid,
+                                                                  .showStar = false},
+                                                                 {240, turnedY});
+                                   portrait->setSize(bandCard);
+                                   portrait->setScale(centreScale);
+                                   portrait->setAlpha(0);
+                                   portrait->animate({.time = portraitFade,
+                                                      .alpha = 1,
+                                                      .onComplete = whileShown([this, draw] { showAward(draw); })});
+                                   static_cast<void>(top);
+                               })});
+                      })});
+             })});
     };
     band->animate(
         {.time = bandFirstRun, .x = -4 * screenW, .relative = true, .onComplete = whileShown([this, band, turnCard] {
@@ -202,7 +204,8 @@ void CardBoard::showAward(const BoardDraw& draw) {
     Group& top = topLayer(game_);
     const auto dimmed = [&](const char* icon, Amount amount) {
         const auto layer = top.addBox(screenSize, Color::black(), screenCenter);
-        layer->setAlpha(0);
+        // Barely there from the start, so that it takes touches while it darkens.
+        layer->setAlpha(0.01);
         layer->swallowInput();
         layer->animate({.time = dimTime, .alpha = awardDim, .onComplete = [&game = game_, layer, icon, amount] {
                             animation2(game, icon, amount, awardStart);
