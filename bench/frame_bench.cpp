@@ -131,16 +131,31 @@ void busyFrame(benchmark::State& state) {
     double ours = 0;
     double theirs = 0;
     double theirsOnItsChoice = 0;
+    // The side that draws first after the stage has moved finds less of what it needs in the processor's caches, so
+    // each draws first every other frame.
+    bool oursFirst = true;
     for ([[maybe_unused]] auto iteration : state) {
         platform.advance(frameTime);
-        ours += cpuSecondsOf([&] {
-            renderer.render();
-            finish(*output);
-        });
-        theirs += cpuSecondsOf([&] {
-            bare.draw();
-            finish(*output);
-        });
+        const auto drawOurs = [&] {
+            ours += cpuSecondsOf([&] {
+                renderer.render();
+                finish(*output);
+            });
+        };
+        const auto drawTheirs = [&] {
+            theirs += cpuSecondsOf([&] {
+                bare.draw();
+                finish(*output);
+            });
+        };
+        if (oursFirst) {
+            drawOurs();
+            drawTheirs();
+        } else {
+            drawTheirs();
+            drawOurs();
+        }
+        oursFirst = !oursFirst;
         if (bareOnItsChoice) {
             theirsOnItsChoice += cpuSecondsOf([&] {
                 bareOnItsChoice->draw();

@@ -8,6 +8,9 @@
 #            against a bare SDL window of the same size clearing and presenting 60 frames a second just before, and the
 #            hub again once a window manager has minimised the window, with the frames that it drew a second; over
 #            IDLE_RUNS runs (5 by default) of IDLE_SECONDS each (10), with the least, the median and the most
+#   close    the milliseconds from SIGTERM, which the window's close button sends as the same quit, to the end of the
+#            process: the game on the login screen (the local realm, the sound and the window open) against a bare SDL
+#            window of the same size; over CLOSE_RUNS runs (10 by default), with the least, the median and the most
 # MEASURE picks some of them, as MEASURE="idle window". Prints one JSON line for each. Needs Xvfb, twm and xdotool; BUILD
 # defaults to build/release. Takes some minutes.
 set -euo pipefail
@@ -163,10 +166,38 @@ measure_idle() {
     done
 }
 
+# closing_time COMMAND...: starts it, waits for its window and 3 s more, and prints the milliseconds from SIGTERM to
+# its end. The size of the first window goes to $scratch/size.
+closing_time() {
+    "$@" >>"$out/close.log" 2>&1 &
+    local pid=$! window='' started ended
+    until window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [[ -n $window ]]; do
+        kill -0 "$pid" 2>/dev/null || { cat "$out/close.log" >&2; exit 1; }
+        sleep 0.1
+    done
+    sleep 3
+    [[ -s $scratch/size ]] || xdotool getwindowgeometry "$window" | awk -F '[ x]+' '/Geometry/ { print $3, $4 }' >"$scratch/size"
+    started=$(date +%s%N)
+    kill -TERM "$pid"
+    wait "$pid" || { cat "$out/close.log" >&2; exit 1; }
+    ended=$(date +%s%N)
+    echo $(((ended - started) / 1000000))
+}
+
+measure_close() {
+    local runs=${CLOSE_RUNS:-10} run width height game=() bare=()
+    for run in $(seq "$runs"); do
+        game+=("$(closing_time "$bin/palace" --data "$scratch/close$run" --no-keyring)")
+        read -r width height <"$scratch/size"
+        bare+=("$(closing_time "$bin/bare-window" "$width" "$height" 60)")
+    done
+    echo "{\"close\":\"login\",\"window\":\"${width}x$height\",\"runs\":$runs,\"ms\":$(least_median_most "${game[@]}"),\"bareSdlMs\":$(least_median_most "${bare[@]}")}"
+}
+
 rm -rf "$out"
 mkdir -p "$out"
 start_own_display "$scratch" "$out/display.log"
 export SDL_AUDIODRIVER=dummy
-for measurement in ${MEASURE:-window changes speed idle}; do
+for measurement in ${MEASURE:-window changes speed idle close}; do
     "measure_$measurement"
 done

@@ -30,18 +30,26 @@
 namespace palace {
 namespace {
 
+/// Where the system keeps temporary files. Unlike the standard library's, this names a TMPDIR that is no folder
+/// rather than throwing.
+std::filesystem::path temporaryFolder() {
+    const char* const chosen = std::getenv("TMPDIR");
+    return chosen && *chosen ? chosen : "/tmp";
+}
+
 /// Fills an empty path with a fresh folder, and deletes that folder again.
 class ScratchFolder {
 public:
     explicit ScratchFolder(std::filesystem::path& path) {
         if (!path.empty()) return;
-        std::string pattern = std::filesystem::temp_directory_path() / "palace-XXXXXX";
+        const std::string folder = temporaryFolder().string();
+        std::string pattern = folder + "/palace-XXXXXX";
         if (!mkdtemp(pattern.data())) {
-            throw StartFailure(fmt::format("無法在 {} 建立暫存資料夾：請檢查它的權限，或把 TMPDIR 設為另一個資料夾。",
-                                           std::filesystem::temp_directory_path().string()),
-                               fmt::format("No temporary folder could be made in {}: check its permissions, or set "
-                                           "TMPDIR to another folder.",
-                                           std::filesystem::temp_directory_path().string()));
+            throw StartFailure(
+                fmt::format("無法在 {} 建立暫存資料夾：請檢查它的權限，或把 TMPDIR 設為另一個資料夾。", folder),
+                fmt::format("No temporary folder could be made in {}: check its permissions, or set TMPDIR to another "
+                            "folder.",
+                            folder));
         }
         path = made_ = pattern;
     }
@@ -87,7 +95,9 @@ struct Platform::Parts {
         using std::chrono::steady_clock;
         const auto frame = std::chrono::round<steady_clock::duration>(frameTime);
         const auto end = time ? std::optional{steady_clock::now() + *time} : std::nullopt;
-        for (auto next = steady_clock::now(); !quit && (!end || next < *end); std::this_thread::sleep_until(next)) {
+        // The wait comes first in a frame, so that a frame that quits is the last, with no wait after it.
+        for (auto next = steady_clock::now(); !quit && (!end || next < *end);) {
+            std::this_thread::sleep_until(next);
             next = std::max(next + frame, steady_clock::now());
             if (window) window->pumpEvents(withInput);
             if (!options.realClock) clock.pass(frameTime);

@@ -32,15 +32,27 @@ void showInWindow(const StartFailure& failure, const std::string& title) {
 
 }  // namespace
 
-void reportStartFailure(const StartFailure& failure, const std::string& title) {
-    fmt::print(stderr, "{}\n{}\n", failure.chinese(), failure.english());
-    // Started from a desktop's menu, the game has no terminal that anyone reads.
-    if (!hasDesktop()) return;
+FailureOutlets standardOutlets() {
+    return {
+        .print = [](const std::string& line) { fmt::print(stderr, "{}\n", line); },
+        .hasDesktop = hasDesktop(),
+        .showBox = showInWindow,
+        .showPlainBox =
+            [](const std::string& title, const std::string& message) {
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+            },
+    };
+}
+
+void reportStartFailure(const StartFailure& failure, const std::string& title, const FailureOutlets& outlets) {
+    outlets.print(failure.chinese());
+    outlets.print(failure.english());
+    if (!outlets.hasDesktop) return;
     try {
-        showInWindow(failure, title);
+        outlets.showBox(failure, title);
     } catch (const std::exception&) {
-        // Without a font or a window of its own, the desktop's box is all there is, and it may lack Chinese.
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), failure.english().c_str(), nullptr);
+        // Without a font or a window of its own, the desktop's box is all there is.
+        outlets.showPlainBox(title, failure.english());
     }
 }
 

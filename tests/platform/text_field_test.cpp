@@ -1,8 +1,12 @@
 #include "platform/widgets/text_field.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "platform/display/stage.h"
+#include "platform/display/text.h"
 #include "platform/platform.h"
 
 namespace palace {
@@ -38,6 +42,15 @@ protected:
     Platform platform;
     const Handle<TextField> field = addField("a", {240, 100});
 };
+
+/// Whether it, or something inside it, shows this text.
+bool showsText(DisplayObject& object, std::string_view value) {
+    if (!object.isVisible() || object.alpha() == 0) return false;
+    if (const auto* text = dynamic_cast<const Text*>(&object)) return text->text() == value;
+    const Group* group = object.asGroup();
+    return group &&
+           std::ranges::any_of(group->children(), [value](const Handle<>& child) { return showsText(*child, value); });
+}
 
 struct SubstituteFieldTest : FieldTest {
     SubstituteFieldTest() : FieldTest("Win") {}
@@ -155,6 +168,41 @@ TEST_F(NativeFieldTest, MovingToAnotherFieldCommitsTheComposition) {
     EXPECT_EQ(field->text(), "康熙帝");
     EXPECT_THAT(heard, ElementsAre("a began", "a editing", "a editing", "a ended", "b began"));
     EXPECT_EQ(other->describe().value, "");
+}
+
+TEST_F(NativeFieldTest, AnEmptiedFieldShowsItsPlaceholderAgainOnceItIsLeft) {
+    using Steps = std::function<void()>;
+    const std::pair<const char*, Steps> emptyings[] = {
+        {"a syllable withdrawn", [this] { compose("ㄎ"), compose(""); }},
+        {"a character erased", [this] { type("康"), press(KeyCode::Backspace); }},
+        {"erased after a withdrawn syllable",
+         [this] { type("康"), compose("ㄎ"), compose(""), press(KeyCode::Backspace); }},
+        {"cut whole", [this] { type("康熙"), press(KeyCode::SelectAll), press(KeyCode::Cut); }},
+        {"committed on leaving, then erased",
+         [this] {
+             compose("ㄎ");
+             platform.input().tap({240, 100});
+             platform.input().tap({240, 300});
+             press(KeyCode::Backspace);
+         }},
+    };
+    const auto showsPlaceholder = [](const Handle<TextField>& shown) { return showsText(*shown, "帳號"); };
+    for (const auto& [emptying, steps] : emptyings) {
+        const auto named = addField("n", {240, 300}, {.placeholder = "帳號"});
+        platform.input().tap({240, 300});
+        steps();
+        platform.input().tap({240, 100});
+        EXPECT_EQ(named->text(), "") << emptying;
+        EXPECT_TRUE(showsPlaceholder(named)) << emptying;
+        named.remove();
+    }
+
+    const auto named = addField("n", {240, 300}, {.placeholder = "帳號"});
+    platform.input().tap({240, 300});
+    compose("ㄎ");
+    platform.input().tap({240, 100});
+    EXPECT_EQ(named->text(), "ㄎ") << "what was being composed is kept";
+    EXPECT_FALSE(showsPlaceholder(named));
 }
 
 TEST_F(NativeFieldTest, TheInputMethodIsToldWhereTheCaretIs) {

@@ -56,10 +56,11 @@ TEST_F(Accounts, RegisterLogInAndChangeThePassword) {
         << "an account's name is the same in any letter case";
 
     realm.reset();
-    std::ostringstream file;
-    file << std::ifstream{folder / "realm.db"}.rdbuf();
-    EXPECT_NE(file.str().find("o'neil"), std::string::npos);
-    EXPECT_EQ(file.str().find("jade-seal"), std::string::npos);
+    // The realm leaves its log beside the file for the next start to fold in.
+    std::ostringstream stored;
+    for (const char* name : {"realm.db", "realm.db-wal"}) stored << std::ifstream{folder / name}.rdbuf();
+    EXPECT_NE(stored.str().find("o'neil"), std::string::npos);
+    EXPECT_EQ(stored.str().find("jade-seal"), std::string::npos);
 }
 
 TEST_F(Accounts, WrongPasswordsForOneAccountAreSlowedAfterAFew) {

@@ -86,6 +86,21 @@ TEST_F(Robustness, AKilledRealmLosesNothingThatItConfirmed) {
     EXPECT_TRUE(succeeded(client.send("20002")));
 }
 
+TEST_F(Robustness, ClosingLeavesTheLogToTheNextStartRatherThanWaitingForTheDisk) {
+    const JsonReader snapshot = enterAsNewRole();
+    const Amount levy = tables().kingLv.at(snapshot["RoleInfo"].integer("KingLv")).taxation.min;
+    ASSERT_TRUE(succeeded(client.send("2003", fmt::format("Silver={}", levy))));
+    const Amount silver = roleInfo("Silver");
+    realm.reset();
+    // Folding the log into the file on close flushes the disk twice and deletes the log.
+    const std::filesystem::path log = folder / "realm.db-wal";
+    ASSERT_TRUE(std::filesystem::exists(log));
+    EXPECT_GT(std::filesystem::file_size(log), 0u);
+
+    open();
+    EXPECT_EQ(roleInfo("Silver"), silver);
+}
+
 TEST_F(Robustness, TwoRealmsOnOneFolderSpendEachLevyOnce) {
     const JsonReader snapshot = enterAsNewRole();
     const int levies = snapshot["JinLuanDianInfo"].integer("Levy");

@@ -81,6 +81,43 @@ TEST_F(Motion, APackedEffectFindsItsFramesByTheirNamesInTextOrder) {
     EXPECT_EQ(walker->frame(), 2);
 }
 
+TEST_F(Motion, AnEffectIsShiftedByItsOffsetHoweverItIsPlaced) {
+    const auto [dx, dy] = game.gSetting.get<EffectTables>().effects.at(1000).offset;
+    const Point offset{dx, dy};
+    ASSERT_NE(offset, Point{});
+    using Placing = std::function<void(DisplayObject&)>;
+    const std::pair<const char*, Placing> ways[] = {
+        {"setPosition",
+         [](DisplayObject& effect) {
+             effect.setPosition({200, 480});
+         }},
+        {"setX and setY",
+         [](DisplayObject& effect) {
+             effect.setX(200);
+             effect.setY(480);
+         }},
+        {"place",
+         [](DisplayObject& effect) {
+             effect.place({200, 480});
+         }},
+        {"moveBy",
+         [](DisplayObject& effect) {
+             effect.moveBy({200, 480});
+         }},
+    };
+    for (const auto& [way, place] : ways) {
+        const auto effect = Create_Sprite(game, screen(), 1000);
+        place(*effect);
+        EXPECT_EQ(effect->position(), (Point{200, 480})) << way;
+        EXPECT_EQ(effect->localToScreen({}), (Point{200, 480} + offset)) << way;
+    }
+
+    const auto moved = Create_Sprite(game, screen(), 1000);
+    moved->animate({.time = 100ms, .x = 200, .y = 480});
+    wait(200ms);
+    EXPECT_EQ(moved->localToScreen({}), (Point{200, 480} + offset)) << "moved by a transition";
+}
+
 TEST_F(Motion, EveryEffectThatASkillNamesExistsAndEverySheetHoldsItsCells) {
     for (const auto& skill : game.gSetting.ministerSkillNew) Create_Sprite(game, screen(), skill.skillImg);
     for (const auto& skill : game.gSetting.beautySkill) Create_Sprite(game, screen(), skill.skillImg);

@@ -1,6 +1,6 @@
 // bare-window WIDTH HEIGHT SECONDS: opens a window as the game does, with the same renderer, and clears and presents
-// it every frame, 60 a second, for that long. It prints the most memory that it held, in bytes, and the share of a core
-// that the frames took.
+// it every frame, 60 a second, for that long or until it is closed. It prints the most memory that it held, in bytes,
+// and the share of a core that the frames took.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -45,9 +45,9 @@ int main(int argc, char** argv) {
     SDL_GetRendererInfo(renderer, &info);
     const std::clock_t start = std::clock();
     const Uint64 started = SDL_GetTicks64();
-    for (Uint64 frame = 0; frame < frames; ++frame) {
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-        }
+    bool closed = false;
+    for (Uint64 frame = 0; frame < frames && !closed; ++frame) {
+        for (SDL_Event event; SDL_PollEvent(&event);) closed = closed || event.type == SDL_QUIT;
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);

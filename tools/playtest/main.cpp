@@ -53,6 +53,10 @@ int main(int argc, char** argv) try {
     app.add_option("--seed", platform.seed, "Seeds the game, the realm and the monkey");
     app.add_option_function<std::string>("--clock", setClock, "When the run starts");
     app.add_option("--platform", platform.platformName, "The platform name that the game sees");
+    app.add_option("--sdkid", options.settings.sdkid,
+                   "Channel: 1 MyCard, 2 Google Play, 3 App Store, 4 Google Play and MyCard")
+        ->type_name("N")
+        ->check(CLI::Range(1, 4));
     app.add_flag_callback(
         "--window",
         [&platform] {

@@ -33,8 +33,14 @@ void requireAllAssets(const MissingAssets& missing) {
 
 }  // namespace
 
+void useTestRouteOffTheAppStore(Settings& settings) {
+    // Only the App Store's builds have a route address of their own.
+    if (settings.sdkid != Channel::AppStore) settings.testUrl = 1;
+}
+
 Session::Session(ApplicationOptions options)
     : options_(std::move(options)), wire_(options_.platform.seed), dice_(makeRandom(options_.platform.seed)) {
+    useTestRouteOffTheAppStore(options_.settings);
     if (options_.platform.packDir.empty()) options_.platform.packDir = defaultPackDir();
     if (options_.platform.documentsDir.empty()) {
         scratchDir_ = fs::temp_directory_path() / ("playtest-" + toHex(secureRandomBytes(8)));
@@ -68,6 +74,12 @@ void Session::relaunch(Seconds away) {
     launch();
 }
 
+void Session::relaunchOn(Channel channel) {
+    options_.settings.sdkid = channel;
+    useTestRouteOffTheAppStore(options_.settings);
+    relaunch();
+}
+
 void Session::run(std::string_view text) {
     Line line{text};
     if (line.atEnd() || text[text.find_first_not_of(" \t")] == '#') return;
@@ -77,7 +89,7 @@ void Session::run(std::string_view text) {
     verb->second(*this, line);
     if (!line.atEnd()) fail("\"{}\" is left over", line.rest());
     // A showcase, a login or a launch opens what it opens on its own; every other box was reached by the player.
-    const bool isReached = name != "enter" && name != "login" && name != "relaunch";
+    const bool isReached = name != "enter" && name != "login" && name != "relaunch" && name != "channel";
     popups_.look(platform().stage(), where_.empty() ? std::string{text} : where_, isReached);
     requireAllAssets(platform().missingAssets());
 }

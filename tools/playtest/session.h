@@ -17,6 +17,9 @@
 namespace palace::playtest {
 
 /// One run of the game with no window, and a player's hands and eyes on it.
+/// Has a build for a channel other than the App Store's, which knows no route address, ask the test route.
+void useTestRouteOffTheAppStore(Settings& settings);
+
 class Session {
 public:
     /// Launches the game. Without a documents folder it gets a fresh one, which goes with the session.
@@ -38,6 +41,8 @@ public:
 
     /// Quits, and starts again on the same folder `away` seconds later.
     void relaunch(Seconds away = 0);
+    /// The same, built for another channel.
+    void relaunchOn(Channel channel);
     /// How the roles that are created from now on start.
     void startRolesAs(realm::RoleStart start) { roleStart_ = start; }
 

@@ -39,6 +39,12 @@ void relaunch(Session& session, Line& line) {
     session.relaunch(line.atEnd() ? 0 : static_cast<Seconds>(line.number()));
 }
 
+void channel(Session& session, Line& line) {
+    const int number = static_cast<int>(line.number());
+    if (number < 1 || number > 4) fail("a channel is 1 to 4");
+    session.relaunchOn(static_cast<Channel>(number));
+}
+
 void include(Session& session, Line& line) {
     session.include(line.rest());
 }
@@ -115,6 +121,7 @@ const std::map<std::string_view, Verb*>& verbs() {
         {"monkey", monkey},
         {"refuse", spoil<Refuse>},
         {"relaunch", relaunch},
+        {"channel", channel},
         {"shot", shot},
         {"stats", stats},
         {"store", store},

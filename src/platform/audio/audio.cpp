@@ -21,6 +21,9 @@ constexpr std::size_t playsRemembered = 64;
 /// loaded, is kept within the budget while it is among the latest played.
 constexpr std::uint32_t shortSound = 256 << 10;
 constexpr std::size_t passingBudget = std::size_t{4} << 20;
+/// The device plays this many sample frames at a time, about 12 ms. Closing it waits for two such buffers to play
+/// out, while the game is ending.
+constexpr int bufferSamples = 512;
 
 /// The file is opened and closed here because the mixer leaves open one that it cannot decode.
 Mix_Chunk* decode(const std::string& file) {
@@ -35,7 +38,7 @@ class Audio::Mixer {
 public:
     static std::unique_ptr<Mixer> open() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-        if (Mix_OpenAudio(44'100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (Mix_OpenAudio(44'100, MIX_DEFAULT_FORMAT, 2, bufferSamples) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }

@@ -126,7 +126,8 @@ std::optional<Rect> DisplayObject::visibleArea() const {
 
 Transform DisplayObject::transform() const {
     const Point scale{scale_.x * stretch_.x, scale_.y * stretch_.y};
-    Transform result{.xAxis = {scale.x, 0}, .yAxis = {0, scale.y}, .origin = position_};
+    const Point placed = position_ + shift_;
+    Transform result{.xAxis = {scale.x, 0}, .yAxis = {0, scale.y}, .origin = placed};
     if (rotation_ != 0) {
         const double angle = rotation_ * std::numbers::pi / 180;
         const Point turned{std::cos(angle), std::sin(angle)};
@@ -135,7 +136,7 @@ Transform DisplayObject::transform() const {
     }
     if (anchor_) {
         const Rect box = localBounds();
-        result.origin = position_ - result.direction({box.x + box.width * anchor_->x, box.y + box.height * anchor_->y});
+        result.origin = placed - result.direction({box.x + box.width * anchor_->x, box.y + box.height * anchor_->y});
     }
     return result;
 }

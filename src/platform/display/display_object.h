@@ -198,6 +198,9 @@ protected:
     /// handles to this object, go in `Held` members, which drop them at this time by themselves.
     virtual void onRelease() {}
 
+    /// Draws it this far from wherever it is placed, however that is done; `position` stays what was given.
+    void setPlacementShift(Point shift) { change(shift_, shift); }
+
     /// Sets a member that shows, and asks for a new frame if that changed it.
     template <class Value>
     void change(Value& member, const Value& value) {
@@ -244,6 +247,7 @@ private:
     std::shared_ptr<const void> census_;
     Group* parent_ = nullptr;
     Point position_;
+    Point shift_;  ///< Of where it is drawn, from its position.
     Point scale_{1, 1};
     Point stretch_{1, 1};  ///< The set size over the natural size.
     std::optional<Point> anchor_;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <unordered_map>
 
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 
 #include "base/utf8.h"
@@ -39,6 +42,25 @@ FontFile locateFont(bool bold) {
         FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.index);
     }
     return file;
+}
+
+/// Where the desktop looks for the fonts of one user.
+std::filesystem::path ownFontFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path{data} / "fonts";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path{home ? home : ""} / ".local/share/fonts";
+}
+
+[[noreturn]] void failForFont() {
+    constexpr const char* systemFolder = "/usr/share/fonts";
+    const std::string own = ownFontFolder().string();
+    throw StartFailure(
+        fmt::format(
+            "找不到中文字型（{} 和 {} 裡都沒有）：請安裝 fonts-noto-cjk 套件，或把 Noto Sans CJK TC 字型放進 {}。",
+            systemFolder, own, own),
+        fmt::format("No Chinese font was found in {} or {}: install the package fonts-noto-cjk, or put a Noto Sans "
+                    "CJK TC font in {}.",
+                    systemFolder, own, own));
 }
 
 /// Asking the system is slow and its answer does not change, so all platforms of a process share it.
@@ -84,8 +106,7 @@ public:
         font_ = TTF_OpenFontIndex(file.path.c_str(), metricsSize, file.index);
         if (!font_ || !TTF_GlyphIsProvided32(font_, U'宮')) {
             close();
-            throw StartFailure("找不到中文字型：請安裝 fonts-noto-cjk 套件。",
-                               "No Chinese font was found: please install the package fonts-noto-cjk.");
+            failForFont();
         }
         TTF_SetFontHinting(font_, TTF_HINTING_NONE);
     }

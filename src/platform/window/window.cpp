@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -24,11 +25,14 @@ int whole(double value) {
 }
 
 [[noreturn]] void failToOpen(std::string_view reason) {
+    const char* const set = std::getenv("DISPLAY");
+    const std::string_view display = set ? set : "";
     throw StartFailure(
-        fmt::format("無法開啟遊戲的視窗（{}）：請在桌面上啟動遊戲，或把 DISPLAY 設為一個能用的顯示器。", reason),
-        fmt::format("The window could not be opened ({}): start the game on a desktop, or set DISPLAY to a display "
-                    "that works.",
-                    reason));
+        fmt::format("無法開啟遊戲的視窗（{}；DISPLAY={}）：請在桌面上啟動遊戲，或把 DISPLAY 設為一個能用的顯示器。",
+                    reason, display),
+        fmt::format("The window could not be opened ({}; DISPLAY={}): start the game on a desktop, or set DISPLAY "
+                    "to a display that works.",
+                    reason, display));
 }
 
 /// The largest size of the screen's ratio that leaves room for the desktop's title bar.

@@ -144,6 +144,17 @@ void describeMall(Context& context) {
     context.reply.set("GoodsConfigInfo", priceRows(context.tables)).set("CardShoppingData", shopping);
 }
 
+/// One item off the shop's shelves, at the shelf's price.
+void buyShopItem(Context& context) {
+    const int itemId = context.request.integer("Type");
+    const Amount* price = findIn(shelfPrices, itemId);
+    require(price != nullptr, "此物品不在商城出售");
+    require(context.request.integer("Num") == 1);
+    payGold(context, *price);
+    context.player.treasure.add(itemId, 1);
+    context.reply.set("Gold", context.player.cost.gold);
+}
+
 }  // namespace
 
 Amount itemPrice(int itemId) {
@@ -153,6 +164,7 @@ Amount itemPrice(int itemId) {
 
 void addMall(Registry& registry) {
     registry.command("8006", loadMall);
+    registry.command("8001", buyShopItem);
     registry.command("8005", drawMinister);
     registry.command("8002", recordRolledMinister);
     registry.onSkippedChapter[2].add([](Context& context) { grantMinister(context, firstRecruit); });

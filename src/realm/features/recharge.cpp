@@ -2,6 +2,7 @@
 
 #include "realm/features/features.h"
 #include "realm/game/grants.h"
+#include "rules/vip/vip_tables.h"
 
 namespace palace::realm {
 namespace {
@@ -36,6 +37,20 @@ void refuseUnverifiableReceipt(Context&) {
     refuse("無法向商店核實此收據，未發放元寶", receiptRejected);
 }
 
+/// A VIP level's gift, once, from the level on.
+void claimVipGift(Context& context) {
+    const int level = context.request.integer("VipGiftLv");
+    const auto& gifts = context.tables.get<VipTables>().VIPGift;
+    require(gifts.contains(level));
+    require(level <= context.player.cost.VIPlv, "VIP等級不足");
+    auto& claimed = context.player.VIPGift;
+    if (claimed.size() < static_cast<std::size_t>(level)) claimed.resize(static_cast<std::size_t>(level), false);
+    auto slot = claimed.begin() + (level - 1);
+    require(!*slot, "此禮包已領取");
+    *slot = true;
+    for (const AwardCard& award : gifts.at(level)) grant(context, award);
+}
+
 void startUnpaid(Context& context) {
     context.player.isFirstPay = true;
     context.player.VIPGift.assign(static_cast<std::size_t>(context.tables.VIPmax.lastId()), false);
@@ -50,6 +65,7 @@ Json firstPayGiftRows() {
 void addRecharge(Registry& registry) {
     registry.command("12101", refuseUnverifiableReceipt);
     registry.command("12301", refuseUnverifiableReceipt);
+    registry.command("12003", claimVipGift);
     registry.command("18003", [](Context& context) { context.reply.set("FirstPayGift", firstPayGiftRows()); });
     registry.onNewRole.add(startUnpaid);
     registry.onLogin.add(describeRecharge);

@@ -58,6 +58,9 @@ Database::Database(const std::filesystem::path& folder) : connection_(nullptr, s
     if (status != SQLITE_OK) fail(connection);
     // An account's identifier is all that a login needs, so the file is its owner's alone.
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    // Every commit is already on the disk in the log. Folding the log into the file when the last connection closes
+    // would wait for two more flushes, seconds on a busy disk, while the game is closing; the next open does it.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     // Two processes that switch a new file to the log at once are told "busy" without the usual wait.
     sqlite3_busy_timeout(connection, busyTimeoutMs);

@@ -20,10 +20,22 @@ struct VipPrivilege {
     Table<std::vector<PrivilegeRow>> level;  ///< by VIP level from 1
 };
 
-/// What the VIP pages offer and grant, level by level.
+/// A gold package of the recharge screen. Its number, from 1, names its store product.
+struct RechargeRow {
+    Amount price = 0;  ///< in yuan
+    Amount gold = 0;   ///< bought, which counts toward the VIP level
+    Amount bonus = 0;  ///< given on top
+};
+
+/// The store has exactly this many products.
+inline constexpr int rechargePackages = 5;
+
+/// What the recharge screen sells and the VIP pages offer and grant, level by level.
 struct VipTables {
+    Table<RechargeRow> recharge;
     VipPrivilege privileges;
-    Table<std::vector<AwardCard>> VIPGift;  ///< by VIP level from 1: silver, gold, items, equipment or a beauty
+    /// By VIP level from 1: at most one silver row, and one row of an item, a piece of equipment or a beauty.
+    Table<std::vector<AwardCard>> VIPGift;
 };
 
 VipTables readVipTables(const JsonReader& file, const Tables& tables);

@@ -28,7 +28,7 @@ constexpr std::array clouds{CloudPlace{-240, 480}, CloudPlace{240, 490}};
 constexpr double cloudDrift = 0.5;
 constexpr double cloudsEnd = 1.5 * screenW;
 constexpr double cloudsStart = -screenW / 2;
-constexpr Point leaveCourtAt{445, 66};
+constexpr Point leaveCourtAt{441, 66};
 
 }  // namespace
 

@@ -37,9 +37,12 @@ constexpr ListPlace hallList{.y = 202, .height = 505, .countCenter = {330, 746}}
 constexpr double listTop = 75;
 constexpr double listShortening = 59;
 constexpr double rowStep = 155;
-constexpr double listBottomPadding = 10;
+// Lets the last row rise clear of the page band.
+constexpr double listBottomPadding = 50;
 constexpr Millis slideTime = 200ms;
 constexpr Point pageBarCenter{240, 705};
+// Under the page bar, as wide as the screen's frame leaves: the rows pass beneath it whole rather than showing through.
+constexpr Rect pageBand{20, 673, 440, 53};
 /// The page arrows stand this far to either side of the page number.
 constexpr Point toPageArrow{40, 0};
 constexpr TextStyle pageStyle{.size = 28, .color = color::apricot, .bold = true};
@@ -107,6 +110,7 @@ void SeatPickerScene::buildHall(PickerTab tab) {
 void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, const ListPlace& place) {
     // The page bar lies over the list's lower end.
     Group& pageBar = *view_->addGroup();
+    pageBar.addBox(pageBand.size(), color::ink, pageBand.center())->setStroke(color::bronze, 1);
     pageBar.addImage("image/treasure/backGround/mask.png", pageBarCenter);
     pageBar.addImage("image/common/other/nextL.png", pageBarCenter - toPageArrow);
     pageBar.addImage("image/common/other/nextR.png", pageBarCenter + toPageArrow);

@@ -1,5 +1,7 @@
 #include "screens/recharge/feature.h"
 
+#include "screens/recharge/item_shop_scene.h"
+#include "screens/recharge/recharge_scene.h"
 #include "screens/recharge/store_dialogs.h"
 #include "ui/router/loader.h"
 #include "ui/router/router.h"
@@ -20,6 +22,8 @@ void withStore(Showcases& showcases, const char* name, void (*use)(StorePurchase
 }  // namespace
 
 void registerRecharge(Game& game, Showcases& showcases) {
+    addScene<RechargeScene>(game, scene::recharge);
+    addScene<ItemShopScene>(game, scene::itemShop);
     addWayIn(game, way::recharge, [&game] {
         loadAndEnter(game, {load::rechargeEvent, load::beauties, load::goods}, scene::recharge);
     });

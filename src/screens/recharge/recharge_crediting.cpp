@@ -4,6 +4,7 @@
 #include "core/achievements.h"
 #include "core/game.h"
 #include "core/handlers/login_snapshot.h"
+#include "screens/recharge/recharge_scene.h"
 #include "screens/recharge/texts.h"
 #include "ui/boxes/alert_view.h"
 
@@ -32,6 +33,10 @@ void call_rechargeSuccess(Game& game, const promotion::RechargeCredit& credit) {
     game.rt.iscooguo = false;
     promotion::creditRecharge(game.gSetting, game.rt.data, credit);
     raiseCounter(game, Counter::GoldBought, credit.BuyGold);
+}
+
+void redrawShownVipPanel(Game& game) {
+    if (auto* shown = dynamic_cast<RechargeScene*>(game.platform.scenes().current().get())) shown->redrawVipPanel(true);
 }
 
 void showRechargeSuccess(Game& game, const promotion::RechargeCredit& credit) {

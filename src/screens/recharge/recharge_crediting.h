@@ -12,6 +12,9 @@ promotion::RechargeCredit readRechargeCredit(const Game& game, const Reply& repl
 /// is shown.
 void call_rechargeSuccess(Game& game, const promotion::RechargeCredit& credit);
 
+/// The new VIP level, on the recharge screen while it is shown.
+void redrawShownVipPanel(Game& game);
+
 /// Tells the player how much gold arrived.
 void showRechargeSuccess(Game& game, const promotion::RechargeCredit& credit);
 

@@ -155,6 +155,7 @@ public:
                                   },
                                   [this, overlay](const promotion::RechargeCredit& credit) {
                                       overlay.remove();
+                                      redrawShownVipPanel(game_);
                                       showRechargeSuccess(game_, credit);
                                       takeHeldPurchase();
                                   }),

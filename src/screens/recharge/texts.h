@@ -23,9 +23,25 @@ struct StoreTexts {
 };
 
 namespace texts {
+// The VIP panel's line: "toward VIP n, buy this much more gold".
+inline constexpr TextId toward{"rechargeSceneForTreasure", 1};
+inline constexpr TextId vip{"rechargeSceneForTreasure", 2};
+inline constexpr TextId buyMore{"rechargeSceneForTreasure", 3};
+inline constexpr TextId gold{"rechargeSceneForTreasure", 4};
+inline constexpr TextId webPaymentNote{"rechargeSceneForTreasure", 5};
+// Where the game was built with no store.
+inline constexpr TextId noStoreTitle{"rechargeSceneForTreasure", 9};
+inline constexpr TextId noStoreMessage{"rechargeSceneForTreasure", 10};
+
 inline constexpr TextId rechargeSucceeded{"rechargeSceneForTreasure", 6};
 inline constexpr TextId received{"rechargeSceneForTreasure", 7};
 inline constexpr TextId ingots{"rechargeSceneForTreasure", 8};
 }  // namespace texts
 
 }  // namespace palace::recharge
+
+namespace palace::recharge::shop_texts {
+inline constexpr TextId tooLittleGold{"buyPalace", 1};
+inline constexpr TextId owned{"buyPalace", 2};
+inline constexpr TextId price{"buyPalace", 3};
+}  // namespace palace::recharge::shop_texts

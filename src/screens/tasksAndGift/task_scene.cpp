@@ -21,9 +21,11 @@ constexpr Point previousArrow{180, pageLabelY};
 constexpr Point nextArrow{300, pageLabelY};
 constexpr Point frameAt{240, 438};
 constexpr Point backButton{440, 42};
-constexpr double goldY = 120;
-constexpr Point goldIcon{335, goldY};
-constexpr Place goldAmount{357, goldY, ReferencePoint::CenterLeft};
+// At the header's left, across from the back button: the guide's arrow to the growth tab comes in from the tabs'
+// right.
+constexpr double goldY = 40;
+constexpr Point goldIcon{32, goldY};
+constexpr Place goldAmount{52, goldY, ReferencePoint::CenterLeft};
 constexpr TextStyle goldStyle{.size = 24, .color = color::amber, .bold = true};
 constexpr Point firstTab{85, 120};
 constexpr double tabStep = 120;

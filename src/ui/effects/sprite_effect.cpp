@@ -71,7 +71,8 @@ void takeGridFrames(const EffectRow& row, EffectEntry& entry) {
 }  // namespace
 
 EffectSprite::EffectSprite(Parent parent, Game& game, const EffectEntry& entry, EffectOptions options)
-    : Sprite(parent, entry.sheet, entry.sequence), game_(game), offset_(entry.offset), sound_(entry.sound) {
+    : Sprite(parent, entry.sheet, entry.sequence), game_(game), sound_(entry.sound) {
+    setPlacementShift(entry.offset);
     setScale(entry.scale.x * horizontalStretch, entry.scale.y);
     onEnd([this, then = std::move(options.onEnd)] {
         remove();

@@ -26,19 +26,17 @@ struct EffectOptions {
     std::function<void()> onEnd;  ///< after an effect that is not endless has removed itself
 };
 
-/// An effect that is ready to play. `play` starts it without its sound.
+/// An effect that is ready to play, drawn shifted by its own offset however it is placed. `play` starts it without its
+/// sound.
 class EffectSprite : public Sprite {
 public:
     EffectSprite(Parent parent, Game& game, const EffectEntry& entry, EffectOptions options);
 
     /// Starts it with its sound.
     void newPlay();
-    /// Places it, shifted by the effect's own offset, whoever places it.
-    void setPosition(Point position) { Sprite::setPosition(position + offset_); }
 
 private:
     Game& game_;
-    Point offset_;
     std::optional<Sound> sound_;
 };
 

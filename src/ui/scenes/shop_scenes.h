@@ -5,10 +5,16 @@
 
 namespace palace {
 
+struct RechargeParams {
+    enum class Opens { Recharge = 2, Vip = 1 };
+    Opens flag = Opens::Recharge;
+};
+
 namespace scene {
 inline constexpr SceneId<> mall{"mallScene"};
 inline constexpr SceneId<> promotions{"promotion.promotionScene"};
-inline constexpr SceneId<> recharge{"rechargeSceneForTreasure"};
+inline constexpr SceneId<RechargeParams> recharge{"rechargeSceneForTreasure"};
+inline constexpr SceneId<> itemShop{"buyPalace"};
 }  // namespace scene
 
 namespace way {

@@ -81,7 +81,9 @@ TEST_F(DamagedTables, AreRefusedWithFileRowAndField) {
          "achieveBeauty[0].counter: no screen raises"},
         {"beauty_hall.json", R"("needed": 5,)", R"("needed": 0,)", "achieveBeauty[1].needed: expected a value above 0"},
         {"vip.json", "[1, [103], 1]", "[1, [104], 1]", "VIPGift[10][1][1][0]: refers to row 104"},
-        {"vip.json", "[2, [0, 7]]", "[3, [0, 7]]", "VIPGift[8][2][0]: a VIP gift gives"},
+        {"vip.json", "[2, [0, 7]]", "[5, 7]", "VIPGift[8][1][0]: a VIP gift gives"},
+        {"vip.json", "[2, [0, 7]]", "[2, [0, 7]], [1, [1], 5]", "VIPGift[8]: a VIP gift holds at most one silver"},
+        {"vip.json", "[98, 980, 100],", "", "recharge: "},
     };
     for (const Damage& damage : damages) {
         EXPECT_THAT(errorOf(damage), testing::HasSubstr(damage.file + ": " + damage.report));

@@ -112,7 +112,8 @@ TEST_F(BattleShow, AConsortsAuraIsShiftedByItsEffectsOffsetToTheMiddleOfTheScree
     session.wait(100ms);
     const auto auras = session.find("sprite", "animations/ribbons");
     ASSERT_EQ(auras.size(), 1u);
-    EXPECT_EQ(auras.front().object->position(), (Point{240, 400}));
+    EXPECT_EQ(auras.front().object->localToScreen({}), (Point{240, 400}));
+    EXPECT_EQ(auras.front().box.center(), (Point{240, 400})) << "as the dump shows it";
     session.wait(5s);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/string_util.h"
+#include "core/net/net_module.h"
 #include "playtest/session.h"
 #include "rules/harem/palaces.h"
 #include "ui/scenes/court_scenes.h"
@@ -43,8 +45,30 @@ protected:
         session.wait(3s);
     }
 
+    /// The latest such request as it went out, its fields in their order, the login's own without their values.
+    std::string sentForm(const std::string& cmd) {
+        const playtest::WireTap::Sent* sent = session.wire().last(cmd);
+        if (sent == nullptr) throw std::logic_error{cmd + " was not sent"};
+        const std::string body = unwrapBody(sent->request.body.value_or("")).value_or("");
+        std::string form;
+        for (const std::string_view pair : split(body, '&')) {
+            const std::string_view name = pair.substr(0, pair.find('='));
+            if (!form.empty()) form += '&';
+            form += name == "UCGuid" || name == "SessionID" ? name : pair;
+        }
+        return form;
+    }
+
     playtest::Session session;
 };
+
+TEST_F(Consort, AnInteractionNamesItsPalaceBeforeTheSession) {
+    enterSeats("veteran");
+    interact("talk.png");
+    EXPECT_EQ(sentForm("4005"), "cmd=4005&UCGuid&PalacePos=1&SessionID&Type=-1&AddIntinacy=10");
+    interact("play.png");
+    EXPECT_EQ(sentForm("4005"), "cmd=4005&UCGuid&PalacePos=1&SessionID&Type=-2&Num=5000&AddIntinacy=20");
+}
 
 TEST_F(Consort, AFavourAfterTheDayHasTurnedSpendsWhatTheDailyResetLeaves) {
     enterSeats("veteran");

@@ -106,12 +106,9 @@ TEST_F(Nursery, EachStepOfAChildhoodSendsItsFieldsInTheirOrder) {
 }
 
 TEST_F(Nursery, GoldEqualToThePriceIsShortAndLeadsToTheStore) {
-    std::string missing;
-    session.platform().scenes().onMissingScene([&](std::string_view name) { missing = name; });
     player().cost.gold = 20;
     play({"tap image jiasu2.png", "tap image shiyong.png 2", "expect text 元寶不足", "expect text 是否前往充值？"});
-    play({"expect no request 6006", "tap image queding2.png", "wait 500"});
-    EXPECT_EQ(missing, "rechargeSceneForTreasure");
+    play({"expect no request 6006", "tap image queding2.png", "until scene rechargeSceneForTreasure"});
 }
 
 TEST_F(Nursery, WithoutAnItemItsButtonIsGreyAndTheDialogStays) {

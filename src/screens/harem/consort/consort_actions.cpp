@@ -12,11 +12,18 @@ const ConsortTables& consortTables(const Game& game) {
     return game.gSetting.get<ConsortTables>();
 }
 
-Form interactionFields(const Game& game, int position, Interaction kind, const InteractionPayment& payment) {
-    Form fields{{"PalacePos", position}, {"Type", payment.type}};
-    if (payment.num) fields.set("Num", *payment.num);
-    fields.set("AddIntinacy", consortTables(game).interactAdd.at(static_cast<int>(kind)).intimacy);
-    return fields;
+/// The interaction names its palace right after the account, ahead of the session.
+Form interactionForm(const Game& game, int position, Interaction kind, const InteractionPayment& payment) {
+    const Form base = command(game, "4005");
+    Form form;
+    for (const FormField& field : base.fields()) {
+        form.set(field.key, field.value);
+        if (field.key == "UCGuid") form.set("PalacePos", position);
+    }
+    form.set("Type", payment.type);
+    if (payment.num) form.set("Num", *payment.num);
+    form.set("AddIntinacy", consortTables(game).interactAdd.at(static_cast<int>(kind)).intimacy);
+    return form;
 }
 
 Form favourFields(BeautyKey key, const FavourOutcome& outcome) {
@@ -51,7 +58,7 @@ InteractionPayment paymentOf(const Game& game, Interaction kind, bool inGold) {
 void sendInteraction(Game& game, int position, Interaction kind, bool inGold, Then<ConfirmedInteraction> then) {
     const InteractionPayment payment = paymentOf(game, kind, inGold);
     game.dataNetMod.networkRequest({
-        .data = command(game, "4005", interactionFields(game, position, kind, payment)),
+        .data = interactionForm(game, position, kind, payment),
         .openLoading = Veil::UntilReply,
         .funcCallBack = steps(
             [position, kind, payment](const Reply&) {

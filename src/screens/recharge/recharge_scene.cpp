@@ -1,0 +1,175 @@
+#include "screens/recharge/recharge_scene.h"
+
+#include <fmt/format.h>
+
+#include "platform/widgets/button.h"
+#include "platform/widgets/system_alert.h"
+#include "rules/vip/vip_tables.h"
+#include "screens/recharge/texts.h"
+#include "screens/recharge/vip_panel.h"
+#include "screens/recharge/vip_view.h"
+#include "ui/common/palette.h"
+#include "ui/list/tab_bar.h"
+#include "ui/pieces/image_number.h"
+#include "ui/scenes/court_scenes.h"
+#include "ui/touch_mask.h"
+
+namespace palace::recharge {
+
+namespace {
+
+// The frame
+constexpr Point frameAt{240, 438};
+constexpr Point titleAt{110, 42};
+constexpr Point backButton{440, 42};
+constexpr Point firstTab{94, 134};
+constexpr double tabStep = 100;
+// The recharge tab
+constexpr Point tabTitle{240, 262};
+constexpr Point separator{240, 284};
+constexpr double gridTop = 300;
+constexpr int columns = 3;
+constexpr double columnStep = 147;
+constexpr double rowStep = 184;
+constexpr Point firstCell{25, 15};
+// A package's tile, from its top left corner
+namespace tile {
+constexpr Size size{135, 175};
+constexpr Point bought{14, 24};
+constexpr double boughtScale = 1.15;
+constexpr Point bonusLabel{34, 58};
+constexpr Point bonus{62, 58};
+constexpr Point pile{67, 100};
+constexpr Point doubleMark{117, 14};
+constexpr Point buyButton{67, 152};
+constexpr TextStyle priceStyle{.size = 22, .color = color::ivory, .bold = true};
+}  // namespace tile
+
+/// Packages 1 to 5 show a pile of gold that shrinks with the package.
+constexpr std::array piles{3, 3, 2, 2, 1};
+
+Point cellOrigin(int cell) {
+    const int column = (cell - 1) % columns;
+    const int row = (cell - 1) / columns;
+    return {column * columnStep + firstCell.x, gridTop + row * rowStep + firstCell.y};
+}
+
+Handle<Group> addDigits(Group& parent, Amount value, Point start, double scale = 1) {
+    auto digits = newImgNum(parent, std::to_string(value), "image/recharge/other/num2/", -1);
+    digits->setPosition(start);
+    digits->setScale(scale);
+    return digits;
+}
+
+}  // namespace
+
+RechargeScene::RechargeScene(Parent parent, Game& game, const RechargeParams& params) : Screen(parent, game) {
+    addBackdrop(*this, "image/recharge/backGround/bg.jpg");
+    frame_ = addImage("image/bigBackGround/frame.png", frameAt);
+    content_ = addGroup();
+    addImage("image/recharge/other/shangcheng.png", titleAt);
+    addButton(game, *this, "image/back1.png", backButton, [this] {
+        maskTouchesFor(game_, 50ms);
+        after(50ms, [this] { gotoScene(game_, scene::hub); });
+    });
+    if (params.flag == RechargeParams::Opens::Vip) {
+        showVipTab();
+    } else {
+        game.gMusic.play(Sound::btnTouch);
+        showRechargeTab();
+    }
+    checkStoredReceipt();
+}
+
+void RechargeScene::onDidExit() {
+    game_.rt.iscooguo = false;
+}
+
+void RechargeScene::addTabs(RechargeParams::Opens current) {
+    tabs_.remove();
+    const auto toRecharge = [this] {
+        game_.gMusic.play(Sound::btnTouch);
+        showRechargeTab();
+    };
+    tabs_ = addTabBar(game_, *this,
+                      {.tabs = {{"image/recharge/button/tequan.png", [this] { showVipTab(); }},
+                                {"image/recharge/button/chongzhi.png", toRecharge},
+                                {"image/mall/button/mall.png", [this] { gotoScene(game_, scene::itemShop); }}},
+                       .current = current == RechargeParams::Opens::Vip ? 0u : 1u,
+                       .first = firstTab,
+                       .step = tabStep,
+                       .othersSound = false});
+}
+
+void RechargeScene::redrawVipPanel(bool withWebPaymentNote) {
+    panel_.remove();
+    panel_ = drawVipPanel(game_, *content_, withWebPaymentNote);
+    if (!player().cost.isDouble && doubleT_) {
+        for (const auto& mark : *doubleT_) mark->setVisible(false);
+        doubleT_->clear();
+    }
+}
+
+void RechargeScene::showVipTab(std::optional<int> level) {
+    game_.rt.iscooguo = false;
+    addTabs(RechargeParams::Opens::Vip);
+    content_->clear();
+    doubleT_.reset();
+    redrawVipPanel(false);
+    content_->add<VipView>(game_, level, whileShown([this](int claimed) { showVipTab(claimed); }));
+    frame_->toFront();
+}
+
+void RechargeScene::showRechargeTab() {
+    addTabs(RechargeParams::Opens::Recharge);
+    content_->clear();
+    doubleT_.emplace();
+    redrawVipPanel(true);
+    content_->addImage("image/recharge/other/chongzhi_title.png", tabTitle);
+    content_->addImage("image/recharge/other/line.png", separator);
+    const auto& packages = tables().get<VipTables>().recharge;
+    for (int package = 1; package <= packages.lastId(); ++package) addPackage(package, package);
+    if (!player().cost.isDouble) doubleT_.reset();
+}
+
+void RechargeScene::addPackage(int cell, int package) {
+    const RechargeRow& row = tables().get<VipTables>().recharge.at(package);
+    auto group = content_->addGroup(cellOrigin(cell));
+    group->addImage("image/recharge/backGround/tile.png", tile::size, {0, 0, ReferencePoint::TopLeft});
+    addDigits(*group, row.gold, tile::bought, tile::boughtScale);
+    group->addImage("image/recharge/other/song.png", tile::bonusLabel);
+    addDigits(*group, row.bonus, {tile::bonus.x, tile::bonus.y - 11});
+    const int pile = piles.at(static_cast<std::size_t>(std::clamp(package, 1, 5) - 1));
+    group->addImage(fmt::format("image/recharge/other/gold{}.png", pile), tile::pile);
+    if (player().cost.isDouble)
+        doubleT_->push_back(group->addImage("image/recharge/other/double2.png", tile::doubleMark));
+    group->add<Button>(ButtonOptions{.defaultFile = "image/recharge/button/price.png",
+                                     .overFile = "image/recharge/button/price_over.png",
+                                     .label = "￥ " + std::to_string(row.price),
+                                     .labelStyle = tile::priceStyle,
+                                     .onRelease = [this, package] { buy(package); }},
+                       Place{tile::buyButton});
+}
+
+void RechargeScene::buy(int package) {
+    game_.gMusic.play(Sound::btnTouch);
+    game_.rt.iscooguo = true;
+    if (game_.InAppPurchase) {
+        game_.InAppPurchase->buyThis_closure(package, *this);
+        return;
+    }
+    // A game built for a channel without a store has nothing to take the purchase.
+    showSystemAlert(game_.platform.stage(),
+                    {.title = text(texts::noStoreTitle), .message = text(texts::noStoreMessage)});
+}
+
+void RechargeScene::checkStoredReceipt() {
+    if (!game_.InAppPurchase) return;
+    const UserRecord& user = game_.gConfigUser.data;
+    if (user.receipt.empty()) return;
+    const bool needsSignature = game_.rt.sdkid != Channel::AppStore;
+    if (needsSignature && user.signature.empty()) return;
+    game_.InAppPurchase->IAPchecking(this);
+}
+
+}  // namespace palace::recharge
