@@ -180,16 +180,29 @@ TEST_F(RetainedFrameTest, OnlyWhatChangedIsDrawnAgainAndTheFrameStaysWhole) {
     masked->addBox({200, 200}, blue);
     masked->setMask("mask.png");
     const auto label = layer.addText("大臣", {.size = 30}, {360, 100});
+    const auto word = layer.addText("殿", {.size = 30}, {360, 500});
     EXPECT_TRUE(retained.render());
     EXPECT_EQ(retained.pixelsDrawn(), allPixels);
     EXPECT_FALSE(retained.render());
     EXPECT_EQ(retained.pixelsDrawn(), 0);
 
+    // The last step of a move, once the window has drawn the one before.
+    const auto moveToItsEnd = [&] {
+        mover->animate({.time = 100ms, .x = 30, .relative = true});
+        platform.advance(50ms);
+        retained.render();
+        stage.markDrawn();
+        platform.advance(100ms);
+        EXPECT_TRUE(stage.needsDrawing());
+    };
+
     // A change of order may draw everything again; the others draw about what they touch.
     const std::vector<std::pair<std::function<void()>, bool>> changes{
-        {[&] { mover->moveBy({7, 3}); }, true}, {[&] { masked->setMaskOffset({30, 0}); }, true},
-        {[&] { mover->toBack(); }, false},      {[&] { label->remove(); }, true},
-        {[&] { mover->toFront(); }, false},     {[&] { masked->setAlpha(0.5); }, true},
+        {[&] { mover->moveBy({7, 3}); }, true},    {[&] { masked->setMaskOffset({30, 0}); }, true},
+        {[&] { mover->toBack(); }, false},         {[&] { label->remove(); }, true},
+        {[&] { mover->toFront(); }, false},        {[&] { masked->setAlpha(0.5); }, true},
+        {[&] { mover->setVisible(false); }, true}, {[&] { mover->setVisible(true); }, true},
+        {[&] { word->setText("宮"); }, true},      {moveToItsEnd, true},
     };
     for (std::size_t i = 0; i < changes.size(); ++i) {
         const auto& [change, isSmall] = changes[i];

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "ui/common/palette.h"
 #include "ui/common/text_units.h"
 #include "ui/common/time_text.h"
 #include "ui/hub/top_bar.h"
+#include "ui/pieces/ornaments.h"
 #include "ui/router/router.h"
 #include "ui/toolkit_fixture.h"
 
@@ -74,6 +76,21 @@ TEST_F(WaysIn, AWayCarriesWhatItsCallerSaysAndOneThatNoFeatureRegisteredIsNotOpe
     goInto(game, WayIn<>{"test.unbuilt"});
     wait(100ms);
     EXPECT_THAT(shown("text"), testing::Contains(game.gString[TextId{"gotoScene", 3}]));
+}
+
+using ShadowTexts = ToolkitFixture;
+
+TEST_F(ShadowTexts, TheShadowLiesBeneathItsText) {
+    newShadowText(screen(), "國泰民安", {.size = 34}, {100, 220})->setFillColor(color::amber);
+    std::vector<std::pair<Color, Rect>> drawn;  // from bottom to top
+    for (const ShownObject& object : platform.stage().shownObjects()) {
+        if (const auto text = object.object.as<Text>()) drawn.emplace_back(text->color(), object.box);
+    }
+    ASSERT_EQ(drawn.size(), 2U);
+    EXPECT_EQ(drawn[0].first, Color::black().withAlpha(50));
+    EXPECT_EQ(drawn[1].first, color::amber);
+    EXPECT_GT(drawn[0].second.x, drawn[1].second.x);
+    EXPECT_GT(drawn[0].second.y, drawn[1].second.y);
 }
 
 }  // namespace

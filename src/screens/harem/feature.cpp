@@ -3,6 +3,8 @@
 #include "core/daily_resets.h"
 #include "screens/harem/consort/feature.h"
 #include "screens/harem/consort_seats_scene.h"
+#include "screens/harem/detail/detail_view.h"
+#include "screens/harem/detail/showcases.h"
 #include "screens/harem/map_scene.h"
 #include "screens/harem/overview/all_palace_scene.h"
 #include "screens/harem/overview/showcases.h"
@@ -51,10 +53,12 @@ void registerHarem(Game& game, Showcases& showcases) {
     addScene<SeatPickerScene>(game, seatPickerScene);
     addScene<ConsortSeatsScene>(game, consortSeatsScene);
     addScene<RankCourtScene>(game, rankCourtScene);
+    addScene<BeautyDetailScene>(game, beautyDetailScene);
     addScene<AllPalaceScene>(game, palaceListScene);
     registerConsort(game, showcases);
 
     addPalaceShowcases(showcases);
+    addDetailShowcases(showcases);
     addOverviewShowcases(showcases);
     showcases["harem.hall"] = [](Game& shown) {
         gotoScene(shown, seatPickerScene, {.currentBtnType = PickerTab::AllBeauties});

@@ -20,12 +20,12 @@ constexpr double levelX = 96;
 constexpr std::string_view levelDigits = "image/recharge/other/num1/";
 // The bar and its two lines, at the right
 constexpr double barX = 150;
-constexpr double barY = 188;
+constexpr double barY = 180;
 constexpr double barWidth = 300;
-constexpr Point barText{300, 188};
-constexpr Point missingLine{barX, 216};
+constexpr Point barText{barX, 201};
+constexpr Point missingLine{barX, 223};
 constexpr Point topLevel{300, 200};
-constexpr TextStyle barStyle{.size = 20, .color = color::ivory, .bold = true};
+constexpr TextStyle barStyle{.size = 20, .color = color::amber, .bold = true};
 constexpr TextStyle lineStyle{.size = 22, .color = color::apricot};
 // The note on the web payment
 constexpr Place notePlace{20, 770, ReferencePoint::BottomLeft};
@@ -56,15 +56,15 @@ Handle<Group> drawVipPanel(Game& game, Group& parent, bool withWebPaymentNote) {
         panel->addImage("image/recharge/other/vipmax.png", topLevel);
         return panel;
     }
-    create_progressBar_bg(*panel, {.x = barX, .y = barY, .width = barWidth, .height = 24});
+    create_progressBar_bg(*panel, {.x = barX, .y = barY, .width = barWidth, .height = 18});
     create_progressBar(*panel, {.color = BarColor::Yellow,
                                 .x = barX + 3,
                                 .y = barY,
                                 .width = barWidth - 6,
-                                .height = 16,
+                                .height = 12,
                                 .xScale = progress->ratio()});
     panel->addText(fmt::format("VIP{} 儲值:  {}/{}", cost.VIPlv, progress->bought, progress->needed), barStyle,
-                   barText);
+                   {barText, ReferencePoint::CenterLeft});
     addRuns(*panel,
             {{text[texts::toward], color::apricot},
              {text[texts::vip] + std::to_string(cost.VIPlv + 1), color::amber},

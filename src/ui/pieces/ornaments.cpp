@@ -41,6 +41,7 @@ ShadowText::ShadowText(Parent parent, const std::string& text, const TextStyle& 
     const auto shadow = addText(text, style, place);
     shadow->setPosition(shadow->position() + shadowOffset);
     shadow->setColor(Color::black().withAlpha(shadowAlpha));
+    shadow->toBack();
 }
 
 Handle<ShadowText> newShadowText(Group& parent, const std::string& text, const TextStyle& style, Place place) {

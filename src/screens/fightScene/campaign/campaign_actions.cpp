@@ -7,8 +7,6 @@
 #include "help/steps.h"
 #include "screens/fightScene/campaign/texts.h"
 #include "ui/boxes/toast.h"
-#include "ui/common/palette.h"
-#include "ui/controls.h"
 #include "ui/scenes/fight_scenes.h"
 #include "ui/view.h"
 

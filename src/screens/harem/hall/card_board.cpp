@@ -69,7 +69,7 @@ constexpr Point refillClose{425, 285};
 
 /// Clear, and taking every touch that reaches it: an object drawn at no opacity takes none.
 Handle<Box> addTouchLayer(Group& parent, Size size, Point center) {
-    const auto layer = parent.addBox(size, Color(0, 0, 0, 0), center);
+    const auto layer = parent.addBox(size, Color::clear(), center);
     layer->swallowInput();
     return layer;
 }

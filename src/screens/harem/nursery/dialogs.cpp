@@ -71,6 +71,10 @@ constexpr double seatBoxTop = 350;
 constexpr double questionBoxHeight = 250;
 constexpr double questionLineY = 70;
 constexpr double priceLineY = 112;
+constexpr double priceLabelRight = 200;
+constexpr double priceGoldX = 222;
+constexpr double priceFigureX = 244;
+constexpr TextStyle priceStyle{.size = 27, .color = color::amber, .bold = true};
 constexpr double questionButtonsY = 180;
 
 // The certificate
@@ -214,7 +218,7 @@ void showNamingDialog(Game& game, Group& parent, Amount price, std::function<voi
         dialog->remove();
     };
     addQuestionButtons(game, *dialog, namingButtonsY, confirm, cancel);
-    addButton(game, *dialog, "image/prompt/close.png", {425, frame->titlePosition().y - 10}, cancel);
+    addButton(game, *dialog, "image/prompt/close.png", frame->closePosition(), cancel);
 }
 
 void showChildInfo(Game& game, Group& parent, ChildKey key) {
@@ -224,7 +228,7 @@ void showChildInfo(Game& game, Group& parent, ChildKey key) {
     addBlocker(*popup, 128);
     const auto frame = createBox(*popup, {.heightCount = infoHeight});
     popup->addImage("image/prince/other/huangzishuxing.png", frame->titlePosition());
-    addSilentButton(*popup, "image/prompt/close.png", {425, frame->titlePosition().y - 10}, [&game, popup] {
+    addSilentButton(*popup, "image/prompt/close.png", frame->closePosition(), [&game, popup] {
         game.gMusic.play(Sound::btnTouch);
         closing(popup)();
     });
@@ -263,10 +267,10 @@ void offerSeat(Game& game, Group& parent, Callback onBought) {
     const auto box = getBoxInfo(game, parent, {.y = seatBoxTop, .heightCount = questionBoxHeight});
     box->addText(game.gString[texts::seatQuestion], styles::message, {screenCenter.x, seatBoxTop + questionLineY});
     const double priceY = seatBoxTop + priceLineY;
-    box->addText(game.gString[texts::seatPrice], styles::message, {200, priceY, ReferencePoint::CenterRight});
-    box->addImage("image/common/gold.png", {222, priceY});
-    box->addText(std::to_string(price), {.size = 27, .color = color::amber, .bold = true},
-                 {244, priceY, ReferencePoint::CenterLeft});
+    box->addText(game.gString[texts::seatPrice], styles::message,
+                 {priceLabelRight, priceY, ReferencePoint::CenterRight});
+    box->addImage("image/common/gold.png", {priceGoldX, priceY});
+    box->addText(std::to_string(price), priceStyle, {priceFigureX, priceY, ReferencePoint::CenterLeft});
     const auto buy = [&game, &parent, box, price, onBought = std::move(onBought)] {
         if (game.rt.data.cost.gold < price) {
             closing(box)();
