@@ -204,6 +204,12 @@ TEST(CodeTexts, ComeFromTheTablesButForTheGamesOwnWordings) {
         "需消耗",
         "需道具消耗:",
         "（已上陣）",
+        "( 已裝備 )",
+        "侍奉成功",
+        "天賦技能",
+        "妃位技能",
+        "無法退宮",
+        "選擇侍女",
         // What keeps the game from starting is said before the tables are read, or of the tables themselves.
         "{} 是一個檔案，不是資料夾：請把它移走，或用 --data 指定另一個資料夾。",
         "{} 裡沒有遊戲的圖片和聲音：請先用 ./run 製作它們，或用 --pack 指定另一個資料夾。",

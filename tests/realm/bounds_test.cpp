@@ -34,8 +34,8 @@ TEST_F(Bounds, AForcedLevyMultipliesTheRollByFiveToNine) {
 }
 
 TEST_F(Bounds, AReportedStrengthIsTheLineupsAsTheRealmWorksItOut) {
-    enterAsVeteran();  // whose lineup and beauties come to a strength of 24,139
-    expectOnly("10003", {"Power=24138", "Power=24140", "Power=0", "Power=1000000000"}, {"Power=24139"});
+    enterAsVeteran();  // whose lineup and beauties come to a strength of 24,197
+    expectOnly("10003", {"Power=24196", "Power=24198", "Power=0", "Power=1000000000"}, {"Power=24197"});
 }
 
 TEST_F(Bounds, AFeedComesToTheLevelExperienceAndAttributesOfWhatWasFed) {

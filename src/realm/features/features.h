@@ -18,7 +18,7 @@ Feature addTraining;
 Feature addOffices;
 Feature addCampaign;
 Feature addArena;
-Feature addHarem, addNursery, addBeautyHall, addBeautyClaims;
+Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
 Feature addMall, addRecharge;
 Feature addTasks, addEvents;
 
@@ -52,6 +52,7 @@ inline constexpr std::array allFeatures{
     addNursery,
     addBeautyHall,
     addBeautyClaims,
+    addBeautyDetail,
     // Shops
     addMall,
     addRecharge,

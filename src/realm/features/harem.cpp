@@ -64,6 +64,7 @@ void changeOccupant(Context& context) {
     const auto key = context.request.optionalKey<BeautyKey>("BeautyID");
     if (!key) {
         require(isOccupied, "這座宮殿無人居住");
+        require(position != 1 && harem::palaceAt(player, position).beauty != player.mainBeautyId, "無法退宮");
         return harem::emptyPalace(player, position);
     }
     require(!isOccupied, "這座宮殿已有佳麗居住");
@@ -266,7 +267,11 @@ void fillVeteranHarem(Context& context) {
     palaces.push_back({.position = firstPalaces + 1, .level = 2});
     harem::seatBeauty(context.tables, context.player, grantBeauty(context, 2).key, palaces.back().position);
     heroine(context).etiquetteExp = veteranEtiquette;
-    for (const int beautyId : {7, 8, 17, 25, 29}) grantBeauty(context, beautyId);
+    for (const int beautyId : {7, 8, 17, 25, 29}) {
+        const BeautyKey key = grantBeauty(context, beautyId).key;
+        // One who has broken through often enough to rise by a star.
+        if (beautyId == 8) context.player.userBeauty.at(key).breakThroughLv = 5;
+    }
     for (const int beautyId : {3, 9}) grantFragments(context, beautyId, 12);
 }
 

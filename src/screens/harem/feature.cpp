@@ -3,6 +3,8 @@
 #include "core/daily_resets.h"
 #include "screens/harem/consort/feature.h"
 #include "screens/harem/consort_seats_scene.h"
+#include "screens/harem/detail/detail_view.h"
+#include "screens/harem/detail/showcases.h"
 #include "screens/harem/map_scene.h"
 #include "screens/harem/overview/all_palace_scene.h"
 #include "screens/harem/overview/showcases.h"
@@ -52,11 +54,13 @@ void registerHarem(Game& game, Showcases& showcases) {
     addScene<SeatPickerScene>(game, seatPickerScene);
     addScene<ConsortSeatsScene>(game, consortSeatsScene);
     addScene<RankCourtScene>(game, rankCourtScene);
+    addScene<BeautyDetailScene>(game, beautyDetailScene);
     addScene<AllPalaceScene>(game, palaceListScene);
     addScene<PortraitScene>(game, portraitScene);
     registerConsort(game, showcases);
 
     addPalaceShowcases(showcases);
+    addDetailShowcases(showcases);
     addOverviewShowcases(showcases);
     // The portrait of the first seated beauty but the heroine, whose portrait changes with her rank.
     showcases["harem.changeHeadImgScene"] = [](Game& shown) {

@@ -3,6 +3,7 @@
 #include "core/daily_resets.h"
 #include "screens/harem/actions.h"
 #include "screens/harem/beauty_rows.h"
+#include "screens/harem/detail/beauty_detail.h"
 #include "screens/harem/hall/card_board.h"
 #include "screens/harem/parts.h"
 #include "screens/harem/texts.h"
@@ -143,9 +144,9 @@ void SeatPickerScene::drawRow(Group& row, BeautyKey key) {
                                .addedStarlv = beauty.breakStarLevel},
                               cardCenter);
     card->setSize(params_.palaceIndex ? pickerCard : hallCard);
-    card->onTap([this] {
+    card->onTap([this, key] {
         game_.gMusic.play(Sound::btnTouch);
-        promptNotOpen(game_);
+        openBeautyDetail(game_, *view_, key);
     });
     addBeautyFacts(game_, row, beauty, factsPlace, factStyle);
 

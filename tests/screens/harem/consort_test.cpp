@@ -88,16 +88,9 @@ TEST_F(Consort, AFavourAfterTheDayHasTurnedSpendsWhatTheDailyResetLeaves) {
 TEST_F(Consort, TimeSuspendedBeforeAnInteractionDoesNotShortenTheCooldownAfterIt) {
     enterSeats("veteran");
     session.run("suspend 600");
-    session.run("suspend 301");
-    session.run("tap image interact.png");
-    session.run("until image popup/interactTitle.png");
-    session.run("tap image button/talk.png");
-    session.run("until image hudong/");
-    // The cooldown runs from the server's confirmation, which the picture follows at once.
-    const Seconds confirmed = game().runningSeconds();
-    session.wait(2100ms);
+    interact("talk.png");
     const Palace& palace = palaceAt(player(), 1);
-    EXPECT_EQ(palace.nextInteraction, confirmed + game().rt.difftimeCount + 300);
+    EXPECT_EQ(palace.nextInteraction, game().runningSeconds() + game().rt.difftimeCount + 300);
 
     session.run("tap image interact.png");
     session.run("until text 臣妾還想多歇一會兒。");

@@ -95,11 +95,12 @@ TEST_F(Harem, ADemotionThatNamesNoRankLeadsToTheSixth) {
 
 TEST_F(Harem, AnEmptiedPalaceFreesItsBeauty) {
     enterAsVeteran();
-    const Beauty& former = heroine();
-    heroine().intimacy = 40;
-    sendOccupant(game(), 1, {}, [] {});
+    // The heroine never leaves palace 1: the one of palace 3 does.
+    Beauty& former = player().userBeauty.at(palaceAt(player(), 3).beauty.value());
+    former.intimacy = 40;
+    sendOccupant(game(), 3, {}, [] {});
     session.wait(100ms);
-    session.run("expect request 4002 PalacePos=1 BeautyID=0");
+    session.run("expect request 4002 PalacePos=3 BeautyID=0");
     EXPECT_FALSE(former.isConcubine());
     EXPECT_EQ(former.intimacy, 0);
     session.run("expect mirror");

@@ -64,12 +64,7 @@ void sendInteraction(Game& game, int position, Interaction kind, bool inGold, Th
             [position, kind, payment](const Reply&) {
                 return ConfirmedInteraction{.position = position, .kind = kind, .payment = payment};
             },
-            // What the server took and gave is kept at once, whether or not the panel is still there to show it.
-            [&game](const ConfirmedInteraction& interaction) {
-                keepInteraction(game, interaction);
-                return interaction;
-            },
-            then),
+            nothingToApply, then),
     });
 }
 

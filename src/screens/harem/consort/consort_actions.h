@@ -20,7 +20,7 @@ struct ConfirmedInteraction {
 /// What a kind sends: its payment (gold for a gift when `inGold`), and whether the player can afford it.
 InteractionPayment paymentOf(const Game& game, Interaction kind, bool inGold);
 
-/// Asks to interact with the beauty of the palace at `position`. Once the server confirms, `keepInteraction` runs.
+/// Asks to interact with the beauty of the palace at `position`. Nothing changes until `keepInteraction`.
 void sendInteraction(Game& game, int position, Interaction kind, bool inGold, Then<ConfirmedInteraction> then);
 
 /// Uses one of the palace's interactions, starts its cooldown, adds its intimacy and etiquette and charges it.

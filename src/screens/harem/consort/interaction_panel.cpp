@@ -186,6 +186,7 @@ const BeautyRow* InteractionPanel::seatedBeautyRow() const {
 
 void InteractionPanel::keep(const ConfirmedInteraction& interaction) {
     remove();
+    keepInteraction(game_, interaction);
     const InteractionRow& row = tables().get<ConsortTables>().interactAdd.at(static_cast<int>(interaction.kind));
     animation2(game_, "image/harem/others/intimacyAdd.png", row.intimacy, intimacyFloat);
     animation2(game_, "image/harem/others/liyizhi.png", row.etiquette, etiquetteFloat);

@@ -23,7 +23,11 @@ constexpr const char* backImage = "image/harem/backGround/moveBandBack.png";
 
 // The idle board.
 constexpr Point drawButton{240, 670};
-constexpr Point countLabel{240, 745};
+// The label and the count sit side by side under the button, the count a little lower.
+constexpr double labelX = 240;
+constexpr double drawsTextY = 740;
+constexpr double drawsCountY = 750;
+constexpr double countGap = 10;
 constexpr TextStyle countStyle{.size = 26, .color = color::apricot, .bold = true};
 constexpr double backsY = 440;
 constexpr std::array backXs{-63.0, 240.0, 538.0};
@@ -90,10 +94,12 @@ void CardBoard::addControls() {
     controls_ = addGroup();
     addSilentButton(*controls_, {"image/harem/button/moveBand.png", "image/harem/button/moveBand_over.png"}, drawButton,
                     [this] { startDraw(); });
-    addCenteredRuns(*controls_,
-                    {{text(drawsLeft), color::apricot},
-                     {fmt::format("{} / {}", player().turnBoradNum, tables().energy.energyMax), color::willow, 10}},
-                    countLabel, countStyle);
+    const auto line = controls_->addGroup({labelX, 0});
+    const double labelEnd = addRuns(*line, {{text(drawsLeft), color::apricot}}, {0, drawsTextY}, countStyle);
+    const double lineEnd =
+        addRuns(*line, {{fmt::format("{} / {}", player().turnBoradNum, tables().energy.energyMax), color::willow}},
+                {labelEnd + countGap, drawsCountY}, countStyle);
+    line->moveBy({-lineEnd / 2, 0});
 }
 
 void CardBoard::startDraw() {

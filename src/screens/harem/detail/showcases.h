@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/showcase.h"
+
+namespace palace::harem {
+
+void addDetailShowcases(Showcases& showcases);
+
+}  // namespace palace::harem

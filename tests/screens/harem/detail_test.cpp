@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "playtest/session.h"
+#include "rules/harem/palaces.h"
+#include "screens/harem/detail/beauty_detail.h"
+#include "screens/harem/scenes.h"
+#include "ui/scenes/court_scenes.h"
+#include "ui/view.h"
+
+// What a journey cannot reach: the heroine in another palace, and the detail laid over another screen.
+namespace palace::harem {
+namespace {
+
+class BeautyDetail : public testing::Test {
+protected:
+    void SetUp() override {
+        session.run("login veteran");
+        game().rt.noticeStatus = 2;
+        gotoScene(game(), scene::hub);
+        session.wait(600ms);
+        session.tap({440, 330});
+        session.run("until scene harem.haremMap");
+    }
+
+    Game& game() { return session.game(); }
+    PlayerState& player() { return game().rt.data; }
+    BeautyKey heroine() { return player().mainBeautyId.value(); }
+
+    playtest::Session session;
+};
+
+TEST_F(BeautyDetail, TheHeroineNeverLeavesWhicheverPalaceSheSitsIn) {
+    emptyPalace(player(), 1);
+    seatBeauty(game().gSetting, player(), heroine(), 2);
+    gotoScene(game(), beautyDetailScene, {.id = heroine(), .seatIndex = 1, .palaceIndex = 2});
+    session.run("until scene harem.beautyInfo.beautyInfo_view");
+    session.wait(500ms);
+    session.run("forget");
+    session.run("tap image button/out.png");
+    session.run("expect text 無法退宮");
+    session.run("expect no text 退宮後親密度將變為：");
+    session.run("expect no request 4002");
+}
+
+TEST_F(BeautyDetail, LaidOverAnotherScreenItOffersNothingAndItsBackButtonRemovesOnlyItself) {
+    gotoScene(game(), scene::hub);
+    session.wait(600ms);
+    openBeautyDetail(game(), *game().platform.scenes().current(), heroine());
+    session.wait(100ms);
+    for (const char* hidden : {"button/shengxing.png", "button/serve.png", "button/out.png"}) {
+        session.run(std::string{"expect no image "} + hidden);
+    }
+    session.run("tap image button/jineng.png");
+    session.run("expect text ( 已裝備 )");
+    session.run("expect no image huanjineng.png");
+    session.run("expect no image button/out.png");
+    session.run("tap image back1.png");
+    session.wait(100ms);
+    session.run("expect no image title/concubineInfo.png");
+    session.run("expect scene viewMainScene");
+}
+
+TEST_F(BeautyDetail, EtiquetteBooksAloneLeaveHerLevelAndPlayNoLevelUp) {
+    gotoScene(game(), beautyDetailScene, {.id = heroine(), .seatIndex = 1, .palaceIndex = 1});
+    session.run("until scene harem.beautyInfo.beautyInfo_view");
+    session.wait(500ms);
+    session.run("tap image button/serve.png");
+    session.run("tap image prop/68.png");
+    session.run("forget");
+    session.run("tap image button/sure.png");
+    session.run("until text 侍奉成功");
+    session.run("expect request 4008 BeautyID=3 Level=1 Exp=0 Att=143 Consume= ExpPills=0 Etiquette=1");
+    session.run("expect no sound music/upgrade.wav");
+    EXPECT_EQ(player().userBeauty.at(heroine()).etiquetteExp, 6050);
+    session.run("expect mirror");
+}
+
+}  // namespace
+}  // namespace palace::harem
