@@ -4,6 +4,7 @@
 
 #include "screens/harem/actions.h"
 #include "screens/harem/beauty_rows.h"
+#include "screens/harem/detail/beauty_detail.h"
 #include "screens/harem/overview/texts.h"
 #include "screens/harem/parts.h"
 #include "screens/harem/scenes.h"
@@ -94,9 +95,10 @@ void AllBeautyView::drawRow(Group& row, BeautyKey key) {
                                .addedStarlv = beauty.breakStarLevel},
                               cardCenter);
     card->setSize(cardSize);
-    card->onTap([this] {
+    card->onTap([this, key] {
         game_.gMusic.play(Sound::btnTouch);
-        promptNotOpen(game_);
+        // Over the whole screen that holds the list; its back button takes it away again.
+        openBeautyDetail(game_, *game_.platform.scenes().current(), key);
     });
     addBeautyFacts(game_, row, beauty, factsPlace, factStyle);
 

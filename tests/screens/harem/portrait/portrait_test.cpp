@@ -87,14 +87,14 @@ TEST_F(Portrait, ASecondSaveReplacesTheFirstAndLeavesNothingAside) {
     Folder& documents = session.platform().documents();
     openEditor();
     session.run("tap image hanlin/button/ok.png");
-    session.wait(2s);
+    session.run("until scene harem.beautyInfo.beautyInfo_view");
     const std::string first = documents.read("2-2.jpg").value();
 
     openEditor();
     session.run("wheel 240 400 3");
     session.wait(700ms);
     session.run("tap image hanlin/button/ok.png");
-    session.wait(2s);
+    session.run("until scene harem.beautyInfo.beautyInfo_view");
     const std::string second = documents.read("2-2.jpg").value();
     EXPECT_NE(first, second);
     const auto names = documents.list();
