@@ -1,6 +1,7 @@
 #include "screens/harem/feature.h"
 
 #include "core/daily_resets.h"
+#include "rules/lookups.h"
 #include "screens/harem/consort/feature.h"
 #include "screens/harem/consort_seats_scene.h"
 #include "screens/harem/detail/detail_view.h"
@@ -68,9 +69,15 @@ void registerHarem(Game& game, Showcases& showcases) {
         const auto isOther = [&player](const Palace& palace) {
             return palace.beauty && player.userBeauty.at(*palace.beauty).beautyid != heroineId;
         };
+        // Her own seat, for the detail that the scene returns to.
         const auto seated = std::ranges::find_if(player.palaceList, isOther);
-        const BeautyKey key = seated != player.palaceList.end() ? *seated->beauty : player.userBeauty.begin()->first;
-        gotoScene(shown, portraitScene, {.id = key});
+        if (seated == player.palaceList.end()) {
+            return gotoScene(shown, portraitScene, {.id = player.userBeauty.begin()->first});
+        }
+        gotoScene(shown, portraitScene,
+                  {.id = *seated->beauty,
+                   .seatIndex = getSeatIndex(player, seated->position),
+                   .palaceIndex = seated->position});
     };
     showcases["harem.hall"] = [](Game& shown) {
         gotoScene(shown, seatPickerScene, {.currentBtnType = PickerTab::AllBeauties});
