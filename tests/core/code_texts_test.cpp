@@ -131,7 +131,7 @@ TEST(CodeTexts, ComeFromTheTablesButForTheGamesOwnWordings) {
         "8個中文字符內",
         "MyCard儲值",
         "VIP1開啟",
-        "VIP{} 儲值:  {}/{}",
+        "VIP{}儲值:  {}/{}",
         "VIP{}特權",
         "互    動：",
         "免費",
