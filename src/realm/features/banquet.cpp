@@ -1,6 +1,7 @@
+#include "rules/events/banquet.h"
+
 #include "realm/features/features.h"
 #include "realm/game/context.h"
-#include "rules/events/banquet.h"
 
 namespace palace::realm {
 namespace {

@@ -1,3 +1,5 @@
+#include "rules/events/duels.h"
+
 #include <algorithm>
 
 #include "base/json_reader.h"
@@ -5,7 +7,6 @@
 #include "realm/arena/opponent_rows.h"
 #include "realm/features/features.h"
 #include "realm/game/payment.h"
-#include "rules/events/duels.h"
 
 namespace palace::realm {
 namespace {

@@ -7,11 +7,11 @@ namespace palace {
 
 /// What the line of one window says.
 enum class BanquetLine {
-    CanHold,     ///< now inside it, and a banquet may be held
-    Held,        ///< now inside it, and the banquet has been held
-    NotYet,      ///< it has not begun today
-    Over,        ///< it has ended today
-    HeldToday,   ///< the last banquet fell inside it today
+    CanHold,    ///< now inside it, and a banquet may be held
+    Held,       ///< now inside it, and the banquet has been held
+    NotYet,     ///< it has not begun today
+    Over,       ///< it has ended today
+    HeldToday,  ///< the last banquet fell inside it today
 };
 
 /// Whether a banquet may be held at `now`, on the local calendar: inside a window, and either on a later day than the

@@ -18,12 +18,18 @@ void addSimpleView(Game& game, Activity event) {
 
 }  // namespace
 
-void registerActivity(Game& game, Showcases&) {
+void registerActivity(Game& game, Showcases& showcases) {
     addScene<ActivityScene>(game, scene::activities);
     addSimpleView<BanquetView>(game, Activity::Banquet);
     addSimpleView<EnvoyView>(game, Activity::SeaEnvoy);
     addEventView(game, Activity::StrategyDuel,
                  [](Game& shown, const EventHost& host) { host.place.add<DuelView>(shown); });
+
+    // No tap reaches the duels but the end of a duel's fight.
+    showcases["activity.duels"] = [](Game& shown) {
+        gotoScene(shown, scene::activities, {.opens = Activity::StrategyDuel});
+    };
+    showcases["activity.warFlag"] = [](Game& shown) { shown.platform.scenes().current()->add<WarFlagBox>(shown, 0); };
 }
 
 }  // namespace palace::activity

@@ -60,8 +60,8 @@ void BanquetView::draw() {
     addImage("image/activity/backGround/guoyan.png", background);
     stamina_ = addText(staminaLine(), staminaStyle, staminaAt);
     const VipRow* const vip = tables().VIPmax.find(player().cost.VIPlv);
-    addText(fmt::format("{}{}{}", text(restoresStart), vip ? vip->energyRecover : 0, text(restoresEnd)),
-            restoresStyle, restoresAt);
+    addText(fmt::format("{}{}{}", text(restoresStart), vip ? vip->energyRecover : 0, text(restoresEnd)), restoresStyle,
+            restoresAt);
 
     const DateTime now = game_.platform.calendar().toDateTime(game_.serverNow());
     game_.rt.data.sysDate = now;

@@ -56,17 +56,19 @@ void refreshRivals(Game& game, Then<> then) {
 }
 
 void challengeRival(Game& game, std::size_t index) {
-    send(game, "16002", {}, steps(nothingToRead, [&game] { fightScene::duelStore(game).decreaseTimes(); }, [&game, index] {
-             fight(game, index);
-         }));
+    send(game, "16002", {},
+         steps(
+             nothingToRead, [&game] { fightScene::duelStore(game).decreaseTimes(); },
+             [&game, index] { fight(game, index); }));
 }
 
 void challengeWithFlag(Game& game, std::size_t index) {
     send(game, "16004", {{"GoodsType", item::warFlag}, {"GoodsNum", 1}},
-         steps(nothingToRead, [&game] { game.rt.data.treasure.take(item::warFlag, 1); },
-               [&game, index] {
-                   send(game, "16002", {}, steps(nothingToRead, nothingToApply, [&game, index] { fight(game, index); }));
-               }));
+         steps(
+             nothingToRead, [&game] { game.rt.data.treasure.take(item::warFlag, 1); },
+             [&game, index] {
+                 send(game, "16002", {}, steps(nothingToRead, nothingToApply, [&game, index] { fight(game, index); }));
+             }));
 }
 
 }  // namespace palace::activity

@@ -26,7 +26,8 @@ constexpr Point challengesAt{36, 222};
 constexpr Point winRateAt{36, 256};
 constexpr Point reportsButton{404, 240};
 constexpr TextStyle hintStyle{.size = 22, .color = color::willow};
-constexpr FigureStyle headStyle{.label = {.size = 25, .color = color::amber}, .value = {.size = 25, .color = color::ivory}};
+constexpr FigureStyle headStyle{.label = {.size = 25, .color = color::amber},
+                                .value = {.size = 25, .color = color::ivory}};
 // The rivals, one under the other
 constexpr Rect listArea{30, 284, 420, 420};
 constexpr double rowStep = 134;
@@ -39,7 +40,8 @@ constexpr double levelY = 66;
 constexpr double rateY = 100;
 constexpr Point challengeButton{350, 64};
 constexpr TextStyle nameStyle{.size = 27, .color = color::amber, .bold = true};
-constexpr FigureStyle rowStyle{.label = {.size = 23, .color = color::apricot}, .value = {.size = 23, .color = color::willow}};
+constexpr FigureStyle rowStyle{.label = {.size = 23, .color = color::apricot},
+                               .value = {.size = 23, .color = color::willow}};
 constexpr Point noRivalsAt{240, 420};
 // The refresh and its price, under the list
 constexpr Point refreshButton{340, 748};

@@ -28,15 +28,15 @@ constexpr TextStyle destinationStyle{.size = 28, .color = color::ivory, .bold = 
 constexpr TextStyle descriptionStyle{.size = 25, .color = color::apricot};
 constexpr Point noEventAt{240, 400};
 // The visit button and the two lines under it
-constexpr Point visitButton{240, 610};
-constexpr double priceY = 680;
-constexpr double countY = 716;
+constexpr Point visitButton{240, 642};
+constexpr double priceY = 706;
+constexpr double countY = 742;
 constexpr TextStyle controlStyle{.size = 25, .color = color::apricot};
 constexpr TextStyle figureValueStyle{.size = 25, .color = color::lemon};
 // The journey, near the bottom
-constexpr Point journeyBox{240, 690};
-constexpr Point barStart{92, 690};
-constexpr double horseY = 646;
+constexpr Point journeyBox{240, 724};
+constexpr Point barStart{90, 748};
+constexpr double horseY = 706;
 constexpr double horseStartX = 90;
 constexpr double horseEndX = 350;
 constexpr Size horseFrame{96, 54};
@@ -91,11 +91,11 @@ void EnvoyView::addControls() {
         if (envoy.content) controls->addText("今日出訪次數已達上限", controlStyle, {visitButton.x, priceY});
         return;
     }
-    visitButton_ = addSilentButton(*controls, "image/activity/button/visit1.png", visitButton,
-                                   [this] { onVisitPressed(); });
+    visitButton_ =
+        addSilentButton(*controls, "image/activity/button/visit1.png", visitButton, [this] { onVisitPressed(); });
     if (envoy.costGold != 0) {
         const auto line = controls->addGroup({visitButton.x, priceY});
-        const double end = addRuns(*line, {{"本次出訪費用 ", controlStyle.color}}, {0, 0}, controlStyle);
+        const double end = addRuns(*line, {{"本次出訪費用", controlStyle.color}}, {0, 0}, controlStyle);
         line->addImage("image/common/gold.png", {end + 16, 0});
         addRuns(*line, {{std::to_string(envoy.costGold), figureValueStyle.color}}, {end + 34, 0}, figureValueStyle);
         line->setReferencePoint(ReferencePoint::Center);
@@ -122,10 +122,9 @@ void EnvoyView::visit() {
     const auto& destination = player().actHarbor.content;
     if (!destination) return;
     visitButton_->setVisible(false);
-    makeVisit(
-        game_, destination->activityId,
-        whileShown([this](const std::vector<AwardCard>& awards) { playJourney(awards); }),
-        whileShown([this] { visitButton_->setVisible(true); }));
+    makeVisit(game_, destination->activityId,
+              whileShown([this](const std::vector<AwardCard>& awards) { playJourney(awards); }),
+              whileShown([this] { visitButton_->setVisible(true); }));
 }
 
 void EnvoyView::playJourney(std::vector<AwardCard> awards) {
@@ -135,15 +134,15 @@ void EnvoyView::playJourney(std::vector<AwardCard> awards) {
     layer->addImage("image/activity/other/box.png", journeyBox);
     const auto bar = layer->addImage("image/activity/other/progress.png", {barStart, ReferencePoint::CenterLeft});
     bar->setXScale(0.001);
-    const auto horse = layer->addSprite(SpriteSheet::grid("image/activity/other/horse1.png", horseFrame, horseFrames,
-                                                          horseFrames),
-                                        {.time = horseCycle}, {horseStartX, horseY});
+    const auto horse =
+        layer->addSprite(SpriteSheet::grid("image/activity/other/horse1.png", horseFrame, horseFrames, horseFrames),
+                         {.time = horseCycle}, {horseStartX, horseY});
     horse->play();
     horse->animate({.time = horseRide, .x = horseEndX});
     bar->animate({.time = barFill, .xScale = 1, .onComplete = [this, layer, awards = std::move(awards)] {
-                       layer.remove();
-                       bounceOff(game_, awards, whileShown([this] { reopen_(); }));
-                   }});
+                      layer.remove();
+                      bounceOff(game_, awards, whileShown([this] { reopen_(); }));
+                  }});
 }
 
 VisitConfirmBox::VisitConfirmBox(Parent parent, Game& game, Amount price, Callback onGo)

@@ -39,8 +39,7 @@ void addEventView(Game& game, Activity event, EventViewBuilder build) {
     game.state<EventViews>().builders[event] = std::move(build);
 }
 
-ActivityScene::ActivityScene(Parent parent, Game& game, ActivityParams params)
-    : Screen(parent, game), params_(params) {
+ActivityScene::ActivityScene(Parent parent, Game& game, ActivityParams params) : Screen(parent, game), params_(params) {
     addBackdrop(*this, "image/bigBackGround/2.jpg");
     addImage("image/activity/other/huodong.png", titleAt);
     game_.rt.data.openActivity = tabbedEvents(player().openActivity);
@@ -83,8 +82,8 @@ bool ActivityScene::open(Activity event) {
 void ActivityScene::addTabBar() {
     bar_->clear();
     bar_->addImage("image/smallBackGround/10.png", {0, barTop, ReferencePoint::TopLeft});
-    strip_ = bar_->add<ScrollView>(ScrollViewOptions{.area = {0, barTop, screenW, barHeight},
-                                                     .verticalScrollDisabled = true});
+    strip_ = bar_->add<ScrollView>(
+        ScrollViewOptions{.area = {0, barTop, screenW, barHeight}, .verticalScrollDisabled = true});
     for (int place = 0; const Activity event : player().openActivity) addTab(*strip_, event, place++);
     addButton(game_, *bar_, "image/huigong3.png", backAt, [this] { leaveForCourt(); });
     if (const std::optional<double> scrolled = game_.state<HubMemory>().tabScrollX) strip_->scrollTo({*scrolled, 0});
