@@ -102,6 +102,7 @@ void ItemShopScene::addTabs() {
                .current = 2,
                .first = {94, tabsY},
                .step = 100,
+               .currentActs = true,
                .othersSound = false});
 }
 
