@@ -89,7 +89,8 @@ void BeautyDetailView::starUp() {
 }
 
 void BeautyDetailView::playStarUp() {
-    createMask(game_);
+    // The mask comes down with the light, whatever becomes of this screen meanwhile.
+    maskTouchesFor(game_, lightTime);
     const auto light =
         addSprite(SpriteSheet::grid("image/harem/mainScene/sheet/upGrade.png", lightFrame, lightFrames, lightFrames),
                   {.time = lightTime, .loops = 1}, PropertyTab::cardCenter());
@@ -97,7 +98,6 @@ void BeautyDetailView::playStarUp() {
     light->play();
     game_.gMusic.play(Sound::upgrade);
     after(lightTime, [this, light] {
-        removeMask(game_);
         light.remove();
         tab_ = 1;
         addTabBar();

@@ -309,7 +309,8 @@ void ServeView::onServed(Amount etiquetteGain) {
     };
     if (gained <= 0) return rebuild();
 
-    createMask(game_);
+    // The mask comes down with the light, whatever becomes of this screen meanwhile.
+    maskTouchesFor(game_, lightTime);
     const auto light =
         addSprite(SpriteSheet::grid("image/harem/mainScene/sheet/upGrade.png", lightFrame, lightFrames, lightFrames),
                   {.time = lightTime, .loops = 1}, cardCenter);
@@ -317,7 +318,6 @@ void ServeView::onServed(Amount etiquetteGain) {
     light->play();
     game_.gMusic.play(Sound::upgrade);
     after(lightTime, [this, light, rebuild] {
-        removeMask(game_);
         light.remove();
         rebuild();
     });
