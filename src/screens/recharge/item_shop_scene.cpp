@@ -89,6 +89,7 @@ void ItemShopScene::addTabs() {
                .current = 2,
                .first = {94, tabsY},
                .step = 100,
+               .currentActs = true,
                .othersSound = false});
 }
 
