@@ -5,7 +5,7 @@
 
 #include "core/game.h"
 #include "playtest/session.h"
-#include "screens/promotion/draw_actions.h"
+#include "screens/promotion/recharge_offer.h"
 
 // Every offer to buy gold leads to the recharge screen, on its packages.
 namespace palace::recharge {
@@ -39,8 +39,8 @@ TEST(RechargeWaysIn, EachOfferOfGoldOpensTheRechargeScreen) {
         session.wait(600ms);
     }
 
-    // The draws' own offer, made where a rolled draw costs more gold than is held.
-    promotion::claimRolledCard(session.game(), {.code = "8002", .type = 102, .configId = 28, .price = 1'000'000}, {});
+    // The draws' offer, made where a draw costs more gold than is held.
+    promotion::offerRecharge(session.game());
     session.run("expect text 元寶不足");
     session.run("tap image queding2");
     session.run("until scene rechargeSceneForTreasure");
