@@ -20,7 +20,7 @@ Feature addCampaign;
 Feature addArena;
 Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
 Feature addMall, addRecharge;
-Feature addTasks, addEvents;
+Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -58,6 +58,9 @@ inline constexpr std::array allFeatures{
     addRecharge,
     // Events and tasks
     addEvents,
+    addBanquet,
+    addEnvoy,
+    addDuels,
     addTasks,
 };
 

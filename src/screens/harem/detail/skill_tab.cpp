@@ -24,6 +24,7 @@ constexpr double talentX = 130;
 constexpr double rankX = 350;
 constexpr double columnHeadingY = 180;
 constexpr double columnCenterY = 300;
+constexpr Point columnsCut{screenCenter.x, columnCenterY};
 constexpr double nameY = 224;
 /// Where a skill's description starts; a short one starts lower.
 constexpr double effectsTop = 262;
@@ -33,22 +34,22 @@ constexpr int columnUnits = 20;
 constexpr double lineStep = 26;
 constexpr TextStyle columnHeadingStyle{.size = 26, .color = color::amber, .bold = true};
 constexpr TextStyle effectsStyle{.size = 21, .color = color::ivory};
-constexpr Point chanceLine{240, 676};
+constexpr Point chanceLine{240, 742};
 constexpr TextStyle chanceStyle{.size = 23, .color = color::apricot};
 // The learned rank skills
-constexpr Rect listArea{20, 418, 440, 236};
+constexpr Rect listArea{20, 418, 440, 290};
 constexpr double rowStep = 140;
 constexpr Point rowCenter{220, 65};
 constexpr Point rowNameStart{20, 32};
 constexpr double toRankName = 8;
-constexpr Point rowEffectsStart{24, 62};
+constexpr Point rowEffectsStart{24, 82};
 constexpr int rowEffectsUnits = 50;
 constexpr double rowLineStep = 24;
-constexpr Point rowEnd{380, 40};
+constexpr Point rowEnd{380, 34};
 constexpr TextStyle rankNameStyle{.size = 22, .color = color::amber};
 constexpr TextStyle rowEffectsStyle{.size = 20, .color = color::ivory};
 constexpr TextStyle equippedStyle{.size = 22, .color = color::willow, .bold = true};
-constexpr Point placeholderCenter{240, 540};
+constexpr Point placeholderCenter{240, 560};
 constexpr TextStyle placeholderStyle{.size = 24, .color = color::apricot, .bold = true};
 
 std::string skillNameImage(int skillId) {
@@ -104,7 +105,7 @@ void SkillTab::addHeader(const Beauty& beauty) {
     addImage("image/harem/others/box1.png", headerCenter);
     addImage("image/harem/backGround/skill/2.png", {talentX, columnCenterY});
     const auto rankBack = addImage("image/harem/backGround/skill/3.png", {rankX, columnCenterY});
-    addImage("image/harem/others/cutLine1.png", {240, columnCenterY});
+    addImage("image/harem/others/cutLine1.png", columnsCut);
     addText("天賦技能", columnHeadingStyle, {talentX, columnHeadingY});
     addText("妃位技能", columnHeadingStyle, {rankX, columnHeadingY});
 
