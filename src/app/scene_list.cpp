@@ -2,6 +2,7 @@
 
 #include "help/feature.h"
 #include "screens/activity/feature.h"
+#include "screens/activity/pirates/feature.h"
 #include "screens/court/feature.h"
 #include "screens/fightScene/battle/feature.h"
 #include "screens/fightScene/campaign/feature.h"
@@ -47,6 +48,7 @@ Showcases registerFeatures(Game& game) {
     tasks::registerTasks(game, showcases);
     social::registerSocial(game, showcases);
     activity::registerActivity(game, showcases);
+    activity::registerPirates(game, showcases);
     return showcases;
 }
 
