@@ -71,8 +71,9 @@ Seconds windowAt(const Context& context, int hour) {
 }
 
 std::string inventedName(int index) {
-    return std::string{surnames[static_cast<std::size_t>(index) % surnames.size()]} +
-           givenNames[static_cast<std::size_t>(index / static_cast<int>(surnames.size())) % givenNames.size()];
+    const auto at = static_cast<std::size_t>(index);
+    return std::string{surnames[at % surnames.size()]} +
+           givenNames[(at * 3 + at / surnames.size()) % givenNames.size()];
 }
 
 /// The other players' share of the damage dealt up to `moment`, each one's a part of the whole.

@@ -4,7 +4,9 @@
 
 #include "core/game.h"
 #include "core/net/steps.h"
+#include "core/save_award.h"
 #include "rules/events/pirates.h"
+#include "rules/strength.h"
 
 namespace palace::activity {
 
@@ -51,6 +53,16 @@ std::vector<ReportRow> readReport(const JsonReader& reply) {
     return rows;
 }
 
+std::vector<PrizeRow> readPrizes(const std::optional<JsonReader>& list) {
+    std::vector<PrizeRow> prizes;
+    if (!list || !list->isList()) return prizes;
+    for (const JsonReader& row : list->elements()) {
+        if (!row.isList() || row.size() < 3) continue;
+        prizes.push_back({row.at(0).integer(), row.at(1).integer(), row.at(2).amount(), textAt(row, 3)});
+    }
+    return prizes;
+}
+
 void loadInvasion(Game& game, Then<InvasionInfo> then) {
     load<InvasionInfo>(
         game, "35001",
@@ -94,6 +106,78 @@ void loadRanking(Game& game, Then<RankInfo> then) {
             return info;
         },
         std::move(then));
+}
+
+void strikeBoss(Game& game, const BattleInfo& current, std::optional<Amount> revivePrice, Then<BlowOutcome> then) {
+    const RaidTotals totals = computeAttributeFunc(game.gSetting, game.rt.data);
+    game.dataNetMod.networkRequest(
+        {.data = command(game, revivePrice ? "35006" : "35005",
+                         {{"Attack", totals.attack}, {"Defense", totals.defence}, {"Blood", totals.troops}}),
+         .openLoading = Veil::UntilReply,
+         .funcCallBack = steps(
+             [current](const Reply& reply) {
+                 BattleInfo outcome = current;
+                 outcome.IsKilled = reply.integerOr("IsKilled", bossAlive);
+                 outcome.Percent = shownBossHealth(readPercent(reply));
+                 outcome.Harm = reply.amountOr("Harm", 0);
+                 outcome.RoleHarm = reply.amountOr("RoleHarm", 0);
+                 outcome.HarmTime = reply.textOr("HarmTime", "");
+                 outcome.Report = readReport(reply);
+                 outcome.IsKiller = reply.integerOr("IsKiller", 0);
+                 outcome.KillReward = readPrizes(reply.find("KillReward"));
+                 outcome.RoleRank = reply.integerOr("RoleRank", 0);
+                 outcome.Reward = readPrizes(reply.find("Reward"));
+                 outcome.BossAttack = reply.amountOr("BossAttack", 999999);
+                 const auto price = reply.find("Relive");
+                 return BlowOutcome{std::move(outcome), price ? std::optional{price->amount()} : std::nullopt};
+             },
+             [&game, revivePrice](BlowOutcome blow) {
+                 if (revivePrice) game.rt.data.cost.gold -= *revivePrice;
+                 return blow;
+             },
+             std::move(then))});
+}
+
+void loadPrizes(Game& game, Then<PrizeInfo> then) {
+    load<PrizeInfo>(
+        game, "35002",
+        [](const Reply& reply) {
+            PrizeInfo info{.RoleRank = reply.integerOr("RoleRank", 0),
+                           .IsReceive = reply.integerOr("IsReceive", 0),
+                           .IsKiller = reply.integerOr("IsKiller", 0),
+                           .IsReceiveKill = reply.integerOr("IsReceiveKill", 0),
+                           .IsKilled = reply.integerOr("IsKilled", 0)};
+            for (const JsonReader& row : reply.elementsOr("Rewards")) {
+                if (!row.isList() || row.size() < 2) continue;
+                if (row.at(0).integer() == 0) {
+                    info.Rewards.push_back({.isKill = true, .prizes = readPrizes(row.findAt(1))});
+                } else if (row.size() >= 4) {
+                    info.Rewards.push_back({.first = row.at(1).integer(),
+                                            .last = row.at(2).integer(),
+                                            .prizes = readPrizes(row.findAt(3))});
+                }
+            }
+            return info;
+        },
+        std::move(then));
+}
+
+void claimPrize(Game& game, int kind, Then<ClaimedPrize> then) {
+    struct Claim {
+        std::vector<AwardRow> rows;
+        bool hadAwards;
+    };
+    game.dataNetMod.networkRequest({.data = command(game, "35007", {{"TypeId", kind}}),
+                                    .openLoading = Veil::UntilReply,
+                                    .funcCallBack = steps(
+                                        [&game](const Reply& reply) {
+                                            const auto awards = reply.find("GameObject");
+                                            return Claim{readAwardData(game, awards), awards.has_value()};
+                                        },
+                                        [&game](const Claim& claim) {
+                                            return ClaimedPrize{saveAwardData(game, claim.rows), claim.hadAwards};
+                                        },
+                                        std::move(then))});
 }
 
 }  // namespace palace::activity

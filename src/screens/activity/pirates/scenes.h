@@ -27,6 +27,14 @@ struct ReportRow {
     std::string damage;
 };
 
+/// One prize as the server lists it. Only shown: what a claim grants comes in its reply.
+struct PrizeRow {
+    int type = 0;
+    int id = 0;
+    Amount count = 0;
+    std::string name;  ///< of a gift
+};
+
 /// The battlefield as the server hands it over.
 struct BattleInfo {
     Amount myTotalDamage = 0;
@@ -35,6 +43,15 @@ struct BattleInfo {
     Seconds ReliveTime = 20;
     std::string HarmTime;
     std::vector<ReportRow> Report;
+    // From the latest blow
+    int IsKilled = 0;
+    int IsKiller = 0;
+    Amount Harm = 0;
+    Amount RoleHarm = 0;
+    int RoleRank = 0;
+    std::vector<PrizeRow> KillReward;
+    std::vector<PrizeRow> Reward;
+    Amount BossAttack = 999999;
 };
 
 struct RankRow {
