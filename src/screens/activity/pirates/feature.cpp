@@ -4,6 +4,7 @@
 #include "screens/activity/pirates/battlefield_scene.h"
 #include "screens/activity/pirates/invasion_view.h"
 #include "screens/activity/pirates/prize_scenes.h"
+#include "rules/ids.h"
 #include "screens/activity/pirates/texts.h"
 #include "ui/router/router.h"
 #include "ui/scenes/social_scenes.h"
@@ -20,10 +21,20 @@ void registerPirates(Game& game, Showcases& showcases) {
 
     // Only the invasion's own scenes lead back to its page.
     showcases["activity.pirates"] = [](Game& shown) { goInto(shown, way::activities, {.opens = Activity::Pirates}); };
-    // The word that the boss has fallen to another's blow comes only when the others are quicker.
+    // The boxes of the battlefield, which come at the moments of a fight.
     showcases["activity.pirateMessage"] = [](Game& shown) {
-        const auto texts = shown.gString[pirate_texts::killedByOther];
-        shown.platform.scenes().current()->add<BattleMessageBox>(shown, texts, [] {});
+        shown.platform.scenes().current()->add<BattleMessageBox>(shown, shown.gString[pirate_texts::killedByOther],
+                                                                  [] {});
+    };
+    showcases["activity.pirateRevive"] = [](Game& shown) {
+        shown.platform.scenes().current()->add<ReviveBox>(shown, 5, [] {});
+    };
+    const std::vector<PrizeRow> prizes{{5, 0, 200, ""}, {6, 0, 60000, ""}, {1, item::levyToken, 2, ""}};
+    showcases["activity.pirateKill"] = [prizes](Game& shown) {
+        shown.platform.scenes().current()->add<PirateResultBox>(shown, true, 3, prizes, [] {});
+    };
+    showcases["activity.pirateRankPrize"] = [prizes](Game& shown) {
+        shown.platform.scenes().current()->add<PirateResultBox>(shown, false, 3, prizes, [] {});
     };
 }
 
