@@ -324,15 +324,16 @@ void BattlefieldScene::flyNumber(const std::string& figure, Point at, std::funct
     number->setReferencePoint(ReferencePoint::Center);
     number->setPosition(at);
     const Handle<Group> shown = number;
-    animations::playSteps(*number,
-                          {{.time = 150ms, .y = -10, .xScale = 1.3, .yScale = 1.3, .relative = false},
-                           {.time = 150ms, .y = 10, .xScale = 0.8, .yScale = 0.8},
-                           {.time = 150ms, .y = -10, .xScale = 1.2, .yScale = 1.2},
-                           {.time = 450ms, .delay = 500ms, .y = -160, .xScale = 0.5, .yScale = 0.5, .alpha = 0.2}},
-                          [shown, then = std::move(then)] {
-                              Handle<Group>{shown}.remove();
-                              if (then) then();
-                          });
+    animations::playSteps(
+        *number,
+        {{.time = 150ms, .y = at.y - 10, .xScale = 1.3, .yScale = 1.3},
+         {.time = 150ms, .y = at.y, .xScale = 0.8, .yScale = 0.8},
+         {.time = 150ms, .y = at.y - 10, .xScale = 1.2, .yScale = 1.2},
+         {.time = 450ms, .delay = 500ms, .y = at.y - 170, .xScale = 0.5, .yScale = 0.5, .alpha = 0.2}},
+        [shown, then = std::move(then)] {
+            Handle<Group>{shown}.remove();
+            if (then) then();
+        });
 }
 
 void BattlefieldScene::countUp(Amount total) {
