@@ -21,6 +21,7 @@ Feature addArena;
 Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
 Feature addMall, addRecharge;
 Feature addTasks, addEvents;
+Feature addInvitations;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -58,6 +59,7 @@ inline constexpr std::array allFeatures{
     addRecharge,
     // Events and tasks
     addEvents,
+    addInvitations,
     addTasks,
 };
 
