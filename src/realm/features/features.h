@@ -21,7 +21,7 @@ Feature addArena;
 Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
 Feature addMall, addRecharge;
 Feature addTasks, addEvents;
-Feature addInvitations;
+Feature addInvitations, addConsumerRebate;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -60,6 +60,7 @@ inline constexpr std::array allFeatures{
     // Events and tasks
     addEvents,
     addInvitations,
+    addConsumerRebate,
     addTasks,
 };
 

@@ -1,6 +1,7 @@
 #include "screens/activity/event_rewards.h"
 
 #include "screens/activity/invite/invite_view.h"
+#include "screens/activity/rebate/rebate_view.h"
 #include "ui/controls.h"
 #include "ui/view.h"
 
@@ -21,6 +22,7 @@ void showOnBackdrop(Game& game) {
 
 void registerEventRewards(Game&, Showcases& showcases) {
     showcases["activity.invite"] = showOnBackdrop<InviteView>;
+    showcases["activity.rebate"] = showOnBackdrop<RebateView>;
 }
 
 }  // namespace palace::activity
