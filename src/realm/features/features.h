@@ -21,7 +21,7 @@ Feature addArena;
 Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
 Feature addMall, addRecharge;
 Feature addTasks, addEvents;
-Feature addInvitations, addConsumerRebate;
+Feature addInvitations, addConsumerRebate, addItemExchange;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -61,6 +61,7 @@ inline constexpr std::array allFeatures{
     addEvents,
     addInvitations,
     addConsumerRebate,
+    addItemExchange,
     addTasks,
 };
 
