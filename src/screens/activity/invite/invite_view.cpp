@@ -138,8 +138,7 @@ void InviteView::showClaimed(const AwardCard& reward) {
 void InviteView::openCodeDialog() {
     const auto box = getBoxInfo(game_, *this, {.y = dialogTop, .heightCount = dialogHeight});
     dialog_ = box;
-    // Still over the whole screen while the dialog stands raised above the keyboard.
-    addBlocker(*box)->setSize({screenW, screenH + 4 * dialogRise});
+    box->coverWhileRaised(dialogRise);
     box->addImage("image/activity/other/InviteImg.png", box->frame().titlePosition());
     box->addText(text(invite_texts::codePrompt), promptStyle, dialogPrompt);
     box->addImage("image/prince/backGround/nameBox.png", codeFrame);
