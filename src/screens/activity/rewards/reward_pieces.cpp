@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/display/stage.h"
 #include "ui/boxes/modal_box.h"
 #include "ui/cards/award_reveal.h"
 #include "ui/common/palette.h"
@@ -68,7 +69,7 @@ std::string rewardName(const Game& game, const AwardCard& reward, TextId gold, T
     }
 }
 
-void showItemDetail(Game& game, const AwardCard& reward, const ItemDetailTexts& texts) {
+void showItemDetail(Game& game, Group& parent, const AwardCard& reward, const ItemDetailTexts& texts) {
     const PlayerState& player = game.rt.data;
     std::string name = reward.name;
     std::string description = reward.description;
@@ -85,7 +86,7 @@ void showItemDetail(Game& game, const AwardCard& reward, const ItemDetailTexts& 
     }
     const std::vector<std::string> lines = cut(description, detailUnits);
     const double height = detailBaseHeight + detailLineStep * static_cast<double>(lines.size());
-    const auto box = getBoxInfo(game, topLayer(game), {.y = detailTop, .heightCount = height, .images = detailFrame},
+    const auto box = getBoxInfo(game, parent, {.y = detailTop, .heightCount = height, .images = detailFrame},
                                 CloseButton::None);
     const Point top = box->frame().titlePosition();
     const auto at = [top](double x, double y) { return Point{top.x + x, top.y + y}; };
@@ -102,6 +103,13 @@ void showItemDetail(Game& game, const AwardCard& reward, const ItemDetailTexts& 
     }
     addButton(game, *box, "image/prompt/close.png", box->frame().closePosition(),
               [box] { box->after(detailCloseDelay, [box] { box->remove(); }); });
+}
+
+Group& popupLayer(Group& view) {
+    const Group* const scenes = &view.stage().sceneLayer();
+    Group* layer = &view;
+    while (layer->parent() && layer->parent() != scenes) layer = layer->parent();
+    return *layer;
 }
 
 }  // namespace palace::activity
