@@ -2,6 +2,7 @@
 
 #include "help/feature.h"
 #include "screens/activity/event_rewards.h"
+#include "screens/activity/feature.h"
 #include "screens/court/feature.h"
 #include "screens/fightScene/battle/feature.h"
 #include "screens/fightScene/campaign/feature.h"
@@ -46,6 +47,7 @@ Showcases registerFeatures(Game& game) {
     arena::registerArena(game, showcases);
     tasks::registerTasks(game, showcases);
     social::registerSocial(game, showcases);
+    activity::registerActivity(game, showcases);
     activity::registerEventRewards(game, showcases);
     return showcases;
 }

@@ -11,16 +11,17 @@ Handler emptyLists(std::vector<const char*> keys) {
     };
 }
 
-void loadBanquet(Context& context) {
-    context.reply.set("LastTime", "2000-01-01 00:00:00").set("Banquet", Json::list());
+/// The events that run here: the banquet, strategy duels, envoy visits, the consumer rebate, invitations and the item
+/// exchange.
+void listOpenEvents(Context& context) {
+    context.reply.set("OpenActivity", Json::list({1, 2, 5, 6, 7, 9}));
 }
 
 }  // namespace
 
-/// This realm runs no timed event and sends no mail, and says so to the screens that ask.
+/// The timed events that this realm does not run, and its mail, which it does not send, say so to the screens that ask.
 void addEvents(Registry& registry) {
-    registry.command("20003", emptyLists({"OpenActivity"}));
-    registry.command("17001", loadBanquet);
+    registry.command("20003", listOpenEvents);
     registry.command("18001", emptyLists({"Recharge"}));
     registry.command("21001", emptyLists({"GoodsList", "BuyStatus"}));
     registry.command("22001", emptyLists({"Task", "Award", "Got", "LivenessStatus"}));

@@ -20,7 +20,7 @@ Feature addCampaign;
 Feature addArena;
 Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
 Feature addMall, addRecharge;
-Feature addTasks, addEvents;
+Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels;
 Feature addInvitations, addConsumerRebate, addItemExchange;
 
 /// Hooks run in this order.
@@ -59,6 +59,9 @@ inline constexpr std::array allFeatures{
     addRecharge,
     // Events and tasks
     addEvents,
+    addBanquet,
+    addEnvoy,
+    addDuels,
     addInvitations,
     addConsumerRebate,
     addItemExchange,

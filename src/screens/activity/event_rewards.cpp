@@ -1,33 +1,34 @@
 #include "screens/activity/event_rewards.h"
 
 #include "screens/activity/exchange/exchange_view.h"
+#include "screens/activity/hub/event_views.h"
 #include "screens/activity/invite/invite_view.h"
 #include "screens/activity/rebate/rebate_view.h"
-#include "ui/controls.h"
-#include "ui/router/loader.h"
-#include "ui/view.h"
+#include "ui/scenes/social_scenes.h"
 
 namespace palace::activity {
 
 namespace {
 
-/// Shows a view over the current scene, on the events' backdrop.
 template <class ViewType>
-void showOnBackdrop(Game& game) {
-    loadChain(game, {load::ministers, load::beauties, load::goods}, [&game] {
-        const auto host = game.platform.scenes().current()->addGroup();
-        addBackdrop(*host, "image/bigBackGround/2.jpg");
-        host->add<ViewType>(game);
-        createHuigongBtn(game, *host);
-    });
+void addView(Game& game, Activity event) {
+    addEventView(game, event, [](Game& shown, const EventHost& host) { host.place.add<ViewType>(shown); });
+}
+
+/// Opens the hub on a view that no tab shows, as the router does, with its loads.
+void showEvent(Game& game, Activity event) {
+    goInto(game, way::activities, {.opens = event});
 }
 
 }  // namespace
 
-void registerEventRewards(Game&, Showcases& showcases) {
-    showcases["activity.invite"] = showOnBackdrop<InviteView>;
-    showcases["activity.rebate"] = showOnBackdrop<RebateView>;
-    showcases["activity.exchange"] = showOnBackdrop<ExchangeView>;
+void registerEventRewards(Game& game, Showcases& showcases) {
+    addView<InviteView>(game, Activity::Invitation);
+    addView<RebateView>(game, Activity::ConsumerRebate);
+    addView<ExchangeView>(game, Activity::ItemExchange);
+    // No tab of the hub shows these.
+    showcases["activity.rebate"] = [](Game& shown) { showEvent(shown, Activity::ConsumerRebate); };
+    showcases["activity.exchange"] = [](Game& shown) { showEvent(shown, Activity::ItemExchange); };
 }
 
 }  // namespace palace::activity

@@ -32,17 +32,25 @@ protected:
     playtest::Session session;
 };
 
-TEST_F(BeautyDetail, TheHeroineNeverLeavesWhicheverPalaceSheSitsIn) {
+TEST_F(BeautyDetail, NeitherTheHeroineInAnotherPalaceNorAnotherBeautyInTheFirstLeaves) {
     emptyPalace(player(), 1);
     seatBeauty(game().gSetting, player(), heroine(), 2);
-    gotoScene(game(), beautyDetailScene, {.id = heroine(), .seatIndex = 1, .palaceIndex = 2});
-    session.run("until scene harem.beautyInfo.beautyInfo_view");
-    session.wait(500ms);
-    session.run("forget");
-    session.run("tap image button/out.png");
-    session.run("expect text 無法退宮");
-    session.run("expect no text 退宮後親密度將變為：");
-    session.run("expect no request 4002");
+    const auto other = std::ranges::find_if(player().userBeauty, [](const auto& owned) {
+        return owned.second.beautyid != heroineId && !owned.second.isConcubine();
+    });
+    ASSERT_NE(other, player().userBeauty.end());
+    seatBeauty(game().gSetting, player(), other->first, 1);
+    for (const auto& [key, position] : {std::pair{heroine(), 2}, std::pair{other->first, 1}}) {
+        gotoScene(game(), beautyDetailScene, {.id = key, .seatIndex = 1, .palaceIndex = position});
+        session.run("until scene harem.beautyInfo.beautyInfo_view");
+        session.wait(500ms);
+        session.run("forget");
+        session.run("tap image button/out.png");
+        session.run("expect text 無法退宮");
+        session.run("expect no text 退宮後親密度將變為：");
+        session.run("expect no request 4002");
+        session.wait(1500ms);
+    }
 }
 
 TEST_F(BeautyDetail, LaidOverAnotherScreenItOffersNothingAndItsBackButtonRemovesOnlyItself) {
@@ -109,6 +117,26 @@ TEST_F(BeautyDetail, TheTapThatReachesTheCapIsTakenAndTheServingGoesOutAtTheCapW
                             materialKey.value, pills));
     session.wait(1200ms);
     session.run("expect mirror");
+}
+
+TEST_F(BeautyDetail, TheServingListTurnsItsPageHoweverFarTheDragDrifts) {
+    const auto spare = std::ranges::find_if(player().userBeauty, [](const auto& owned) {
+        return owned.second.beautyid != heroineId && !owned.second.isConcubine();
+    });
+    ASSERT_NE(spare, player().userBeauty.end());
+    const Beauty copy = spare->second;
+    for (const Amount key : {9001, 9002, 9003}) player().userBeauty[BeautyKey{key}] = copy;
+    gotoScene(game(), beautyDetailScene, {.id = heroine(), .seatIndex = 1, .palaceIndex = 1});
+    session.run("until scene harem.beautyInfo.beautyInfo_view");
+    session.wait(500ms);
+    session.run("tap image button/serve.png");
+    session.run("expect text 1/ 2");
+    session.drag({400, 450}, {150, 750}, 300ms);
+    session.wait(400ms);
+    session.run("expect text 2/ 2");
+    session.drag({150, 650}, {300, 420}, 300ms);
+    session.wait(400ms);
+    session.run("expect text 1/ 2");
 }
 
 }  // namespace
