@@ -4,6 +4,7 @@
 #include "screens/activity/hub/event_views.h"
 #include "screens/activity/invite/invite_view.h"
 #include "screens/activity/rebate/rebate_view.h"
+#include "ui/router/router.h"
 #include "ui/scenes/social_scenes.h"
 
 namespace palace::activity {

@@ -29,7 +29,8 @@ TEST(InvitationRewards, AClaimBooksFragmentsAndForgetsTheLoadOfWhatItCannotBook)
         session.run(fmt::format(R"(answer 27001 {{"Stat":1,"InvitationCode":"X","InvitedNum":1,"IsRelate":0,)"
                                 R"("AwardList":[[1,2,1,1,{},{},3,"",""]]}})",
                                 each.type, each.id));
-        session.run("enter activity.invite");
+        session.run("include tests/journeys/steps/to_events.play");
+        session.run("tap image button/yaoqing.png");
         session.run("until image button/get.png");
         session.run(R"(answer 27002 {"Stat":1})");
         session.run("tap image button/get.png");

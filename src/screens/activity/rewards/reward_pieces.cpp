@@ -86,8 +86,8 @@ void showItemDetail(Game& game, Group& parent, const AwardCard& reward, const It
     }
     const std::vector<std::string> lines = cut(description, detailUnits);
     const double height = detailBaseHeight + detailLineStep * static_cast<double>(lines.size());
-    const auto box = getBoxInfo(game, parent, {.y = detailTop, .heightCount = height, .images = detailFrame},
-                                CloseButton::None);
+    const auto box =
+        getBoxInfo(game, parent, {.y = detailTop, .heightCount = height, .images = detailFrame}, CloseButton::None);
     const Point top = box->frame().titlePosition();
     const auto at = [top](double x, double y) { return Point{top.x + x, top.y + y}; };
     const auto fromLeft = [&](double x, double y) { return Place{at(x, y), ReferencePoint::CenterLeft}; };
