@@ -21,8 +21,6 @@ void loadBanquet(Context& context) {
 void addEvents(Registry& registry) {
     registry.command("20003", emptyLists({"OpenActivity"}));
     registry.command("17001", loadBanquet);
-    registry.command("18001", emptyLists({"Recharge"}));
-    registry.command("21001", emptyLists({"GoodsList", "BuyStatus"}));
     registry.command("22001", emptyLists({"Task", "Award", "Got", "LivenessStatus"}));
     registry.command("13001", emptyLists({"GoldGift", "CardGift"}));
     registry.onLogin.add(

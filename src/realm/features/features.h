@@ -19,7 +19,7 @@ Feature addOffices;
 Feature addCampaign;
 Feature addArena;
 Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
-Feature addMall, addRecharge;
+Feature addMall, addRecharge, addPromotions;
 Feature addTasks, addEvents;
 
 /// Hooks run in this order.
@@ -56,6 +56,7 @@ inline constexpr std::array allFeatures{
     // Shops
     addMall,
     addRecharge,
+    addPromotions,
     // Events and tasks
     addEvents,
     addTasks,
