@@ -17,7 +17,8 @@ void loadBanquet(Context& context) {
 
 }  // namespace
 
-/// This realm runs no timed event and sends no mail, and says so to the screens that ask.
+/// Of the timed events this realm runs only the recharge rebate (promotions.cpp); it sends no mail, and says so to the
+/// screens that ask.
 void addEvents(Registry& registry) {
     registry.command("20003", emptyLists({"OpenActivity"}));
     registry.command("17001", loadBanquet);

@@ -97,7 +97,7 @@ void RebateView::addTier(Group& list, int tier) {
     // The claimed mark lies under the button, and shows once the button is hidden.
     entry->addImage("image/recharge/yilingqu.png", row::claimAt);
     if (state == promotion::TierState::Short) {
-        addSilentButton(*entry, "image/mailScene/button/notGet.png", row::claimAt, [this] {
+        addSilentButton(*entry, ButtonImages::still("image/mailScene/button/notGet.png"), row::claimAt, [this] {
             game_.gMusic.play(Sound::btnTouch);
             prompt(game_, text(texts::notReachedYet));
         });
