@@ -23,6 +23,7 @@ Seconds systemSeconds();
 enum class RoleStart {
     Newcomer,
     Graduate,  ///< has finished the guide, and owns what it gives
+    Payer,     ///< a graduate who has bought the cheapest gold once
     Veteran,   ///< a graduate of level 40 who owns some of everything
     Patron,    ///< a veteran of the first VIP level, who has bought the gold for it
     Parent,    ///< a veteran with a newborn in the first of two nursery seats

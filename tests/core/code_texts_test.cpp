@@ -130,7 +130,7 @@ TEST(CodeTexts, ComeFromTheTablesButForTheGamesOwnWordings) {
         "4.分解裝備可得到附魔材料。",
         "8個中文字符內",
         "VIP1開啟",
-        "VIP{} 儲值:  {}/{}",
+        "VIP{}儲值:  {}/{}",
         "VIP{}特權",
         "互    動：",
         "免費",

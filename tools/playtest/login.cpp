@@ -37,11 +37,11 @@ void nameRole(Session& session) {
 
 void login(Session& session, Line& line) {
     using enum realm::RoleStart;
-    const std::map<std::string, realm::RoleStart> starts{{"new", Newcomer},    {"graduate", Graduate},
-                                                         {"veteran", Veteran}, {"patron", Patron},
-                                                         {"parent", Parent},   {"pauper", Pauper}};
+    const std::map<std::string, realm::RoleStart> starts{
+        {"new", Newcomer},  {"graduate", Graduate}, {"payer", Payer},  {"veteran", Veteran},
+        {"patron", Patron}, {"parent", Parent},     {"pauper", Pauper}};
     const std::string who = line.word();
-    if (!starts.contains(who)) fail("\"{}\" is not new, graduate, veteran, patron, parent or pauper", who);
+    if (!starts.contains(who)) fail("\"{}\" is not new, graduate, payer, veteran, patron, parent or pauper", who);
 
     session.startRolesAs(starts.at(who));
     takeQuickAccount(session);

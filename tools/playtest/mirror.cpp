@@ -100,6 +100,7 @@ void compareCurrencies(Differences& found, const PlayerState& client, const Play
         found.compare("stamina", client.king.stamina, server.king.stamina);
     }
     found.compareOwned("item", client.treasure.counts, server.treasure.counts);
+    found.compare("first-recharge gift claimed", client.isGotFirstPayGift, server.isGotFirstPayGift);
 }
 
 /// No award carries a minister's stored attributes, and no screen reads them: they are worked out from the level.

@@ -56,6 +56,10 @@ void loadMailGifts(const LoadContext&, const JsonReader& reply, PlayerState& sta
     state.gardGift = reply["CardGift"].map(readCardGift);
 }
 
+void loadFirstPayGift(const LoadContext&, const JsonReader& reply, PlayerState& state) {
+    state.firstPayGift = readAwardCards(listOrEmpty(reply.find("FirstPayGift")));
+}
+
 void loadDailyTasks(const LoadContext&, const JsonReader& reply, PlayerState& state) {
     DailyTasks tasks{
         .task = reply["Task"].map(readTask),

@@ -44,6 +44,7 @@ constexpr auto handlers = std::to_array<Handler>({
     {"15001", intoState<loadAffairs>},
     {"17001", intoState<loadBanquet>},
     {"18001", intoState<loadRechargeEvent>},
+    {"18003", intoState<loadFirstPayGift>},
     {"20003", intoState<loadOpenActivities>},
     {"21001", intoState<loadLimitedGoods>},
     {"22001", intoState<loadDailyTasks>},

@@ -2,6 +2,7 @@
 
 #include "realm/features/features.h"
 #include "realm/game/grants.h"
+#include "rules/promotion/recharge.h"
 #include "rules/vip/vip_tables.h"
 
 namespace palace::realm {
@@ -51,9 +52,47 @@ void claimVipGift(Context& context) {
     for (const AwardCard& award : gifts.at(level)) grant(context, award);
 }
 
+/// Once, and only after a purchase: the server books what the first recharge brings.
+void claimFirstPayGift(Context& context) {
+    PlayerState& player = context.player;
+    require(!player.isGotFirstPayGift, "首儲禮包已領取");
+    require(player.cost.rechargeRMB > 0, "儲值後方可領取首儲禮包");
+    player.isGotFirstPayGift = true;
+    player.isFirstPay = false;
+    for (const AwardCard& award : firstPayGift) grant(context, award);
+}
+
+// The web payment's orders are made on the payment's pages, which this server has none of. So a role has no order,
+// and none is ever credited however often it is asked about.
+void listWebOrders(Context& context) {
+    const int completed = context.request.integer("IsSucess");
+    require(completed == 0 || completed == 1);
+    context.reply.set("List", Json::list({}));
+}
+
+void checkWebOrder(Context& context) {
+    require(!context.request.text("OrderID").empty());
+    refuse("查無此訂單");
+}
+
 void startUnpaid(Context& context) {
     context.player.isFirstPay = true;
     context.player.VIPGift.assign(static_cast<std::size_t>(context.tables.VIPmax.lastId()), false);
+}
+
+/// For a role that starts as one who has paid: the cheapest package, bought once, as a confirmed purchase books it.
+void payOnce(Context& context) {
+    const auto& packages = context.tables.get<VipTables>().recharge;
+    const RechargeRow& cheapest = packages.at(packages.lastId());
+    PlayerState& player = context.player;
+    const Amount gold = cheapest.gold + cheapest.bonus;
+    promotion::creditRecharge(context.tables, player,
+                              {.AddGold = gold,
+                               .Gold = player.cost.gold + gold,
+                               .Money = static_cast<double>(cheapest.price),
+                               .BuyGold = cheapest.gold});
+    // The first purchase used up its doubling.
+    player.isFirstPay = false;
 }
 
 }  // namespace
@@ -67,7 +106,11 @@ void addRecharge(Registry& registry) {
     registry.command("12301", refuseUnverifiableReceipt);
     registry.command("12003", claimVipGift);
     registry.command("18003", [](Context& context) { context.reply.set("FirstPayGift", firstPayGiftRows()); });
+    registry.command("18005", claimFirstPayGift);
+    registry.command("12002", listWebOrders);
+    registry.command("12004", checkWebOrder);
     registry.onNewRole.add(startUnpaid);
+    registry.onPayer.add(payOnce);
     registry.onLogin.add(describeRecharge);
 }
 

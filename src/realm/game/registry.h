@@ -39,6 +39,8 @@ struct Registry {
     std::map<int, Hooks> onSkippedChapter;
     /// Then, for a veteran only: gives it some of everything.
     Hooks onVeteran;
+    /// Then, for a role that starts as one who has paid: a purchase of gold.
+    Hooks onPayer;
     /// Then, for a parent only: a child born at the login.
     Hooks onParent;
     /// Resets the daily allowances: last of all for a new role, and before the first command of each later day.

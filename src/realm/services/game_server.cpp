@@ -119,6 +119,7 @@ Json GameServer::createRole(World& world, const Request& request) {
     const RoleStart start = options_.roleStart ? options_.roleStart() : RoleStart::Newcomer;
     registry_.onNewRole.run(context);
     if (start != RoleStart::Newcomer) skipGuideChapters(context, registry_);
+    if (start == RoleStart::Payer) registry_.onPayer.run(context);
     if (start >= RoleStart::Veteran) registry_.onVeteran.run(context);
     if (start == RoleStart::Patron) {
         context.player.cost.VIPlv = 1;

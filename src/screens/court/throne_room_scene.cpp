@@ -37,7 +37,7 @@ ThroneRoomScene::ThroneRoomScene(Parent parent, Game& game, const ThroneRoomPara
     addImage("image/throneroom/backGround/throneroomBG.png", screenCenter);
     addButtons();
     add<LevyDesk>(game);
-    promotion::firstGift(*this);
+    promotion::firstGift(game, *this);
 
     runOpeningSequence(params.flag);
     achieveJudge(game, Counter::FirstServerKept);

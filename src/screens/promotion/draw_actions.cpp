@@ -7,11 +7,8 @@
 #include "rules/acquisition.h"
 #include "rules/promotion/draws.h"
 #include "screens/promotion/draw_texts.h"
-#include "ui/boxes/alert_view.h"
 #include "ui/hub/world_notice.h"
 #include "ui/router/loader.h"
-#include "ui/scenes/shop_scenes.h"
-#include "ui/view.h"
 
 namespace palace::promotion {
 
@@ -163,12 +160,8 @@ void drawMinister(Game& game, int tier, bool isFree, Then<Draw> then) {
     setData(game, load::ministers, send, Veil::UntilReply);
 }
 
-void claimRolledCard(Game& game, const RolledCard& card, Then<> then) {
-    if (!card.isFree && game.rt.data.cost.gold < card.price) {
-        alertView(game, {.text = {game.gString[draw_texts::tooLittleGold], game.gString[draw_texts::askRecharge]},
-                         .okListener = [&game] { gotoScene(game, scene::recharge); }});
-        return;
-    }
+void claimRolledCard(Game& game, const RolledCard& card, Then<> then, Then<> onShortOfGold) {
+    if (!card.isFree && game.rt.data.cost.gold < card.price) return onShortOfGold();
     game.dataNetMod.networkRequest({
         .data = command(game, card.code, claimFields(game.gSetting, card)),
         .openLoading = Veil::UntilReply,

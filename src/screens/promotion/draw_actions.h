@@ -27,7 +27,7 @@ struct RolledCard {
     bool isFree = false;
 };
 
-/// Has the server record the card, or offers a recharge when the gold is short.
-void claimRolledCard(Game& game, const RolledCard& card, Then<> then);
+/// Has the server record the card, or calls `onShortOfGold` and sends nothing when the gold is short.
+void claimRolledCard(Game& game, const RolledCard& card, Then<> then, Then<> onShortOfGold);
 
 }  // namespace palace::promotion

@@ -15,12 +15,12 @@ namespace {
 
 // The frame
 constexpr Point titleAt{110, 42};
-constexpr Point goldBar{385, 92};
+constexpr Place goldBar{480, 90, ReferencePoint::CenterRight};
 constexpr Point backButton{440, 42};
 constexpr Point frameAt{240, 438};
 constexpr double tabsY = 134;
-constexpr Point goldIcon{328, 92};
-constexpr Place goldAmount{352, 92, ReferencePoint::CenterLeft};
+constexpr Point goldIcon{340, 90};
+constexpr Place goldAmount{364, 90, ReferencePoint::CenterLeft};
 constexpr TextStyle goldStyle{.size = 24, .color = color::amber, .bold = true};
 // The list
 constexpr double listTop = 158;
@@ -67,7 +67,7 @@ ItemShopScene::ItemShopScene(Parent parent, Game& game) : Screen(parent, game) {
                                                   .topPadding = 10,
                                                   .pageText = pageBar});
     addImage("image/bigBackGround/frame.png", frameAt);
-    addImage("image/mall/backGround/box3.png", goldBar);
+    addImage("image/smallBackGround/5.png", goldBar);
     addImage("image/common/bigGold.png", goldIcon);
     gold_ = addText(std::to_string(player().cost.gold), goldStyle, goldAmount);
     addButton(game, *this, "image/back1.png", backButton, [this] { gotoScene(game_, scene::hub); });
@@ -89,6 +89,7 @@ void ItemShopScene::addTabs() {
                .current = 2,
                .first = {94, tabsY},
                .step = 100,
+               .currentActs = true,
                .othersSound = false});
 }
 

@@ -38,7 +38,7 @@ constexpr Size size{135, 175};
 constexpr Point bought{14, 24};
 constexpr double boughtScale = 1.15;
 constexpr Point bonusLabel{34, 58};
-constexpr Point bonus{62, 58};
+constexpr Point bonus{62, 47};  // the digits hang from their top, the label from its centre
 constexpr Point pile{67, 100};
 constexpr Point doubleMark{117, 14};
 constexpr Point buyButton{67, 152};
@@ -138,7 +138,7 @@ void RechargeScene::addPackage(int cell, int package) {
     group->addImage("image/recharge/backGround/tile.png", tile::size, {0, 0, ReferencePoint::TopLeft});
     addDigits(*group, row.gold, tile::bought, tile::boughtScale);
     group->addImage("image/recharge/other/song.png", tile::bonusLabel);
-    addDigits(*group, row.bonus, {tile::bonus.x, tile::bonus.y - 11});
+    addDigits(*group, row.bonus, tile::bonus);
     const int pile = piles.at(static_cast<std::size_t>(std::clamp(package, 1, 5) - 1));
     group->addImage(fmt::format("image/recharge/other/gold{}.png", pile), tile::pile);
     if (player().cost.isDouble)

@@ -63,7 +63,7 @@ Handle<Group> drawVipPanel(Game& game, Group& parent, bool withWebPaymentNote) {
                                 .width = barWidth - 6,
                                 .height = 12,
                                 .xScale = progress->ratio()});
-    panel->addText(fmt::format("VIP{} 儲值:  {}/{}", cost.VIPlv, progress->bought, progress->needed), barStyle,
+    panel->addText(fmt::format("VIP{}儲值:  {}/{}", cost.VIPlv, progress->bought, progress->needed), barStyle,
                    {barText, ReferencePoint::CenterLeft});
     addRuns(*panel,
             {{text[texts::toward], color::apricot},

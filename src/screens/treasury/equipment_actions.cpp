@@ -6,7 +6,6 @@
 #include "rules/state/wire_rows.h"
 #include "rules/treasury/bag.h"
 #include "rules/treasury/equipment.h"
-#include "ui/cards/award_reveal.h"
 
 namespace palace::treasury {
 
@@ -96,7 +95,7 @@ Amount totalYield(const Game& game, const std::vector<GoodsKey>& keys) {
     return total;
 }
 
-void decompose(Game& game, const std::vector<GoodsKey>& keys, Then<> then) {
+void decompose(Game& game, const std::vector<GoodsKey>& keys, Then<std::vector<AwardCard>> then) {
     std::string equipList;
     for (const GoodsKey key : keys) equipList += std::to_string(key.value) + ",";
     game.dataNetMod.networkRequest({
@@ -108,10 +107,7 @@ void decompose(Game& game, const std::vector<GoodsKey>& keys, Then<> then) {
                                   for (const GoodsKey key : keys) removeGoods(game.rt.data, key);
                                   return cards;
                               },
-                              [&game, then](const std::vector<AwardCard>& cards) {
-                                  bounceOff(game, cards);
-                                  then();
-                              }),
+                              std::move(then)),
     });
 }
 

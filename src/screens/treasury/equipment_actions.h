@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/net/request_layer.h"
+#include "rules/awards/award_card.h"
 #include "rules/ids.h"
 
 namespace palace::treasury {
@@ -14,8 +15,8 @@ void strengthen(Game& game, GoodsKey key, Then<> then);
 void strengthenAtOneTap(Game& game, GoodsKey key, Then<> then);
 
 Amount totalYield(const Game& game, const std::vector<GoodsKey>& keys);
-/// Also reveals what the pieces have yielded.
-void decompose(Game& game, const std::vector<GoodsKey>& keys, Then<> then);
+/// Hands on what the pieces have yielded.
+void decompose(Game& game, const std::vector<GoodsKey>& keys, Then<std::vector<AwardCard>> then);
 
 void enchant(Game& game, GoodsKey key, Then<> then);
 void rerollEnchantment(Game& game, GoodsKey key, Then<> then);

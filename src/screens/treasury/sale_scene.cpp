@@ -7,6 +7,7 @@
 #include "screens/treasury/parts.h"
 #include "screens/treasury/texts.h"
 #include "ui/boxes/toast.h"
+#include "ui/cards/award_reveal.h"
 #include "ui/cards/card.h"
 #include "ui/scenes/treasury_scenes.h"
 
@@ -81,7 +82,12 @@ void SaleScene::toggle(GoodsKey key) {
 
 void SaleScene::onOkPressed() {
     if (ticked_.empty()) return prompt(game_, text(texts::sale::nothingTicked));
-    const auto send = [this] { decompose(game_, ticked_, whileShown([this] { rebuildSaleList(); })); };
+    const auto send = [this] {
+        decompose(game_, ticked_, whileShown([this](const std::vector<AwardCard>& yielded) {
+                      bounceOff(game_, yielded);
+                      rebuildSaleList();
+                  }));
+    };
     const auto isPrecious = [this](GoodsKey key) {
         return tables().goods.at(player().goods.find(key)->id).star >= preciousStar;
     };

@@ -1,5 +1,7 @@
 #include "ui/boxes/modal_box.h"
 
+#include <algorithm>
+
 #include "ui/common/palette.h"
 
 namespace palace {
@@ -38,8 +40,8 @@ Callback closing(Handle<Group> box, Callback listener = {}) {
 }  // namespace
 
 ModalBox::ModalBox(Parent parent, Game& game, int dim, std::source_location madeAt)
-    : View(parent, game), madeAt_(madeAt) {
-    addBlocker(*this, dim)->setSize({screenW, screenH + groundOverhang});
+    : View(parent, game), ground_(addBlocker(*this, dim)), madeAt_(madeAt) {
+    ground_->setSize({screenW, screenH + groundOverhang});
 }
 
 ModalBox::ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton closeButton, int dim,
@@ -54,6 +56,10 @@ ModalBox::ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton c
 const Frame& ModalBox::addFrame(const BoxSpec& spec) {
     frame_ = createBox(*this, spec);
     return *frame_;
+}
+
+void ModalBox::coverWhileRaised(double rise) {
+    ground_->setSize({screenW, std::max(screenH + groundOverhang, screenH + 2 * rise)});
 }
 
 void ModalBox::close() {

@@ -30,12 +30,17 @@ public:
     /// Where in the code this box was made.
     [[nodiscard]] const std::source_location& madeAt() const { return madeAt_; }
 
+    /// Makes the dimmed ground tall enough to cover the screen while the box stands up to `rise` above its place, as
+    /// one with a text field does over the keyboard.
+    void coverWhileRaised(double rise);
+
     /// `listener` runs when the close button has removed the box.
     void onClosed(Callback listener) { onClosed_ = std::move(listener); }
 
 private:
     void close();
 
+    Handle<Box> ground_;
     Handle<Frame> frame_;
     Held<Callback> onClosed_{*this};
     std::source_location madeAt_;

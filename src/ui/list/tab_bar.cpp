@@ -6,8 +6,9 @@ Handle<Group> addTabBar(Game& game, Group& parent, const TabBarOptions& options)
     auto bar = parent.addGroup();
     const auto addCurrent = [&](const Tab& tab, Point center) {
         const auto pressed = ButtonImages::still(tab.images.pressed);
-        return options.currentSounds ? addButton(game, *bar, pressed, center, {})
-                                     : addSilentButton(*bar, pressed, center, {});
+        const Callback onTap = options.currentActs ? tab.onSelect : Callback{};
+        return options.currentSounds ? addButton(game, *bar, pressed, center, onTap)
+                                     : addSilentButton(*bar, pressed, center, onTap);
     };
 
     Point center = options.first;

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "playtest/session.h"
@@ -29,17 +32,25 @@ protected:
     playtest::Session session;
 };
 
-TEST_F(BeautyDetail, TheHeroineNeverLeavesWhicheverPalaceSheSitsIn) {
+TEST_F(BeautyDetail, NeitherTheHeroineInAnotherPalaceNorAnotherBeautyInTheFirstLeaves) {
     emptyPalace(player(), 1);
     seatBeauty(game().gSetting, player(), heroine(), 2);
-    gotoScene(game(), beautyDetailScene, {.id = heroine(), .seatIndex = 1, .palaceIndex = 2});
-    session.run("until scene harem.beautyInfo.beautyInfo_view");
-    session.wait(500ms);
-    session.run("forget");
-    session.run("tap image button/out.png");
-    session.run("expect text 無法退宮");
-    session.run("expect no text 退宮後親密度將變為：");
-    session.run("expect no request 4002");
+    const auto other = std::ranges::find_if(player().userBeauty, [](const auto& owned) {
+        return owned.second.beautyid != heroineId && !owned.second.isConcubine();
+    });
+    ASSERT_NE(other, player().userBeauty.end());
+    seatBeauty(game().gSetting, player(), other->first, 1);
+    for (const auto& [key, position] : {std::pair{heroine(), 2}, std::pair{other->first, 1}}) {
+        gotoScene(game(), beautyDetailScene, {.id = key, .seatIndex = 1, .palaceIndex = position});
+        session.run("until scene harem.beautyInfo.beautyInfo_view");
+        session.wait(500ms);
+        session.run("forget");
+        session.run("tap image button/out.png");
+        session.run("expect text 無法退宮");
+        session.run("expect no text 退宮後親密度將變為：");
+        session.run("expect no request 4002");
+        session.wait(1500ms);
+    }
 }
 
 TEST_F(BeautyDetail, LaidOverAnotherScreenItOffersNothingAndItsBackButtonRemovesOnlyItself) {
@@ -73,6 +84,59 @@ TEST_F(BeautyDetail, EtiquetteBooksAloneLeaveHerLevelAndPlayNoLevelUp) {
     session.run("expect no sound music/upgrade.wav");
     EXPECT_EQ(player().userBeauty.at(heroine()).etiquetteExp, 6050);
     session.run("expect mirror");
+}
+
+TEST_F(BeautyDetail, TheTapThatReachesTheCapIsTakenAndTheServingGoesOutAtTheCapWithNoExperience) {
+    gotoScene(game(), beautyDetailScene, {.id = heroine(), .seatIndex = 1, .palaceIndex = 1});
+    session.run("until scene harem.beautyInfo.beautyInfo_view");
+    session.wait(500ms);
+    session.run("tap image button/serve.png");
+    session.run("tap image beauty/7");
+    session.run("expect text 等級：1 → 45");
+    int pills = 0;
+    while (pills < 98 && session.find("text", "等級：1 → 49").empty()) {
+        session.run("tap image prop/9.png");
+        ++pills;
+    }
+    session.run("expect text 0/5070");
+    session.run("tap image prop/9.png");
+    session.run("expect text 佳麗已達等級上限");
+    session.wait(1500ms);
+
+    const auto material =
+        std::ranges::find(player().userBeauty, 7, [](const auto& owned) { return owned.second.beautyid; });
+    ASSERT_NE(material, player().userBeauty.end());
+    const BeautyKey materialKey = material->first;
+    session.run("forget");
+    session.run("tap image button/sure.png");
+    session.run("until text 所選侍女中有四星以上的佳麗，");
+    session.run("tap image queding2.png");
+    session.run("until text 侍奉成功");
+    // 143 + 11.44 x 48, rounded up
+    session.run(fmt::format("expect request 4008 BeautyID=3 Level=49 Exp=0 Att=693 Consume={}; ExpPills={} Etiquette=0",
+                            materialKey.value, pills));
+    session.wait(1200ms);
+    session.run("expect mirror");
+}
+
+TEST_F(BeautyDetail, TheServingListTurnsItsPageHoweverFarTheDragDrifts) {
+    const auto spare = std::ranges::find_if(player().userBeauty, [](const auto& owned) {
+        return owned.second.beautyid != heroineId && !owned.second.isConcubine();
+    });
+    ASSERT_NE(spare, player().userBeauty.end());
+    const Beauty copy = spare->second;
+    for (const Amount key : {9001, 9002, 9003}) player().userBeauty[BeautyKey{key}] = copy;
+    gotoScene(game(), beautyDetailScene, {.id = heroine(), .seatIndex = 1, .palaceIndex = 1});
+    session.run("until scene harem.beautyInfo.beautyInfo_view");
+    session.wait(500ms);
+    session.run("tap image button/serve.png");
+    session.run("expect text 1/ 2");
+    session.drag({400, 450}, {150, 750}, 300ms);
+    session.wait(400ms);
+    session.run("expect text 2/ 2");
+    session.drag({150, 650}, {300, 420}, 300ms);
+    session.wait(400ms);
+    session.run("expect text 1/ 2");
 }
 
 }  // namespace

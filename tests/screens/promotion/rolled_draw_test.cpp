@@ -5,6 +5,7 @@
 #include "rules/acquisition.h"
 #include "rules/promotion/draws.h"
 #include "screens/promotion/draw_actions.h"
+#include "screens/promotion/recharge_offer.h"
 
 // The draw that the client rolls itself, which no screen offers.
 namespace palace::promotion {
@@ -27,14 +28,17 @@ TEST(RolledDraw, KeepsFiveStarsForVipsAndRecordsWhatIsPaidFor) {
 
     RolledCard card{.code = "8002", .type = 102, .configId = 28, .price = 1'000'000};
     bool isDone = false;
-    claimRolledCard(game, card, [&] { isDone = true; });
+    const auto offer = [&game] { offerRecharge(game); };
+    claimRolledCard(
+        game, card, [&] { isDone = true; }, offer);
     session.run("expect text 元寶不足");
     session.run("expect no request 8002");
 
     // The realm records the roll, and takes it as the top tier's free draw.
     const Amount gold = game.rt.data.cost.gold;
     card.isFree = true;
-    claimRolledCard(game, card, [&] { isDone = true; });
+    claimRolledCard(
+        game, card, [&] { isDone = true; }, offer);
     session.run("until request 8002");
     session.wait(500ms);
     session.run(
@@ -48,7 +52,8 @@ TEST(RolledDraw, KeepsFiveStarsForVipsAndRecordsWhatIsPaidFor) {
 
     // One whom the role already has is refused, and changes nothing.
     isDone = false;
-    claimRolledCard(game, card, [&] { isDone = true; });
+    claimRolledCard(
+        game, card, [&] { isDone = true; }, offer);
     session.run("until text 已擁有此名臣");
     EXPECT_FALSE(isDone);
     session.run("expect mirror");

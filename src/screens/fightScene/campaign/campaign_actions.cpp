@@ -5,10 +5,6 @@
 #include "core/save_award.h"
 #include "help/guide.h"
 #include "help/steps.h"
-#include "screens/fightScene/campaign/texts.h"
-#include "ui/boxes/toast.h"
-#include "ui/scenes/fight_scenes.h"
-#include "ui/view.h"
 
 namespace palace::campaign {
 
@@ -106,15 +102,13 @@ void reportWin(Game& game, const WinReport& report) {
             [&game, report, isSettled](const Reply& reply) {
                 *isSettled = true;
                 countFights(campaignTables(game), game.rt.data, report.site, -1);
-                prompt(game, reply.textOr("Message", ""));
-                report.views.showStrongholds();
+                report.views.showRefusal(reply.textOr("Message", ""));
             },
         .aloneAlert = true,
         .onEnded =
             [&game, report, isSettled] {
                 if (*isSettled) return;
-                report.views.offerRetry(
-                    {.retry = [&game, report] { reportWin(game, report); }, .giveUp = [&game] { giveUpReport(game); }});
+                report.views.offerRetry([&game, report] { reportWin(game, report); });
             },
     });
 }
@@ -128,13 +122,6 @@ void requestChapterNames(Game& game, int chapter, Then<std::vector<std::string>>
             steps([](const Reply& reply) { return reply["RoleNameList"].texts(); }, nothingToApply, std::move(then)),
         .aloneAlert = true,
     });
-}
-
-void giveUpReport(Game& game) {
-    ChapterChoice& choice = sessionOf(game).chapterChoice;
-    choice.shaodang = false;
-    choice.sourceList = true;
-    gotoScene(game, scene::campaignMap, CampaignEntry::StrongholdList);
 }
 
 void gameOver(Game& game, bool isWin, SettleViews views) {

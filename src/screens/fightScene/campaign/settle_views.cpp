@@ -3,6 +3,7 @@
 #include "help/guide.h"
 #include "screens/fightScene/campaign/texts.h"
 #include "ui/boxes/modal_box.h"
+#include "ui/boxes/toast.h"
 #include "ui/common/palette.h"
 #include "ui/scenes/battle_scenes.h"
 #include "ui/scenes/fight_scenes.h"
@@ -22,7 +23,15 @@ constexpr double answersAboveBottom = 58;
 constexpr double giveUpX = 157;
 constexpr double retryX = 324;
 
-void offerRetry(Game& game, Group& screen, const RetryChoices& choices) {
+/// Gives up a lost or refused report, and leads to the stronghold list.
+void giveUpReport(Game& game) {
+    ChapterChoice& choice = sessionOf(game).chapterChoice;
+    choice.shaodang = false;
+    choice.sourceList = true;
+    gotoScene(game, scene::campaignMap, CampaignEntry::StrongholdList);
+}
+
+void offerRetry(Game& game, Group& screen, const Callback& retry) {
     ModalBox& box = *getBoxInfo(game, screen, retryBox, CloseButton::None, retryDim);
     const Point title = box.frame().titlePosition();
     box.addText(game.gString[texts::retryTitle], retryStyle, title);
@@ -37,17 +46,20 @@ void offerRetry(Game& game, Group& screen, const RetryChoices& choices) {
                       answer();
                   });
     };
-    addAnswer("image/prince/button/quxiao2.png", giveUpX, choices.giveUp);
-    addAnswer("image/prince/button/queding2.png", retryX, choices.retry);
+    addAnswer("image/prince/button/quxiao2.png", giveUpX, [&game] { giveUpReport(game); });
+    addAnswer("image/prince/button/queding2.png", retryX, retry);
 }
 
 }  // namespace
 
 SettleViews settleViews(Game& game, Group& screen, Callback showResult) {
-    return {.showResult = screen.whileShown(std::move(showResult)),
-            .showStrongholds = screen.whileShown([&game] { giveUpReport(game); }),
-            .offerRetry = screen.whileShown(
-                [&game, &screen](const RetryChoices& choices) { offerRetry(game, screen, choices); })};
+    return {
+        .showResult = screen.whileShown(std::move(showResult)),
+        .showRefusal = screen.whileShown([&game](const std::string& message) {
+            prompt(game, message);
+            giveUpReport(game);
+        }),
+        .offerRetry = screen.whileShown([&game, &screen](const Callback& retry) { offerRetry(game, screen, retry); })};
 }
 
 void startFight(Game& game) {

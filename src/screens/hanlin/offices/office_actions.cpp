@@ -15,7 +15,7 @@ Minister& ministerOf(Game& game, MinisterKey key) {
 
 }  // namespace
 
-void openOffice(Game& game, MinisterKey key, const OfficeRow& office, Then<> then) {
+void openOffice(Game& game, MinisterKey key, const OfficeRow& office, Then<Reached> then) {
     std::vector<int> positions = ministerOf(game, key).openPositions;
     positions.push_back(office.id);
     const Form fields{{"MinisterID", key},
@@ -28,16 +28,17 @@ void openOffice(Game& game, MinisterKey key, const OfficeRow& office, Then<> the
     game.dataNetMod.networkRequest({
         .data = help::withGuide(game, chapter::offices, command(game, "3008", fields)),
         .openLoading = Veil::UntilReply,
-        .funcCallBack = steps(
-            nothingToRead, [&game] { help::closeChapter(game, chapter::offices); }, std::move(then)),
+        .funcCallBack = steps([&game, key](const Reply&) { return &ministerOf(game, key); },
+                              [&game, office](Minister* minister) {
+                                  help::closeChapter(game, chapter::offices);
+                                  PlayerState& player = game.rt.data;
+                                  appoint(*minister, office);
+                                  player.king.exploit -= officeCost(game.gSetting, office.typeId, office);
+                                  for (const auto& [item, count] : office.treasure) player.treasure.take(item, count);
+                                  return raiseCounter(game.gSetting, player, Counter::OfficesOpened);
+                              },
+                              std::move(then)),
     });
-}
-
-void takeOffice(Game& game, MinisterKey key, const OfficeRow& office) {
-    PlayerState& player = game.rt.data;
-    appoint(ministerOf(game, key), office);
-    player.king.exploit -= officeCost(game.gSetting, office.typeId, office);
-    for (const auto& [item, count] : office.treasure) player.treasure.take(item, count);
 }
 
 void switchOffice(Game& game, MinisterKey key, int officeId, Then<> then) {

@@ -107,16 +107,17 @@ void PositionScene::confer(const OfficeRow& office) {
         return prompt(game_, text(texts::tooLittleExploit));
     }
     if (!holdsAll(player().treasure, office.treasure)) return prompt(game_, text(texts::tooFewTokens));
-    openOffice(game_, params_.id, office, whileShown([this, &office] { holdCeremony(office); }));
+    openOffice(game_, params_.id, office,
+               whileShown([this, &office](const Reached& reached) { holdCeremony(office, reached); }));
 }
 
-void PositionScene::holdCeremony(const OfficeRow& office) {
+void PositionScene::holdCeremony(const OfficeRow& office, const Reached& reached) {
     box_.remove();
-    appointmentCeremony(game_, *this, minister(), office, [this, &office] {
-        takeOffice(game_, params_.id, office);
+    // The office is stored already: the ceremony only shows it.
+    appointmentCeremony(game_, *this, minister(), office, [this, &office, reached] {
         showExploit();
-        newSkillBox(game_, *this, office, [this] {
-            raiseCounter(game_, Counter::OfficesOpened);
+        newSkillBox(game_, *this, office, [this, reached] {
+            announce(game_, reached);
             positionListView();
         });
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/achievement.h"
 #include "screens/hanlin/offices/office_box.h"
 #include "screens/hanlin/offices/office_list.h"
 
@@ -20,7 +21,7 @@ private:
     void positionBtnListener(int positionId);
 
     void confer(const OfficeRow& office);
-    void holdCeremony(const OfficeRow& office);
+    void holdCeremony(const OfficeRow& office, const Reached& reached);
     void askToResign();
     void showChange();
     void goBack();

@@ -56,7 +56,8 @@ void BeautyDetailView::addTabBar() {
         {.tabs = {{"image/harem/button/shuxing.png", select(1)}, {"image/harem/button/jineng.png", select(2)}},
          .current = static_cast<std::size_t>(tab_ - 1),
          .first = firstTab,
-         .step = tabStep});
+         .step = tabStep,
+         .currentSounds = true});
 }
 
 void BeautyDetailView::addButtons() {

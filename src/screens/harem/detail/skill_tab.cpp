@@ -33,22 +33,22 @@ constexpr int columnUnits = 20;
 constexpr double lineStep = 26;
 constexpr TextStyle columnHeadingStyle{.size = 26, .color = color::amber, .bold = true};
 constexpr TextStyle effectsStyle{.size = 21, .color = color::ivory};
-constexpr Point chanceLine{240, 676};
+constexpr Point chanceLine{240, 742};
 constexpr TextStyle chanceStyle{.size = 23, .color = color::apricot};
 // The learned rank skills
-constexpr Rect listArea{20, 418, 440, 236};
+constexpr Rect listArea{20, 418, 440, 290};
 constexpr double rowStep = 140;
 constexpr Point rowCenter{220, 65};
 constexpr Point rowNameStart{20, 32};
 constexpr double toRankName = 8;
-constexpr Point rowEffectsStart{24, 62};
+constexpr Point rowEffectsStart{24, 82};
 constexpr int rowEffectsUnits = 50;
 constexpr double rowLineStep = 24;
-constexpr Point rowEnd{380, 40};
+constexpr Point rowEnd{380, 34};
 constexpr TextStyle rankNameStyle{.size = 22, .color = color::amber};
 constexpr TextStyle rowEffectsStyle{.size = 20, .color = color::ivory};
 constexpr TextStyle equippedStyle{.size = 22, .color = color::willow, .bold = true};
-constexpr Point placeholderCenter{240, 540};
+constexpr Point placeholderCenter{240, 560};
 constexpr TextStyle placeholderStyle{.size = 24, .color = color::apricot, .bold = true};
 
 std::string skillNameImage(int skillId) {

@@ -172,11 +172,11 @@ void showSpeedUpDialog(Game& game, Group& parent, std::size_t seat, const std::s
 
 void showNamingDialog(Game& game, Group& parent, Amount price, std::function<void(const std::string&)> onName) {
     const Amount goldAtOpening = game.rt.data.cost.gold;
-    const auto dialog = parent.addGroup();
-    // Still over the whole screen while the dialog stands raised above the keyboard.
-    addBlocker(*dialog, 128)->setSize({screenW, screenH + 2 * keyboardRise});
-    const auto frame = createBox(*dialog, {.y = namingTop, .heightCount = namingHeight});
-    dialog->addImage("image/prince/other/ciming.png", frame->titlePosition());
+    // Its own close button lets go of the keyboard too.
+    const auto dialog = getBoxInfo(game, parent, {.y = namingTop, .heightCount = namingHeight}, CloseButton::None);
+    dialog->coverWhileRaised(keyboardRise);
+    const Frame& frame = dialog->frame();
+    dialog->addImage("image/prince/other/ciming.png", frame.titlePosition());
     dialog->addText("請輸入皇子名稱", promptStyle, namingPrompt);
     dialog->addImage("image/prince/backGround/nameBox.png", nameFrame);
     const auto field = addTextField(game.platform, *dialog,
@@ -218,20 +218,14 @@ void showNamingDialog(Game& game, Group& parent, Amount price, std::function<voi
         dialog->remove();
     };
     addQuestionButtons(game, *dialog, namingButtonsY, confirm, cancel);
-    addButton(game, *dialog, "image/prompt/close.png", frame->closePosition(), cancel);
+    addButton(game, *dialog, "image/prompt/close.png", frame.closePosition(), cancel);
 }
 
 void showChildInfo(Game& game, Group& parent, ChildKey key) {
     const Tables& tables = game.gSetting;
     const Child& child = game.rt.data.children.at(key);
-    const auto popup = parent.addGroup();
-    addBlocker(*popup, 128);
-    const auto frame = createBox(*popup, {.heightCount = infoHeight});
-    popup->addImage("image/prince/other/huangzishuxing.png", frame->titlePosition());
-    addSilentButton(*popup, "image/prompt/close.png", frame->closePosition(), [&game, popup] {
-        game.gMusic.play(Sound::btnTouch);
-        closing(popup)();
-    });
+    const auto popup = getBoxInfo(game, parent, {.heightCount = infoHeight});
+    popup->addImage("image/prince/other/huangzishuxing.png", popup->frame().titlePosition());
     popup->addImage(fmt::format("image/prince/{}/1_{}.png", static_cast<int>(child.sex), child.imgNum),
                     infoPortraitSize, infoPortrait);
     popup->addText(child.name, infoNameStyle, infoName);
