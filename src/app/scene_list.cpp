@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "help/feature.h"
+#include "screens/activity/feature.h"
 #include "screens/court/feature.h"
 #include "screens/fightScene/battle/feature.h"
 #include "screens/fightScene/campaign/feature.h"
@@ -45,6 +46,7 @@ Showcases registerFeatures(Game& game) {
     arena::registerArena(game, showcases);
     tasks::registerTasks(game, showcases);
     social::registerSocial(game, showcases);
+    activity::registerActivity(game, showcases);
     return showcases;
 }
 

@@ -114,6 +114,13 @@ TEST(CodeTexts, ComeFromTheTablesButForTheGamesOwnWordings) {
     // Each is the game's own, shown word for word, and stays with the code that shows it.
     const std::set<std::string, std::less<>> ownWordings{
         "    區服 :  ",
+        "今日出訪：",
+        "今日出訪次數已達上限",
+        "本次出訪費用",
+        "本次出訪費用為{}元寶，是否確定出訪？",
+        "每日前2次出訪免費",
+        "出訪次數 :",
+        "（每日前2次出訪免費，之後出訪需要花費元寶）",
         "    暱稱 :  ",
         " 子嗣情況",
         " 戰鬥陣容",

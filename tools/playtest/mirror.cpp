@@ -6,7 +6,7 @@ namespace palace::playtest {
 namespace {
 
 /// In an order in which each handler finds what it builds on.
-constexpr std::array loads{"29001", "3001", "4001", "5001", "7001", "9001", "18001"};
+constexpr std::array loads{"29001", "3001", "4001", "5001", "7001", "9001", "17001", "18001", "23001"};
 
 std::string postAndWait(const HttpRequest& request) {
     HttpClient http{[] { return 0ms; }};
@@ -179,6 +179,15 @@ void compareOwnedThings(Differences& found, const PlayerState& client, const Pla
         found.compareOwned("dock", client.dockList, server.dockList, [](const Dock& dock) { return dock.seaNum; });
     }
     if (client.cmdFlag.contains("7001")) found.compare("campaign", client.script, server.script);
+    if (client.cmdFlag.contains("17001")) {
+        found.compare("last banquet", client.banquet.LastTimeNum, server.banquet.LastTimeNum);
+    }
+    if (client.cmdFlag.contains("23001")) {
+        const auto visits = [](const SeaEnvoy& envoy) {
+            return std::tuple{envoy.freeResidueTimes, envoy.costResidueTimes, envoy.costGold, envoy.isFirstCost};
+        };
+        found.compare("envoy visits", visits(client.actHarbor), visits(server.actHarbor));
+    }
     if (client.cmdFlag.contains("18001")) compareRebate(found, client, server);
 }
 

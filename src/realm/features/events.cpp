@@ -11,17 +11,17 @@ Handler emptyLists(std::vector<const char*> keys) {
     };
 }
 
-void loadBanquet(Context& context) {
-    context.reply.set("LastTime", "2000-01-01 00:00:00").set("Banquet", Json::list());
+/// The events that run here: the banquet, strategy duels and envoy visits.
+void listOpenEvents(Context& context) {
+    context.reply.set("OpenActivity", Json::list({1, 2, 5}));
 }
 
 }  // namespace
 
-/// Of the timed events this realm runs only the recharge rebate (promotions.cpp); it sends no mail, and says so to the
-/// screens that ask.
+/// The timed events that this realm does not run, and its mail, which it does not send, say so to the screens that ask.
+/// The recharge rebate and the limited offers are the promotions' (promotions.cpp).
 void addEvents(Registry& registry) {
-    registry.command("20003", emptyLists({"OpenActivity"}));
-    registry.command("17001", loadBanquet);
+    registry.command("20003", listOpenEvents);
     registry.command("22001", emptyLists({"Task", "Award", "Got", "LivenessStatus"}));
     registry.command("13001", emptyLists({"GoldGift", "CardGift"}));
     registry.onLogin.add(

@@ -20,7 +20,7 @@ Feature addCampaign;
 Feature addArena;
 Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
 Feature addMall, addRecharge, addPromotions;
-Feature addTasks, addEvents;
+Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -59,6 +59,9 @@ inline constexpr std::array allFeatures{
     addPromotions,
     // Events and tasks
     addEvents,
+    addBanquet,
+    addEnvoy,
+    addDuels,
     addTasks,
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/scene_manager.h"
+#include "rules/state/events.h"
 #include "ui/scenes/way_in.h"
 
 namespace palace {
@@ -11,7 +14,12 @@ struct GalleryParams {
 };
 
 struct ActivityParams {
-    bool opensDuels = false;
+    /// The view to open, for a screen that returns to its own event; without it, the first tab's.
+    std::optional<Activity> opens;
+    /// The farm's plot to show; 0 for the farm's own choice.
+    int nLastId = 0;
+    /// Back from the farm's seed choice, whose music goes on.
+    bool fromSeedChoice = false;
 };
 
 namespace scene {

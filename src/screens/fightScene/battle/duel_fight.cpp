@@ -40,7 +40,7 @@ DuelSpoils applyDuelReply(Game& game, DuelReply read) {
 void reportDuel(Game& game, const DuelOpponent& opponent, const FinishedFight& fight) {
     const Matchup matchup = matchupOf(game, fight, opponent.name, opponent.level);
     const auto leave = [&game] {
-        gotoScene(game, scene::activities, {.opensDuels = true});
+        gotoScene(game, scene::activities, {.opens = Activity::StrategyDuel});
         playCourtMusic(game);
     };
     const auto showPanel = fight.view.whileShown([&game, &view = fight.view, matchup, leave](DuelSpoils spoils) {

@@ -41,10 +41,12 @@ DuelOpponent readOpponent(const Tables& tables, const JsonReader& json) {
 
 std::optional<DuelLeader> DuelOpponent::leader(const Tables& tables) const {
     for (const LineupSlot& uid : rival.lineup) {
-        if (const battle::RivalMinister* const minister = rival.minister(uid)) {
-            const MinisterRow& row = tables.minister.at(minister->stats.ministerid);
-            return DuelLeader{row.imgId, row.name, minister->stats.lv};
-        }
+        const battle::RivalMinister* const minister = rival.minister(uid);
+        if (!minister) continue;
+        // A minister that this client's tables lack has no portrait to show.
+        const MinisterRow* const row = tables.minister.find(minister->stats.ministerid);
+        if (!row) return {};
+        return DuelLeader{row->imgId, row->name, minister->stats.lv};
     }
     return {};
 }

@@ -1,0 +1,35 @@
+#include "screens/activity/feature.h"
+
+#include "screens/activity/banquet/banquet_view.h"
+#include "screens/activity/duels/duel_view.h"
+#include "screens/activity/envoy/envoy_view.h"
+#include "screens/activity/hub/activity_scene.h"
+#include "screens/activity/hub/event_views.h"
+
+namespace palace::activity {
+
+namespace {
+
+/// An event whose view needs no more than a way to open itself anew.
+template <class ViewType>
+void addSimpleView(Game& game, Activity event) {
+    addEventView(game, event, [](Game& shown, const EventHost& host) { host.place.add<ViewType>(shown, host.reopen); });
+}
+
+}  // namespace
+
+void registerActivity(Game& game, Showcases& showcases) {
+    addScene<ActivityScene>(game, scene::activities);
+    addSimpleView<BanquetView>(game, Activity::Banquet);
+    addSimpleView<EnvoyView>(game, Activity::SeaEnvoy);
+    addEventView(game, Activity::StrategyDuel,
+                 [](Game& shown, const EventHost& host) { host.place.add<DuelView>(shown); });
+
+    // No tap reaches the duels but the end of a duel's fight.
+    showcases["activity.duels"] = [](Game& shown) {
+        gotoScene(shown, scene::activities, {.opens = Activity::StrategyDuel});
+    };
+    showcases["activity.warFlag"] = [](Game& shown) { shown.platform.scenes().current()->add<WarFlagBox>(shown, 0); };
+}
+
+}  // namespace palace::activity
