@@ -40,7 +40,7 @@ constexpr Point buyButton{400, 50};
 }  // namespace
 
 LimitedOffersView::LimitedOffersView(Parent parent, Game& game, TabContext context)
-    : View(parent, game), context_(context) {
+    : View(parent, game), context_(*this, std::move(context)) {
     load();
 }
 
@@ -118,8 +118,8 @@ void LimitedOffersView::buy(std::size_t place) {
 }
 
 void LimitedOffersView::showBought(const AwardCard& goods) {
-    if (context_.showGold) context_.showGold();
-    if (context_.showSilver) context_.showSilver();
+    if (context_->showGold) context_->showGold();
+    if (context_->showSilver) context_->showSilver();
     const auto card = newHead(game_, topLayer(game_), awardCardOptions(game_, goods));
     awardBox(game_, *card, {.onClose = whileShown([this] { load(); })});
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/display/held.h"
 #include "screens/recharge/promotions/tab_pieces.h"
 
 namespace palace::promotions {
@@ -18,7 +19,7 @@ private:
     void buy(std::size_t place);
     void showBought(const AwardCard& goods);
 
-    TabContext context_;
+    Held<TabContext> context_{*this};
     Handle<Group> list_;
     /// Where the list stands when it is drawn again.
     double yPos_ = 0;

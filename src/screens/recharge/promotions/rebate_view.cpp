@@ -53,7 +53,8 @@ std::optional<std::string> captionOf(const Game& game, const AwardCard& award) {
 
 }  // namespace
 
-RebateView::RebateView(Parent parent, Game& game, TabContext context) : View(parent, game), context_(context) {
+RebateView::RebateView(Parent parent, Game& game, TabContext context)
+    : View(parent, game), context_(*this, std::move(context)) {
     const auto& event = player().recharge;
     if (!event || event->Award.empty()) {
         addEmptyState(game, *this);
@@ -115,7 +116,7 @@ void RebateView::addAwards(Group& row, const std::vector<AwardCard>& awards) {
         auto card =
             newHead(game_, row, {.typeID = award.type, .sizeID = CardSize::Small, .setID = award.id}, {x, row::cardY});
         card->setScale(row::cardSide / std::max({card->naturalSize().width, card->naturalSize().height, 1.0}));
-        card->onTap([this, award] { showAwardDetail(game_, *context_.popups, award); });
+        card->onTap([this, award] { showAwardDetail(game_, *context_->popups, award); });
         if (const auto caption = captionOf(game_, award)) {
             row.addImage("image/hanlin/backGround/starBg.png", {x, row::captionY});
             row.addText(*caption, row::captionStyle, {x, row::captionY});

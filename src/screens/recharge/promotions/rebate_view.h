@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/display/held.h"
 #include "platform/time/task.h"
 #include "screens/recharge/promotions/tab_pieces.h"
 
@@ -19,7 +20,7 @@ private:
     void addAwards(Group& row, const std::vector<AwardCard>& awards);
     void claim(int tier, const Handle<Group>& button);
 
-    TabContext context_;
+    Held<TabContext> context_{*this};
     Handle<Text> timeLeft_;
     Task ticker_;
 };

@@ -35,7 +35,7 @@ constexpr Point buyButton{390, 56};
 }  // namespace
 
 VipPacksView::VipPacksView(Parent parent, Game& game, TabContext context, const std::vector<promotion::GiftPack>& packs)
-    : View(parent, game), context_(context) {
+    : View(parent, game), context_(*this, std::move(context)) {
     if (packs.empty()) {
         addEmptyState(game, *this);
         return;
@@ -81,7 +81,7 @@ void VipPacksView::buy(const promotion::GiftPack& pack, const Handle<Group>& but
                     bounceOff(game_, cards);
                     button->setVisible(false);
                     bought->setVisible(true);
-                    if (context_.showGold) context_.showGold();
+                    if (context_->showGold) context_->showGold();
                 }));
 }
 

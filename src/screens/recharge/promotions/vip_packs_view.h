@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/display/held.h"
 #include "rules/promotion/promotions.h"
 #include "screens/recharge/promotions/tab_pieces.h"
 
@@ -17,7 +18,7 @@ private:
     void addPack(Group& list, std::size_t place, const promotion::GiftPack& pack);
     void buy(const promotion::GiftPack& pack, const Handle<Group>& button, const Handle<Image>& bought);
 
-    TabContext context_;
+    Held<TabContext> context_{*this};
 };
 
 }  // namespace palace::promotions
