@@ -36,7 +36,7 @@ Handle<PagedList> addHallList(Game& game, Group& parent, HallListOptions options
 }
 
 void addHallRowBase(Game& game, Group& row, AwardType typeID, int configId) {
-    row.addImage("image/smallBackGround/2.png", hall_row::background, {240, hall_row::middle});
+    row.addImage("image/smallBackGround/2.png", hall_row::background, hall_row::backgroundCenter);
     const auto card =
         newHead(game, row, {.typeID = typeID, .sizeID = CardSize::Small, .setID = configId}, hall_row::cardCenter);
     card->setSize(hall_row::cardSize);
