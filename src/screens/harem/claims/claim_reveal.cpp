@@ -135,18 +135,14 @@ void ClaimReveal::enter(int voice) {
                      }});
 }
 
-Amount ClaimReveal::need(int level) const {
-    return beautyLevelCost(tables(), level + 1);
-}
-
 double ClaimReveal::ratio(const Beauty& beauty, double empty) const {
     if (beauty.experience <= 0) return empty;
-    const auto whole = static_cast<double>(std::max<Amount>(need(beauty.lv), 1));
+    const auto whole = static_cast<double>(std::max<Amount>(beautyNextLevelCost(tables(), beauty.lv), 1));
     return std::clamp(static_cast<double>(beauty.experience) / whole, empty, 1.0);
 }
 
 std::string ClaimReveal::experienceText(const Beauty& beauty) const {
-    return fmt::format("{}/{}", beauty.experience, need(beauty.lv));
+    return fmt::format("{}/{}", beauty.experience, beautyNextLevelCost(tables(), beauty.lv));
 }
 
 }  // namespace palace::harem
