@@ -97,6 +97,22 @@ TEST_F(Consort, TimeSuspendedBeforeAnInteractionDoesNotShortenTheCooldownAfterIt
     session.run("expect no image popup/interactTitle.png");
 }
 
+// The close button takes the panel away 100 ms after its tap, picture and all: what the server took stays taken.
+TEST_F(Consort, AnInteractionIsKeptWhenThePanelGoesWhileItsPictureShows) {
+    enterSeats("veteran");
+    const Amount silver = player().king.silver;
+    session.run("tap image interact.png");
+    session.run("until image popup/interactTitle.png");
+    session.run("tap image prompt/close.png");
+    session.run("tap image button/play.png");
+    session.run("until image hudong/");
+    session.wait(3s);
+    session.run("expect no image popup/interactTitle.png");
+    EXPECT_EQ(player().king.silver, silver - 5000);
+    EXPECT_EQ(palaceAt(player(), 1).interactionsLeft, 2);
+    session.run("expect mirror");
+}
+
 TEST_F(Consort, AGiftInGoldNeedsTheGoldForIt) {
     enterSeats("graduate");
     const Amount gold = std::exchange(player().cost.gold, 9);

@@ -64,7 +64,12 @@ void sendInteraction(Game& game, int position, Interaction kind, bool inGold, Th
             [position, kind, payment](const Reply&) {
                 return ConfirmedInteraction{.position = position, .kind = kind, .payment = payment};
             },
-            nothingToApply, then),
+            // What the server took and gave is kept at once, whether or not the panel is still there to show it.
+            [&game](const ConfirmedInteraction& interaction) {
+                keepInteraction(game, interaction);
+                return interaction;
+            },
+            then),
     });
 }
 
@@ -76,8 +81,11 @@ void keepInteraction(Game& game, const ConfirmedInteraction& interaction) {
         !player.userBeauty.contains(*player.palaceList[index].beauty)) {
         return;
     }
+    // The cooldown runs from the end of the picture that shows the confirmation, as the player sees it.
+    const Seconds pictureEnds =
+        std::chrono::floor<std::chrono::seconds>(game.platform.runningTime() + interactionShown).count();
     applyInteraction(game.gSetting, player, interaction.position, interaction.kind,
-                     interactionCooldownEnd(game.gSetting, game.runningSeconds(), game.rt.difftimeCount));
+                     interactionCooldownEnd(game.gSetting, pictureEnds, game.rt.difftimeCount));
     const Amount amount = interaction.payment.num.value_or(0);
     switch (interaction.payment.type) {
         case item::consortGift: player.treasure.take(item::consortGift, amount); break;

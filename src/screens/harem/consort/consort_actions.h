@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/duration.h"
 #include "core/net/request_layer.h"
 #include "rules/harem/consort_tables.h"
 #include "rules/harem/interactions.h"
@@ -10,7 +11,10 @@
 // Talking to, playing with and giving to the consort of a palace, and favouring her.
 namespace palace::harem {
 
-/// An interaction that the server has confirmed, and that has yet to be kept.
+/// How long a confirmed interaction's picture shows before the panel goes and its effects are drawn.
+inline constexpr Millis interactionShown = 2000ms;
+
+/// An interaction that the server has confirmed.
 struct ConfirmedInteraction {
     int position = 0;
     Interaction kind = Interaction::Talk;
@@ -20,7 +24,7 @@ struct ConfirmedInteraction {
 /// What a kind sends: its payment (gold for a gift when `inGold`), and whether the player can afford it.
 InteractionPayment paymentOf(const Game& game, Interaction kind, bool inGold);
 
-/// Asks to interact with the beauty of the palace at `position`. Nothing changes until `keepInteraction`.
+/// Asks to interact with the beauty of the palace at `position`. Once the server confirms, `keepInteraction` runs.
 void sendInteraction(Game& game, int position, Interaction kind, bool inGold, Then<ConfirmedInteraction> then);
 
 /// Uses one of the palace's interactions, starts its cooldown, adds its intimacy and etiquette and charges it.

@@ -54,7 +54,7 @@ constexpr double cancelX = 157;
 // The kind's picture, and the figures that float up once it is kept.
 constexpr Size pictureSize{480, 480};
 constexpr Millis pictureFade = 1000ms;
-constexpr Millis pictureHold = 1000ms;
+constexpr Millis pictureHold = interactionShown - pictureFade;
 constexpr Point intimacyFloat{150, 420};
 constexpr Point etiquetteFloat{150, 470};
 
@@ -186,7 +186,6 @@ const BeautyRow* InteractionPanel::seatedBeautyRow() const {
 
 void InteractionPanel::keep(const ConfirmedInteraction& interaction) {
     remove();
-    keepInteraction(game_, interaction);
     const InteractionRow& row = tables().get<ConsortTables>().interactAdd.at(static_cast<int>(interaction.kind));
     animation2(game_, "image/harem/others/intimacyAdd.png", row.intimacy, intimacyFloat);
     animation2(game_, "image/harem/others/liyizhi.png", row.etiquette, etiquetteFloat);

@@ -7,8 +7,8 @@
 
 namespace palace::harem {
 
-/// The three ways to spend time with the beauty of a palace: talk, play and a gift. A confirmed one shows its picture,
-/// and two seconds after the reply it is kept, the panel goes and `onKept` redraws what it changed.
+/// The three ways to spend time with the beauty of a palace: talk, play and a gift. A confirmed one is kept at once and
+/// shows its picture; two seconds after the reply the panel goes and `onKept` redraws what it changed.
 class InteractionPanel : public ModalBox {
 public:
     InteractionPanel(Parent parent, Game& game, int position, Callback onKept);

@@ -8,6 +8,7 @@
 #include "ui/cards/card.h"
 #include "ui/common/palette.h"
 #include "ui/common/text_runs.h"
+#include "ui/touch_mask.h"
 
 namespace palace::harem {
 
@@ -35,6 +36,11 @@ constexpr Point intimacyLine{240, 360};
 constexpr Point questionCenter{240, 410};
 constexpr Point confirmButton{150, 480};
 constexpr Point keepButton{330, 480};
+// The light over her card
+constexpr Size lightFrame{155, 244};
+constexpr int lightFrames = 3;
+constexpr Size lightSize{96, 127};
+constexpr Millis lightTime = 900ms;
 
 }  // namespace
 
@@ -73,6 +79,21 @@ LeaveBox::LeaveBox(Parent parent, Game& game, int position, Callback onLeft)
                               }));
               });
     addButton(game_, *this, "image/prince/button/quxiao2.png", keepButton, [this] { remove(); });
+}
+
+void playRisingLight(Game& game, Group& parent, Point center, Callback then) {
+    // The mask comes down with the light, whatever becomes of the screen meanwhile.
+    maskTouchesFor(game, lightTime);
+    const auto light = parent.addSprite(
+        SpriteSheet::grid("image/harem/mainScene/sheet/upGrade.png", lightFrame, lightFrames, lightFrames),
+        {.time = lightTime, .loops = 1}, center);
+    light->setSize(lightSize);
+    light->play();
+    game.gMusic.play(Sound::upgrade);
+    light->after(lightTime, [light, then = std::move(then)] {
+        light.remove();
+        then();
+    });
 }
 
 }  // namespace palace::harem

@@ -16,4 +16,7 @@ public:
     LeaveBox(Parent parent, Game& game, int position, Callback onLeft);
 };
 
+/// The light of a star-up or a level-up over her card at `center`, under the touch mask; `then` runs when it has gone.
+void playRisingLight(Game& game, Group& parent, Point center, Callback then);
+
 }  // namespace palace::harem

@@ -9,7 +9,6 @@
 #include "screens/harem/parts.h"
 #include "ui/boxes/toast.h"
 #include "ui/list/tab_bar.h"
-#include "ui/touch_mask.h"
 
 namespace palace::harem {
 
@@ -21,11 +20,6 @@ constexpr Point firstTab{180, 122};
 constexpr double tabStep = 120;
 constexpr Point leftButton{140, 742};
 constexpr Point rightButton{340, 742};
-// The star-up's light over her card
-constexpr Size lightFrame{155, 244};
-constexpr int lightFrames = 3;
-constexpr Size lightSize{96, 127};
-constexpr Millis lightTime = 900ms;
 
 }  // namespace
 
@@ -89,16 +83,7 @@ void BeautyDetailView::starUp() {
 }
 
 void BeautyDetailView::playStarUp() {
-    createMask(game_);
-    const auto light =
-        addSprite(SpriteSheet::grid("image/harem/mainScene/sheet/upGrade.png", lightFrame, lightFrames, lightFrames),
-                  {.time = lightTime, .loops = 1}, PropertyTab::cardCenter());
-    light->setSize(lightSize);
-    light->play();
-    game_.gMusic.play(Sound::upgrade);
-    after(lightTime, [this, light] {
-        removeMask(game_);
-        light.remove();
+    playRisingLight(game_, *this, PropertyTab::cardCenter(), [this] {
         tab_ = 1;
         addTabBar();
         reloadSubGroup(1);

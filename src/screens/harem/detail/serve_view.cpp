@@ -7,6 +7,7 @@
 #include "rules/harem/ranks.h"
 #include "rules/levelling.h"
 #include "screens/harem/detail/detail_actions.h"
+#include "screens/harem/detail/detail_boxes.h"
 #include "screens/harem/detail/texts.h"
 #include "screens/harem/parts.h"
 #include "ui/boxes/modal_box.h"
@@ -76,10 +77,6 @@ constexpr Point warningConfirm{150, 466};
 constexpr Point warningCancel{330, 466};
 constexpr Millis buttonDelay = 10ms;
 // After a serving
-constexpr Size lightFrame{155, 244};
-constexpr int lightFrames = 3;
-constexpr Size lightSize{96, 127};
-constexpr Millis lightTime = 900ms;
 constexpr Point etiquetteRise{170, 190};
 
 }  // namespace
@@ -309,18 +306,7 @@ void ServeView::onServed(Amount etiquetteGain) {
     };
     if (gained <= 0) return rebuild();
 
-    createMask(game_);
-    const auto light =
-        addSprite(SpriteSheet::grid("image/harem/mainScene/sheet/upGrade.png", lightFrame, lightFrames, lightFrames),
-                  {.time = lightTime, .loops = 1}, cardCenter);
-    light->setSize(lightSize);
-    light->play();
-    game_.gMusic.play(Sound::upgrade);
-    after(lightTime, [this, light, rebuild] {
-        removeMask(game_);
-        light.remove();
-        rebuild();
-    });
+    playRisingLight(game_, *this, cardCenter, rebuild);
 }
 
 void ServeView::reset() {
