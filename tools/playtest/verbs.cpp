@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "platform/audio/audio.h"
+#include "realm/services/route_service.h"
 
 namespace palace::playtest {
 
@@ -65,6 +66,20 @@ void spoil(Session& session, Line& line) {
 void answer(Session& session, Line& line) {
     const std::string cmd = line.word();
     session.wire().answerNext(cmd, line.rest());
+}
+
+/// "webpay on|off": from the next launch on, the route offers the web payment or not. Its two pages stand on the
+/// realm's address, which serves none, so a script answers them with `answer page`.
+void webpay(Session& session, Line& line) {
+    const std::string word = line.word();
+    if (word == "off") return session.wire().answerRoute({});
+    if (word != "on") fail("the web payment is on or off");
+    const double version = session.game().gSetting.update.version;
+    session.wire().answerRoute([version](std::string_view host) {
+        const realm::WebPaymentPages pages{.ingame = std::string{host} + "/webpay/ingame.aspx",
+                                           .billing = std::string{host} + "/webpay/billing.aspx"};
+        return realm::routeReply(host, version, &pages);
+    });
 }
 
 void forget(Session& session, Line&) {
@@ -134,6 +149,7 @@ const std::map<std::string_view, Verb*>& verbs() {
         {"unblock", unblock},
         {"until", until},
         {"wait", wait},
+        {"webpay", webpay},
         {"wheel", wheel},
     };
     return table;
