@@ -34,8 +34,9 @@ TEST_F(EventsHub, ShowsOnlyTheBanquetEnvoysAndInvitationsAsTabs) {
     play({"expect image button/sea_over.png", "expect image button/yaoqing.png", "expect no image button/moulue",
           "expect no image button/chongzhi", "until text 今日出訪："});
 
-    // An event without a view says so, and the shown one stays.
-    play({"tap image button/yaoqing.png", "expect text 尚未開放", "wait 1300", "expect text 今日出訪："});
+    // Another tab leaves the shown view for its own.
+    play({"tap image button/yaoqing.png", "wait 600", "expect image button/yaoqing_over.png",
+          "expect image button/sea.png", "expect no text 今日出訪："});
 }
 
 TEST_F(EventsHub, AlwaysOffersTheWayBack) {
