@@ -21,6 +21,8 @@ Feature addArena;
 Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
 Feature addMall, addRecharge;
 Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels;
+Feature addInvitations, addConsumerRebate, addItemExchange;
+Feature addFarm;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -61,6 +63,10 @@ inline constexpr std::array allFeatures{
     addBanquet,
     addEnvoy,
     addDuels,
+    addInvitations,
+    addConsumerRebate,
+    addItemExchange,
+    addFarm,
     addTasks,
 };
 
