@@ -31,9 +31,6 @@ void makeVisit(Game& game, int activityId, Then<std::vector<AwardCard>> then, st
             [&game](const Visit& visit) {
                 auto cards = saveAwardData(game, visit.awards);
                 game.rt.data.cost.gold = visit.gold;
-                // The visits left, and the price of the next, come with the next load, which the view sends when it
-                // opens again; until then the state does not claim to know them.
-                game.rt.data.cmdFlag.erase("23001");
                 return cards;
             },
             [confirmed, then = std::move(then)](const std::vector<AwardCard>& cards) {
