@@ -21,6 +21,7 @@ Feature addArena;
 Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
 Feature addMall, addRecharge, addPromotions;
 Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels;
+Feature addInvitations, addConsumerRebate, addItemExchange;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -62,6 +63,9 @@ inline constexpr std::array allFeatures{
     addBanquet,
     addEnvoy,
     addDuels,
+    addInvitations,
+    addConsumerRebate,
+    addItemExchange,
     addTasks,
 };
 
