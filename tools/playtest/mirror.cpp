@@ -101,6 +101,12 @@ void compareCurrencies(Differences& found, const PlayerState& client, const Play
     }
     found.compareOwned("item", client.treasure.counts, server.treasure.counts);
     found.compare("first-recharge gift claimed", client.isGotFirstPayGift, server.isGotFirstPayGift);
+    found.compare("first recharge to come", client.isFirstPay, server.isFirstPay);
+    found.compare("VIP level", client.cost.VIPlv, server.cost.VIPlv);
+    found.compare("gold bought", client.cost.buyGoldCount, server.cost.buyGoldCount);
+    if (std::abs(client.cost.rechargeRMB - server.cost.rechargeRMB) > 1e-6) {
+        found.compare("money recharged", client.cost.rechargeRMB, server.cost.rechargeRMB);
+    }
 }
 
 /// No award carries a minister's stored attributes, and no screen reads them: they are worked out from the level.

@@ -22,6 +22,7 @@ Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
 Feature addMall, addRecharge, addPromotions;
 Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels;
 Feature addInvitations, addConsumerRebate, addItemExchange;
+Feature addFarm;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -66,6 +67,7 @@ inline constexpr std::array allFeatures{
     addInvitations,
     addConsumerRebate,
     addItemExchange,
+    addFarm,
     addTasks,
 };
 
