@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "help/feature.h"
+#include "screens/activity/event_rewards.h"
 #include "screens/activity/feature.h"
 #include "screens/activity/pirates/feature.h"
 #include "screens/court/feature.h"
@@ -49,6 +50,7 @@ Showcases registerFeatures(Game& game) {
     social::registerSocial(game, showcases);
     activity::registerActivity(game, showcases);
     activity::registerPirates(game, showcases);
+    activity::registerEventRewards(game, showcases);
     return showcases;
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "source_code.h"
+
 namespace palace {
 namespace {
 
@@ -18,11 +20,8 @@ using Sources = std::map<std::string, std::string>;  // by path
 
 std::vector<std::string> codeLines(const std::string& code) {
     std::vector<std::string> lines;
-    std::istringstream in{code};
-    for (std::string line; std::getline(in, line);) {
-        if (const std::size_t comment = line.find("//"); comment != std::string::npos) line.resize(comment);
-        lines.push_back(line);
-    }
+    std::istringstream in{blanked(code)};
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 

@@ -19,8 +19,10 @@ Feature addOffices;
 Feature addCampaign;
 Feature addArena;
 Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
-Feature addMall, addRecharge;
+Feature addMall, addRecharge, addPromotions;
 Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels, addPirates;
+Feature addInvitations, addConsumerRebate, addItemExchange;
+Feature addFarm;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -56,12 +58,17 @@ inline constexpr std::array allFeatures{
     // Shops
     addMall,
     addRecharge,
+    addPromotions,
     // Events and tasks
     addEvents,
     addBanquet,
     addEnvoy,
     addDuels,
     addPirates,
+    addInvitations,
+    addConsumerRebate,
+    addItemExchange,
+    addFarm,
     addTasks,
 };
 

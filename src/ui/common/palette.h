@@ -54,6 +54,7 @@ inline constexpr Color graphite{88, 87, 87};
 inline constexpr Color charcoal{39, 39, 39};
 inline constexpr Color soot{43, 42, 34};
 inline constexpr Color chestnut{78, 42, 0};
+inline constexpr Color sepia{64, 54, 35};
 // Yellows and oranges
 inline constexpr Color butter{249, 255, 159};
 inline constexpr Color primrose{225, 229, 160};

@@ -22,6 +22,7 @@ constexpr Point frameAt{240, 462};
 constexpr double listTop = 150;
 constexpr double listHeight = 620;
 constexpr double rowStep = 165;
+constexpr double listBottomPadding = 10;
 constexpr double swipe = 100;
 constexpr double drift = 50;
 // A row, from its top left corner
@@ -94,7 +95,7 @@ Handle<PagedList> addClaimsList(Game& game, Group& parent, std::size_t count,
                                                                    .count = count,
                                                                    .drawRow = std::move(drawRow),
                                                                    .rowStep = rowStep,
-                                                                   .bottomPadding = 10,
+                                                                   .bottomPadding = listBottomPadding,
                                                                    .rowsPerPage = rows,
                                                                    .minSwipe = swipe,
                                                                    .maxDrift = drift,

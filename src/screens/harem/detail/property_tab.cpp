@@ -115,12 +115,8 @@ void PropertyTab::addAttributes(const Beauty& beauty) {
 
     addText(text(experience), figureStyle.label, {leftColumn, experienceY, ReferencePoint::CenterLeft});
     const Amount need = experienceNeed(tables(), beauty.lv);
-    create_progressBar_bg(*this, {.x = barX, .y = experienceY, .width = barSize.width, .height = barSize.height});
-    create_progressBar(*this, {.x = barX + 1.5,
-                               .y = experienceY,
-                               .width = barSize.width - 3,
-                               .height = barSize.height - 2,
-                               .xScale = need > 0 ? static_cast<double>(beauty.experience) / need : 1});
+    addTroughBar(*this, {barX, experienceY - barSize.height / 2, barSize.width, barSize.height},
+                 need > 0 ? static_cast<double>(beauty.experience) / need : 1);
     addText(fmt::format("{}/{}", beauty.experience, need), barTextStyle, {barX + barSize.width / 2, experienceY});
 }
 

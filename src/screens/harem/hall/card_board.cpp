@@ -46,6 +46,8 @@ constexpr double turnedY = 445;
 constexpr Point turnedAt{screenCenter.x, turnedY};
 constexpr Millis narrowTime = 600ms;
 constexpr double heldShare = 0.82;
+/// The card grows from a sliver, as wide as the back that narrowed away.
+constexpr double sliverShare = 0.001;
 constexpr Millis widenTime = 800ms;
 constexpr Millis growTime = 300ms;
 constexpr double topLayerHeight = screenW / 2;
@@ -55,6 +57,8 @@ constexpr Millis portraitFade = 600ms;
 // The award.
 constexpr Point awardStart{140, 450};
 constexpr double awardDim = 0.8;
+/// Barely there from the start, so that the dimming takes touches while it darkens.
+constexpr double dimStart = 0.01;
 constexpr Millis dimTime = 1000ms;
 constexpr Millis awardHold = 1000ms;
 constexpr Millis retryDelay = 500ms;
@@ -163,7 +167,7 @@ void CardBoard::reveal(const BoardDraw& draw) {
                                             .setID = beauty.beautyid,
                                             .addedStarlv = beauty.breakStarLevel},
                                            turnedAt);
-                 card->setScale(0.001, heldShare);
+                 card->setScale(sliverShare, heldShare);
                  card->animate(
                      {.time = widenTime,
                       .xScale = heldShare,
@@ -211,8 +215,7 @@ void CardBoard::showAward(const BoardDraw& draw) {
     Group& top = topLayer(game_);
     const auto dimmed = [&](const char* icon, Amount amount) {
         const auto layer = top.addBox(screenSize, Color::black(), screenCenter);
-        // Barely there from the start, so that it takes touches while it darkens.
-        layer->setAlpha(0.01);
+        layer->setAlpha(dimStart);
         layer->swallowInput();
         layer->animate({.time = dimTime, .alpha = awardDim, .onComplete = [&game = game_, layer, icon, amount] {
                             animation2(game, icon, amount, awardStart);
