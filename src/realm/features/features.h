@@ -19,9 +19,10 @@ Feature addOffices;
 Feature addCampaign;
 Feature addArena;
 Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
-Feature addMall, addRecharge;
+Feature addMall, addRecharge, addPromotions;
 Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels;
 Feature addInvitations, addConsumerRebate, addItemExchange;
+Feature addFarm;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -57,6 +58,7 @@ inline constexpr std::array allFeatures{
     // Shops
     addMall,
     addRecharge,
+    addPromotions,
     // Events and tasks
     addEvents,
     addBanquet,
@@ -65,6 +67,7 @@ inline constexpr std::array allFeatures{
     addInvitations,
     addConsumerRebate,
     addItemExchange,
+    addFarm,
     addTasks,
 };
 
