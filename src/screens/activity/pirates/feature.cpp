@@ -1,10 +1,10 @@
 #include "screens/activity/pirates/feature.h"
 
+#include "rules/ids.h"
 #include "screens/activity/hub/event_views.h"
 #include "screens/activity/pirates/battlefield_scene.h"
 #include "screens/activity/pirates/invasion_view.h"
 #include "screens/activity/pirates/prize_scenes.h"
-#include "rules/ids.h"
 #include "screens/activity/pirates/texts.h"
 #include "ui/router/router.h"
 #include "ui/scenes/social_scenes.h"
@@ -24,7 +24,7 @@ void registerPirates(Game& game, Showcases& showcases) {
     // The boxes of the battlefield, which come at the moments of a fight.
     showcases["activity.pirateMessage"] = [](Game& shown) {
         shown.platform.scenes().current()->add<BattleMessageBox>(shown, shown.gString[pirate_texts::killedByOther],
-                                                                  [] {});
+                                                                 [] {});
     };
     showcases["activity.pirateRevive"] = [](Game& shown) {
         shown.platform.scenes().current()->add<ReviveBox>(shown, 5, [] {});
