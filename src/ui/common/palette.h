@@ -89,6 +89,8 @@ inline constexpr Color grass{61, 150, 8};
 inline constexpr Color fern{0, 120, 0};
 inline constexpr Color spruce{14, 84, 45};
 inline constexpr Color forest{15, 64, 0};
+inline constexpr Color meadow{50, 148, 50};
+inline constexpr Color sandstone{240, 160, 95};
 }  // namespace color
 
 /// The text styles that screens share.

@@ -85,8 +85,8 @@ constexpr Rect reportWindow{50, 626, 380, 96};
 constexpr double reportGap = 10;
 constexpr double reportSpeed = 0.02;  ///< units a millisecond
 constexpr TextStyle reportStyle{.size = 26};
-constexpr Color oddLine{50, 148, 50};
-constexpr Color evenLine{240, 160, 95};
+constexpr Color oddLine = color::meadow;
+constexpr Color evenLine = color::sandstone;
 // The boxes
 constexpr int boxDim = 120;
 constexpr double reviveHeight = 330;
