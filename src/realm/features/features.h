@@ -20,7 +20,7 @@ Feature addCampaign;
 Feature addArena;
 Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
 Feature addMall, addRecharge;
-Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels;
+Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels, addInstance, addDefenceReports;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -61,6 +61,8 @@ inline constexpr std::array allFeatures{
     addBanquet,
     addEnvoy,
     addDuels,
+    addInstance,
+    addDefenceReports,
     addTasks,
 };
 
