@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/save_award.h"
+#include "rules/tables/tables.h"
 #include "screens/activity/instance/instance_actions.h"
 #include "screens/activity/instance/texts.h"
 #include "screens/fightScene/battle/result_report.h"
@@ -44,6 +45,24 @@ constexpr Point wayOnAt{centerX, 750};
 // A loss
 constexpr double waysY = 500;
 constexpr std::array<double, 3> waysX{115, 240, 365};
+
+/// Whether the tables have what the card would show; a row that names nothing shows as a blank card.
+bool isKnown(const Tables& tables, const AwardCard& award) {
+    using enum AwardType;
+    switch (award.type) {
+        case Item: return tables.treasure.contains(award.id);
+        case Beauty:
+        case BeautyFragment: return tables.beauty.contains(award.id);
+        case Minister: return tables.minister.contains(award.id);
+        case Goods: return tables.goods.contains(award.id);
+        case Strategy: return tables.strategy.contains(award.id);
+        case Gold:
+        case Silver:
+        case DynamicGift:
+        case Gem: return true;
+        default: return false;
+    }
+}
 
 Point cardPlace(int position) {
     return {cardColumnsX[static_cast<std::size_t>(position % 3)], cardRowsY[static_cast<std::size_t>(position / 3)]};
@@ -126,7 +145,8 @@ void InstanceOutcome::turnUp(int position, bool withGlow, Millis delay) {
              card.clear();
              card.setXScale(1);
              const AwardCard& award = awards_.Award[static_cast<std::size_t>(deal_.rowAt(position))].card;
-             CardOptions options{.typeID = award.type, .setID = award.id};
+             CardOptions options{.typeID = isKnown(game_.gSetting, award) ? award.type : AwardType::Blank,
+                                 .setID = award.id};
              if (award.type == AwardType::Item) {
                  options.name = fmt::format("{}x{}", awardTitle(game_, award), award.count);
              } else if (award.type == AwardType::DynamicGift) {
