@@ -30,8 +30,9 @@ REALM_STORED(DefenceReport, attacker, silver, attackerLevel, flavour)
 struct DefenceRecord {
     static constexpr auto storedAs = "defenceReports";
     std::vector<DefenceReport> reports;  ///< the newest first
+    int attacksDue = 0;                  ///< made up when the reports are next read
 };
-REALM_STORED(DefenceRecord, reports)
+REALM_STORED(DefenceRecord, reports, attacksDue)
 
 void addAttack(Context& context) {
     const bool isHeld = context.random.roll(3) > 1;
@@ -47,6 +48,7 @@ void addAttack(Context& context) {
 }
 
 void listReports(Context& context) {
+    for (int& due = context.record<DefenceRecord>().attacksDue; due > 0; --due) addAttack(context);
     Json rows = Json::list();
     for (const DefenceReport& report : context.record<DefenceRecord>().reports) {
         const std::string heading = report.silver > 0 ? "擊退" + report.attacker : "不敵" + report.attacker;
@@ -57,6 +59,7 @@ void listReports(Context& context) {
 
 /// The client adds the silver of every held defence; the realm books the same, and keeps only the lost ones.
 void collectSilver(Context& context) {
+    for (int& due = context.record<DefenceRecord>().attacksDue; due > 0; --due) addAttack(context);
     std::vector<DefenceReport>& reports = context.record<DefenceRecord>().reports;
     Amount silver = 0;
     for (const DefenceReport& report : reports) silver += report.silver;
@@ -70,11 +73,12 @@ void collectSilver(Context& context) {
 void addDefenceReports(Registry& registry) {
     registry.command("19001", listReports);
     registry.command("19002", collectSilver);
-    registry.onNewRole.add([](Context& context) {
-        for (int report = 0; report < reportsForANewRole - reportsADay; ++report) addAttack(context);
-    });
+    // The attacks are made up only when they are read, so that they draw on nothing else's chances.
+    registry.onNewRole.add(
+        [](Context& context) { context.record<DefenceRecord>().attacksDue = reportsForANewRole - reportsADay; });
     registry.onNewDay.add([](Context& context) {
-        for (int report = 0; report < reportsADay; ++report) addAttack(context);
+        int& due = context.record<DefenceRecord>().attacksDue;
+        due = std::min(due + reportsADay, static_cast<int>(mostReports));
     });
 }
 
