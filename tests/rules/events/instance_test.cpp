@@ -23,9 +23,9 @@ InstanceStage stageOf(const std::string& fields) {
 }
 
 TEST(InstanceStage, ReadsTheLineupConsortsAndWindows) {
-    const InstanceStage stage = stageOf(
-        R"("Opponent": [[7, "8", 0, 7, 99, 8], [[7, 3, 10], [8, 5, 12], [7, 4, 1]],)"
-        R"( [[9, 20, 2, 1, 0], [14, 30, 999, 0, 2, 5]]], "Level": 3, "Times": 2, "Content": "山賊", )");
+    const InstanceStage stage =
+        stageOf(R"("Opponent": [[7, "8", 0, 7, 99, 8], [[7, 3, 10], [8, 5, 12], [7, 4, 1]],)"
+                R"( [[9, 20, 2, 1, 0], [14, 30, 999, 0, 2, 5]]], "Level": 3, "Times": 2, "Content": "山賊", )");
     ASSERT_TRUE(stage.hasOpponent);
     // The first row of a key counts; a key without a row, and 0, leave the place empty.
     EXPECT_EQ(stage.lineup[0], (InstanceNpc{"7", 3, 10}));
@@ -107,9 +107,10 @@ TEST(InstanceAwards, SendsBackTheWonRowsInPickOrder) {
 TEST(InstanceAwards, RefusesPicksThatNameNoCardOrOneTwice) {
     for (const char* picks : {"[]", "[0]", "[7]", "[2, 2]"}) EXPECT_THROW(awardsOf(picks), JsonError) << picks;
     EXPECT_THROW(readInstanceAwards(JsonReader::parse(R"({"Award": [[6,0,100]], "GetID": [1]})", "28006")), JsonError);
-    EXPECT_THROW(readInstanceAwards(JsonReader::parse(
-                     R"({"Award": [[6,0,"100"],[5,0,20],[1,9,3],[1,10,1],[6,0,5000],[5,0,50]], "GetID": [1]})", "28006")),
-                 JsonError);
+    EXPECT_THROW(
+        readInstanceAwards(JsonReader::parse(
+            R"({"Award": [[6,0,"100"],[5,0,20],[1,9,3],[1,10,1],[6,0,5000],[5,0,50]], "GetID": [1]})", "28006")),
+        JsonError);
 }
 
 TEST(InstanceDeal, EachPickShowsTheNextWonRowWhereverItLies) {
