@@ -43,13 +43,13 @@ constexpr double nameY = 76;
 constexpr TextStyle nameStyle{.size = 21, .color = color::ivory};
 // The attack and the rule
 constexpr Point attackAt{240, 586};
-constexpr Point ruleAt{240, 624};
+constexpr Point ruleAt{240, 620};
 constexpr TextStyle ruleStyle{.size = 22, .color = color::willow};
 constexpr TextStyle ruleStrongStyle{.size = 22, .color = color::coral};
 // The feed, scrolling up through its window
-constexpr Point feedTitleAt{240, 650};
-constexpr Point feedDividerAt{240, 668};
-constexpr Rect feedArea{50, 676, 380, 96};
+constexpr Point feedTitleAt{240, 658};
+constexpr Point feedDividerAt{240, 676};
+constexpr Rect feedArea{50, 684, 380, 96};
 constexpr TextStyle feedStyle{.size = 25};
 constexpr Color oddLineColor = color::willow;
 constexpr Color evenLineColor = color::tangerine;
