@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "help/feature.h"
+#include "screens/activity/event_rewards.h"
 #include "screens/activity/feature.h"
 #include "screens/court/feature.h"
 #include "screens/fightScene/battle/feature.h"
@@ -47,6 +48,7 @@ Showcases registerFeatures(Game& game) {
     tasks::registerTasks(game, showcases);
     social::registerSocial(game, showcases);
     activity::registerActivity(game, showcases);
+    activity::registerEventRewards(game, showcases);
     return showcases;
 }
 

@@ -35,6 +35,10 @@ Amount beautyLevelCost(const Tables& tables, int level) {
     return tables.beautyUpgrade.atOrLast(level);
 }
 
+Amount beautyNextLevelCost(const Tables& tables, int level) {
+    return beautyLevelCost(tables, level + 1);
+}
+
 Minister userMinisterUpGrade(const Tables& tables, const PlayerState& state, Minister minister) {
     const int cap = levelCap(tables, state);
     const auto costOf = [&](int lv) { return ministerLevelCost(tables, minister.starLevel, lv + 1); };
@@ -54,7 +58,7 @@ Beauty userBeautyUpGrade(const Tables& tables, const PlayerState& state, Beauty 
 
 Beauty newBeautyInfo(const Tables& tables, const PlayerState& state, Beauty beauty) {
     const int cap = levelCap(tables, state);
-    climbLevels(beauty.lv, beauty.experience, cap, [&](int lv) { return beautyLevelCost(tables, lv + 1); });
+    climbLevels(beauty.lv, beauty.experience, cap, [&](int lv) { return beautyNextLevelCost(tables, lv); });
     if (beauty.lv >= cap) {
         beauty.lv = cap;
         beauty.experience = 0;

@@ -14,6 +14,8 @@ int levelCap(const Tables& tables, const PlayerState& state);
 Amount ministerLevelCost(const Tables& tables, int star, int level);
 /// The experience that a beauty needs to rise to `level`; past the table's end, its last entry.
 Amount beautyLevelCost(const Tables& tables, int level);
+/// The experience that takes a beauty from `level` to the next; past the table's end, its last entry.
+Amount beautyNextLevelCost(const Tables& tables, int level);
 
 /// Spend the experience that a duplicate card has brought. A card of four stars or more also breaks through once.
 /// At the cap a minister keeps a full bar at most, and a beauty nothing.

@@ -32,7 +32,7 @@ TEST(HtmlReader, ResolvesLinks) {
     EXPECT_EQ(resolveLink("http://host", "c"), "http://host/c");
 }
 
-TEST(WebView, ReportsEachAddressAndEachError) {
+TEST(WebView, ReportsEachAddressEachPageAndEachError) {
     Platform platform;
     platform.http().setInterceptor([](const HttpRequest& request) -> std::optional<HttpEvent> {
         return HttpEvent{.isError = request.url != "http://host/", .response = "<a href=gone>link</a>"};
@@ -41,7 +41,8 @@ TEST(WebView, ReportsEachAddressAndEachError) {
     const auto view = platform.stage().overlay().add<WebView>(
         platform, WebViewOptions{.area = {0, 0, 300, 300},
                                  .onRequest = [&](const std::string& url) { heard.push_back(url); },
-                                 .onError = [&](const std::string&) { heard.emplace_back("error"); }});
+                                 .onError = [&](const std::string&) { heard.emplace_back("error"); },
+                                 .onLoaded = [&] { heard.emplace_back("loaded"); }});
     view->request("http://host/");
     platform.advance(0ms);
     platform.input().tap({30, 22});
@@ -50,7 +51,7 @@ TEST(WebView, ReportsEachAddressAndEachError) {
     view->request("http://host/late");
     view.remove();
     platform.advance(0ms);
-    EXPECT_THAT(heard, ElementsAre("http://host/", "http://host/gone", "error", "http://host/late"));
+    EXPECT_THAT(heard, ElementsAre("http://host/", "loaded", "http://host/gone", "error", "http://host/late"));
 }
 
 }  // namespace

@@ -38,9 +38,12 @@ TEST_F(Recharge, NoWebOrderIsEverCredited) {
         EXPECT_EQ(listed["List"].size(), 0U);
     }
     EXPECT_TRUE(isRefused("12002", "IsSucess=2"));
+    // A check answers 0 for a credited order and 1 for a pending one, so its refusals take neither.
     const Amount gold = roleInfo("Gold");
-    for (int time = 0; time < 2; ++time) {
-        EXPECT_TRUE(isRefused("12004", "OrderID=A1&Area=1&ThirdID=&RMB=50"));
+    for (const char* order : {"OrderID=A1&Area=1&ThirdID=&RMB=50", "OrderID=A1&Area=1&ThirdID=&RMB=50", "RMB=50"}) {
+        const JsonReader checked = client.send("12004", order);
+        EXPECT_EQ(checked.integer("Stat"), -1) << order;
+        EXPECT_FALSE(checked.textOr("Message", "").empty());
     }
     EXPECT_EQ(roleInfo("Gold"), gold);
 }

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "platform/audio/audio.h"
+#include "realm/services/route_service.h"
 
 namespace palace::playtest {
 
@@ -67,6 +68,20 @@ void answer(Session& session, Line& line) {
     session.wire().answerNext(cmd, line.rest());
 }
 
+/// "webpay on|off": from the next launch on, the route offers the web payment or not. Its two pages stand on the
+/// realm's address, which serves none, so a script answers them with `answer page`.
+void webpay(Session& session, Line& line) {
+    const std::string word = line.word();
+    if (word == "off") return session.wire().answerRoute({});
+    if (word != "on") fail("the web payment is on or off");
+    const double version = session.game().gSetting.update.version;
+    session.wire().answerRoute([version](std::string_view host) {
+        const realm::WebPaymentPages pages{.ingame = std::string{host} + "/webpay/ingame.aspx",
+                                           .billing = std::string{host} + "/webpay/billing.aspx"};
+        return realm::routeReply(host, version, &pages);
+    });
+}
+
 void forget(Session& session, Line&) {
     session.wire().forget();
     session.platform().audio().forgetPlayed();
@@ -103,38 +118,18 @@ void store(Session& session, Line& line) {
 const std::map<std::string_view, Verb*>& verbs() {
     using enum WireTap::Fault;
     static const std::map<std::string_view, Verb*> table{
-        {"answer", answer},
-        {"block", block},
-        {"drag", drag},
-        {"drop", spoil<Drop>},
-        {"dropfile", dropFile},
-        {"dump", dump},
-        {"enter", enter},
-        {"expect", expect},
-        {"expire", spoil<Expire>},
-        {"faults", faults},
-        {"forget", forget},
-        {"garble", spoil<Garble>},
-        {"idle", idle},
-        {"include", include},
-        {"key", key},
-        {"lag", lag},
-        {"login", login},
-        {"monkey", monkey},
-        {"picture", picture},
-        {"refuse", spoil<Refuse>},
-        {"relaunch", relaunch},
-        {"channel", channel},
-        {"shot", shot},
-        {"stats", stats},
-        {"store", store},
-        {"suspend", suspend},
-        {"tap", tap},
-        {"type", type},
-        {"unblock", unblock},
-        {"until", until},
-        {"wait", wait},
-        {"wheel", wheel},
+        {"answer", answer},     {"block", block},       {"drag", drag},
+        {"drop", spoil<Drop>},  {"dropfile", dropFile}, {"dump", dump},
+        {"enter", enter},       {"expect", expect},     {"expire", spoil<Expire>},
+        {"faults", faults},     {"forget", forget},     {"garble", spoil<Garble>},
+        {"idle", idle},         {"include", include},   {"key", key},
+        {"lag", lag},           {"login", login},       {"monkey", monkey},
+        {"picture", picture},   {"press", press},       {"refuse", spoil<Refuse>},
+        {"relaunch", relaunch}, {"release", release},   {"channel", channel},
+        {"shot", shot},         {"stats", stats},       {"store", store},
+        {"suspend", suspend},   {"tap", tap},           {"type", type},
+        {"unblock", unblock},   {"until", until},       {"wait", wait},
+        {"webpay", webpay},     {"wheel", wheel},
     };
     return table;
 }

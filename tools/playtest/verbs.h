@@ -13,7 +13,7 @@ using Verb = void(Session&, Line&);
 
 const std::map<std::string_view, Verb*>& verbs();
 
-Verb tap, drag, type, key, enter;
+Verb tap, drag, press, release, type, key, enter;
 Verb until, expect;
 Verb shot, dump, stats;
 Verb login, monkey;

@@ -82,6 +82,16 @@ void drag(Session& session, Line& line) {
     session.drag(from, to, Millis{line.number()});
 }
 
+void press(Session& session, Line& line) {
+    session.platform().input().touch(TouchPhase::Began, readPoint(line));
+    session.wait(0ms);
+}
+
+void release(Session& session, Line& line) {
+    session.platform().input().touch(TouchPhase::Ended, readPoint(line));
+    session.wait(0ms);
+}
+
 void type(Session& session, Line& line) {
     if (!session.platform().input().keyboardFocus()) fail("no field has the focus");
     session.platform().input().text({.text = line.rest()});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,7 +18,7 @@ public:
 
     struct Sent {
         HttpRequest request;
-        std::map<std::string, std::string> fields;  ///< unescaped
+        std::map<std::string, std::string> fields;  ///< unescaped; of a page, those of its query
     };
 
     explicit WireTap(std::uint64_t seed) : random_(makeRandom(seed)) {}
@@ -29,6 +30,8 @@ public:
     void spoilNext(const std::string& cmd, Fault fault) { planned_.emplace(cmd, fault); }
     /// Answers the next request of this command with `json`.
     void answerNext(const std::string& cmd, std::string json) { answers_[cmd] = std::move(json); }
+    /// From now on, while it is set, the route is answered with what this makes of the realm's address.
+    void answerRoute(std::function<std::string(std::string_view host)> route) { route_ = std::move(route); }
 
     /// The latest request of a command, or null.
     [[nodiscard]] const Sent* last(const std::string& cmd) const;
@@ -39,6 +42,7 @@ private:
     int faultPercent_ = 0;
     std::multimap<std::string, Fault> planned_;
     std::map<std::string, std::string> answers_;
+    std::function<std::string(std::string_view host)> route_;
     std::map<std::string, Sent> sent_;
 };
 

@@ -43,7 +43,11 @@ void WebView::cancelLoad() {
 }
 
 void WebView::onLoaded(const std::string& url, const std::optional<std::string>& html) {
-    if (html) return show(url, *html);
+    if (html) {
+        show(url, *html);
+        if (options_->onLoaded) options_->onLoaded();
+        return;
+    }
     if (!page_) show(url, options_->failureText);
     if (options_->onError) options_->onError(options_->failureText);
 }

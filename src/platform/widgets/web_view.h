@@ -21,6 +21,8 @@ struct WebViewOptions {
     /// Hears each address that is about to load. It may remove the view.
     std::function<void(const std::string& url)> onRequest{};
     std::function<void(const std::string& message)> onError{};
+    /// Hears that a page has been shown.
+    std::function<void()> onLoaded{};
     std::string failureText{};  ///< shown, and told to `onError`, when a page cannot be loaded
 };
 

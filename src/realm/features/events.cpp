@@ -11,9 +11,10 @@ Handler emptyLists(std::vector<const char*> keys) {
     };
 }
 
-/// The events that run here: the banquet, strategy duels and envoy visits.
+/// The events that run here: the banquet, strategy duels, envoy visits, the consumer rebate, invitations and the item
+/// exchange.
 void listOpenEvents(Context& context) {
-    context.reply.set("OpenActivity", Json::list({1, 2, 5}));
+    context.reply.set("OpenActivity", Json::list({1, 2, 5, 6, 7, 9}));
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ Feature addCampaign;
 Feature addArena;
 Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
 Feature addMall, addRecharge;
-Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels, addInstance, addDefenceReports;
+Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels;
+Feature addInvitations, addConsumerRebate, addItemExchange;
+Feature addInstance, addDefenceReports;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -61,6 +63,9 @@ inline constexpr std::array allFeatures{
     addBanquet,
     addEnvoy,
     addDuels,
+    addInvitations,
+    addConsumerRebate,
+    addItemExchange,
     addInstance,
     addDefenceReports,
     addTasks,

@@ -70,9 +70,14 @@ void listWebOrders(Context& context) {
     context.reply.set("List", Json::list({}));
 }
 
+/// A check's `Stat` 0 says that the order was credited, and 1 that it is pending, so a refusal takes another.
+constexpr int orderRefused = -1;
+
 void checkWebOrder(Context& context) {
-    require(!context.request.text("OrderID").empty());
-    refuse("查無此訂單");
+    if (!context.request.has("OrderID") || context.request.text("OrderID").empty()) {
+        refuse(malformedRequest, orderRefused);
+    }
+    refuse("查無此訂單", orderRefused);
 }
 
 void startUnpaid(Context& context) {

@@ -14,8 +14,14 @@ void take(Number& held, Number price, std::string_view refusal) {
 
 }  // namespace
 
+int monthOf(const DateTime& time) {
+    constexpr int twoDigits = 100;
+    return time.year * twoDigits + time.month;
+}
+
 void payGold(Context& context, Amount price) {
     take(context.player.cost.gold, price, "元寶不足");
+    context.record<GoldSpent>().byMonth[monthOf(context.today())] += price;
 }
 
 void paySilver(Context& context, Amount price) {

@@ -1,8 +1,21 @@
 #pragma once
 
+#include <map>
+
 #include "realm/game/context.h"
+#include "realm/store/codec.h"
 
 namespace palace::realm {
+
+/// The gold that a role has spent, by month (202603 for March 2026): what the consumer rebate credits.
+struct GoldSpent {
+    static constexpr auto storedAs = "goldSpent";
+    std::map<int, Amount> byMonth;
+};
+REALM_STORED(GoldSpent, byMonth)
+
+/// The month of a moment, as `GoldSpent` keys it.
+int monthOf(const DateTime& time);
 
 // Each takes its price from the role, or refuses when the role has too little.
 void payGold(Context& context, Amount price);

@@ -5,7 +5,7 @@
 
 namespace palace::realm {
 
-std::string routeReply(std::string_view host, double version) {
+std::string routeReply(std::string_view host, double version, const WebPaymentPages* webPayment) {
     const auto url = [host](std::string_view path) { return std::string{host}.append(path); };
     const auto entry = [&](const ServerEntry& server) {
         return Json::record({
@@ -23,9 +23,9 @@ std::string routeReply(std::string_view host, double version) {
         {"openNotice", 0},
         {"openNoticeUrl", url(noticePath)},
         {"apkDownUrl", url(noticePath)},
-        {"isMycard", 0},
-        {"mycardBilling", ""},
-        {"mycardIngame", ""},
+        {"isMycard", webPayment ? 1 : 0},
+        {"mycardBilling", webPayment ? webPayment->billing : ""},
+        {"mycardIngame", webPayment ? webPayment->ingame : ""},
         {"isopencode", 0},
         {"forum", ""},
     });

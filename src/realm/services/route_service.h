@@ -23,8 +23,15 @@ inline constexpr const char* routePathPattern = R"(/(appRoute/Vrix4Route1|iOSRou
 inline constexpr const char* userCentrePath = "/user";
 inline constexpr const char* noticePath = "/notice";
 
-/// The JSON text that lists the servers of the realm at `host`, and accepts tables of `version`.
-std::string routeReply(std::string_view host, double version);
+/// The two pages of a web payment, which a route may offer on the channel that allows one.
+struct WebPaymentPages {
+    std::string ingame;   ///< a top-up with a card's serial number
+    std::string billing;  ///< the further ways to pay
+};
+
+/// The JSON text that lists the servers of the realm at `host`, and accepts tables of `version`. This realm takes no
+/// money, so its own route offers no web payment; `webPayment` is for a route that a test plays.
+std::string routeReply(std::string_view host, double version, const WebPaymentPages* webPayment = nullptr);
 
 /// The operator's notice, as HTML.
 std::string noticePage();

@@ -4,10 +4,19 @@
 
 #include "rules/harem/ranks.h"
 #include "screens/harem/texts.h"
+#include "ui/cards/card.h"
 #include "ui/cards/card_sorts.h"
 #include "ui/common/palette.h"
 
 namespace palace::harem {
+
+namespace {
+
+// A row, from its top left
+constexpr double rowCenterX = 240;
+constexpr double cardCenterX = 95;
+
+}  // namespace
 
 std::vector<BeautyKey> sortedBeauties(const PlayerState& player, bool seated) {
     std::vector<BeautyKey> keys;
@@ -33,6 +42,23 @@ void addBeautyFacts(Game& game, Group& row, const Beauty& beauty, const FactsPla
     addFact(texts::level, levelOf(beauty), place.levelY);
     addFact(texts::talent, talent ? talent->name : "", place.talentY);
     addFact(texts::rank, tables.concubineTitles.at(beauty.titleId).name, place.rankY);
+}
+
+void addBeautyRow(Game& game, Group& row, const Beauty& beauty, const BeautyRowLook& look,
+                  std::function<void()> onCardTapped) {
+    row.addImage("image/harem/backGround/beautyInfo.png", {rowCenterX, look.middle});
+    const auto card = newHead(game, row,
+                              {.typeID = AwardType::Beauty,
+                               .sizeID = CardSize::Small,
+                               .setID = beauty.beautyid,
+                               .addedStarlv = beauty.breakStarLevel},
+                              {cardCenterX, look.middle});
+    card->setSize(look.cardSize);
+    card->onTap([&game, onCardTapped = std::move(onCardTapped)] {
+        game.gMusic.play(Sound::btnTouch);
+        onCardTapped();
+    });
+    addBeautyFacts(game, row, beauty, look.facts, look.factStyle);
 }
 
 }  // namespace palace::harem

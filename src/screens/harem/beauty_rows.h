@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,17 @@ struct FactsPlace {
 
 /// Her name, then her level, her skill and her consort rank, each after its label, from the left edge `place.x`.
 void addBeautyFacts(Game& game, Group& row, const Beauty& beauty, const FactsPlace& place, const FigureStyle& style);
+
+/// How a list lays out a beauty's row, from its top left.
+struct BeautyRowLook {
+    double middle = 0;
+    Size cardSize;
+    FactsPlace facts;
+    FigureStyle factStyle;
+};
+
+/// A row's background, her card, which sounds and calls `onCardTapped` when tapped, and her facts.
+void addBeautyRow(Game& game, Group& row, const Beauty& beauty, const BeautyRowLook& look,
+                  std::function<void()> onCardTapped);
 
 }  // namespace palace::harem

@@ -47,6 +47,18 @@ void addWaysIn(Game& game) {
     addWayIn(game, way::nursery, [&game] { loadAndEnter(game, {load::children, load::beauties}, scene::nursery); });
 }
 
+/// The first seated beauty but the heroine, whose portrait changes with her rank, with her own seat for the detail
+/// that the portrait's scene returns to.
+BeautyDetailParams portraitShowcaseBeauty(const PlayerState& player) {
+    const auto isOther = [&player](const Palace& palace) {
+        return palace.beauty && player.userBeauty.at(*palace.beauty).beautyid != heroineId;
+    };
+    const auto seated = std::ranges::find_if(player.palaceList, isOther);
+    if (seated == player.palaceList.end()) return {.id = player.userBeauty.begin()->first};
+    return {
+        .id = *seated->beauty, .seatIndex = getSeatIndex(player, seated->position), .palaceIndex = seated->position};
+}
+
 }  // namespace
 
 void registerHarem(Game& game, Showcases& showcases) {
@@ -63,21 +75,11 @@ void registerHarem(Game& game, Showcases& showcases) {
     addPalaceShowcases(showcases);
     addDetailShowcases(showcases);
     addOverviewShowcases(showcases);
-    // The portrait of the first seated beauty but the heroine, whose portrait changes with her rank.
     showcases["harem.changeHeadImgScene"] = [](Game& shown) {
-        const PlayerState& player = shown.rt.data;
-        const auto isOther = [&player](const Palace& palace) {
-            return palace.beauty && player.userBeauty.at(*palace.beauty).beautyid != heroineId;
-        };
-        // Her own seat, for the detail that the scene returns to.
-        const auto seated = std::ranges::find_if(player.palaceList, isOther);
-        if (seated == player.palaceList.end()) {
-            return gotoScene(shown, portraitScene, {.id = player.userBeauty.begin()->first});
-        }
-        gotoScene(shown, portraitScene,
-                  {.id = *seated->beauty,
-                   .seatIndex = getSeatIndex(player, seated->position),
-                   .palaceIndex = seated->position});
+        gotoScene(shown, portraitScene, {.detail = portraitShowcaseBeauty(shown.rt.data)});
+    };
+    showcases["harem.changeHeadImgScene.restore"] = [](Game& shown) {
+        gotoScene(shown, portraitScene, {.detail = portraitShowcaseBeauty(shown.rt.data), .restorable = true});
     };
     showcases["harem.hall"] = [](Game& shown) {
         gotoScene(shown, seatPickerScene, {.currentBtnType = PickerTab::AllBeauties});

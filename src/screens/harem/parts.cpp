@@ -45,15 +45,19 @@ std::string emblemImage(int rank) {
     return fmt::format("image/harem/others/ligong/{}.png", rank);
 }
 
-void addEtiquetteBar(Group& parent, const Etiquette& etiquette, const Rect& area) {
+Handle<ProgressBar> addTroughBar(Group& parent, const Rect& area, double ratio, BarColor color) {
     const double y = area.center().y;
     create_progressBar_bg(parent, {.x = area.x, .y = y, .width = area.width, .height = area.height});
-    create_progressBar(parent, {.color = etiquette.isMet() ? BarColor::Yellow : BarColor::Green,
-                                .x = area.x + fillInsetX,
-                                .y = y,
-                                .width = area.width - 2 * fillInsetX,
-                                .height = area.height - 2 * fillInsetY,
-                                .xScale = etiquette.ratio()});
+    return create_progressBar(parent, {.color = color,
+                                       .x = area.x + fillInsetX,
+                                       .y = y,
+                                       .width = area.width - 2 * fillInsetX,
+                                       .height = area.height - 2 * fillInsetY,
+                                       .xScale = ratio});
+}
+
+void addEtiquetteBar(Group& parent, const Etiquette& etiquette, const Rect& area) {
+    addTroughBar(parent, area, etiquette.ratio(), etiquette.isMet() ? BarColor::Yellow : BarColor::Green);
 }
 
 void addEtiquetteGauge(Group& parent, const Etiquette& etiquette, const Rect& area, double fontSize) {

@@ -4,6 +4,7 @@
 
 #include "rules/harem/ranks.h"
 #include "ui/controls.h"
+#include "ui/pieces/progress_bar.h"
 
 // What several of the harem's screens share.
 namespace palace::harem {
@@ -32,6 +33,8 @@ void addScreenFrame(Group& parent);
 
 std::string emblemImage(int rank);
 
+/// A trough that fills `area`, and in it a bar of `color` filled to `ratio`.
+Handle<ProgressBar> addTroughBar(Group& parent, const Rect& area, double ratio, BarColor color = BarColor::Green);
 /// A trough that fills `area`, and in it a bar that turns yellow once the need is met.
 void addEtiquetteBar(Group& parent, const Etiquette& etiquette, const Rect& area);
 /// The same with its figures written over it.

@@ -36,7 +36,13 @@ inline constexpr SceneId<ConsortSeatsParams> consortSeatsScene{"harem.concubineS
 inline constexpr SceneId<HaremMapParams> rankCourtScene{"harem.ligong.concubineTitle_view"};
 inline constexpr SceneId<HaremMapParams> palaceListScene{"harem.AllPalace"};
 inline constexpr SceneId<BeautyDetailParams> beautyDetailScene{"harem.beautyInfo.beautyInfo_view"};
-/// Takes the detail's parameters, and hands them back to it.
-inline constexpr SceneId<BeautyDetailParams> portraitScene{"harem.changeHeadImgScene"};
+struct PortraitParams {
+    /// Handed back to the detail that the scene leaves for.
+    BeautyDetailParams detail;
+    /// The cards carry the flag that offers to restore the shipped portrait; no screen sets it.
+    bool restorable = false;
+};
+
+inline constexpr SceneId<PortraitParams> portraitScene{"harem.changeHeadImgScene"};
 
 }  // namespace palace::harem

@@ -49,12 +49,12 @@ constexpr TextStyle pageStyle{.size = 28, .color = color::apricot, .bold = true}
 constexpr TextStyle countStyle{.size = 28, .color = color::apricot};
 // A row, from its top left
 constexpr double rowMiddle = 75;
-constexpr Point rowCenter{240, rowMiddle};
-constexpr Point cardCenter{95, rowMiddle};
-constexpr Size pickerCard{95, 117};
-constexpr Size hallCard{92, 108};
 constexpr FactsPlace factsPlace{.x = 158, .nameY = 32, .levelY = 64, .talentY = 92, .rankY = 120};
 constexpr FigureStyle factStyle{{.size = 25, .color = color::apricot}, {.size = 25, .color = color::willow}};
+constexpr BeautyRowLook pickerRow{
+    .middle = rowMiddle, .cardSize = {95, 117}, .facts = factsPlace, .factStyle = factStyle};
+constexpr BeautyRowLook hallRow{
+    .middle = rowMiddle, .cardSize = {92, 108}, .facts = factsPlace, .factStyle = factStyle};
 /// The seat button, or the name of the palace that a beauty holds.
 constexpr Point rowEnd{388, rowMiddle};
 constexpr double palaceLineStep = 21;
@@ -136,19 +136,8 @@ void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, const ListPlac
 
 void SeatPickerScene::drawRow(Group& row, BeautyKey key) {
     const Beauty& beauty = player().userBeauty.at(key);
-    row.addImage("image/harem/backGround/beautyInfo.png", rowCenter);
-    const auto card = newHead(game_, row,
-                              {.typeID = AwardType::Beauty,
-                               .sizeID = CardSize::Small,
-                               .setID = beauty.beautyid,
-                               .addedStarlv = beauty.breakStarLevel},
-                              cardCenter);
-    card->setSize(params_.palaceIndex ? pickerCard : hallCard);
-    card->onTap([this, key] {
-        game_.gMusic.play(Sound::btnTouch);
-        openBeautyDetail(game_, *view_, key);
-    });
-    addBeautyFacts(game_, row, beauty, factsPlace, factStyle);
+    addBeautyRow(game_, row, beauty, params_.palaceIndex ? pickerRow : hallRow,
+                 [this, key] { openBeautyDetail(game_, *view_, key); });
 
     if (params_.palaceIndex) {
         addButton(game_, row, "image/harem/button/enterHost.png", rowEnd, [this, key] { seat(key); });

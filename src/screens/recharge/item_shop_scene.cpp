@@ -33,6 +33,13 @@ constexpr Point plate{235, 62};
 constexpr Point picture{70, 62};
 constexpr double pictureHeight = 102;
 constexpr double textX = 132;
+constexpr Place nameAt{textX, 22, ReferencePoint::CenterLeft};
+constexpr double priceY = 52;
+constexpr double goldIconGap = 14;  ///< from the end of the label to the icon's centre
+constexpr double goldIconWidth = 30;
+constexpr double ownedGap = 24;
+constexpr double firstDetailY = 80;
+constexpr double detailStep = 20;
 constexpr TextStyle nameStyle{.size = 26, .color = color::amber, .bold = true};
 constexpr TextStyle lineStyle{.size = 20, .color = color::apricot};
 constexpr TextStyle detailStyle{.size = 18, .color = color::tan};
@@ -41,6 +48,12 @@ constexpr int detailUnits = 26;
 }  // namespace row
 // What a purchase brings floats up from here
 constexpr Point gainAt{240, 430};
+constexpr Size gainPictureSize{85, 85};
+constexpr Place gainCountAt{44, 0, ReferencePoint::CenterLeft};
+constexpr TextStyle gainStyle{.size = 30, .color = color::lemon, .bold = true};
+constexpr Millis gainTime = 600ms;
+constexpr double gainRise = 60;
+constexpr double gainAlpha = 0.6;
 
 std::string picture(int itemId) {
     return "image/treasure/prop/" + std::to_string(itemId) + ".png";
@@ -99,24 +112,24 @@ void ItemShopScene::drawRow(Group& entry, std::size_t index) {
     entry.addImage("image/smallBackGround/1.png", row::plate);
     auto icon = entry.addImage(picture(price.id), row::picture);
     icon->setScale(row::pictureHeight / std::max(icon->height(), 1.0));
-    entry.addText(item.title, row::nameStyle, {row::textX, 22, ReferencePoint::CenterLeft});
+    entry.addText(item.title, row::nameStyle, row::nameAt);
 
     double x = row::textX;
     const auto run = [&](const std::string& text) {
-        x += entry.addText(text, row::lineStyle, {x, 52, ReferencePoint::CenterLeft})->width();
+        x += entry.addText(text, row::lineStyle, {x, row::priceY, ReferencePoint::CenterLeft})->width();
     };
     run(text(shop_texts::price));
-    entry.addImage("image/common/gold.png", {x + 14, 52});
-    x += 30;
+    entry.addImage("image/common/gold.png", {x + row::goldIconGap, row::priceY});
+    x += row::goldIconWidth;
     run(std::to_string(price.gold));
-    x += 24;
+    x += row::ownedGap;
     run(text(shop_texts::owned));
     run(std::to_string(player().treasure.count(price.id)));
 
-    double y = 80;
+    double y = row::firstDetailY;
     for (const std::string& line : cut(item.detail3, row::detailUnits)) {
         entry.addText(line, row::detailStyle, {row::textX, y, ReferencePoint::CenterLeft});
-        y += 20;
+        y += row::detailStep;
     }
     addSilentButton(entry, "image/recharge/button/buy.png", row::buyButton, [this, index] { buy(index); });
 }
@@ -133,9 +146,10 @@ void ItemShopScene::showBought(int itemId) {
     list_->redraw();
     game_.gMusic.play(Sound::upgrade);
     auto gain = addGroup(gainAt);
-    gain->addImage(picture(itemId), Size{85, 85}, {0, 0});
-    gain->addText(" + 1", {.size = 30, .color = color::lemon, .bold = true}, {44, 0, ReferencePoint::CenterLeft});
-    gain->animate({.time = 600ms, .y = gainAt.y - 60, .alpha = 0.6, .onComplete = [gain] { gain.remove(); }});
+    gain->addImage(picture(itemId), gainPictureSize, {0, 0});
+    gain->addText(" + 1", gainStyle, gainCountAt);
+    gain->animate(
+        {.time = gainTime, .y = gainAt.y - gainRise, .alpha = gainAlpha, .onComplete = [gain] { gain.remove(); }});
 }
 
 }  // namespace palace::recharge

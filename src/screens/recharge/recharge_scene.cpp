@@ -5,9 +5,11 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/system_alert.h"
 #include "rules/vip/vip_tables.h"
+#include "screens/recharge/order_list.h"
 #include "screens/recharge/texts.h"
 #include "screens/recharge/vip_panel.h"
 #include "screens/recharge/vip_view.h"
+#include "screens/recharge/web_payment.h"
 #include "ui/common/palette.h"
 #include "ui/list/tab_bar.h"
 #include "ui/pieces/image_number.h"
@@ -43,7 +45,14 @@ constexpr Point pile{67, 100};
 constexpr Point doubleMark{117, 14};
 constexpr Point buyButton{67, 152};
 constexpr TextStyle priceStyle{.size = 22, .color = color::ivory, .bold = true};
+// The web payment's tile
+constexpr Point logo{67, 26};
+constexpr double logoScale = 0.5;
+constexpr Point points{67, 60};
+constexpr Point ingot{44, 104};
+constexpr Point ingots{66, 92};
 }  // namespace tile
+constexpr Point ordersButton{398, 752};
 
 /// Packages 1 to 5 show a pile of gold that shrinks with the package.
 constexpr std::array piles{3, 3, 2, 2, 1};
@@ -127,9 +136,36 @@ void RechargeScene::showRechargeTab() {
     redrawVipPanel(true);
     content_->addImage("image/recharge/other/chongzhi_title.png", tabTitle);
     content_->addImage("image/recharge/other/line.png", separator);
+    const bool onTheWeb = offersWebPayment(game_);
+    if (onTheWeb) addWebPaymentTile();
+    const int firstCell = onTheWeb ? 2 : 1;
     const auto& packages = tables().get<VipTables>().recharge;
-    for (int package = 1; package <= packages.lastId(); ++package) addPackage(package, package);
+    for (int package = 1; package <= packages.lastId(); ++package) addPackage(firstCell + package - 1, package);
     if (!player().cost.isDouble) doubleT_.reset();
+    if (onTheWeb)
+        addButton(game_, *content_, "image/recharge/button/dingdan.png", ordersButton, [this] { btnOrderAction(); });
+}
+
+void RechargeScene::btnOrderAction() {
+    add<OrderList>(game_, [this] { redrawVipPanel(true); });
+}
+
+void RechargeScene::addWebPaymentTile() {
+    auto group = content_->addGroup(cellOrigin(1));
+    group->addImage("image/recharge/backGround/tile.png", tile::size, {0, 0, ReferencePoint::TopLeft});
+    group->addImage("image/scenceDefault/mycardlogo.png", tile::logo)->setScale(tile::logoScale);
+    group->addImage("image/recharge/other/10point.png", tile::points);
+    group->addImage("image/common/bigGold.png", tile::ingot);
+    newImgNum(*group, "20", "image/recharge/other/num1/", -1)->setPosition(tile::ingots);
+    if (player().cost.isDouble)
+        doubleT_->push_back(group->addImage("image/recharge/other/double2.png", tile::doubleMark));
+    addSilentButton(*group, "image/recharge/button/buy.png", tile::buyButton, [this] { buyOnTheWeb(); });
+}
+
+void RechargeScene::buyOnTheWeb() {
+    game_.gMusic.play(Sound::btnTouch);
+    game_.rt.iscooguo = true;
+    moreChuzhiView(game_);
 }
 
 void RechargeScene::addPackage(int cell, int package) {

@@ -18,12 +18,16 @@ public:
 
     void showVipTab(std::optional<int> level = {});
     void showRechargeTab();
+    /// The web payment's orders, over this screen.
+    void btnOrderAction();
 
 private:
     void onDidExit() override;
     void addTabs(RechargeParams::Opens current);
     void addPackage(int cell, int package);
+    void addWebPaymentTile();
     void buy(int package);
+    void buyOnTheWeb();
     void checkStoredReceipt();
 
     Handle<Group> tabs_;

@@ -29,9 +29,14 @@ inline constexpr TextId vip{"rechargeSceneForTreasure", 2};
 inline constexpr TextId buyMore{"rechargeSceneForTreasure", 3};
 inline constexpr TextId gold{"rechargeSceneForTreasure", 4};
 inline constexpr TextId webPaymentNote{"rechargeSceneForTreasure", 5};
+// The web payment's orders: the labels of a row's three lines, and the list without any.
+inline constexpr TextId orderNumber{"rechargeSceneForTreasure", 9};
+inline constexpr TextId orderDetail{"rechargeSceneForTreasure", 10};
+inline constexpr TextId orderAmount{"rechargeSceneForTreasure", 11};
+inline constexpr TextId noOrders{"rechargeSceneForTreasure", 12};
 // Where the game was built with no store.
-inline constexpr TextId noStoreTitle{"rechargeSceneForTreasure", 9};
-inline constexpr TextId noStoreMessage{"rechargeSceneForTreasure", 10};
+inline constexpr TextId noStoreTitle{"rechargeSceneForTreasure", 13};
+inline constexpr TextId noStoreMessage{"rechargeSceneForTreasure", 14};
 
 inline constexpr TextId rechargeSucceeded{"rechargeSceneForTreasure", 6};
 inline constexpr TextId received{"rechargeSceneForTreasure", 7};

@@ -19,6 +19,8 @@ constexpr Point hintCenter{240, 772};
 constexpr TextStyle hintStyle{.size = 17, .color = color::linen};
 constexpr double rowStep = 170;
 constexpr double rowHeight = 162;
+/// The width of the clear mark that leaves room below the last row.
+constexpr double endMarkWidth = 1;
 constexpr double rowCenterX = 240;
 /// Where the list opens: this far for each row above the player's own, with seven more and a margin.
 constexpr double openingRowStep = 150;
@@ -126,7 +128,7 @@ void RankingView::scrollToOpening(const Ranking& ranking) {
     const double contentBottom = nextY_ - (rowStep - rowHeight);
     const double shownBottom = -opening + listHeight - 2 * listPadding;
     if (opening < 0 && shownBottom > contentBottom) {
-        list_->content().addBox({1, shownBottom - contentBottom}, Color::clear(),
+        list_->content().addBox({endMarkWidth, shownBottom - contentBottom}, Color::clear(),
                                 {rowCenterX, contentBottom, ReferencePoint::TopCenter});
     }
     list_->scrollTo({0, std::exchange(game_.rt.warriorScrY, std::nullopt).value_or(opening)}, 10ms);

@@ -47,12 +47,14 @@ inline constexpr Color tan{211, 182, 141};
 inline constexpr Color sand{208, 199, 185};
 inline constexpr Color camel{187, 143, 90};
 inline constexpr Color pearl{225, 225, 225};
+inline constexpr Color mist{200, 200, 200};
 inline constexpr Color ash{165, 165, 165};
 inline constexpr Color stone{153, 143, 143};
 inline constexpr Color graphite{88, 87, 87};
 inline constexpr Color charcoal{39, 39, 39};
 inline constexpr Color soot{43, 42, 34};
 inline constexpr Color chestnut{78, 42, 0};
+inline constexpr Color sepia{64, 54, 35};
 // Yellows and oranges
 inline constexpr Color butter{249, 255, 159};
 inline constexpr Color primrose{225, 229, 160};

@@ -25,8 +25,8 @@ SlideView::SlideView(Parent parent, SlideViewOptions options)
 }
 
 void SlideView::insertRow(Render onRender, std::optional<double> width) {
-    const double left = pages_.empty() ? options_->origin.x : pages_.back().left + pages_.back().width;
-    pages_.push_back({left, width.value_or(size_.width), std::move(onRender)});
+    const double left = pages_->empty() ? options_->origin.x : pages_->back().left + pages_->back().width;
+    pages_->push_back({left, width.value_or(size_.width), std::move(onRender)});
     renderNearPages();
 }
 
@@ -37,10 +37,6 @@ void SlideView::slideTo(int page) {
     renderNearPages();
     announcePage();
     if (options_->endJumpListener) options_->endJumpListener(current_);
-}
-
-void SlideView::onRelease() {
-    pages_.clear();
 }
 
 bool SlideView::handleTouch(const TouchEvent& touch) {
@@ -78,8 +74,8 @@ void SlideView::easeToCurrent(Millis time) {
 
 void SlideView::renderNearPages() {
     const double margin = options_->rankLeft * options_->sceneW;
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        Page& page = pages_[i];
+    for (std::size_t i = 0; i < pages_->size(); ++i) {
+        Page& page = (*pages_)[i];
         const double left = strip_->x() + page.left;
         const bool isNear = left < margin + options_->sceneW && left + page.width > -margin;
         if (!isNear) page.view.remove();

@@ -55,8 +55,6 @@ private:
         Handle<Group> view;  ///< while it is drawn
     };
 
-    void onRelease() override;
-
     bool handleTouch(const TouchEvent& touch);
     void follow(const TouchEvent& touch);
     void release(const TouchEvent& touch);
@@ -69,7 +67,7 @@ private:
     Size size_;
     Handle<Group> strip_;
     Handle<Text> label_;
-    std::vector<Page> pages_;
+    Held<std::vector<Page>> pages_{*this};
     int current_ = 1;
     std::optional<double> fingerX_;  ///< while a swipe is in progress
     Task turn_;

@@ -67,13 +67,14 @@ TEST_F(StorePurchaseTest, APurchaseBeforeTheLoginWaitsInTheUserFile) {
     EXPECT_EQ(session.game().rt.data.counter(Counter::GoldBought), 60);
 }
 
-TEST_F(StorePurchaseTest, ALostLoginKeepsTheReceipt) {
+TEST_F(StorePurchaseTest, ALostLoginKeepsTheReceiptAndLeavesNoOverlay) {
     logIn();
     session.run("expire 12101");
     purchase("kept");
     session.run("until text 請重新登錄!");
     EXPECT_EQ(user().receipt, "kept");
     EXPECT_FALSE(offersRetry());
+    session.run("expect no text 正在驗證");
 }
 
 // The slot holds one receipt. A second purchase stays with the store until the first has its answer.

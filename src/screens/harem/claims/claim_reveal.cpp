@@ -40,6 +40,11 @@ constexpr double pillsY = 564;
 constexpr double toPillCount = 6;
 constexpr TextStyle pillsStyle{.size = 24, .color = color::fern, .bold = true};
 constexpr Point okButton{240, 642};
+// Her entrance: from small to a little past her size, and back
+constexpr double enterScale = 0.1;
+constexpr double swellScale = 1.1;
+constexpr Millis swellTime = 800ms;
+constexpr Millis settleTime = 200ms;
 
 }  // namespace
 
@@ -126,27 +131,23 @@ void ClaimReveal::stampBreakThrough() {
 }
 
 void ClaimReveal::enter(int voice) {
-    stand_->setScale(0.1);
-    stand_->animate({.time = 800ms, .xScale = 1.1, .yScale = 1.1, .onComplete = [this, voice] {
+    stand_->setScale(enterScale);
+    stand_->animate({.time = swellTime, .xScale = swellScale, .yScale = swellScale, .onComplete = [this, voice] {
                          game_.gMusic.playFile(fmt::format("music/beauty/{}.mp3", voice));
-                         stand_->animate({.time = 200ms, .xScale = 1, .yScale = 1, .onComplete = [this] {
+                         stand_->animate({.time = settleTime, .xScale = 1, .yScale = 1, .onComplete = [this] {
                                               veil_->onTap([this] { remove(); });
                                           }});
                      }});
 }
 
-Amount ClaimReveal::need(int level) const {
-    return beautyLevelCost(tables(), level + 1);
-}
-
 double ClaimReveal::ratio(const Beauty& beauty, double empty) const {
     if (beauty.experience <= 0) return empty;
-    const auto whole = static_cast<double>(std::max<Amount>(need(beauty.lv), 1));
+    const auto whole = static_cast<double>(std::max<Amount>(beautyNextLevelCost(tables(), beauty.lv), 1));
     return std::clamp(static_cast<double>(beauty.experience) / whole, empty, 1.0);
 }
 
 std::string ClaimReveal::experienceText(const Beauty& beauty) const {
-    return fmt::format("{}/{}", beauty.experience, need(beauty.lv));
+    return fmt::format("{}/{}", beauty.experience, beautyNextLevelCost(tables(), beauty.lv));
 }
 
 }  // namespace palace::harem

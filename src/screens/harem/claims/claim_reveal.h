@@ -29,7 +29,6 @@ private:
     void stampBreakThrough();
     void enter(int voice);
 
-    [[nodiscard]] Amount need(int level) const;
     [[nodiscard]] double ratio(const Beauty& beauty, double empty) const;
     [[nodiscard]] std::string experienceText(const Beauty& beauty) const;
 

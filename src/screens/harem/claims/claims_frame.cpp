@@ -1,5 +1,6 @@
 #include "screens/harem/claims/claims_frame.h"
 
+#include "ui/cards/card.h"
 #include "ui/controls.h"
 #include "ui/list/tab_bar.h"
 #include "ui/router/router.h"
@@ -21,8 +22,14 @@ constexpr Point frameAt{240, 462};
 constexpr double listTop = 150;
 constexpr double listHeight = 620;
 constexpr double rowStep = 165;
+constexpr double listBottomPadding = 10;
 constexpr double swipe = 100;
 constexpr double drift = 50;
+// A row, from its top left corner
+constexpr Point rowBackground{240, claims_row::middle};
+constexpr Point card{95, claims_row::middle};
+constexpr Place nameAt{claims_row::textX, 40, ReferencePoint::CenterLeft};
+constexpr TextStyle nameStyle{.size = 28, .color = color::amber, .bold = true};
 // The arrows
 constexpr double arrowY = 462;
 constexpr double arrowInset = 26;  ///< to an arrow's centre
@@ -55,6 +62,12 @@ void addClaimsFrame(Game& game, Group& parent, ClaimsTab current) {
     addButton(game, parent, "image/huigong.png", backButton, [&game] { gotoScene(game, scene::hub); });
 }
 
+void addClaimsRowBase(Game& game, Group& row, AwardType typeID, const BeautyRow& beauty) {
+    row.addImage("image/harem/backGround/beautyInfo.jpg", rowBackground);
+    newHead(game, row, {.typeID = typeID, .sizeID = CardSize::Small, .setID = beauty.id}, card);
+    row.addText(beauty.name, nameStyle, nameAt);
+}
+
 PageArrows::PageArrows(Parent parent)
     : Group(parent),
       left_(addImage("image/harem/others/next.png", Point{arrowInset, arrowY})),
@@ -82,7 +95,7 @@ Handle<PagedList> addClaimsList(Game& game, Group& parent, std::size_t count,
                                                                    .count = count,
                                                                    .drawRow = std::move(drawRow),
                                                                    .rowStep = rowStep,
-                                                                   .bottomPadding = 10,
+                                                                   .bottomPadding = listBottomPadding,
                                                                    .rowsPerPage = rows,
                                                                    .minSwipe = swipe,
                                                                    .maxDrift = drift,

@@ -13,18 +13,8 @@ namespace palace::harem {
 
 namespace {
 
-// A row, from its top left corner
-constexpr double rowMiddle = 78;
-constexpr Point rowBackground{240, rowMiddle};
-constexpr Point card{95, rowMiddle};
-constexpr double textX = 165;
-constexpr Place nameAt{textX, 40, ReferencePoint::CenterLeft};
-constexpr Place conditionAt{textX, 80, ReferencePoint::CenterLeft};
-constexpr Place progressAt{textX, 116, ReferencePoint::CenterLeft};
-constexpr Point control{392, rowMiddle};
-constexpr TextStyle nameStyle{.size = 28, .color = color::amber, .bold = true};
-constexpr TextStyle conditionStyle{.size = 24, .color = color::apricot, .bold = true};
-constexpr TextStyle progressStyle{.size = 24, .color = color::ivory, .bold = true};
+// Under a row's name
+constexpr TextStyle progressStyle = claims_row::lineStyle.withColor(color::ivory);
 
 }  // namespace
 
@@ -43,23 +33,22 @@ void ClaimsScene::drawRow(Group& row, std::size_t index) {
     const Amount value = player().counter(shown.counter);
     const bool reached = isReached(player(), shown);
 
-    row.addImage("image/harem/backGround/beautyInfo.jpg", rowBackground);
-    newHead(game_, row, {.typeID = AwardType::Beauty, .sizeID = CardSize::Small, .setID = beauty.id}, card);
-    row.addText(beauty.name, nameStyle, nameAt);
+    addClaimsRowBase(game_, row, AwardType::Beauty, beauty);
     const std::string* title = tables().index.find(static_cast<int>(shown.counter));
-    row.addText(fmt::format("{}{}", title ? *title : std::string{}, shown.needed), conditionStyle, conditionAt);
+    row.addText(fmt::format("{}{}", title ? *title : std::string{}, shown.needed), claims_row::lineStyle,
+                claims_row::secondLine);
     // Once reached, the count stops at what was asked.
     const auto progress = row.addText(fmt::format("( {} / {} )", reached ? shown.needed : value, shown.needed),
-                                      progressStyle, progressAt);
+                                      progressStyle, claims_row::thirdLine);
     if (reached) progress->setColor(color::mint);
 
     if (shown.claimed) {
-        row.addImage("image/mall/button/rugongd.png", control);
+        row.addImage("image/mall/button/rugongd.png", claims_row::control);
         return;
     }
     const ButtonImages images = reached ? ButtonImages{"image/mall/button/rugong.png"}
                                         : ButtonImages::still("image/mall/button/rugong_gray.png");
-    addButton(game_, row, images, control, [this, id = shown.id] { claim(id); });
+    addButton(game_, row, images, claims_row::control, [this, id = shown.id] { claim(id); });
 }
 
 void ClaimsScene::claim(int claimId) {

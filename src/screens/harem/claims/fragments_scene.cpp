@@ -13,22 +13,6 @@
 
 namespace palace::harem {
 
-namespace {
-
-// A row, from its top left corner
-constexpr double rowMiddle = 78;
-constexpr Point rowBackground{240, rowMiddle};
-constexpr Point card{95, rowMiddle};
-constexpr double textX = 165;
-constexpr Place nameAt{textX, 40, ReferencePoint::CenterLeft};
-constexpr Place countAt{textX, 80, ReferencePoint::CenterLeft};
-constexpr Place needAt{textX, 116, ReferencePoint::CenterLeft};
-constexpr Point control{392, rowMiddle};
-constexpr TextStyle nameStyle{.size = 28, .color = color::amber, .bold = true};
-constexpr TextStyle lineStyle{.size = 24, .color = color::apricot, .bold = true};
-
-}  // namespace
-
 FragmentsScene::FragmentsScene(Parent parent, Game& game) : Screen(parent, game) {
     dropUsedFragments(game.rt.data);
     sortFragments(game.gSetting, game.rt.data);
@@ -45,20 +29,20 @@ void FragmentsScene::drawRow(Group& row, std::size_t index) {
     const BeautyRow& beauty = *found;
     const bool isReady = canSynthesise(tables(), shown);
 
-    row.addImage("image/harem/backGround/beautyInfo.jpg", rowBackground);
-    newHead(game_, row, {.typeID = AwardType::BeautyFragment, .sizeID = CardSize::Small, .setID = beauty.id}, card);
-    row.addText(beauty.name, nameStyle, nameAt);
-    const auto count = row.addText(text(claims_texts::fragmentsHeld) + std::to_string(shown.count), lineStyle, countAt);
+    addClaimsRowBase(game_, row, AwardType::BeautyFragment, beauty);
+    const auto count = row.addText(text(claims_texts::fragmentsHeld) + std::to_string(shown.count),
+                                   claims_row::lineStyle, claims_row::secondLine);
     if (isReady) count->setColor(color::mint);
     row.addText(
         fmt::format("{}{}{}", text(hall_texts::needsFragments), beauty.bFragment, text(hall_texts::fragmentsUnit)),
-        lineStyle, needAt);
+        claims_row::lineStyle, claims_row::thirdLine);
 
     if (!isReady) {
-        row.addImage("image/mall/button/hecheng_gray.png", control);
+        row.addImage("image/mall/button/hecheng_gray.png", claims_row::control);
         return;
     }
-    addButton(game_, row, "image/mall/button/hecheng.png", control, [this, id = beauty.id] { synthesise(id); });
+    addButton(game_, row, "image/mall/button/hecheng.png", claims_row::control,
+              [this, id = beauty.id] { synthesise(id); });
 }
 
 void FragmentsScene::synthesise(int configId) {

@@ -69,7 +69,8 @@ StarUpBox::StarUpBox(Parent parent, Game& game, BeautyKey key, Callback onStarUp
 
 LeaveBox::LeaveBox(Parent parent, Game& game, int position, Callback onLeft)
     : ModalBox(parent, game, BoxSpec{.heightCount = leaveHeight, .images = frames::popup}) {
-    addCenteredRuns(*this, {{text(leaveIntimacy), color::apricot}, {"0", getColor(10)}}, intimacyLine, styles::message);
+    addCenteredRuns(*this, {{text(leaveIntimacy), color::apricot}, {"0", color::willow}}, intimacyLine,
+                    styles::message);
     addText(text(leaveQuestion), styles::message, questionCenter);
     addButton(game_, *this, "image/prince/button/queding2.png", confirmButton,
               [this, position, onLeft = std::move(onLeft)] {

@@ -45,6 +45,8 @@ constexpr Size barSize{300, 20};
 constexpr double toExtra = 2;
 // Her rank's bonuses and the etiquette toward the next
 constexpr Point rankHeading{240, 552};
+/// From a heading's centre to its underline's.
+constexpr Point toHeadingLine{0, 18};
 constexpr double bonusRowY = 590;
 constexpr double secondBonusY = 626;
 constexpr double etiquetteY = 664;
@@ -58,7 +60,7 @@ void addExtra(Group& parent, const Text& value, const std::string& extra) {
 }
 
 void addHeading(Group& parent, const std::string& text, Point center) {
-    parent.addImage("image/conquerWorld/other/greenLine.png", center + Point{0, 18});
+    parent.addImage("image/conquerWorld/other/greenLine.png", center + toHeadingLine);
     parent.addText(text, headingStyle, center);
 }
 
@@ -113,12 +115,8 @@ void PropertyTab::addAttributes(const Beauty& beauty) {
 
     addText(text(experience), figureStyle.label, {leftColumn, experienceY, ReferencePoint::CenterLeft});
     const Amount need = experienceNeed(tables(), beauty.lv);
-    create_progressBar_bg(*this, {.x = barX, .y = experienceY, .width = barSize.width, .height = barSize.height});
-    create_progressBar(*this, {.x = barX + 1.5,
-                               .y = experienceY,
-                               .width = barSize.width - 3,
-                               .height = barSize.height - 2,
-                               .xScale = need > 0 ? static_cast<double>(beauty.experience) / need : 1});
+    addTroughBar(*this, {barX, experienceY - barSize.height / 2, barSize.width, barSize.height},
+                 need > 0 ? static_cast<double>(beauty.experience) / need : 1);
     addText(fmt::format("{}/{}", beauty.experience, need), barTextStyle, {barX + barSize.width / 2, experienceY});
 }
 

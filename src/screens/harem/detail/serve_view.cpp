@@ -189,10 +189,8 @@ void ServeView::addExperienceBar(Group& panel) {
     const double ratio =
         need && *need > 0 ? std::clamp(static_cast<double>(preview_.experience) / *need, emptyBar, 1.0) : emptyBar;
 
-    create_progressBar_bg(panel, {.x = barX, .y = experienceY, .width = barSize.width, .height = barSize.height});
-    const auto bar = create_progressBar(
-        panel,
-        {.x = barX + 1.5, .y = experienceY, .width = barSize.width - 3, .height = barSize.height - 2, .xScale = ratio});
+    const auto bar =
+        addTroughBar(panel, {barX, experienceY - barSize.height / 2, barSize.width, barSize.height}, ratio);
     panel.addText(figures, barTextStyle, {barX + barSize.width / 2, experienceY});
     const int runs = preview_.addLvs - animatedLevels_;
     if (runs <= 0) return;

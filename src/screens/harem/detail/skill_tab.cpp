@@ -24,6 +24,7 @@ constexpr double talentX = 130;
 constexpr double rankX = 350;
 constexpr double columnHeadingY = 180;
 constexpr double columnCenterY = 300;
+constexpr Point columnsCut{screenCenter.x, columnCenterY};
 constexpr double nameY = 224;
 /// Where a skill's description starts; a short one starts lower.
 constexpr double effectsTop = 262;
@@ -104,7 +105,7 @@ void SkillTab::addHeader(const Beauty& beauty) {
     addImage("image/harem/others/box1.png", headerCenter);
     addImage("image/harem/backGround/skill/2.png", {talentX, columnCenterY});
     const auto rankBack = addImage("image/harem/backGround/skill/3.png", {rankX, columnCenterY});
-    addImage("image/harem/others/cutLine1.png", {240, columnCenterY});
+    addImage("image/harem/others/cutLine1.png", columnsCut);
     addText("天賦技能", columnHeadingStyle, {talentX, columnHeadingY});
     addText("妃位技能", columnHeadingStyle, {rankX, columnHeadingY});
 

@@ -43,23 +43,29 @@ constexpr Size bandCard{266, 338};
 constexpr Millis bandFirstRun = 1000ms;
 constexpr Millis bandSecondRun = 900ms;
 constexpr double turnedY = 445;
+constexpr Point turnedAt{screenCenter.x, turnedY};
 constexpr Millis narrowTime = 600ms;
 constexpr double heldShare = 0.82;
+/// The card grows from a sliver, as wide as the back that narrowed away.
+constexpr double sliverShare = 0.001;
 constexpr Millis widenTime = 800ms;
 constexpr Millis growTime = 300ms;
 constexpr double topLayerHeight = screenW / 2;
+constexpr Point topLayerCenter{screenCenter.x, topLayerHeight / 2};
 constexpr Millis portraitFade = 600ms;
 
 // The award.
 constexpr Point awardStart{140, 450};
 constexpr double awardDim = 0.8;
+/// Barely there from the start, so that the dimming takes touches while it darkens.
+constexpr double dimStart = 0.01;
 constexpr Millis dimTime = 1000ms;
 constexpr Millis awardHold = 1000ms;
 constexpr Millis retryDelay = 500ms;
 
 // The refill box.
 constexpr double refillBoxHeight = 250;
-constexpr double refillTextY = 330;
+constexpr Point refillTextAt{screenCenter.x, 330};
 constexpr Point refillItemCenter{120, 410};
 constexpr Size refillItemSize{95, 90};
 constexpr Point refillTitle{185, 395};
@@ -148,7 +154,7 @@ void CardBoard::reveal(const BoardDraw& draw) {
     touchLayer_->toFront();
 
     const auto turnCard = [this, draw] {
-        const auto back = addImage(backImage, bandCard, {240, turnedY});
+        const auto back = addImage(backImage, bandCard, turnedAt);
         back->animate(
             {.time = narrowTime,
              .xScale = 0,
@@ -160,8 +166,8 @@ void CardBoard::reveal(const BoardDraw& draw) {
                                             .sizeID = CardSize::Large,
                                             .setID = beauty.beautyid,
                                             .addedStarlv = beauty.breakStarLevel},
-                                           {240, turnedY});
-                 card->setScale(0.001, heldShare);
+                                           turnedAt);
+                 card->setScale(sliverShare, heldShare);
                  card->animate(
                      {.time = widenTime,
                       .xScale = heldShare,
@@ -172,15 +178,14 @@ void CardBoard::reveal(const BoardDraw& draw) {
                                .yScale = centreScale,
                                .onComplete = whileShown([this, card, draw] {
                                    touchLayer_.remove();
-                                   const auto top =
-                                       addTouchLayer(*parent(), {screenW, topLayerHeight}, {240, topLayerHeight / 2});
+                                   const auto top = addTouchLayer(*parent(), {screenW, topLayerHeight}, topLayerCenter);
                                    const Beauty& shown = player().userBeauty.at(draw.beauty);
                                    const auto portrait = newHead(game_, *this,
                                                                  {.typeID = AwardType::Beauty,
                                                                   .sizeID = CardSize::Portrait,
                                                                   .setID = shown.beautyid,
                                                                   .showStar = false},
-                                                                 {240, turnedY});
+                                                                 turnedAt);
                                    portrait->setSize(bandCard);
                                    portrait->setScale(centreScale);
                                    portrait->setAlpha(0);
@@ -210,8 +215,7 @@ void CardBoard::showAward(const BoardDraw& draw) {
     Group& top = topLayer(game_);
     const auto dimmed = [&](const char* icon, Amount amount) {
         const auto layer = top.addBox(screenSize, Color::black(), screenCenter);
-        // Barely there from the start, so that it takes touches while it darkens.
-        layer->setAlpha(0.01);
+        layer->setAlpha(dimStart);
         layer->swallowInput();
         layer->animate({.time = dimTime, .alpha = awardDim, .onComplete = [&game = game_, layer, icon, amount] {
                             animation2(game, icon, amount, awardStart);
@@ -243,7 +247,7 @@ void openRefillBox(Game& game, Callback onRefilled) {
     const auto box = getBoxInfo(game, topLayer(game), {.heightCount = refillBoxHeight, .images = frames::popup},
                                 CloseButton::None, 0);
     const TreasureRow& item = game.gSetting.treasure.at(refillItem);
-    box->addText(game.gString[refillOffer], styles::message, {240, refillTextY});
+    box->addText(game.gString[refillOffer], styles::message, refillTextAt);
     box->addImage(fmt::format("image/treasure/prop/{}.png", refillItem), refillItemSize, refillItemCenter);
     box->addText(item.title, styles::title, {refillTitle, ReferencePoint::CenterLeft});
     box->addText(fmt::format("x {}", player.treasure.count(refillItem)), styles::body,

@@ -1,6 +1,7 @@
 #include "screens/harem/hall/card_reveal.h"
 
 #include "rules/harem/beauty_hall.h"
+#include "rules/levelling.h"
 #include "ui/cards/card.h"
 #include "ui/common/palette.h"
 #include "ui/common/text_runs.h"
@@ -38,11 +39,6 @@ constexpr Millis barTime = 500ms;
 constexpr Millis badgeDelay = 1000ms;
 constexpr Millis badgeTime = 500ms;
 constexpr double badgeStartAlpha = 0.05;
-
-/// The experience that takes a beauty from `level` to the next; past the table's end, its last entry.
-Amount nextLevelCost(const Tables& tables, int level) {
-    return tables.beautyUpgrade.atOrLast(level + 1);
-}
 
 std::string costFigures(Amount experience, Amount cost) {
     return fmt::format("{}/{}", experience, cost);
@@ -105,7 +101,7 @@ void CardReveal::addExperience(Group& card, const BeautyDuplicate& duplicate) {
     const double barLeft = labelEnd + barGap;
     create_progressBar_bg(card,
                           {.x = barLeft - 2, .y = barLine, .width = barSize.width + 4, .height = barSize.height + 4});
-    const Amount cost = nextLevelCost(tables(), before.lv);
+    const Amount cost = beautyNextLevelCost(tables(), before.lv);
     bar_ = create_progressBar(
         card,
         {.color = BarColor::Yellow, .x = barLeft, .y = barLine, .width = barSize.width, .height = barSize.height});
@@ -117,9 +113,9 @@ void CardReveal::addExperience(Group& card, const BeautyDuplicate& duplicate) {
 
 void CardReveal::runBar(const BeautyDuplicate& duplicate) {
     const int gained = duplicate.after.lv - duplicate.before.lv;
-    const Amount cost = nextLevelCost(tables(), duplicate.after.lv);
+    const Amount cost = beautyNextLevelCost(tables(), duplicate.after.lv);
     const double last = cost > 0 ? static_cast<double>(duplicate.after.experience) / static_cast<double>(cost) : 1;
-    const Amount before = nextLevelCost(tables(), duplicate.before.lv);
+    const Amount before = beautyNextLevelCost(tables(), duplicate.before.lv);
     const double start =
         before > 0 ? static_cast<double>(duplicate.before.experience) / static_cast<double>(before) : 1;
     fillBar(duplicate,
@@ -144,7 +140,7 @@ void CardReveal::fillBar(const BeautyDuplicate& duplicate, BarRun run) {
 
 void CardReveal::finishBar(const BeautyDuplicate& duplicate) {
     const Beauty& now = duplicate.after;
-    const Amount cost = nextLevelCost(tables(), now.lv);
+    const Amount cost = beautyNextLevelCost(tables(), now.lv);
     bar_->setRatio(cost > 0 ? static_cast<double>(now.experience) / static_cast<double>(cost) : 1);
     figures_->setText(costFigures(now.experience, cost));
     levelLine_->setText(text(texts_.levelAfter) + std::to_string(now.lv));

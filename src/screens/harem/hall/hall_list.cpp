@@ -14,6 +14,10 @@ constexpr Point pageTextCenter{240, 706};
 constexpr Point leftArrow{190, 706};
 constexpr Point rightArrow{290, 706};
 constexpr TextStyle pageTextStyle{.size = 28, .color = color::wheat, .bold = true};
+// A page turns on a swipe this long and this straight
+constexpr double minSwipe = 50;
+constexpr double maxDrift = 100;
+constexpr Millis slideTime = 200ms;
 
 }  // namespace
 
@@ -27,16 +31,16 @@ Handle<PagedList> addHallList(Game& game, Group& parent, HallListOptions options
                                                         .drawRow = std::move(options.drawRow),
                                                         .rowStep = hall_row::step,
                                                         .bottomPadding = bottomPadding,
-                                                        .minSwipe = 50,
-                                                        .maxDrift = 100,
-                                                        .slideTime = 200ms,
+                                                        .minSwipe = minSwipe,
+                                                        .maxDrift = maxDrift,
+                                                        .slideTime = slideTime,
                                                         .pageText = pageTextCenter,
                                                         .pageTextStyle = pageTextStyle,
                                                         .emptyText = std::move(options.emptyText)});
 }
 
 void addHallRowBase(Game& game, Group& row, AwardType typeID, int configId) {
-    row.addImage("image/smallBackGround/2.png", hall_row::background, {240, hall_row::middle});
+    row.addImage("image/smallBackGround/2.png", hall_row::background, hall_row::backgroundCenter);
     const auto card =
         newHead(game, row, {.typeID = typeID, .sizeID = CardSize::Small, .setID = configId}, hall_row::cardCenter);
     card->setSize(hall_row::cardSize);

@@ -21,6 +21,7 @@ namespace hall_row {
 inline constexpr double step = 152;
 inline constexpr double middle = 70;
 inline constexpr Size background{420, 145};
+inline constexpr Point backgroundCenter{240, middle};
 inline constexpr Point cardCenter{95, middle};
 inline constexpr Size cardSize{95, 117};
 inline constexpr Point nameStart{158, 34};

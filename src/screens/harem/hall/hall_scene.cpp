@@ -31,7 +31,7 @@ constexpr double tabStep = 100;
 BeautyHallScene::BeautyHallScene(Parent parent, Game& game, const BeautyHallParams&) : Screen(parent, game) {
     background_ = addImage("image/bigBackGround/1.jpg", screenCenter);
     background_->swallowInput();
-    addImage("image/bigBackGround/4.png", {240, 0, ReferencePoint::TopCenter})->swallowInput();
+    addBeam(*this);
     addImage(doorTitleImage(beautyHallTitle), {titleCenter, ReferencePoint::TopCenter});
     addTopBar(HallTab::Selection);
     reloadSubGroup(HallTab::Selection);

@@ -84,7 +84,7 @@ private:
     void addMother(const Child& shown) {
         const Beauty* const mother = findIn(player().userBeauty, shown.motherId);
         if (!mother) {
-            addText(text(texts::pageFostered), lineStyle, {240, motherLinesY});
+            addText(text(texts::pageFostered), lineStyle, {screenCenter.x, motherLinesY});
             return;
         }
         newHead(game_, *this,
@@ -102,9 +102,9 @@ private:
                 addText((*lines)[i], lineStyle, {motherTextX, y, ReferencePoint::CenterLeft});
             }
         }
-        addText(text(texts::pageMotherNote), noteStyle, {240, closingLinesY});
-        addText(text(texts::pageRankNote), noteStyle, {240, closingLinesY + lineStep});
-        addText(text(texts::pageRankNoteEnd), noteStyle, {240, closingLinesY + 2 * lineStep});
+        addText(text(texts::pageMotherNote), noteStyle, {screenCenter.x, closingLinesY});
+        addText(text(texts::pageRankNote), noteStyle, {screenCenter.x, closingLinesY + lineStep});
+        addText(text(texts::pageRankNoteEnd), noteStyle, {screenCenter.x, closingLinesY + 2 * lineStep});
     }
 
     std::size_t seat_;

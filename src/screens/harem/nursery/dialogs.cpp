@@ -36,6 +36,7 @@ constexpr double useButtonX = 392;
 constexpr double itemY = 352;
 constexpr double goldY = 478;
 constexpr double offerLineStep = 28;
+constexpr double speedUpGoldShortTop = 300;
 
 // The naming dialog
 constexpr double namingTop = 294;
@@ -44,6 +45,7 @@ constexpr double keyboardRise = 200;
 constexpr Point namingPrompt{240, 370};
 constexpr Point nameFrame{240, 424};
 constexpr Size nameFieldSize{180, 60};
+constexpr double nameFontSize = 26;
 constexpr double namingButtonsY = 500;
 constexpr TextStyle promptStyle{.size = 26, .color = color::apricot, .bold = true};
 
@@ -87,6 +89,25 @@ constexpr double certificateTextX = -150;
 constexpr Point sealAt{130, 196};
 constexpr TextStyle decreeStyle{.size = 26, .color = color::umber, .bold = true};
 constexpr TextStyle decreeFigureStyle{.size = 26, .color = color::crimson, .bold = true};
+constexpr double figureGap = 6;  ///< after a line's label
+constexpr int certificateDim = 160;
+// It swells in and settles, then writes its lines one by one, each a little quicker than the one before
+constexpr double decreeStartScale = 0.5;
+constexpr double decreeSwell = 1.2;
+constexpr double decreeSettle = 0.9;
+constexpr Millis swellTime = 300ms;
+constexpr Millis settleTime = 300ms;
+constexpr Millis restTime = 200ms;
+constexpr Millis firstLineDelay = 800ms;
+constexpr Millis lineTime = 600ms;
+constexpr Millis lineQuickening = 50ms;
+// After the tap, the portrait shrinks and leaves for the top of the screen
+constexpr double portraitShrink = 0.8;
+constexpr Millis portraitShrinkTime = 500ms;
+constexpr double portraitLeftY = 60;
+constexpr double portraitLeftScale = 0.4;
+constexpr double portraitLeftAlpha = 0.2;
+constexpr Millis portraitLeaveTime = 500ms;
 
 /// Removes `box` after `delay`.
 Callback closing(Handle<Group> box, Millis delay = 100ms) {
@@ -128,6 +149,10 @@ void showGoldShortBox(Game& game, Group& parent, double y, TextId shortText, Tex
         closing(box));
 }
 
+void showSpeedUpGoldShort(Game& game, Group& parent) {
+    showGoldShortBox(game, parent, speedUpGoldShortTop, texts::speedUpGoldShort, texts::speedUpRecharge);
+}
+
 void showSpeedUpDialog(Game& game, Group& parent, std::size_t seat, const std::string& countdown, Callback onGrown) {
     const Tables& tables = game.gSetting;
     const PlayerState& player = game.rt.data;
@@ -162,7 +187,7 @@ void showSpeedUpDialog(Game& game, Group& parent, std::size_t seat, const std::s
     const auto useGold = [&game, &parent, box, seat, gold = price.gold, onGrown] {
         box->remove();
         if (!nursery::canPayInGold(game.rt.data.cost.gold, gold)) {
-            return showGoldShortBox(game, parent, 300, texts::speedUpGoldShort, texts::speedUpRecharge);
+            return showSpeedUpGoldShort(game, parent);
         }
         if (childhoodLeft(game, seat) <= 0) return prompt(game, game.gString[texts::grownBeforeGold]);
         growUpForGold(game, seat, gold, grown(game, texts::grownForGold, onGrown));
@@ -181,7 +206,7 @@ void showNamingDialog(Game& game, Group& parent, Amount price, std::function<voi
     dialog->addImage("image/prince/backGround/nameBox.png", nameFrame);
     const auto field = addTextField(game.platform, *dialog,
                                     {.size = nameFieldSize,
-                                     .fontSize = 26,
+                                     .fontSize = nameFontSize,
                                      .color = color::ivory,
                                      .hasBackground = false,
                                      .placeholder = "8個中文字符內"},
@@ -282,7 +307,7 @@ void offerSeat(Game& game, Group& parent, Callback onBought) {
 void showEnnobleCertificate(Game& game, Group& parent, ChildKey key, const nursery::Ennoblement& result,
                             Callback onClose) {
     const Child& child = game.rt.data.children.at(key);
-    const auto veil = addBlocker(parent, 160);
+    const auto veil = addBlocker(parent, certificateDim);
     const auto decree = parent.addGroup(screenCenter);
     decree->addImage("image/prince/other/glow.png", glowSize, {});
     decree->addImage("image/prince/backGround/fengjueBox.png");
@@ -302,17 +327,17 @@ void showEnnobleCertificate(Game& game, Group& parent, ChildKey key, const nurse
     for (std::size_t i = 0; i < figures.size(); ++i) {
         y += certificateLineStep;
         const auto label = addLine(game.gString[texts::certificateLines[i + 1]], decreeStyle, certificateTextX, y);
-        addLine(figures[i], decreeFigureStyle, label->bounds().right() + 6, y);
+        addLine(figures[i], decreeFigureStyle, label->bounds().right() + figureGap, y);
     }
     addLine(game.gString[texts::certificateLines[4]], decreeStyle, certificateTextX, y + certificateLineStep);
 
-    decree->setScale(0.5);
-    animations::playSteps(*decree, {{.time = 300ms, .xScale = 1.2, .yScale = 1.2},
-                                    {.time = 300ms, .xScale = 0.9, .yScale = 0.9},
-                                    {.time = 200ms, .xScale = 1, .yScale = 1}});
-    Millis delay = 800ms;
+    decree->setScale(decreeStartScale);
+    animations::playSteps(*decree, {{.time = swellTime, .xScale = decreeSwell, .yScale = decreeSwell},
+                                    {.time = settleTime, .xScale = decreeSettle, .yScale = decreeSettle},
+                                    {.time = restTime, .xScale = 1, .yScale = 1}});
+    Millis delay = firstLineDelay;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Millis time{600 - 50 * static_cast<int>(i + 1)};
+        const Millis time = lineTime - lineQuickening * static_cast<double>(i + 1);
         lines[i]->animate({.time = time, .delay = delay, .alpha = 1});
         delay += time;
     }
@@ -328,11 +353,16 @@ void showEnnobleCertificate(Game& game, Group& parent, ChildKey key, const nurse
                         const auto closed = std::make_shared<bool>(false);
                         waiter->onTap([waiter, decree, veil, portrait, onClose, closed] {
                             if (std::exchange(*closed, true)) return;
-                            const Point top{0, 60 - screenCenter.y};
+                            const Point top{0, portraitLeftY - screenCenter.y};
                             animations::playSteps(
                                 *portrait,
-                                {{.time = 500ms, .xScale = 0.8, .yScale = 0.8},
-                                 {.time = 500ms, .x = top.x, .y = top.y, .xScale = 0.4, .yScale = 0.4, .alpha = 0.2}},
+                                {{.time = portraitShrinkTime, .xScale = portraitShrink, .yScale = portraitShrink},
+                                 {.time = portraitLeaveTime,
+                                  .x = top.x,
+                                  .y = top.y,
+                                  .xScale = portraitLeftScale,
+                                  .yScale = portraitLeftScale,
+                                  .alpha = portraitLeftAlpha}},
                                 [waiter, decree, veil, onClose] {
                                     decree.remove();
                                     veil.remove();

@@ -21,6 +21,8 @@ void showChildInfo(Game& game, Group& parent, ChildKey key);
 
 /// Gold is short: the offer to go and recharge.
 void showGoldShortBox(Game& game, Group& parent, double y, TextId shortText, TextId question);
+/// The same, when the gold is short to end a childhood.
+void showSpeedUpGoldShort(Game& game, Group& parent);
 
 /// Asks whether to buy one more seat, and buys it. `onBought` runs after the purchase.
 void offerSeat(Game& game, Group& parent, Callback onBought);

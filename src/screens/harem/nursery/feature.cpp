@@ -44,9 +44,7 @@ void registerNursery(Game& game, Showcases& showcases) {
         }
     };
     showcases["nursery.seatOffer"] = [](Game& shown) { offerSeat(shown, shownScene(shown), [] {}); };
-    showcases["nursery.goldShort"] = [](Game& shown) {
-        showGoldShortBox(shown, shownScene(shown), 300, texts::speedUpGoldShort, texts::speedUpRecharge);
-    };
+    showcases["nursery.goldShort"] = [](Game& shown) { showSpeedUpGoldShort(shown, shownScene(shown)); };
     showcases["nursery.certificate"] = [](Game& shown) {
         const auto key = anyChild(shown);
         if (!key) return;

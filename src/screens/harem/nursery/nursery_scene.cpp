@@ -8,6 +8,7 @@
 #include "screens/harem/nursery/peerage_view.h"
 #include "screens/harem/nursery/seat_row.h"
 #include "screens/harem/nursery/texts.h"
+#include "screens/harem/parts.h"
 #include "ui/boxes/empty_panel.h"
 #include "ui/boxes/toast.h"
 #include "ui/common/palette.h"
@@ -29,6 +30,8 @@ constexpr Rect listArea{13, 157, 454, 565};
 constexpr double listBottomPadding = 20;
 constexpr double firstRowY = 70;
 constexpr double rowStep = 130;
+/// A mark that leaves room below the last row.
+constexpr Size endMarkSize{1, 1};
 constexpr double seatLineY = 745;
 constexpr Place seatLineAt{150, seatLineY, ReferencePoint::CenterLeft};
 constexpr Point extendButton{370, seatLineY};
@@ -56,7 +59,7 @@ std::string barMessage(const Texts& texts, const nursery::SeatBar& bar) {
 
 NurseryScene::NurseryScene(Parent parent, Game& game) : Screen(parent, game) {
     addBackdrop(*this, "image/bigBackGround/1.jpg");
-    addImage("image/bigBackGround/4.png", {240, 0, ReferencePoint::TopCenter});
+    harem::addBeam(*this);
     addImage("image/prince/other/shangshufang.png", titleAt);
     game.gMusic.play(Sound::princeOpen);
     renewDailyPlays(game);
@@ -102,7 +105,7 @@ void NurseryScene::addSeatList() {
         y += rowStep;
     }
     // Room below the last row.
-    list->content().addBox({1, 1}, Color::clear(), {listArea.width / 2, y - rowStep / 2});
+    list->content().addBox(endMarkSize, Color::clear(), {listArea.width / 2, y - rowStep / 2});
 }
 
 void NurseryScene::addSeatLine() {

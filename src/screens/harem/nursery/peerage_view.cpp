@@ -15,6 +15,8 @@ constexpr double columnStep = 215;
 constexpr double firstColumnX = 118;
 constexpr double columnsTop = 30;
 constexpr double listBottomPadding = 20;
+/// A mark that leaves room below the longer column.
+constexpr Size endMarkSize{1, 1};
 // Within a block, from its top centre
 constexpr double blockHeight = 70;
 constexpr double childHeight = 90;
@@ -24,6 +26,8 @@ constexpr double childY = 70 + 45 - childHeight / 2;
 constexpr Point childPortrait{-60, 0};
 constexpr Size childPortraitSize{80, 80};
 constexpr double childTextX = -14;
+constexpr Place childNameAt{childTextX, -16, ReferencePoint::CenterLeft};
+constexpr Point childAbilityAt{childTextX, 18};
 constexpr TextStyle headerStyle{.size = 23, .color = color::ivory, .bold = true};
 constexpr TextStyle childNameStyle{.size = 24, .color = color::amber, .bold = true};
 constexpr FigureStyle abilityStyle{.label = {.size = 21, .color = color::apricot},
@@ -47,7 +51,7 @@ PeerageView::PeerageView(Parent parent, Game& game, Rect listArea) : View(parent
                                         {firstColumnX + columnStep * static_cast<double>(column), columnY[column]});
         }
     }
-    list->content().addBox({1, 1}, Color::clear(), {0, std::max(columnY[0], columnY[1])});
+    list->content().addBox(endMarkSize, Color::clear(), {0, std::max(columnY[0], columnY[1])});
     addTotals();
 }
 
@@ -68,8 +72,8 @@ double PeerageView::addBlock(Group& list, int rank, Sex sex, Point top) {
         const auto line = block->addGroup({0, y});
         line->addImage(fmt::format("image/prince/{}/2_{}.png", static_cast<int>(child->sex), child->imgNum),
                        childPortraitSize, childPortrait);
-        line->addText(child->name, childNameStyle, {childTextX, -16, ReferencePoint::CenterLeft});
-        addFigure(*line, text(texts::peerAbility), child->att, {childTextX, 18}, abilityStyle);
+        line->addText(child->name, childNameStyle, childNameAt);
+        addFigure(*line, text(texts::peerAbility), child->att, childAbilityAt, abilityStyle);
         y += childHeight;
     }
     return blockHeight + childHeight * static_cast<double>(holders.size());

@@ -41,6 +41,7 @@ constexpr double dotStep = 12;
 // The gains that float up from the row
 constexpr double gainsX = 20;
 constexpr double gainsRise = 60;
+constexpr Millis gainsTime = 2000ms;
 constexpr double gainLineStep = 34;
 constexpr double gainDigitsX = 42;
 
@@ -233,7 +234,7 @@ void SeatRow::showGains(const PlayGains& gains) {
     addLine(-gainLineStep / 2, "image/prince/other/nengli.png", gains.ability);
     addLine(gainLineStep / 2, "image/common/other/wenmingdian.png", gains.diplomacy);
     floating->animate(
-        {.time = 2000ms, .y = floating->y() - gainsRise, .onComplete = [floating] { floating.remove(); }});
+        {.time = gainsTime, .y = floating->y() - gainsRise, .onComplete = [floating] { floating.remove(); }});
 }
 
 void SeatRow::name() {

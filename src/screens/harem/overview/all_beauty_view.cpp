@@ -31,12 +31,12 @@ constexpr Point toPageArrow{44, 0};
 constexpr TextStyle countStyle{.size = 24, .color = color::apricot};
 constexpr TextStyle pageStyle{.size = 26, .color = color::amber, .bold = true};
 // A row, from its top left
-constexpr double rowMiddle = 72;
-constexpr Point rowCenter{240, rowMiddle};
-constexpr Point cardCenter{95, rowMiddle};
-constexpr Size cardSize{95, 117};
-constexpr FactsPlace factsPlace{.x = 158, .nameY = 30, .levelY = 62, .talentY = 90, .rankY = 118};
-constexpr FigureStyle factStyle{{.size = 24, .color = color::apricot}, {.size = 24, .color = color::willow}};
+constexpr BeautyRowLook rowLook{
+    .middle = 72,
+    .cardSize = {95, 117},
+    .facts = {.x = 158, .nameY = 30, .levelY = 62, .talentY = 90, .rankY = 118},
+    .factStyle = {{.size = 24, .color = color::apricot}, {.size = 24, .color = color::willow}},
+};
 constexpr Point palaceNameEnd{436, 30};
 constexpr TextStyle palaceNameStyle{.size = 24, .color = color::lilac, .bold = true};
 constexpr Point seatButton{388, 96};
@@ -87,20 +87,9 @@ void AllBeautyView::addPageIndicator() {
 
 void AllBeautyView::drawRow(Group& row, BeautyKey key) {
     const Beauty& beauty = player().userBeauty.at(key);
-    row.addImage("image/harem/backGround/beautyInfo.png", rowCenter);
-    const auto card = newHead(game_, row,
-                              {.typeID = AwardType::Beauty,
-                               .sizeID = CardSize::Small,
-                               .setID = beauty.beautyid,
-                               .addedStarlv = beauty.breakStarLevel},
-                              cardCenter);
-    card->setSize(cardSize);
-    card->onTap([this, key] {
-        game_.gMusic.play(Sound::btnTouch);
-        // Over the whole screen that holds the list; its back button takes it away again.
-        openBeautyDetail(game_, *game_.platform.scenes().current(), key);
-    });
-    addBeautyFacts(game_, row, beauty, factsPlace, factStyle);
+    // Her detail goes over the whole screen that holds the list; its back button takes it away again.
+    addBeautyRow(game_, row, beauty, rowLook,
+                 [this, key] { openBeautyDetail(game_, *game_.platform.scenes().current(), key); });
 
     if (isSeating()) {
         addButton(game_, row, "image/harem/button/enterHost.png", seatButton, [this, key] { seat(key); });

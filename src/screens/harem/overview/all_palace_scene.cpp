@@ -81,15 +81,19 @@ void AllPalaceScene::reloadSubGroup(int index) {
         newAllBeautyView(game_, *content_);
         return;
     }
-    Group& page = content_
-                      ->add<ScrollView>(ScrollViewOptions{
-                          .area = palaceArea, .horizontalScrollDisabled = true, .bottomPadding = palaceBottomPadding})
-                      ->content();
+    Group& page = createParamsData();
     const auto shown =
         std::min(player().palaceList.size(), static_cast<std::size_t>(game_.rt.listRows + rowsBeyondPage));
     for (std::size_t i = 0; i < shown; ++i) {
         addPalaceRow(*page.addGroup({0, static_cast<double>(i) * rowStep}), player().palaceList[i]);
     }
+}
+
+Group& AllPalaceScene::createParamsData() {
+    return content_
+        ->add<ScrollView>(ScrollViewOptions{
+            .area = palaceArea, .horizontalScrollDisabled = true, .bottomPadding = palaceBottomPadding})
+        ->content();
 }
 
 void AllPalaceScene::addPalaceRow(Group& row, const Palace& palace) {

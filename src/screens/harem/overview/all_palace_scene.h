@@ -16,6 +16,8 @@ public:
 
 private:
     void addTabs(int current);
+    /// The palace tab's one page, which scrolls but turns no page: it holds every palace that the map offers.
+    Group& createParamsData();
     void addPalaceRow(Group& row, const Palace& palace);
     void addUpgradeCountdown(Group& row, const Palace& palace, Point start);
     void goBack();

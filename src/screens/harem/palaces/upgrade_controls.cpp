@@ -44,7 +44,7 @@ Handle<Group> addMapControl(Group& parent, Handle<MapView> map, std::string_view
 }  // namespace
 
 PalaceWorks::PalaceWorks(Game& game, Group& scene, std::function<void()> rebuild)
-    : game_(game), scene_(scene), rebuild_(std::move(rebuild)) {}
+    : game_(game), scene_(scene), rebuild_(scene, std::move(rebuild)) {}
 
 void PalaceWorks::openOpeningBox() {
     scene_.add<OpeningBox>(game_, scene_.whileShown([this] { rebuild_(); }));

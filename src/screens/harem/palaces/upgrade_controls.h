@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/game.h"
+#include "platform/display/held.h"
 #include "ui/controls.h"
 #include "ui/scrollers/map_view.h"
 
@@ -37,7 +38,7 @@ private:
 
     Game& game_;
     Group& scene_;
-    std::function<void()> rebuild_;
+    Held<Callback> rebuild_;  ///< by the scene, which drops it when it is released
     Handle<MapView> map_;
     Handle<CountdownBox> countdown_;
 };

@@ -13,6 +13,8 @@ namespace {
 constexpr Point editorCenter{240, 400};
 constexpr Size backingSize{462, 626};
 constexpr Color outlineColor{180, 180, 180};
+/// What lies outside the frame is shaded, so that the part to be kept stands out; the capture holds the frame alone.
+constexpr int outsideShade = 140;
 constexpr double outlineWidth = 1.5;
 constexpr Point cancelButton{150, 660};
 constexpr Point okButton{330, 660};
@@ -21,6 +23,20 @@ constexpr double firstShare = 0.75;
 /// One notch of the wheel scales by this much, as a short pinch would.
 constexpr double wheelStep = 1.1;
 constexpr Millis snapTime = 500ms;
+
+/// Four bands, above, below, left and right of the frame, over the backing; they let touches through to the photo.
+void shadeAroundFrame(Group& editor) {
+    const Rect backing = Rect::around(editorCenter, backingSize);
+    const Rect bands[] = {
+        {backing.x, backing.y, backing.width, cropFrame.y - backing.y},
+        {backing.x, cropFrame.bottom(), backing.width, backing.bottom() - cropFrame.bottom()},
+        {backing.x, cropFrame.y, cropFrame.x - backing.x, cropFrame.height},
+        {cropFrame.right(), cropFrame.y, backing.right() - cropFrame.right(), cropFrame.height},
+    };
+    for (const Rect& band : bands) {
+        editor.add<Box>(band.size(), Color::black().withAlpha(outsideShade))->setPosition(band.center());
+    }
+}
 
 double distance(Point a, Point b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -46,6 +62,7 @@ PhotoEditor::PhotoEditor(Parent parent, Game& game, const std::filesystem::path&
     photo_->onTouch([this](const TouchEvent& touch) { onPhotoTouch(touch); });
     photo_->onWheel([this](const WheelEvent& wheel) { onWheel(wheel); });
 
+    shadeAroundFrame(*this);
     outline_ = add<Box>(cropFrame.size(), Color::clear());
     outline_->setPosition(cropFrame.center());
     outline_->setStroke(outlineColor, outlineWidth);

@@ -40,6 +40,11 @@ constexpr Millis enlargeTime = 500ms;
 constexpr Rect sourceArea{40, 520, 400, 120};
 constexpr Point cameraButton{160, 580};
 constexpr Point albumButton{320, 580};
+// With the restore button the three stand side by side: camera, album, restore.
+constexpr Rect threeSourcesArea{10, 520, 460, 120};
+constexpr std::array<Point, 3> threeSources{{{90, 580}, {240, 580}, {390, 580}}};
+/// Restoring waits this long for the enlarged card to be gone before the file goes.
+constexpr Millis restoreWait = 100ms;
 constexpr Millis leaveDelay = 100ms;
 
 constexpr std::array<PortraitKind, 2> kinds{{
@@ -49,9 +54,9 @@ constexpr std::array<PortraitKind, 2> kinds{{
 
 }  // namespace
 
-PortraitScene::PortraitScene(Parent parent, Game& game, const BeautyDetailParams& params)
+PortraitScene::PortraitScene(Parent parent, Game& game, const PortraitParams& params)
     : Screen(parent, game), params_(params) {
-    const Beauty& beauty = player().userBeauty.at(params.id);
+    const Beauty& beauty = player().userBeauty.at(params.detail.id);
     imgId_ = tables().beauty.at(beauty.beautyid).imgId;
 
     addImage("image/bigBackGround/1.jpg", screenRect.center());
@@ -84,7 +89,7 @@ void PortraitScene::chooseImg() {
         const auto card = newHead(game_, *choice_,
                                   {.typeID = AwardType::Beauty,
                                    .sizeID = kind.size,
-                                   .setID = player().userBeauty.at(params_.id).beautyid,
+                                   .setID = player().userBeauty.at(params_.detail.id).beautyid,
                                    .showStar = false},
                                   center);
         card->setScale(cardScale);
@@ -104,7 +109,7 @@ void PortraitScene::choose(const PortraitKind& kind, Point cardCenter) {
     const auto card = newHead(game_, *enlarged_,
                               {.typeID = AwardType::Beauty,
                                .sizeID = kind.size,
-                               .setID = player().userBeauty.at(params_.id).beautyid,
+                               .setID = player().userBeauty.at(params_.detail.id).beautyid,
                                .showStar = false},
                               cardCenter);
     card->setScale(cardScale);
@@ -114,16 +119,22 @@ void PortraitScene::choose(const PortraitKind& kind, Point cardCenter) {
                    .y = enlargedCenter.y,
                    .xScale = enlargedScale,
                    .yScale = enlargedScale,
-                   .onComplete = [this] { create_Buttion(); }});
+                   .onComplete = [this] { create_Buttion(params_.restorable); }});
 }
 
-void PortraitScene::create_Buttion() {
+void PortraitScene::create_Buttion(bool restore) {
     sources_->clear();
-    const auto area = sources_->add<Box>(sourceArea.size(), Color::clear());
-    area->setPosition(sourceArea.center());
-    area->swallowInput();
-    addButton(game_, *sources_, "image/harem/button/camera.png", cameraButton, [this] { cameraListener(); });
-    addButton(game_, *sources_, "image/harem/button/album.png", albumButton, [this] { libraryLitener(); });
+    const Rect& area = restore ? threeSourcesArea : sourceArea;
+    const auto backing = sources_->add<Box>(area.size(), Color::clear());
+    backing->setPosition(area.center());
+    backing->swallowInput();
+    addButton(game_, *sources_, "image/harem/button/camera.png", restore ? threeSources[0] : cameraButton,
+              [this] { cameraListener(); });
+    addButton(game_, *sources_, "image/harem/button/album.png", restore ? threeSources[1] : albumButton,
+              [this] { libraryLitener(); });
+    if (restore) {
+        addButton(game_, *sources_, "image/harem/button/restore.png", threeSources[2], [this] { this->restore(); });
+    }
 }
 
 void PortraitScene::cameraListener() {
@@ -173,9 +184,8 @@ void PortraitScene::save() {
     isSaving_ = true;
     // The write's own answer decides: the bytes go aside and then take the old file's place, so a failed save leaves
     // the portrait before it, and says so.
-    const std::string name = fmt::format("{}{}.jpg", imgId_, suffix_);
-    if (portrait && game_.platform.documents().write(name, *portrait)) {
-        gotoScene(game_, beautyDetailScene, params_);
+    if (portrait && game_.platform.documents().write(portraitName(), *portrait)) {
+        gotoScene(game_, beautyDetailScene, params_.detail);
         removeMask(game_);
         return;
     }
@@ -186,10 +196,27 @@ void PortraitScene::save() {
     prompt(game_, text(texts::portraitNotSaved));
 }
 
+void PortraitScene::restore() {
+    enlarged_->clear();
+    sources_->clear();
+    createMask(game_);
+    after(restoreWait, [this] {
+        const bool isRestored = game_.platform.documents().remove(portraitName());
+        prompt(game_, text(isRestored ? texts::portraitRestored : texts::nothingToRestore));
+        title_->setVisible(true);
+        chooseImg();
+        removeMask(game_);
+    });
+}
+
+std::string PortraitScene::portraitName() const {
+    return fmt::format("{}{}.jpg", imgId_, suffix_);
+}
+
 void PortraitScene::leave() {
     after(leaveDelay, [this] {
         for (const Handle<>& card : enlarged_->children()) card->cancelTransitions();
-        gotoScene(game_, beautyDetailScene, params_);
+        gotoScene(game_, beautyDetailScene, params_.detail);
     });
 }
 

@@ -16,21 +16,23 @@ struct PortraitKind;
 /// card factory finds it.
 class PortraitScene : public Screen {
 public:
-    PortraitScene(Parent parent, Game& game, const BeautyDetailParams& params);
+    PortraitScene(Parent parent, Game& game, const PortraitParams& params);
 
 private:
     void chooseImg();
     void choose(const PortraitKind& kind, Point cardCenter);
-    void create_Buttion();
+    void create_Buttion(bool restore);
     void cameraListener();
     void libraryLitener();
     void takePhoto(const std::filesystem::path& file);
     void photoEditView(const std::filesystem::path& file);
     void cancelEditing();
     void save();
+    void restore();
+    [[nodiscard]] std::string portraitName() const;
     void leave();
 
-    BeautyDetailParams params_;
+    PortraitParams params_;
     int imgId_ = 0;
     std::string suffix_;
     bool isSaving_ = false;

@@ -35,19 +35,23 @@ protected:
 
 TEST_F(Overview, TheHighestLevelWinsOverAStaleBuilderAndEachUpgradeCountsDownOnItsOwn) {
     player().buliderList = {{.queueId = 1, .position = 1, .startTime = game().serverNow()},
-                            {.queueId = 2, .position = 2, .startTime = game().serverNow() - 20}};
+                            {.queueId = 2, .position = 2, .startTime = game().serverNow() - 20},
+                            {.queueId = 3, .position = 3, .startTime = game().serverNow() - 100}};
     Palace& top = player().palaceList.at(0);
     top.level = static_cast<int>(game().gSetting.palaceAtt.size());
     top.builder = 0;
     player().palaceList.at(1).builder = 1;
+    player().palaceList.at(2).builder = 2;
     showPalaces();
 
     session.run("expect text 已達最高等級");
-    // Only palace 2 counts down, from the clock: its upgrade started 20 seconds ago.
-    EXPECT_EQ(session.find("text", "升級剩餘：").size(), 1u);
+    // Palaces 2 and 3 count down from the clock, at levels 1 and 2: 60 and 240 seconds long.
+    EXPECT_EQ(session.find("text", "升級剩餘：").size(), 2u);
     session.run("expect text 00:00:40");
+    session.run("expect text 00:02:20");
     session.wait(5s);
     session.run("expect text 00:00:35");
+    session.run("expect text 00:02:15");
 }
 
 }  // namespace

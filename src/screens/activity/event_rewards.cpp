@@ -1,0 +1,35 @@
+#include "screens/activity/event_rewards.h"
+
+#include "screens/activity/exchange/exchange_view.h"
+#include "screens/activity/hub/event_views.h"
+#include "screens/activity/invite/invite_view.h"
+#include "screens/activity/rebate/rebate_view.h"
+#include "ui/router/router.h"
+#include "ui/scenes/social_scenes.h"
+
+namespace palace::activity {
+
+namespace {
+
+template <class ViewType>
+void addView(Game& game, Activity event) {
+    addEventView(game, event, [](Game& shown, const EventHost& host) { host.place.add<ViewType>(shown); });
+}
+
+/// Opens the hub on a view that no tab shows, as the router does, with its loads.
+void showEvent(Game& game, Activity event) {
+    goInto(game, way::activities, {.opens = event});
+}
+
+}  // namespace
+
+void registerEventRewards(Game& game, Showcases& showcases) {
+    addView<InviteView>(game, Activity::Invitation);
+    addView<RebateView>(game, Activity::ConsumerRebate);
+    addView<ExchangeView>(game, Activity::ItemExchange);
+    // No tab of the hub shows these.
+    showcases["activity.rebate"] = [](Game& shown) { showEvent(shown, Activity::ConsumerRebate); };
+    showcases["activity.exchange"] = [](Game& shown) { showEvent(shown, Activity::ItemExchange); };
+}
+
+}  // namespace palace::activity
