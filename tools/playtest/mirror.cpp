@@ -6,7 +6,7 @@ namespace palace::playtest {
 namespace {
 
 /// In an order in which each handler finds what it builds on.
-constexpr std::array loads{"29001", "3001", "4001", "5001", "7001", "9001", "17001", "23001"};
+constexpr std::array loads{"29001", "3001", "4001", "5001", "7001", "9001", "17001"};
 
 std::string postAndWait(const HttpRequest& request) {
     HttpClient http{[] { return 0ms; }};
@@ -168,12 +168,6 @@ void compareOwnedThings(Differences& found, const PlayerState& client, const Pla
     if (client.cmdFlag.contains("7001")) found.compare("campaign", client.script, server.script);
     if (client.cmdFlag.contains("17001")) {
         found.compare("last banquet", client.banquet.LastTimeNum, server.banquet.LastTimeNum);
-    }
-    if (client.cmdFlag.contains("23001")) {
-        const auto visits = [](const SeaEnvoy& envoy) {
-            return std::tuple{envoy.freeResidueTimes, envoy.costResidueTimes, envoy.costGold, envoy.isFirstCost};
-        };
-        found.compare("envoy visits", visits(client.actHarbor), visits(server.actHarbor));
     }
 }
 

@@ -12,8 +12,6 @@ namespace palace::realm {
 namespace {
 
 constexpr int rivalsOffered = 4;
-/// The invented players whom duels draw on: the weaker half of the arena's.
-constexpr int firstRival = Ladder::inventedPlayers / 2;
 constexpr double lowestRivalWinRate = 20;
 constexpr int rivalWinRateSpread = 60;
 // What a duel brings: a scroll now and then for a win, points either way, and silver lost with a defeat
@@ -44,12 +42,14 @@ Json rivalRow(Context& context, std::int64_t id) {
                        Json{record["Minister"]}, rivalWinRate(id), Json{record["Science"]}, titleBonus});
 }
 
+/// One from each stretch of the arena's invented players, the strongest first, so that some rivals are beatable and
+/// some are not.
 void drawRivals(Context& context) {
     std::vector<std::int64_t>& rivals = context.record<DuelRecord>().rivals;
     rivals.clear();
-    while (std::ssize(rivals) < rivalsOffered) {
-        const std::int64_t id = context.random.between(firstRival, Ladder::inventedPlayers);
-        if (std::ranges::count(rivals, id) == 0) rivals.push_back(id);
+    constexpr int stretch = Ladder::inventedPlayers / rivalsOffered;
+    for (int first = 1; first + stretch - 1 <= Ladder::inventedPlayers; first += stretch) {
+        rivals.push_back(context.random.between(first, first + stretch - 1));
     }
 }
 

@@ -22,6 +22,7 @@ Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
 Feature addMall, addRecharge;
 Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels;
 Feature addInvitations, addConsumerRebate, addItemExchange;
+Feature addFarm;
 Feature addInstance, addDefenceReports;
 
 /// Hooks run in this order.
@@ -66,6 +67,7 @@ inline constexpr std::array allFeatures{
     addInvitations,
     addConsumerRebate,
     addItemExchange,
+    addFarm,
     addInstance,
     addDefenceReports,
     addTasks,

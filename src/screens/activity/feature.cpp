@@ -3,6 +3,7 @@
 #include "screens/activity/banquet/banquet_view.h"
 #include "screens/activity/duels/duel_view.h"
 #include "screens/activity/envoy/envoy_view.h"
+#include "screens/activity/farm/farm_feature.h"
 #include "screens/activity/hub/activity_scene.h"
 #include "screens/activity/hub/event_views.h"
 #include "screens/activity/instance/feature.h"
@@ -25,6 +26,8 @@ void registerActivity(Game& game, Showcases& showcases) {
     addSimpleView<EnvoyView>(game, Activity::SeaEnvoy);
     addEventView(game, Activity::StrategyDuel,
                  [](Game& shown, const EventHost& host) { host.place.add<DuelView>(shown); });
+
+    registerFarm(game, showcases);
 
     // No tap reaches the duels but the end of a duel's fight.
     showcases["activity.duels"] = [](Game& shown) {

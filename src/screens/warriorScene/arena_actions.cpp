@@ -2,11 +2,8 @@
 
 #include "core/game.h"
 #include "screens/fightScene/battle/arena_fight.h"
-#include "ui/router/router.h"
 #include "ui/scenes/battle_scenes.h"
-#include "ui/scenes/fight_scenes.h"
 #include "ui/scenes/hanlin_scenes.h"
-#include "ui/view.h"
 
 namespace palace::arena {
 
@@ -67,7 +64,7 @@ void sendChallenge(Game& game, const ArenaEntry& target, Payment payment) {
     });
 }
 
-void viewLineup(Game& game, const ArenaEntry& entry, Then<> then) {
+void viewLineup(Game& game, const ArenaEntry& entry, Then<std::shared_ptr<const OtherLineup>> then) {
     game.dataNetMod.networkRequest({
         .data = command(game, "24011", {{"OpponentID", entry.opponentId}, {"IsPlayer", entry.isPlayer}}),
         .openLoading = Veil::UntilReply,
@@ -76,12 +73,7 @@ void viewLineup(Game& game, const ArenaEntry& entry, Then<> then) {
                 return std::make_shared<const OtherLineup>(
                     lineupOf(game.gSetting, readOpponent(game.gSetting, reply["Opponent"])));
             },
-            nothingToApply,
-            [&game, then](const std::shared_ptr<const OtherLineup>& lineup) {
-                goInto(game, way::roster,
-                       {.other = lineup, .backListener = [&game] { gotoScene(game, scene::arena); }});
-                then();
-            }),
+            nothingToApply, std::move(then)),
     });
 }
 

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "core/net/request_layer.h"
 #include "screens/warriorScene/arena_store.h"
+
+namespace palace {
+struct OtherLineup;
+}
 
 namespace palace::arena {
 
@@ -16,8 +22,8 @@ std::optional<Amount> extraChallengePrice(const Game& game);
 /// Pays, and enters the fight.
 void sendChallenge(Game& game, const ArenaEntry& target, Payment payment);
 
-/// Opens a player's lineup, from which the way back leads to the arena.
-void viewLineup(Game& game, const ArenaEntry& entry, Then<> then);
+/// Fetches a player's lineup.
+void viewLineup(Game& game, const ArenaEntry& entry, Then<std::shared_ptr<const OtherLineup>> then);
 
 void refreshPoints(Game& game, Then<> then);
 void loadOffers(Game& game, Then<Offers> then);

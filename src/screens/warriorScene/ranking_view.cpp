@@ -8,6 +8,9 @@
 #include "screens/warriorScene/texts.h"
 #include "ui/cards/card.h"
 #include "ui/pieces/image_number.h"
+#include "ui/router/router.h"
+#include "ui/scenes/fight_scenes.h"
+#include "ui/scenes/hanlin_scenes.h"
 
 namespace palace::arena {
 
@@ -135,7 +138,12 @@ void RankingView::scrollToOpening(const Ranking& ranking) {
 }
 
 void RankingView::onLineup(const ArenaEntry& entry) {
-    viewLineup(game_, entry, whileShown([this] { game_.rt.warriorScrY = list_->contentPosition().y; }));
+    // The way back from the lineup leads to the arena, at the same place in the list.
+    viewLineup(game_, entry, whileShown([this](const std::shared_ptr<const OtherLineup>& lineup) {
+                   game_.rt.warriorScrY = list_->contentPosition().y;
+                   goInto(game_, way::roster,
+                          {.other = lineup, .backListener = [&game = game_] { gotoScene(game, scene::arena); }});
+               }));
 }
 
 void RankingView::onChallenge(const ArenaEntry& target) {
