@@ -22,6 +22,7 @@ protected:
                     [](const auto& request, auto& reply) { reply.body = std::to_string(request.remote_port); });
         server_.Get("/hang", [this](const auto&, auto&) { ended_.wait(); });
         server_.Get("/to-file", [](const auto&, auto& reply) { reply.set_redirect("file:///etc/passwd"); });
+        server_.Get("/onward", [](const auto&, auto& reply) { reply.set_redirect("/port?from=onward"); });
         server_.Get("/broken", [](const auto&, auto& reply) {
             reply.status = 500;
             reply.body = "sorry";
@@ -100,6 +101,24 @@ TEST_F(Http, FailsOnOtherSchemesRefusalsAndLongReplies) {
     http->post(url("/echo"), "ten, just.", hear);
     settle();
     EXPECT_THAT(heard, ElementsAre("error", "error", "error", "error", "ten, just."));
+}
+
+TEST_F(Http, OneStepLeavesTheRedirectToTheCaller) {
+    std::vector<HttpEvent> events;
+    for (const char* path : {"/onward", "/to-file"}) {
+        http->getOneStep(url(path), [&](const HttpEvent& event) { events.push_back(event); });
+    }
+    http->get(url("/onward"), hear);
+    settle();
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_FALSE(events[0].isError);
+    EXPECT_EQ(events[0].redirect, url("/port?from=onward"));
+    EXPECT_FALSE(events[1].isError);
+    EXPECT_EQ(events[1].redirect, "file:///etc/passwd");
+    // Followed, the same address ends where it leads.
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_NE(heard[0], "error");
+    EXPECT_TRUE(heard[0].find_first_not_of("0123456789") == std::string::npos) << heard[0];
 }
 
 TEST_F(Http, GivesUpOnASilentServer) {

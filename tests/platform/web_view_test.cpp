@@ -1,5 +1,7 @@
 #include "platform/widgets/web_view.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "platform/display/stage.h"
@@ -32,17 +34,22 @@ TEST(HtmlReader, ResolvesLinks) {
     EXPECT_EQ(resolveLink("http://host", "c"), "http://host/c");
 }
 
+/// A web view that writes down each address, each page shown and each error.
+Handle<WebView> addHeardView(Platform& platform, std::vector<std::string>& heard) {
+    return platform.stage().overlay().add<WebView>(
+        platform, WebViewOptions{.area = {0, 0, 300, 300},
+                                 .onRequest = [&heard](const std::string& url) { heard.push_back(url); },
+                                 .onError = [&heard](const std::string&) { heard.emplace_back("error"); },
+                                 .onLoaded = [&heard] { heard.emplace_back("loaded"); }});
+}
+
 TEST(WebView, ReportsEachAddressEachPageAndEachError) {
     Platform platform;
     platform.http().setInterceptor([](const HttpRequest& request) -> std::optional<HttpEvent> {
         return HttpEvent{.isError = request.url != "http://host/", .response = "<a href=gone>link</a>"};
     });
     std::vector<std::string> heard;
-    const auto view = platform.stage().overlay().add<WebView>(
-        platform, WebViewOptions{.area = {0, 0, 300, 300},
-                                 .onRequest = [&](const std::string& url) { heard.push_back(url); },
-                                 .onError = [&](const std::string&) { heard.emplace_back("error"); },
-                                 .onLoaded = [&] { heard.emplace_back("loaded"); }});
+    const auto view = addHeardView(platform, heard);
     view->request("http://host/");
     platform.advance(0ms);
     platform.input().tap({30, 22});
@@ -52,6 +59,37 @@ TEST(WebView, ReportsEachAddressEachPageAndEachError) {
     view.remove();
     platform.advance(0ms);
     EXPECT_THAT(heard, ElementsAre("http://host/", "loaded", "http://host/gone", "error", "http://host/late"));
+}
+
+// A payment's page may be reached by a redirect, and what it says is told by its address.
+TEST(WebView, ReportsTheAddressesThatAPageIsRedirectedTo) {
+    Platform platform;
+    platform.http().setInterceptor([](const HttpRequest& request) -> std::optional<HttpEvent> {
+        if (request.url == "http://host/pay") return HttpEvent{.redirect = "http://other/done/PaySuccess.aspx"};
+        if (request.url == "http://host/loop") return HttpEvent{.redirect = "http://host/loop"};
+        if (request.url == "http://host/file") return HttpEvent{.redirect = "file:///etc/passwd"};
+        return HttpEvent{.isError = !request.url.starts_with("http://"), .response = "<a href=next>next</a>"};
+    });
+    std::vector<std::string> heard;
+    const auto view = addHeardView(platform, heard);
+    view->request("http://host/pay");
+    platform.advance(0ms);
+    // Its links lead on from where it ended.
+    platform.input().tap({30, 22});
+    platform.advance(0ms);
+    EXPECT_THAT(heard, ElementsAre("http://host/pay", "http://other/done/PaySuccess.aspx", "loaded",
+                                   "http://other/done/next", "loaded"));
+
+    heard.clear();
+    view->request("http://host/file");
+    platform.advance(0ms);
+    EXPECT_THAT(heard, ElementsAre("http://host/file", "file:///etc/passwd", "error"));
+
+    heard.clear();
+    view->request("http://host/loop");
+    for (int step = 0; step < 8; ++step) platform.advance(0ms);
+    EXPECT_EQ(std::ranges::count(heard, "http://host/loop"), 6);
+    EXPECT_EQ(heard.back(), "error");
 }
 
 }  // namespace

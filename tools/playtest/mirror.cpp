@@ -6,7 +6,7 @@ namespace palace::playtest {
 namespace {
 
 /// In an order in which each handler finds what it builds on.
-constexpr std::array loads{"29001", "3001", "4001", "5001", "7001", "9001", "17001"};
+constexpr std::array loads{"29001", "3001", "4001", "5001", "7001", "9001", "17001", "18001"};
 
 std::string postAndWait(const HttpRequest& request) {
     HttpClient http{[] { return 0ms; }};
@@ -101,6 +101,12 @@ void compareCurrencies(Differences& found, const PlayerState& client, const Play
     }
     found.compareOwned("item", client.treasure.counts, server.treasure.counts);
     found.compare("first-recharge gift claimed", client.isGotFirstPayGift, server.isGotFirstPayGift);
+    found.compare("first recharge to come", client.isFirstPay, server.isFirstPay);
+    found.compare("VIP level", client.cost.VIPlv, server.cost.VIPlv);
+    found.compare("gold bought", client.cost.buyGoldCount, server.cost.buyGoldCount);
+    if (std::abs(client.cost.rechargeRMB - server.cost.rechargeRMB) > 1e-6) {
+        found.compare("money recharged", client.cost.rechargeRMB, server.cost.rechargeRMB);
+    }
 }
 
 /// No award carries a minister's stored attributes, and no screen reads them: they are worked out from the level.
@@ -140,6 +146,19 @@ void comparePalaces(Differences& found, const PlayerState& client, const PlayerS
     }
 }
 
+/// The tiers claimed, in whatever order, and the gold that counts toward them.
+void compareRebate(Differences& found, const PlayerState& client, const PlayerState& server) {
+    found.compare("rebate event", client.recharge.has_value(), server.recharge.has_value());
+    if (!client.recharge || !server.recharge) return;
+    const auto claimed = [](const RechargeEvent& event) {
+        std::vector<int> tiers = event.GotStatus;
+        std::ranges::sort(tiers);
+        return tiers;
+    };
+    found.compare("rebate tiers claimed", claimed(*client.recharge), claimed(*server.recharge));
+    found.compare("rebate gold bought", client.recharge->BuyGoldCount, server.recharge->BuyGoldCount);
+}
+
 void compareOwnedThings(Differences& found, const PlayerState& client, const PlayerState& server) {
     if (client.cmdFlag.contains("3001")) {
         found.compareOwned("minister", client.userMinister, server.userMinister, comparable);
@@ -169,6 +188,7 @@ void compareOwnedThings(Differences& found, const PlayerState& client, const Pla
     if (client.cmdFlag.contains("17001")) {
         found.compare("last banquet", client.banquet.LastTimeNum, server.banquet.LastTimeNum);
     }
+    if (client.cmdFlag.contains("18001")) compareRebate(found, client, server);
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ public:
         headers_ = curl_slist_append(nullptr, "Expect:");
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
-        set(CURLOPT_FOLLOWLOCATION, request.body ? 0L : 1L);
+        followsRedirects_ = request.followsRedirects && !request.body;
+        set(CURLOPT_FOLLOWLOCATION, followsRedirects_ ? 1L : 0L);
         set(CURLOPT_MAXREDIRS, 5L);
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
         set(CURLOPT_NOSIGNAL, 1L);
@@ -55,6 +56,11 @@ public:
 
     void finish(CURLcode result) {
         outcome = result == CURLE_OK ? HttpEvent{.response = std::move(received_)} : HttpEvent{.isError = true};
+        char* location = nullptr;
+        if (result == CURLE_OK && !followsRedirects_ &&
+            curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+            outcome->redirect = location;
+        }
         stop();
     }
 
@@ -87,6 +93,7 @@ private:
     curl_slist* headers_ = nullptr;
     std::string received_;
     std::size_t replyLimit_ = 0;
+    bool followsRedirects_ = true;
 };
 
 }  // namespace

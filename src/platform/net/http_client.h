@@ -13,11 +13,14 @@ namespace palace {
 struct HttpEvent {
     bool isError = false;  ///< it failed on the way; any reply, whatever its status, is no error
     std::string response;
+    /// Where a reply sends the request on, for a request that follows no redirect itself.
+    std::string redirect{};
 };
 
 struct HttpRequest {
     std::string url;
     std::optional<std::string> body;  ///< makes it a POST
+    bool followsRedirects = true;     ///< a POST never does
 };
 
 using RequestId = int;
@@ -39,6 +42,10 @@ public:
     ~HttpClient();
 
     RequestId get(std::string url, Listener listener) { return send({std::move(url), {}}, std::move(listener)); }
+    /// Leaves a redirect to the caller, whose listener hears where it leads.
+    RequestId getOneStep(std::string url, Listener listener) {
+        return send({std::move(url), {}, false}, std::move(listener));
+    }
     RequestId post(std::string url, std::string body, Listener listener) {
         return send({std::move(url), std::move(body)}, std::move(listener));
     }

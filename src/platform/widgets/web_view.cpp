@@ -18,6 +18,8 @@ constexpr double blockGap = 8;
 // A page comes from outside, and each block of it costs a texture.
 constexpr std::size_t maxBlocks = 400;
 constexpr std::size_t maxBlockLength = 1500;
+/// Of one page's load; a page sent on further fails.
+constexpr int maxRedirects = 5;
 
 }  // namespace
 
@@ -26,15 +28,18 @@ WebView::WebView(Parent parent, Platform& platform, WebViewOptions options)
     if (options_->hasBackground) addBox(options_->area.size(), theme::paper, options_->area.center())->swallowInput();
 }
 
-void WebView::request(const std::string& url) {
+void WebView::load(const std::string& url, int redirects) {
     cancelLoad();
     if (options_->onRequest) options_->onRequest(url);
     if (!alive()) return;
     if (url.find(':') == std::string::npos) return onLoaded(url, platform_.resources().read(url));
 
-    loading_ = platform_.http().get(url, [this, url](const HttpEvent& event) {
+    loading_ = platform_.http().getOneStep(url, [this, url, redirects](const HttpEvent& event) {
         loading_.reset();
-        onLoaded(url, event.isError ? std::nullopt : std::optional{event.response});
+        if (event.isError) return onLoaded(url, std::nullopt);
+        if (event.redirect.empty()) return onLoaded(url, event.response);
+        if (redirects >= maxRedirects) return onLoaded(url, std::nullopt);
+        load(event.redirect, redirects + 1);
     });
 }
 

@@ -32,10 +32,13 @@ public:
     WebView(Parent parent, Platform& platform, WebViewOptions options);
 
     /// An address without a scheme names a file of the pack.
-    void request(const std::string& url);
+    void request(const std::string& url) { load(url, 0); }
 
 private:
     void onRemove() override { cancelLoad(); }
+
+    /// Each address on the way, those that a page is redirected to among them, is told to `onRequest`.
+    void load(const std::string& url, int redirects);
 
     void cancelLoad();
     void onLoaded(const std::string& url, const std::optional<std::string>& html);

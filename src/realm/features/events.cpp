@@ -20,10 +20,9 @@ void listOpenEvents(Context& context) {
 }  // namespace
 
 /// The timed events that this realm does not run, and its mail, which it does not send, say so to the screens that ask.
+/// The recharge rebate and the limited offers are the promotions' (promotions.cpp).
 void addEvents(Registry& registry) {
     registry.command("20003", listOpenEvents);
-    registry.command("18001", emptyLists({"Recharge"}));
-    registry.command("21001", emptyLists({"GoodsList", "BuyStatus"}));
     registry.command("22001", emptyLists({"Task", "Award", "Got", "LivenessStatus"}));
     registry.command("13001", emptyLists({"GoldGift", "CardGift"}));
     registry.onLogin.add(

@@ -46,8 +46,6 @@ OrderList::OrderList(Parent parent, Game& game, Callback onClosed) : View(parent
         if (closed) closed();
     });
     addImage("image/smallBackGround/mask.png", pageBar);
-    addImage("image/common/other/nextL.png", {pageBar.x - arrowApart, pageBar.y});
-    addImage("image/common/other/nextR.png", {pageBar.x + arrowApart, pageBar.y});
     listArea_ = addGroup();
     load(OrderTab::Pending);
 }
@@ -80,6 +78,9 @@ void OrderList::show(std::vector<WebOrder> orders) {
                                                       .drawRow = [this](Group& row, std::size_t i) { drawRow(row, i); },
                                                       .rowStep = rowStep,
                                                       .pageText = pageBar});
+    // The arrows go with the pages: a tab that has none shows neither.
+    listArea_->addImage("image/common/other/nextL.png", {pageBar.x - arrowApart, pageBar.y});
+    listArea_->addImage("image/common/other/nextR.png", {pageBar.x + arrowApart, pageBar.y});
 }
 
 void OrderList::showRefused() {

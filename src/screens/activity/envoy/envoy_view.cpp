@@ -26,7 +26,7 @@ constexpr double descriptionStep = 34;
 constexpr int descriptionUnits = 30;
 constexpr TextStyle destinationStyle{.size = 28, .color = color::ivory, .bold = true};
 constexpr TextStyle descriptionStyle{.size = 25, .color = color::apricot};
-constexpr Point noEventAt{240, 400};
+constexpr Point noEventAt{240, 292};
 // The visit button and the two lines under it
 constexpr Point visitButton{240, 642};
 constexpr double priceY = 706;
