@@ -23,6 +23,7 @@ Feature addMall, addRecharge, addPromotions;
 Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels, addPirates;
 Feature addInvitations, addConsumerRebate, addItemExchange;
 Feature addFarm;
+Feature addInstance, addDefenceReports;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -69,6 +70,8 @@ inline constexpr std::array allFeatures{
     addConsumerRebate,
     addItemExchange,
     addFarm,
+    addInstance,
+    addDefenceReports,
     addTasks,
 };
 

@@ -6,6 +6,7 @@
 #include "screens/activity/farm/farm_feature.h"
 #include "screens/activity/hub/activity_scene.h"
 #include "screens/activity/hub/event_views.h"
+#include "screens/activity/instance/feature.h"
 
 namespace palace::activity {
 
@@ -32,6 +33,7 @@ void registerActivity(Game& game, Showcases& showcases) {
     showcases["activity.duels"] = [](Game& shown) {
         gotoScene(shown, scene::activities, {.opens = Activity::StrategyDuel});
     };
+    registerInstance(game, showcases);
     showcases["activity.warFlag"] = [](Game& shown) { shown.platform.scenes().current()->add<WarFlagBox>(shown, 0); };
 }
 

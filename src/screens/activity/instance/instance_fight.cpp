@@ -1,0 +1,203 @@
+#include "screens/activity/instance/instance_fight.h"
+
+#include <fmt/format.h>
+
+#include "core/save_award.h"
+#include "rules/tables/tables.h"
+#include "screens/activity/instance/instance_actions.h"
+#include "screens/activity/instance/texts.h"
+#include "screens/fightScene/battle/result_report.h"
+#include "ui/cards/award_reveal.h"
+#include "ui/cards/card.h"
+#include "ui/common/text_runs.h"
+#include "ui/pieces/image_number.h"
+#include "ui/router/router.h"
+#include "ui/scenes/battle_scenes.h"
+#include "ui/scenes/hanlin_scenes.h"
+#include "ui/scenes/shop_scenes.h"
+#include "ui/scenes/social_scenes.h"
+#include "ui/scenes/treasury_scenes.h"
+
+namespace palace::activity {
+
+namespace {
+
+using namespace instance_texts;
+
+constexpr int veilDim = 150;
+constexpr double centerX = 240;
+// A win
+constexpr Place winBanner{centerX, 20, ReferencePoint::TopCenter};
+constexpr double clearedY = 268;
+constexpr TextStyle clearedStyle{.size = 28, .color = color::ink, .bold = true};
+constexpr double digitGap = -2;
+constexpr double digitsGap = 8;
+constexpr Point choosePromptAt{centerX, 336};
+constexpr std::array<double, 3> cardColumnsX{120, 240, 360};
+constexpr std::array<double, 2> cardRowsY{448, 604};
+constexpr Size awardCardSize{95, 120};
+constexpr double ministerRaise = 3;
+constexpr double turnedWidth = 0.1;
+constexpr double awardWidth = 0.9;
+constexpr Millis turnTime = 400ms;
+constexpr Millis wayOnDelay = 500ms;
+constexpr Point wayOnAt{centerX, 750};
+// A loss
+constexpr double waysY = 500;
+constexpr std::array<double, 3> waysX{115, 240, 365};
+
+/// Whether the tables have what the card would show; a row that names nothing shows as a blank card.
+bool isKnown(const Tables& tables, const AwardCard& award) {
+    using enum AwardType;
+    switch (award.type) {
+        case Item: return tables.treasure.contains(award.id);
+        case Beauty:
+        case BeautyFragment: return tables.beauty.contains(award.id);
+        case Minister: return tables.minister.contains(award.id);
+        case Goods: return tables.goods.contains(award.id);
+        case Strategy: return tables.strategy.contains(award.id);
+        case Gold:
+        case Silver:
+        case DynamicGift:
+        case Gem: return true;
+        default: return false;
+    }
+}
+
+Point cardPlace(int position) {
+    return {cardColumnsX[static_cast<std::size_t>(position % 3)], cardRowsY[static_cast<std::size_t>(position / 3)]};
+}
+
+}  // namespace
+
+void startInstanceFight(Game& game) {
+    const auto showOutcome = [&game](const FinishedFight& fight) {
+        fight.view.add<InstanceOutcome>(game, fight.isWon());
+    };
+    const battle::Encounter encounter{battle::Mode::Instance, instanceEnemies(instanceStore(game).stage)};
+    gotoScene(game, scene::battle, {.encounter = encounter, .onFinished = showOutcome});
+}
+
+InstanceOutcome::InstanceOutcome(Parent parent, Game& game, bool isWon)
+    : View(parent, game), awards_(instanceStore(game).awards), deal_(awards_) {
+    addBlocker(*this, veilDim);
+    if (isWon) {
+        addWin();
+    } else {
+        addLoss();
+    }
+}
+
+void InstanceOutcome::addWin() {
+    addImage("image/fightScene/winbg.png", winBanner);
+    const auto line = addGroup();
+    double x = addRuns(*line, {{text(clearedBefore), clearedStyle.color}}, {0, clearedY}, clearedStyle);
+    const auto digits =
+        newImgNum(*line, std::to_string(instanceStore(game_).stage.level), "image/script/num/", digitGap);
+    digits->setPosition({x + digitsGap - digits->bounds().x, clearedY});
+    addRuns(*line, {{text(clearedAfter), clearedStyle.color, digitsGap}}, {digits->bounds().right(), clearedY},
+            clearedStyle);
+    line->setX(centerX - line->bounds().center().x);
+    prompt_ = addImage("image/activity/other/xuanqu.png", choosePromptAt);
+    wayOn_ = addImage("image/map/fight/jixubtn.png", wayOnAt);
+    wayOn_->setVisible(false);
+
+    cardsGroup_ = addGroup();
+    for (int position = 0; position < instanceCardCount; ++position) {
+        const auto card = cardsGroup_->addGroup(cardPlace(position));
+        addSilentButton(*card, "image/activity/other/cardBg.png", {0, 0}, [this, position] { onCardTapped(position); });
+        cards_.push_back(card);
+    }
+    reportWin(game_, *this,
+              {.onBooked = whileShown([this](const std::vector<AwardRow>& rows) { onReported(rows); }),
+               .onRefused = whileShown([this] { onRefused(); }),
+               .onGivenUp = whileShown([this] { leave(); })});
+}
+
+void InstanceOutcome::onReported(const std::vector<AwardRow>& rows) {
+    booked_ = rows;
+}
+
+void InstanceOutcome::onRefused() {
+    // Nothing was won, so there is nothing to turn over.
+    cardsGroup_->setVisible(false);
+    prompt_->setVisible(false);
+    showWayOn();
+}
+
+void InstanceOutcome::onCardTapped(int position) {
+    if (!booked_ || deal_.isPicked(position) || deal_.isDone()) return;
+    catcher_ = addBlocker(*this);
+    deal_.pick(position);
+    turnUp(position, true);
+    if (!deal_.isDone()) {
+        after(turnTime * 2, [this] { catcher_->remove(); });
+        return;
+    }
+    saveAwardData(game_, *booked_);
+    after(turnTime * 2, [this] { turnRest(); });
+}
+
+void InstanceOutcome::turnUp(int position, bool withGlow, Millis delay) {
+    Group& card = *cards_[static_cast<std::size_t>(position)];
+    card.animate(
+        {.time = turnTime, .delay = delay, .xScale = turnedWidth, .onComplete = [this, &card, position, withGlow] {
+             card.clear();
+             card.setXScale(1);
+             const AwardCard& award = awards_.Award[static_cast<std::size_t>(deal_.rowAt(position))].card;
+             CardOptions options{.typeID = isKnown(game_.gSetting, award) ? award.type : AwardType::Blank,
+                                 .setID = award.id};
+             if (award.type == AwardType::Item) {
+                 options.name = fmt::format("{}x{}", awardTitle(game_, award), award.count);
+             } else if (award.type == AwardType::DynamicGift) {
+                 options.name = fmt::format("{}x{}", text(giftCaption), award.count);
+             } else {
+                 options.count = award.count;
+             }
+             const double raise = award.type == AwardType::Minister ? ministerRaise : 0;
+             if (withGlow) card.addImage("image/activity/other/card_guang.png", {0, 0});
+             const auto shown = newHead(game_, card, options, {0, -raise});
+             shown->setSize(awardCardSize);
+             shown->setXScale(shown->xScale() * turnedWidth);
+             shown->animate({.time = turnTime, .xScale = shown->xScale() / turnedWidth * awardWidth});
+         }});
+}
+
+void InstanceOutcome::turnRest() {
+    for (int position = 0; position < instanceCardCount; ++position) {
+        if (!deal_.isPicked(position)) turnUp(position, false);
+    }
+    after(turnTime + wayOnDelay, [this] { showWayOn(); });
+}
+
+void InstanceOutcome::showWayOn() {
+    wayOn_->setVisible(true);
+    if (catcher_) catcher_->remove();
+    addBlocker(*this)->onTap([this] { leave(); });
+}
+
+void InstanceOutcome::addLoss() {
+    game_.gMusic.play(Sound::fightLose);
+    addImage("image/map/fight/lossBg.png", screenCenter);
+    addBlocker(*this)->onTap([this] { leave(); });
+    const auto addWay = [this](const char* image, double x, void (*goTo)(Game&)) {
+        addSilentButton(*this, image, {x, waysY}, [this, goTo] {
+            game_.gMusic.stopAll();
+            game_.gMusic.play(Sound::btnTouch);
+            game_.gMusic.loop(Sound::diligence);
+            goTo(game_);
+        });
+    };
+    addWay("image/map/fight/mingcheng.png", waysX[0], [](Game& game) { goInto(game, way::mall); });
+    addWay("image/map/fight/buzheng.png", waysX[1], [](Game& game) { goInto(game, way::affairs); });
+    addWay("image/map/fight/qianghua.png", waysX[2], [](Game& game) { goInto(game, way::treasury); });
+    addImage("image/map/fight/jixubtn.png", wayOnAt);
+}
+
+void InstanceOutcome::leave() {
+    if (std::exchange(hasLeft_, true)) return;
+    fightScene::playCourtMusic(game_);
+    gotoScene(game_, scene::activities, {.opens = Activity::Instance});
+}
+
+}  // namespace palace::activity
