@@ -25,7 +25,7 @@ enum class RoleStart {
     Graduate,  ///< has finished the guide, and owns what it gives
     Payer,     ///< a graduate who has bought the cheapest gold once
     Veteran,   ///< a graduate of level 40 who owns some of everything
-    Patron,    ///< a veteran of the first VIP level
+    Patron,    ///< a veteran of the first VIP level, who has bought the gold for it
     Parent,    ///< a veteran with a newborn in the first of two nursery seats
     Pauper,    ///< a parent who holds 20 gold, what the newborn's childhood costs
 };

@@ -6,7 +6,7 @@ namespace palace::playtest {
 namespace {
 
 /// In an order in which each handler finds what it builds on.
-constexpr std::array loads{"29001", "3001", "4001", "5001", "7001", "9001", "17001", "23001"};
+constexpr std::array loads{"29001", "3001", "4001", "5001", "7001", "9001", "17001", "18001", "23001"};
 
 std::string postAndWait(const HttpRequest& request) {
     HttpClient http{[] { return 0ms; }};
@@ -146,6 +146,19 @@ void comparePalaces(Differences& found, const PlayerState& client, const PlayerS
     }
 }
 
+/// The tiers claimed, in whatever order, and the gold that counts toward them.
+void compareRebate(Differences& found, const PlayerState& client, const PlayerState& server) {
+    found.compare("rebate event", client.recharge.has_value(), server.recharge.has_value());
+    if (!client.recharge || !server.recharge) return;
+    const auto claimed = [](const RechargeEvent& event) {
+        std::vector<int> tiers = event.GotStatus;
+        std::ranges::sort(tiers);
+        return tiers;
+    };
+    found.compare("rebate tiers claimed", claimed(*client.recharge), claimed(*server.recharge));
+    found.compare("rebate gold bought", client.recharge->BuyGoldCount, server.recharge->BuyGoldCount);
+}
+
 void compareOwnedThings(Differences& found, const PlayerState& client, const PlayerState& server) {
     if (client.cmdFlag.contains("3001")) {
         found.compareOwned("minister", client.userMinister, server.userMinister, comparable);
@@ -184,6 +197,7 @@ void compareOwnedThings(Differences& found, const PlayerState& client, const Pla
         const bool priceKnown = client.actHarbor.freeResidueTimes > 0 || client.actHarbor.costGold != 0;
         if (priceKnown) found.compare("envoy price", client.actHarbor.costGold, server.actHarbor.costGold);
     }
+    if (client.cmdFlag.contains("18001")) compareRebate(found, client, server);
 }
 
 }  // namespace

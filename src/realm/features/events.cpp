@@ -11,19 +11,18 @@ Handler emptyLists(std::vector<const char*> keys) {
     };
 }
 
-/// The events that run here: the banquet, strategy duels, envoy visits, the consumer rebate, invitations and the item
-/// exchange.
+/// The events that run here: the banquet, strategy duels, limited goods, cumulative recharge, envoy visits, the
+/// consumer rebate, invitations and the item exchange.
 void listOpenEvents(Context& context) {
-    context.reply.set("OpenActivity", Json::list({1, 2, 5, 6, 7, 9}));
+    context.reply.set("OpenActivity", Json::list({1, 2, 3, 4, 5, 6, 7, 9}));
 }
 
 }  // namespace
 
 /// The timed events that this realm does not run, and its mail, which it does not send, say so to the screens that ask.
+/// The recharge rebate and the limited offers are the promotions' (promotions.cpp).
 void addEvents(Registry& registry) {
     registry.command("20003", listOpenEvents);
-    registry.command("18001", emptyLists({"Recharge"}));
-    registry.command("21001", emptyLists({"GoodsList", "BuyStatus"}));
     registry.command("22001", emptyLists({"Task", "Award", "Got", "LivenessStatus"}));
     registry.command("13001", emptyLists({"GoldGift", "CardGift"}));
     registry.onLogin.add(

@@ -19,7 +19,7 @@ Feature addOffices;
 Feature addCampaign;
 Feature addArena;
 Feature addHarem, addNursery, addBeautyHall, addBeautyClaims, addBeautyDetail;
-Feature addMall, addRecharge;
+Feature addMall, addRecharge, addPromotions;
 Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels;
 Feature addInvitations, addConsumerRebate, addItemExchange;
 Feature addFarm;
@@ -58,6 +58,7 @@ inline constexpr std::array allFeatures{
     // Shops
     addMall,
     addRecharge,
+    addPromotions,
     // Events and tasks
     addEvents,
     addBanquet,

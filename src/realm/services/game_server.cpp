@@ -121,7 +121,10 @@ Json GameServer::createRole(World& world, const Request& request) {
     if (start != RoleStart::Newcomer) skipGuideChapters(context, registry_);
     if (start == RoleStart::Payer) registry_.onPayer.run(context);
     if (start >= RoleStart::Veteran) registry_.onVeteran.run(context);
-    if (start == RoleStart::Patron) context.player.cost.VIPlv = 1;
+    if (start == RoleStart::Patron) {
+        context.player.cost.VIPlv = 1;
+        context.player.cost.buyGoldCount = context.tables.VIPmax.at(1).recharge;
+    }
     if (start >= RoleStart::Parent) registry_.onParent.run(context);
     if (start == RoleStart::Pauper) context.player.cost.gold = 20;
     catchUp(context);

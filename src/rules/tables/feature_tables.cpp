@@ -8,6 +8,7 @@
 #include "rules/harbor/harbor_tables.h"
 #include "rules/harem/beauty_hall.h"
 #include "rules/harem/consort_tables.h"
+#include "rules/promotion/promotion_tables.h"
 #include "rules/rank/rank_tables.h"
 #include "rules/tables/subject_readers.h"
 #include "rules/tasks/task_tables.h"
@@ -33,6 +34,7 @@ void loadFeatureTables(const TableFiles& files, Tables& tables) {
     tables.features.emplace<CivilizationTables>(readCivilizationTables(files.open("science"), tables));
     tables.features.emplace<RankTables>(readRankTables(files.open("rank")));
     tables.features.emplace<VipTables>(readVipTables(files.open("vip"), tables));
+    tables.features.emplace<PromotionTables>(readPromotionTables(files.open("promotions"), tables));
 }
 
 }  // namespace palace

@@ -45,9 +45,6 @@ void goToMall(Game& game) {
 void registerPromotion(Game& game, Showcases& showcases) {
     addScene<MallScene>(game, scene::mall);
     addWayIn(game, way::mall, [&game] { goToMall(game); });
-    addWayIn(game, way::promotions, [&game] {
-        loadAndEnter(game, {load::rechargeEvent, load::ministers, load::beauties, load::goods}, scene::promotions);
-    });
     showcases["draws.guided"] = [](Game& shown) {
         shown.help.guide[2] = shown.help.guide[3] = 0;
         goInto(shown, way::mall);

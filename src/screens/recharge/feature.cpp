@@ -1,6 +1,7 @@
 #include "screens/recharge/feature.h"
 
 #include "screens/recharge/item_shop_scene.h"
+#include "screens/recharge/promotions/promotions_scene.h"
 #include "screens/recharge/recharge_scene.h"
 #include "screens/recharge/store_dialogs.h"
 #include "ui/router/loader.h"
@@ -24,6 +25,10 @@ void withStore(Showcases& showcases, const char* name, void (*use)(StorePurchase
 void registerRecharge(Game& game, Showcases& showcases) {
     addScene<RechargeScene>(game, scene::recharge);
     addScene<ItemShopScene>(game, scene::itemShop);
+    addScene<promotions::PromotionsScene>(game, scene::promotions);
+    addWayIn(game, way::promotions, [&game] {
+        loadAndEnter(game, {load::rechargeEvent, load::ministers, load::beauties, load::goods}, scene::promotions);
+    });
     addWayIn(game, way::recharge, [&game] {
         loadAndEnter(game, {load::rechargeEvent, load::beauties, load::goods}, scene::recharge);
     });

@@ -84,6 +84,10 @@ TEST_F(DamagedTables, AreRefusedWithFileRowAndField) {
         {"vip.json", "[2, [0, 7]]", "[5, 7]", "VIPGift[8][1][0]: a VIP gift gives"},
         {"vip.json", "[2, [0, 7]]", "[2, [0, 7]], [1, [1], 5]", "VIPGift[8]: a VIP gift holds at most one silver"},
         {"vip.json", "[98, 980, 100],", "", "recharge: "},
+        {"promotions.json", "\"gold\": 300", "\"gold\": 60", "rebateTier[1].gold: expected more"},
+        {"promotions.json", "[1, 1, 10]", "[4, 1, 1]", "limitedOffer[0].goods: a limited offer sells"},
+        {"promotions.json", "[3, 6, 1]", "[3, 99, 1]", "rebateTier[1].awards[0][1]: refers to row 99"},
+        {"promotions.json", "\"vip\": 6", "\"vip\": 13", "vipPack[3].vip: "},
     };
     for (const Damage& damage : damages) {
         EXPECT_THAT(errorOf(damage), testing::HasSubstr(damage.file + ": " + damage.report));
