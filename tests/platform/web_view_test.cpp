@@ -34,17 +34,22 @@ TEST(HtmlReader, ResolvesLinks) {
     EXPECT_EQ(resolveLink("http://host", "c"), "http://host/c");
 }
 
+/// A web view that writes down each address, each page shown and each error.
+Handle<WebView> addHeardView(Platform& platform, std::vector<std::string>& heard) {
+    return platform.stage().overlay().add<WebView>(
+        platform, WebViewOptions{.area = {0, 0, 300, 300},
+                                 .onRequest = [&heard](const std::string& url) { heard.push_back(url); },
+                                 .onError = [&heard](const std::string&) { heard.emplace_back("error"); },
+                                 .onLoaded = [&heard] { heard.emplace_back("loaded"); }});
+}
+
 TEST(WebView, ReportsEachAddressEachPageAndEachError) {
     Platform platform;
     platform.http().setInterceptor([](const HttpRequest& request) -> std::optional<HttpEvent> {
         return HttpEvent{.isError = request.url != "http://host/", .response = "<a href=gone>link</a>"};
     });
     std::vector<std::string> heard;
-    const auto view = platform.stage().overlay().add<WebView>(
-        platform, WebViewOptions{.area = {0, 0, 300, 300},
-                                 .onRequest = [&](const std::string& url) { heard.push_back(url); },
-                                 .onError = [&](const std::string&) { heard.emplace_back("error"); },
-                                 .onLoaded = [&] { heard.emplace_back("loaded"); }});
+    const auto view = addHeardView(platform, heard);
     view->request("http://host/");
     platform.advance(0ms);
     platform.input().tap({30, 22});
@@ -66,11 +71,7 @@ TEST(WebView, ReportsTheAddressesThatAPageIsRedirectedTo) {
         return HttpEvent{.isError = !request.url.starts_with("http://"), .response = "<a href=next>next</a>"};
     });
     std::vector<std::string> heard;
-    const auto view = platform.stage().overlay().add<WebView>(
-        platform, WebViewOptions{.area = {0, 0, 300, 300},
-                                 .onRequest = [&](const std::string& url) { heard.push_back(url); },
-                                 .onError = [&](const std::string&) { heard.emplace_back("error"); },
-                                 .onLoaded = [&] { heard.emplace_back("loaded"); }});
+    const auto view = addHeardView(platform, heard);
     view->request("http://host/pay");
     platform.advance(0ms);
     // Its links lead on from where it ended.

@@ -11,10 +11,10 @@ Handler emptyLists(std::vector<const char*> keys) {
     };
 }
 
-/// The events that run here: the banquet, strategy duels, envoy visits, the consumer rebate, invitations and the item
-/// exchange.
+/// The events that run here: the banquet, strategy duels, limited goods, cumulative recharge, envoy visits, the
+/// consumer rebate, invitations and the item exchange.
 void listOpenEvents(Context& context) {
-    context.reply.set("OpenActivity", Json::list({1, 2, 5, 6, 7, 9}));
+    context.reply.set("OpenActivity", Json::list({1, 2, 3, 4, 5, 6, 7, 9}));
 }
 
 }  // namespace

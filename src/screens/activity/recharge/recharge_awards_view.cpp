@@ -1,0 +1,198 @@
+#include "screens/activity/recharge/recharge_awards_view.h"
+
+#include <fmt/format.h>
+
+#include "platform/widgets/scroll_view.h"
+#include "rules/promotion/promotions.h"
+#include "screens/activity/recharge/texts.h"
+#include "screens/activity/rewards/reward_pieces.h"
+#include "screens/recharge/promotions/promotion_actions.h"
+#include "ui/boxes/modal_box.h"
+#include "ui/boxes/toast.h"
+#include "ui/cards/award_reveal.h"
+#include "ui/common/palette.h"
+#include "ui/common/text_runs.h"
+#include "ui/common/time_text.h"
+
+namespace palace::activity {
+
+namespace {
+
+constexpr auto fromLeft = ReferencePoint::CenterLeft;
+// The header
+constexpr Point goldBoughtAt{36, 196};
+constexpr Point countdownAt{256, 196};
+constexpr FigureStyle headerStyle{.label = {.size = 24, .color = color::apricot},
+                                  .value = {.size = 24, .color = color::amber, .bold = true}};
+constexpr Point emptyAt{240, 420};
+constexpr TextStyle emptyStyle{.size = 28, .color = color::apricot, .bold = true};
+// The list
+constexpr Rect listArea{0, 220, 480, 556};
+constexpr double listBottomPadding = 20;
+constexpr double rowStep = 170;
+// Within a level's row, from its top left corner
+constexpr Point rowPlate{240, 82};
+constexpr double conditionY = 26;
+constexpr double conditionX = 44;
+constexpr double goldIconGap = 18;
+constexpr TextStyle conditionStyle{.size = 22, .color = color::apricot, .bold = true};
+constexpr TextStyle thresholdStyle{.size = 24, .color = color::amber, .bold = true};
+constexpr double firstAwardX = 76;
+constexpr double awardStep = 94;
+constexpr double awardsY = 98;
+constexpr RewardCardStyle cardStyle{
+    .plate = "image/hanlin/other/namebg.png", .cardScale = 0.62, .aloneScale = 0.72, .plateBelow = 44, .lift = 8};
+/// As many as the row has room for beside its claim button.
+constexpr std::size_t shownAwards = 3;
+constexpr Point claimPlace{400, 98};
+// The portrait
+constexpr int portraitDim = 200;
+constexpr Point portraitCard{240, 300};
+constexpr Point portraitName{240, 470};
+constexpr TextStyle portraitNameStyle{.size = 30, .color = color::ink, .bold = true};
+constexpr double portraitFirstLineY = 512;
+constexpr double portraitLineStep = 28;
+constexpr double portraitLineX = 100;
+constexpr double portraitIndent = 15;
+constexpr TextStyle portraitLineStyle{.size = 24, .color = color::sepia};
+constexpr Millis portraitCloseDelay = 10ms;
+
+constexpr ItemDetailTexts detailTexts{recharge_texts::description, recharge_texts::owned};
+
+const RechargeEvent* eventOf(const PlayerState& player) {
+    return player.recharge && !player.recharge->Award.empty() ? &*player.recharge : nullptr;
+}
+
+/// The label under a card: the count of an item, gold or silver, and the name and count of a gift.
+std::string labelOf(const Game& game, const AwardCard& award) {
+    switch (award.type) {
+        case AwardType::Item: return game.gString[recharge_texts::count] + std::to_string(award.count);
+        case AwardType::DynamicGift: return fmt::format("{}x{}", award.name, award.count);
+        default: return std::to_string(award.count);
+    }
+}
+
+}  // namespace
+
+RechargeAwardsView::RechargeAwardsView(Parent parent, Game& game) : View(parent, game) {
+    const RechargeEvent* const event = eventOf(player());
+    if (!event) {
+        addText(text(recharge_texts::noEvent), emptyStyle, emptyAt);
+        return;
+    }
+    drawHeader();
+    const auto list = add<ScrollView>(
+        ScrollViewOptions{.area = listArea, .horizontalScrollDisabled = true, .bottomPadding = listBottomPadding});
+    for (std::size_t i = 0; i < event->Condition.size(); ++i) {
+        drawLevel(*list->content().addGroup({0, rowStep * static_cast<double>(i)}), static_cast<int>(i) + 1);
+    }
+}
+
+void RechargeAwardsView::drawHeader() {
+    addFigure(*this, text(recharge_texts::goldBought), player().recharge->BuyGoldCount, goldBoughtAt, headerStyle);
+    countdown_ = addFigure(*this, text(recharge_texts::timeLeft), formatTime(timeLeft()), countdownAt, headerStyle);
+    timer_ = every(1s, [this] {
+        const Seconds left = timeLeft();
+        countdown_->setText(formatTime(left));
+        if (left <= 0) timer_.cancel();
+    });
+}
+
+Seconds RechargeAwardsView::timeLeft() const {
+    return std::max<Seconds>(player().recharge->EndTime - game_.serverNow(), 0);
+}
+
+void RechargeAwardsView::drawLevel(Group& row, int level) {
+    const RechargeEvent& event = *player().recharge;
+    const auto place = static_cast<std::size_t>(level - 1);
+    row.addImage("image/smallBackGround/2.png", rowPlate);
+    double x = row.addText(text(recharge_texts::buyInAll), conditionStyle, {conditionX, conditionY, fromLeft})
+                   ->bounds()
+                   .right();
+    row.addImage("image/common/bigGold.png", {x + goldIconGap, conditionY});
+    x += 2 * goldIconGap;
+    x = row.addText(std::to_string(event.Condition[place]), thresholdStyle, {x, conditionY, fromLeft})
+            ->bounds()
+            .right();
+    row.addText(text(recharge_texts::toGain), conditionStyle, {x + goldIconGap / 2, conditionY, fromLeft});
+    addAwards(row, event.Award[place]);
+
+    // The claimed mark lies under the button, and shows once the button is hidden; a level short of its gold has
+    // neither.
+    const promotion::TierState state = promotion::tierState(event, level);
+    const auto claimed = row.addImage("image/recharge/yilingqu.png", claimPlace);
+    claimed->setVisible(state == promotion::TierState::Claimed);
+    const auto button = row.addGroup();
+    addButton(game_, *button, "image/mailScene/button/get.png", claimPlace, [this, level] { claim(level); });
+    button->setVisible(state == promotion::TierState::Claimable);
+    claimPlaces_.push_back({button, claimed});
+    if (state == promotion::TierState::Short) {
+        row.addImage("image/mailScene/button/notGet.png", claimPlace)->onTap([this] {
+            prompt(game_, text(recharge_texts::notYet));
+        });
+    }
+}
+
+void RechargeAwardsView::addAwards(Group& row, const std::vector<AwardCard>& awards) {
+    double x = firstAwardX;
+    for (std::size_t i = 0; i < awards.size() && i < shownAwards; ++i) {
+        const AwardCard& award = awards[i];
+        RewardCardStyle style = cardStyle;
+        style.caption = labelOf(game_, award);
+        const auto card = addRewardCard(game_, row, award, {x, awardsY}, style);
+        switch (award.type) {
+            case AwardType::Item:
+            case AwardType::DynamicGift:
+                card->onTap([this, award] { showItemDetail(game_, popupLayer(*this), award, detailTexts); });
+                break;
+            case AwardType::Beauty:
+            case AwardType::Minister:
+            case AwardType::BeautyFragment:
+                card->onTap([this, award] { showPortrait(game_, popupLayer(*this), award); });
+                break;
+            default: break;
+        }
+        x += awardStep;
+    }
+}
+
+void RechargeAwardsView::claim(int level) {
+    const RechargeEvent& event = *player().recharge;
+    if (event.Condition.at(static_cast<std::size_t>(level - 1)) > event.BuyGoldCount) {
+        return prompt(game_, text(recharge_texts::tooLittleBought));
+    }
+    promotions::claimRebateTier(game_, level, whileShown([this, level](const std::vector<AwardCard>& awards) {
+                                    const ClaimPlace place = claimPlaces_.at(static_cast<std::size_t>(level - 1));
+                                    bounceOff(game_, awards, whileShown([place] {
+                                                  place.button->setVisible(false);
+                                                  place.claimed->setVisible(true);
+                                              }));
+                                }));
+}
+
+void showPortrait(Game& game, Group& parent, const AwardCard& award) {
+    game.gMusic.play(Sound::btnTouch);
+    const Tables& tables = game.gSetting;
+    const bool isMinister = award.type == AwardType::Minister;
+    const auto overlay = addPanelBox(game, parent, portraitDim);
+    overlay->addImage("image/common/juanzhuo.png", screenCenter)->onTap([overlay] {
+        overlay->after(portraitCloseDelay, [overlay] { overlay->remove(); });
+    });
+    newHead(
+        game, *overlay,
+        {.typeID = isMinister ? AwardType::Minister : AwardType::Beauty, .sizeID = CardSize::Large, .setID = award.id},
+        portraitCard);
+    const std::string name = isMinister ? awardTitle(game, {AwardType::Minister, award.id})
+                                        : awardTitle(game, {AwardType::Beauty, award.id});
+    overlay->addText(name, portraitNameStyle, portraitName);
+    const Lines* const lines =
+        (isMinister ? tables.galleryDetail.minister : tables.galleryDetail.beauty).find(award.id);
+    if (!lines) return;
+    double y = portraitFirstLineY;
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        overlay->addText((*lines)[i], portraitLineStyle, {portraitLineX + (i == 0 ? portraitIndent : 0), y, fromLeft});
+        y += portraitLineStep;
+    }
+}
+
+}  // namespace palace::activity
