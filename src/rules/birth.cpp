@@ -3,8 +3,6 @@
 namespace palace {
 namespace {
 
-constexpr int portraits = 5;
-
 int drawAptitude(const Table<AptitudeRow>& aptitudes, Random& random) {
     int total = 0;
     for (const AptitudeRow& row : aptitudes) total += row.weight;
@@ -24,7 +22,7 @@ Child birthChildren(const Tables& tables, Random& random, const Birth& birth) {
     random.seed(static_cast<std::uint64_t>(birth.deviceClock));
 
     Child child{.starLv = birth.star, .birthTime = birth.serverNow, .motherId = birth.mother};
-    child.imgNum = random.roll(portraits);
+    child.imgNum = random.roll(childPortraits);
     child.sex = random.roll(2) == 1 ? Sex::Son : Sex::Daughter;
     child.aptitude = drawAptitude(aptitudes, random);
     child.att = aptitudes.at(child.aptitude).att;

@@ -6,6 +6,11 @@
 
 namespace palace {
 
+/// How many portraits a newborn may have.
+inline constexpr int childPortraits = 5;
+/// What a birth adds to the emperor's diplomacy, by the child's star.
+inline constexpr int birthDiplomacyPerStar = 5;
+
 struct Birth {
     int star = 1;
     BeautyKey mother{};

@@ -124,6 +124,30 @@ std::vector<InlinePoint> inlinePoints(std::string_view source) {
     return found;
 }
 
+/// The lines that make a colour of its own numbers, where the palette has names for them.
+std::vector<int> rawColours(std::string_view source) {
+    static const std::regex colour{R"(\bColor\s*(\w+\s*)?[{(]\s*[0-9])"};
+    const std::string code = blanked(source);
+    std::vector<int> lines;
+    for (auto match = std::sregex_iterator{code.begin(), code.end(), colour}; match != std::sregex_iterator{};
+         ++match) {
+        const auto line = std::count(code.begin(), code.begin() + match->position(), '\n') + 1;
+        lines.push_back(static_cast<int>(line));
+    }
+    return lines;
+}
+
+TEST(LayoutBlocks, AColourMadeOfItsNumbersIsFound) {
+    const std::string source = R"(
+constexpr Color outline{180, 180, 180};
+constexpr Color named = color::amber;
+const Color shade = isReady ? color::mint : Color::white();
+box->addBox(size, Color(0, 0, 0, 128));  // Color{1, 2, 3} in a comment
+addText("Color{4, 5, 6}", style.withColor(Color{12, 34, 56}), at);
+)";
+    EXPECT_EQ(rawColours(source), (std::vector<int>{2, 5, 6}));
+}
+
 TEST(LayoutBlocks, APointOrSizeWithABareNumberInAFunctionIsFound) {
     const std::string source = R"(
 constexpr Point title{240, 100};
@@ -161,6 +185,10 @@ TEST(LayoutBlocks, EveryScreenNamesItsPointsAndSizes) {
         for (const InlinePoint& point : inlinePoints(code)) {
             ADD_FAILURE() << path.string() << ":" << point.line << ": " << point.list
                           << " belongs in the named block at the top of the file";
+        }
+        for (const int line : rawColours(code)) {
+            ADD_FAILURE() << path.string() << ":" << line
+                          << ": a colour comes from ui/common/palette.h by name; a new one gets a name there";
         }
     }
 }

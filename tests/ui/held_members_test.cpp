@@ -2,6 +2,7 @@
 // drops it when its object is released. A plain one may hold a handle to its owner and keep it for ever, so a member
 // of such a type that is not `Held` fails here.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,17 +26,46 @@ std::vector<std::string> codeLines(const std::string& code) {
     return lines;
 }
 
-/// The type's own name, without its qualifiers and the wrappers that still store what they wrap.
-std::string headOf(std::string type) {
-    static const std::regex wrapper{
-        R"(^(?:const\s+|mutable\s+)*std::(?:optional|vector|shared_ptr|unique_ptr)<(.*)>$)"};
-    std::smatch match;
-    while (std::regex_match(type, match, wrapper)) type = match[1];
+std::string unqualified(std::string type) {
     while (type.starts_with("const ") || type.starts_with("mutable ")) type.erase(0, type.find(' ') + 1);
-    type = type.substr(0, type.find('<'));
-    if (type == "std::function") return type;
-    if (const std::size_t scope = type.rfind("::"); scope != std::string::npos) type.erase(0, scope + 2);
     return type;
+}
+
+/// The type's own name, without its qualifiers and its template's arguments.
+std::string headOf(const std::string& type) {
+    std::string head = unqualified(type);
+    head = head.substr(0, head.find('<'));
+    if (head == "std::function") return head;
+    if (const std::size_t scope = head.rfind("::"); scope != std::string::npos) head.erase(0, scope + 2);
+    return head;
+}
+
+/// What a standard template other than a callback stores: its arguments, split at their own commas.
+std::vector<std::string> storedIn(const std::string& type) {
+    const std::string plain = unqualified(type);
+    const std::size_t open = plain.find('<');
+    if (!plain.starts_with("std::") || plain.starts_with("std::function") || open == std::string::npos ||
+        !plain.ends_with('>')) {
+        return {};
+    }
+    std::vector<std::string> arguments;
+    int depth = 0;
+    std::size_t start = open + 1;
+    for (std::size_t at = start; at + 1 < plain.size(); ++at) {
+        const char c = plain[at];
+        if (c == '<' || c == '(') ++depth;
+        if (c == '>' || c == ')') --depth;
+        if (c == ',' && depth == 0) {
+            arguments.push_back(plain.substr(start, at - start));
+            start = at + 1;
+        }
+    }
+    arguments.push_back(plain.substr(start, plain.size() - 1 - start));
+    for (std::string& argument : arguments) {
+        argument.erase(0, argument.find_first_not_of(' '));
+        argument.erase(argument.find_last_not_of(' ') + 1);
+    }
+    return arguments;
 }
 
 const std::regex declaration{R"(^\s*((?:const\s+|mutable\s+)?[\w:]+(?:<.*>)?)\s+(\w+)\s*(?:\{.*\}|=.*)?;\s*$)"};
@@ -56,7 +86,8 @@ struct CallbackTypes {
         if (const auto own = ownStructs.find(stemOf(path)); own != ownStructs.end()) {
             if (const auto found = own->second.find(head); found != own->second.end()) return found->second;
         }
-        return names.contains(head);
+        if (names.contains(head)) return true;
+        return std::ranges::any_of(storedIn(type), [&](const std::string& stored) { return stores(path, stored); });
     }
 };
 
@@ -142,6 +173,8 @@ class View {
     Listeners listeners2_;
     Plain plain_;
     std::vector<Row> rows_;
+    std::map<int, std::pair<std::string, Callback>> byNumber_;
+    std::array<Handle<Text>, 2> texts_;
     Callback local = [] {};
     // Callback commented_;
 };
@@ -152,7 +185,8 @@ class View {
         found.push_back(member.where());
     EXPECT_EQ(found, (std::vector<std::string>{
                          "view.h:8: Callback onOpened_", "view.h:9: std::function<void(int)> onCount_",
-                         "view.h:10: std::optional<PictureChosen> chosen_", "view.h:11: Listeners listeners2_"}));
+                         "view.h:10: std::optional<PictureChosen> chosen_", "view.h:11: Listeners listeners2_",
+                         "view.h:14: std::map<int, std::pair<std::string, Callback>> byNumber_"}));
 }
 
 TEST(HeldMembers, EveryStoredCallbackOfTheViewsIsHeld) {

@@ -181,7 +181,11 @@ void RequestLayer::onLostLogin(const RequestParams& params) {
 void RequestLayer::onRefusal(const RequestParams& params, const Reply& reply) {
     closeLoading();
     if (params.failureListener) return params.failureListener(reply);
-    game_.presenter().showToast(reply.textOr("Message", game_.gString[refusedWithoutMessage]));
+    game_.presenter().showToast(refusalText(game_, reply));
+}
+
+std::string refusalText(const Game& game, const Reply& reply) {
+    return reply.textOr("Message", game.gString[refusedWithoutMessage]);
 }
 
 std::optional<StaminaSync> readStaminaSync(const Reply& reply) {

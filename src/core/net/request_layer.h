@@ -86,6 +86,9 @@ private:
     int lastSerial_ = 0;
 };
 
+/// What a refusal tells the player: the server's message, or a word of its own when the server gave none.
+std::string refusalText(const Game& game, const Reply& reply);
+
 /// The stamina and the seconds left of its period, from a reply that carries both.
 struct StaminaSync {
     int stamina = 0;

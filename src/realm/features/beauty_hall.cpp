@@ -7,7 +7,9 @@
 #include "realm/features/features.h"
 #include "realm/game/counters.h"
 #include "realm/game/grants.h"
+#include "realm/game/newborn.h"
 #include "rules/acquisition.h"
+#include "rules/birth.h"
 #include "rules/duplicates.h"
 #include "rules/harem/card_board.h"
 #include "rules/harem/favour.h"
@@ -145,23 +147,11 @@ void synthesiseOwned(Context& context) {
 }
 
 constexpr int refillItem = 25;
-/// What a child of the card board adds to the emperor's diplomacy, by its star, as a birth of a favour does.
-constexpr int birthDiplomacyPerStar = 5;
-constexpr int portraits = 5;
 
 /// The newborn that the client rolled for a child award of `star`, held to what the tables let it be.
 Child boardChild(Context& context, int star, BeautyKey mother) {
-    const Request& request = context.request;
-    const Table<AptitudeRow>& aptitudes = rowOf(context.tables.childrenAttType, star).weight;
-    const int aptitude = request.integer("Aptitude", 1, aptitudes.lastId());
-    require(request.integer("Star") == star && request.integer("Att") == aptitudes.at(aptitude).att, "皇嗣資料有誤");
-    return {.imgNum = request.integer("ImageID", 1, portraits),
-            .starLv = star,
-            .sex = static_cast<Sex>(request.integer("Sex", 1, 2)),
-            .att = aptitudes.at(aptitude).att,
-            .birthTime = context.now,
-            .motherId = mother,
-            .aptitude = aptitude};
+    require(context.request.integer("Star") == star, "皇嗣資料有誤");
+    return reportedNewborn(context, star, mother);
 }
 
 /// The award that a draw reports must be one that a row of the board gives, and the realm books it.

@@ -2,7 +2,9 @@
 #include "realm/features/mall.h"
 #include "realm/game/counters.h"
 #include "realm/game/grants.h"
+#include "realm/game/newborn.h"
 #include "realm/game/payment.h"
+#include "rules/birth.h"
 #include "rules/harem/consort_tables.h"
 #include "rules/harem/favour.h"
 #include "rules/harem/interactions.h"
@@ -17,9 +19,6 @@ namespace {
 constexpr int firstPalaces = 2;
 /// How far the client's clock may run ahead of ours.
 constexpr Seconds clockSlack = 2;
-/// What a birth adds to the emperor's diplomacy, by the child's star.
-constexpr int birthDiplomacyPerStar = 5;
-constexpr int portraits = 5;
 
 /// What the client's cooldowns run on is its own; the realm keeps the same waits on its clock.
 struct HaremRecord {
@@ -191,16 +190,7 @@ Child reportedChild(Context& context, const Beauty& mother, BeautyKey key) {
     const Request& request = context.request;
     const int star = request.integer("Star", 1, highestStar);
     require(harem::canBeBornOf(context.tables, mother.starLevel, star), "皇嗣資料有誤");
-    const Table<AptitudeRow>& aptitudes = context.tables.childrenAttType.at(star).weight;
-    const int aptitude = request.integer("Aptitude", 1, aptitudes.lastId());
-    require(request.integer("Att") == aptitudes.at(aptitude).att, "皇嗣資料有誤");
-    return {.imgNum = request.integer("ImageID", 1, portraits),
-            .starLv = star,
-            .sex = static_cast<Sex>(request.integer("Sex", 1, 2)),
-            .att = aptitudes.at(aptitude).att,
-            .birthTime = context.now,
-            .motherId = key,
-            .aptitude = aptitude};
+    return reportedNewborn(context, star, key);
 }
 
 void favour(Context& context) {

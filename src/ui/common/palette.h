@@ -48,6 +48,7 @@ inline constexpr Color sand{208, 199, 185};
 inline constexpr Color camel{187, 143, 90};
 inline constexpr Color pearl{225, 225, 225};
 inline constexpr Color mist{200, 200, 200};
+inline constexpr Color pewter{180, 180, 180};
 inline constexpr Color ash{165, 165, 165};
 inline constexpr Color stone{153, 143, 143};
 inline constexpr Color graphite{88, 87, 87};

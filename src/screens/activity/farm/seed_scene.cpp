@@ -25,7 +25,7 @@ constexpr double rowStep = 165;
 constexpr double firstRowAt = 10;
 constexpr double belowLastRow = 20;
 constexpr Point pageTextAt{240, 780};
-constexpr TextStyle pageTextStyle{.size = 28, .color = Color{255, 219, 173}, .bold = true};
+constexpr TextStyle pageTextStyle{.size = 28, .color = color::wheat, .bold = true};
 // A row, from its top left corner
 constexpr Point panelAt{240, 80};
 constexpr Size panelSize{440, 160};

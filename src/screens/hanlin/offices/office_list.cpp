@@ -27,6 +27,9 @@ constexpr double gradeMargin = 40;
 constexpr double gradeTitleY = 22;
 constexpr double firstOfficeY = 64;
 constexpr double listBottomPadding = 50;
+// Opening near the end of the list
+constexpr double shownHeight = 484;
+constexpr double beyondEnd = 20;
 
 using OfficesByGrade = std::map<int, std::vector<const OfficeRow*>, std::greater<>>;
 
@@ -40,8 +43,7 @@ OfficesByGrade officesOfKind(const Tables& tables, MinisterKind kind) {
 
 /// Brings the current grade to the top, or the list to its end when too little follows that grade.
 double openingOffset(double total, double current) {
-    constexpr double shownHeight = 484;
-    return total - current < shownHeight ? -(total - shownHeight) - 20 : -current;
+    return total - current < shownHeight ? -(total - shownHeight) - beyondEnd : -current;
 }
 
 }  // namespace

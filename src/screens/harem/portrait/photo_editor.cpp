@@ -5,6 +5,7 @@
 #include "platform/display/box.h"
 #include "platform/display/image.h"
 #include "platform/input/input.h"
+#include "ui/common/palette.h"
 
 namespace palace::harem {
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr Point editorCenter{240, 400};
 constexpr Size backingSize{462, 626};
-constexpr Color outlineColor{180, 180, 180};
+constexpr Color outlineColor = color::pewter;
 /// What lies outside the frame is shaded, so that the part to be kept stands out; the capture holds the frame alone.
 constexpr int outsideShade = 140;
 constexpr double outlineWidth = 1.5;

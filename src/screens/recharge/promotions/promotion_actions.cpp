@@ -67,7 +67,7 @@ void buyLimitedOffer(Game& game, std::size_t place, OfferOutcomes outcomes) {
         .failureListener =
             [&game, refreshed = std::move(outcomes.refreshed)](const Reply& reply) {
                 if (reply.integerOr("Stat", 0) == offersRefreshed) return refreshed();
-                if (const std::string message = reply.textOr("Message", ""); !message.empty()) prompt(game, message);
+                prompt(game, refusalText(game, reply));
             },
         .listener = std::move(outcomes.lost),
         .aloneAlert = true,
