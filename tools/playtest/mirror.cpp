@@ -6,7 +6,7 @@ namespace palace::playtest {
 namespace {
 
 /// In an order in which each handler finds what it builds on.
-constexpr std::array loads{"29001", "3001", "4001", "5001", "7001", "9001", "17001", "18001"};
+constexpr std::array loads{"29001", "3001", "4001", "5001", "7001", "9001", "17001", "18001", "23001"};
 
 std::string postAndWait(const HttpRequest& request) {
     HttpClient http{[] { return 0ms; }};
@@ -187,6 +187,15 @@ void compareOwnedThings(Differences& found, const PlayerState& client, const Pla
     if (client.cmdFlag.contains("7001")) found.compare("campaign", client.script, server.script);
     if (client.cmdFlag.contains("17001")) {
         found.compare("last banquet", client.banquet.LastTimeNum, server.banquet.LastTimeNum);
+    }
+    if (client.cmdFlag.contains("23001")) {
+        const auto visits = [](const SeaEnvoy& envoy) {
+            return std::tuple{envoy.freeResidueTimes, envoy.costResidueTimes, envoy.isFirstCost};
+        };
+        found.compare("envoy visits", visits(client.actHarbor), visits(server.actHarbor));
+        // The price of a paid visit is named by the next load once the free ones are spent.
+        const bool priceKnown = client.actHarbor.freeResidueTimes > 0 || client.actHarbor.costGold != 0;
+        if (priceKnown) found.compare("envoy price", client.actHarbor.costGold, server.actHarbor.costGold);
     }
     if (client.cmdFlag.contains("18001")) compareRebate(found, client, server);
 }

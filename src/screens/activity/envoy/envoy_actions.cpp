@@ -7,6 +7,22 @@
 #include "core/save_award.h"
 
 namespace palace::activity {
+namespace {
+
+/// Counts off the visit just made, a free one while any is left, so that the counts hold before the view loads them
+/// anew. Once the free ones are gone, the next visit is the first paid one, which is confirmed first; its price is
+/// the server's to name on the next load.
+void bookVisit(SeaEnvoy& envoy) {
+    if (envoy.freeResidueTimes > 0) {
+        --envoy.freeResidueTimes;
+        envoy.isFirstCost = envoy.freeResidueTimes == 0 && envoy.costResidueTimes > 0;
+    } else if (envoy.costResidueTimes > 0) {
+        --envoy.costResidueTimes;
+        envoy.isFirstCost = false;
+    }
+}
+
+}  // namespace
 
 void loadEnvoy(Game& game, Then<> then) {
     // The load handler keeps the reply.
@@ -31,6 +47,7 @@ void makeVisit(Game& game, int activityId, Then<std::vector<AwardCard>> then, st
             [&game](const Visit& visit) {
                 auto cards = saveAwardData(game, visit.awards);
                 game.rt.data.cost.gold = visit.gold;
+                bookVisit(game.rt.data.actHarbor);
                 return cards;
             },
             [confirmed, then = std::move(then)](const std::vector<AwardCard>& cards) {

@@ -71,6 +71,8 @@ constexpr double costFirstLineY = 340;
 constexpr double costButtonY = 388;
 constexpr double costPriceY = 436;
 constexpr double costGoldY = 472;
+constexpr Size goldIconSize{30, 24};
+constexpr double iconGap = 4;
 constexpr double costNoteY = 512;
 constexpr Point costOk{150, 600};
 constexpr Point costCancel{330, 600};
@@ -89,7 +91,9 @@ constexpr TextStyle rulesLineStyle{.size = 21, .color = color::apricot, .wrapWid
 constexpr Point giftLight{240, 400};
 constexpr Point giftTitle{240, 250};
 constexpr double giftCardsY = 390;
-constexpr std::array<double, 4> giftCardX{135, 240, 345, 450};
+/// At most four cards, centred as a row, so that a fourth stays on the screen.
+constexpr std::size_t giftCards = 4;
+constexpr double giftCardStep = 105;
 constexpr Size giftCardSize{95, 90};
 constexpr Point giftPlate{0, 62};
 constexpr TextStyle giftPlateStyle{.size = 20, .color = color::ivory};
@@ -120,6 +124,15 @@ void turnLight(DisplayObject& light) {
 /// The farm's pop-ups lie over the hub's tab bar too.
 Group& popups(Game& game) {
     return *game.platform.scenes().current();
+}
+
+/// A centred line of words, the gold icon, and more words after it.
+void addPriceLine(Group& parent, const std::vector<TextRun>& before, const std::vector<TextRun>& after, double y) {
+    const auto line = parent.addGroup({screenW / 2, y});
+    const double end = addRuns(*line, before, {}, costStyle);
+    line->addImage("image/common/bigGold.png", goldIconSize, {end + goldIconSize.width / 2 + iconGap, 0});
+    addRuns(*line, after, {end + goldIconSize.width + 2 * iconGap, 0}, costStyle);
+    line->setReferencePoint(ReferencePoint::Center);
 }
 
 bool isGrowing(PlotState state) {
@@ -300,14 +313,10 @@ FarmCostBox::FarmCostBox(Parent parent, Game& game, const FarmCost& cost, Callba
     addText(line(0, cost), costStyle.withColor(color::amber), {screenW / 2, costFirstLineY});
     addImage(fmt::format("{}button/{}.png", resourceDir, cost.button), {screenW / 2, costButtonY})
         ->setScale(cost.buttonScale);
-    addCenteredRuns(*this,
-                    {{line(1, cost), costStyle.color},
-                     {text(spent), costStyle.color},
-                     {std::to_string(cost.price), color::lemon},
-                     {")", costStyle.color}},
-                    {screenW / 2, costPriceY}, costStyle);
-    addCenteredRuns(*this, {{text(goldNow), costStyle.color}, {std::to_string(player().cost.gold), color::lemon}},
-                    {screenW / 2, costGoldY}, costStyle);
+    addPriceLine(*this, {{line(1, cost), costStyle.color}, {text(spent), costStyle.color}},
+                 {{std::to_string(cost.price), color::lemon}, {")", costStyle.color}}, costPriceY);
+    addPriceLine(*this, {{text(goldNow), costStyle.color}}, {{std::to_string(player().cost.gold), color::lemon}},
+                 costGoldY);
     addText(line(2, cost), costNoteStyle, {screenW / 2, costNoteY, ReferencePoint::TopCenter});
     const Amount price = cost.price;
     addButton(game_, *this, "image/prince/button/queding2.png", costOk, [this, price] {
@@ -345,10 +354,15 @@ FarmGiftBox::FarmGiftBox(Parent parent, Game& game, const std::vector<AwardCard>
     const auto content = addGroup({screenCenter.x, screenCenter.y});
     turnLight(*content->addImage("image/common/backGround/awardBg.png", giftLight - screenCenter));
     content->addImage(resource("other/award_title"), giftTitle - screenCenter);
-    std::size_t place = 0;
+    std::vector<AwardCard> shown;
     for (const AwardCard& card : cards) {
-        if (!isShownAsCard(card.type) || place >= giftCardX.size()) continue;
-        const auto slot = content->addGroup({giftCardX[place++] - screenCenter.x, giftCardsY - screenCenter.y});
+        if (isShownAsCard(card.type) && shown.size() < giftCards) shown.push_back(card);
+    }
+    const double firstX = -giftCardStep * static_cast<double>(shown.size() - 1) / 2;
+    for (std::size_t place = 0; place < shown.size(); ++place) {
+        const AwardCard& card = shown[place];
+        const auto slot =
+            content->addGroup({firstX + giftCardStep * static_cast<double>(place), giftCardsY - screenCenter.y});
         const auto head = newHead(game_, *slot, {.typeID = card.type, .sizeID = CardSize::Small, .setID = card.id});
         head->setSize(giftCardSize);
         slot->addImage("image/civilization/boxname.png", giftPlate);
