@@ -53,7 +53,7 @@ TEST_F(EventsHub, AViewReachedByItsScreenShowsTheTabsNoneOfThemPressed) {
 }
 
 TEST_F(EventsHub, AnEventWithNoViewYetOpensTheFirstTabInstead) {
-    enterWith({Activity::SeaEnvoy}, {.opens = Activity::Pirates});
+    enterWith({Activity::SeaEnvoy}, {.opens = static_cast<Activity>(12)});
     play({"expect text 尚未開放", "until text 今日出訪："});
 }
 
