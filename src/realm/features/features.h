@@ -24,6 +24,7 @@ Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels, addPirates;
 Feature addInvitations, addConsumerRebate, addItemExchange;
 Feature addFarm;
 Feature addInstance, addDefenceReports;
+Feature addChat;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -72,6 +73,8 @@ inline constexpr std::array allFeatures{
     addFarm,
     addInstance,
     addDefenceReports,
+    // Social
+    addChat,
     addTasks,
 };
 

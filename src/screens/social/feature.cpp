@@ -1,5 +1,6 @@
 #include "screens/social/feature.h"
 
+#include "screens/social/chat/feature.h"
 #include "ui/boxes/toast.h"
 #include "ui/router/loader.h"
 #include "ui/router/router.h"
@@ -26,7 +27,8 @@ void goToCivilization(Game& game) {
 
 }  // namespace
 
-void registerSocial(Game& game, Showcases&) {
+void registerSocial(Game& game, Showcases& showcases) {
+    chat::registerChat(game, showcases);
     addWayIn(game, way::activities, [&game](const ActivityParams& params) {
         loadAndEnter(
             game,
