@@ -24,6 +24,7 @@ Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels, addPirates;
 Feature addInvitations, addConsumerRebate, addItemExchange;
 Feature addFarm;
 Feature addInstance, addDefenceReports;
+Feature addRankings;
 Feature addChat;
 
 /// Hooks run in this order.
@@ -73,7 +74,8 @@ inline constexpr std::array allFeatures{
     addFarm,
     addInstance,
     addDefenceReports,
-    // Social
+    // Progression and social
+    addRankings,
     addChat,
     addTasks,
 };

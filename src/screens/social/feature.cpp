@@ -1,6 +1,8 @@
 #include "screens/social/feature.h"
 
 #include "screens/social/chat/feature.h"
+#include "screens/social/gallery/feature.h"
+#include "screens/social/rankings/feature.h"
 #include "ui/boxes/toast.h"
 #include "ui/router/loader.h"
 #include "ui/router/router.h"
@@ -29,6 +31,8 @@ void goToCivilization(Game& game) {
 
 void registerSocial(Game& game, Showcases& showcases) {
     chat::registerChat(game, showcases);
+    rankings::registerRankings(game, showcases);
+    gallery::registerGallery(game, showcases);
     addWayIn(game, way::activities, [&game](const ActivityParams& params) {
         loadAndEnter(
             game,
