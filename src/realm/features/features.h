@@ -24,6 +24,7 @@ Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels, addPirates;
 Feature addInvitations, addConsumerRebate, addItemExchange;
 Feature addFarm;
 Feature addInstance, addDefenceReports;
+Feature addRankings;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -72,6 +73,8 @@ inline constexpr std::array allFeatures{
     addFarm,
     addInstance,
     addDefenceReports,
+    // Progression and social
+    addRankings,
     addTasks,
 };
 
