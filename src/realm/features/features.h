@@ -25,6 +25,7 @@ Feature addInvitations, addConsumerRebate, addItemExchange;
 Feature addFarm;
 Feature addInstance, addDefenceReports;
 Feature addRankings;
+Feature addChat;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -75,6 +76,7 @@ inline constexpr std::array allFeatures{
     addDefenceReports,
     // Progression and social
     addRankings,
+    addChat,
     addTasks,
 };
 

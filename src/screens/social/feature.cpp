@@ -1,5 +1,6 @@
 #include "screens/social/feature.h"
 
+#include "screens/social/chat/feature.h"
 #include "screens/social/gallery/feature.h"
 #include "screens/social/rankings/feature.h"
 #include "ui/boxes/toast.h"
@@ -29,6 +30,7 @@ void goToCivilization(Game& game) {
 }  // namespace
 
 void registerSocial(Game& game, Showcases& showcases) {
+    chat::registerChat(game, showcases);
     rankings::registerRankings(game, showcases);
     gallery::registerGallery(game, showcases);
     addWayIn(game, way::activities, [&game](const ActivityParams& params) {
