@@ -5,6 +5,13 @@
 #include "base/string_util.h"
 #include "core/damage.h"
 #include "core/game_fixture.h"
+#include "core/handlers/event_handlers.h"
+#include "core/handlers/expedition_handlers.h"
+#include "core/handlers/gift_handlers.h"
+#include "core/handlers/harem_handlers.h"
+#include "core/handlers/item_handlers.h"
+#include "core/handlers/login_snapshot.h"
+#include "core/handlers/minister_handlers.h"
 
 namespace palace {
 namespace {
@@ -20,7 +27,30 @@ constexpr Seconds hour = 3600;
 
 class LoadHandlers : public GameFixture {
 protected:
-    LoadHandlers() { load("1004"); }
+    LoadHandlers() {
+        // As the features register them at start-up.
+        for (const LoadHandler& handler : std::initializer_list<LoadHandler>{{"2001", loadLevy},
+                                                                             {"3001", loadMinisters},
+                                                                             {"4001", loadHarem},
+                                                                             {"5001", loadItems},
+                                                                             {"7001", loadCampaign},
+                                                                             {"7005", loadCampaignCrowds},
+                                                                             {"8004", loadBeautyClaims},
+                                                                             {"9001", loadHarbor},
+                                                                             {"15001", loadAffairs},
+                                                                             {"17001", loadBanquet},
+                                                                             {"18001", loadRechargeEvent},
+                                                                             {"18003", loadFirstPayGift},
+                                                                             {"20003", loadOpenActivities},
+                                                                             {"21001", loadLimitedGoods},
+                                                                             {"22001", loadDailyTasks},
+                                                                             {"23001", loadSeaEnvoy},
+                                                                             {"27001", loadInvitation},
+                                                                             {"29001", loadChildren}}) {
+            addLoad(game, handler);
+        }
+        load("1004");
+    }
 
     static JsonReader sample(const std::string& cmd) { return JsonReader::load(repliesDir / (cmd + ".json")); }
     void load(const std::string& cmd) { applyLoadReply(game, cmd, sample(cmd)); }
@@ -229,6 +259,22 @@ TEST_F(LoadHandlers, ARejectionNamesThePlaceAndOtherCodesAreLeftAlone) {
     EXPECT_THAT([&] { loadWith("3001", "[53,17,", "[53,9999,"); },
                 ThrowsMessage<JsonError>(HasSubstr("MinisterList[1][1]")));
     EXPECT_NO_THROW(applyLoadReply(game, "3013", JsonReader{}));
+}
+
+void noLoad(const LoadContext&, const JsonReader&, PlayerState&) {}
+
+TEST_F(LoadHandlers, RegisteredLoadsComeEachAfterWhatTheyBuildOn) {
+    Game bare{platform, shippedTables(), texts, {}};
+    addLoad(bare, {"3", noLoad, nullptr, {"2", "9"}});  // 9 is no load of its own, and waits for nothing
+    addLoad(bare, {"1", noLoad});
+    addLoad(bare, {"2", noLoad, nullptr, {"1"}});
+    addLoad(bare, {"4", noLoad, nullptr, {"5"}});
+    addLoad(bare, {"5", noLoad, nullptr, {"4"}});
+    addLoad(bare, {"1", loadMinisters});  // in place of the first
+    std::vector<std::string_view> order;
+    for (const LoadHandler& handler : registeredLoads(bare)) order.push_back(handler.code);
+    EXPECT_THAT(order, ElementsAre("1", "2", "3", "4", "5")) << "two that wait on each other keep their order";
+    EXPECT_EQ(registeredLoads(bare).front().read, &loadMinisters);
 }
 
 TEST_F(LoadHandlers, ADamagedReplyIsAppliedWholeOrNotAtAll) {

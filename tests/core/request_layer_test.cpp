@@ -7,6 +7,7 @@
 #include "base/json.h"
 #include "core/game_fixture.h"
 #include "core/handlers/load_handlers.h"
+#include "core/handlers/login_snapshot.h"
 #include "core/net/wire_log.h"
 
 namespace palace {
@@ -29,6 +30,7 @@ std::string framed(std::string_view json) {
 class RequestLayerTest : public GameFixture {
 protected:
     RequestLayerTest() {
+        addLoad(game, {"2001", loadLevy});
         server_.set_tcp_nodelay(true);
         server_.set_keep_alive_max_count(1);
         server_.Post("/game", [this](const httplib::Request& request, httplib::Response& response) {

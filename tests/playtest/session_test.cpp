@@ -5,6 +5,7 @@
 #include "platform/missing_assets.h"
 #include "playtest/line.h"
 #include "ui/boxes/modal_box.h"
+#include "ui/router/loader.h"
 
 namespace palace::playtest {
 namespace {
@@ -40,6 +41,24 @@ TEST(Playtest, ALineThatDoesNotHoldFailsWithItsReason) {
     for (const auto& each : cases) {
         EXPECT_THAT([&] { session.run(each.first); }, ThrowsMessage<Failure>(HasSubstr(each.second))) << each.first;
     }
+}
+
+TEST(Playtest, TheMirrorComparesWhatEachRegisteredLoadBrought) {
+    Session session;
+    session.run("login veteran");
+    Game& game = session.game();
+    loadChain(game, {load::children, load::beauties, load::harbor}, [] {});
+    session.wait(500ms);
+    ASSERT_FALSE(game.rt.data.dockList.empty());
+    ASSERT_FALSE(game.rt.data.userBeauty.empty());
+    EXPECT_NO_THROW(session.run("expect mirror"));
+
+    game.rt.data.dockList.erase(game.rt.data.dockList.begin());
+    ++game.rt.data.userBeauty.begin()->second.lv;
+    EXPECT_THAT([&] { session.run("expect mirror"); }, ThrowsMessage<Failure>(HasSubstr("dock count")));
+    EXPECT_THAT([&] { session.run("expect mirror"); },
+                ThrowsMessage<Failure>(
+                    HasSubstr(fmt::format("beauty {} differs", game.rt.data.userBeauty.begin()->first.value))));
 }
 
 TEST(Playtest, AMissingImageFailsTheRun) {

@@ -1,5 +1,8 @@
 #include "core/handlers/event_handlers.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "base/row_reader.h"
 #include "base/string_util.h"
 #include "rules/awards/award_rows.h"
@@ -152,6 +155,33 @@ void loadConquerWorld(const LoadContext&, const JsonReader& reply, PlayerState& 
         .isTributed = reply.booleanOr("IsTributed", false),
         .myRank = reply.integerOr("MyRank", 0),
     };
+}
+
+void compareBanquet(StateDifferences& found, const PlayerState& client, const PlayerState& server) {
+    found.compare("last banquet", client.banquet.LastTimeNum, server.banquet.LastTimeNum);
+}
+
+/// The tiers claimed, in whatever order, and the gold that counts toward them.
+void compareRechargeEvent(StateDifferences& found, const PlayerState& client, const PlayerState& server) {
+    found.compare("rebate event", client.recharge.has_value(), server.recharge.has_value());
+    if (!client.recharge || !server.recharge) return;
+    const auto claimed = [](const RechargeEvent& event) {
+        std::vector<int> tiers = event.GotStatus;
+        std::ranges::sort(tiers);
+        return tiers;
+    };
+    found.compare("rebate tiers claimed", claimed(*client.recharge), claimed(*server.recharge));
+    found.compare("rebate gold bought", client.recharge->BuyGoldCount, server.recharge->BuyGoldCount);
+}
+
+void compareSeaEnvoy(StateDifferences& found, const PlayerState& client, const PlayerState& server) {
+    const auto visits = [](const SeaEnvoy& envoy) {
+        return std::tuple{envoy.freeResidueTimes, envoy.costResidueTimes, envoy.isFirstCost};
+    };
+    found.compare("envoy visits", visits(client.actHarbor), visits(server.actHarbor));
+    // The price of a paid visit is named by the next load once the free ones are spent.
+    const bool priceKnown = client.actHarbor.freeResidueTimes > 0 || client.actHarbor.costGold != 0;
+    if (priceKnown) found.compare("envoy price", client.actHarbor.costGold, server.actHarbor.costGold);
 }
 
 }  // namespace palace

@@ -46,4 +46,12 @@ void loadHarbor(const LoadContext& context, const JsonReader& reply, PlayerState
     state.maxTimes = reply["MaxTimes"].integers();
 }
 
+void compareCampaign(StateDifferences& found, const PlayerState& client, const PlayerState& server) {
+    found.compare("campaign", client.script, server.script);
+}
+
+void compareHarbor(StateDifferences& found, const PlayerState& client, const PlayerState& server) {
+    found.compareOwned("dock", client.dockList, server.dockList, [](const Dock& dock) { return dock.seaNum; });
+}
+
 }  // namespace palace

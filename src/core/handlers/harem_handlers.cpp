@@ -1,6 +1,10 @@
 #include "core/handlers/harem_handlers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
 
 #include "base/row_reader.h"
 #include "rules/state/player_state.h"
@@ -148,6 +152,53 @@ void loadBeautyClaims(const LoadContext& context, const JsonReader& reply, Playe
         if (context.tables.beauty.contains(claim.beautyid) && claim.needed > 0) claims.push_back(claim);
     }
     state.achieveBeauty = std::move(claims);
+}
+
+namespace {
+
+/// The fragments held of each beauty. The order of the rows, and rows of none, are how a screen keeps them.
+std::map<int, int> heldFragments(const std::vector<BeautyFragment>& rows) {
+    std::map<int, int> held;
+    for (const BeautyFragment& row : rows) {
+        if (row.count > 0) held[row.beautyid] += row.count;
+    }
+    return held;
+}
+
+/// The builders' start times are stamped on each side's own clock, and the load carries them in whole seconds.
+void comparePalaces(StateDifferences& found, const PlayerState& client, const PlayerState& server) {
+    constexpr Seconds clockSlack = 2;
+    const auto works = [](const PlayerState& player) {
+        std::vector<std::tuple<int, int, std::optional<BeautyKey>, std::optional<std::size_t>>> palaces;
+        for (const Palace& palace : player.palaceList) {
+            palaces.emplace_back(palace.position, palace.level, palace.beauty, palace.builder);
+        }
+        return palaces;
+    };
+    found.compare("palaces", works(client), works(server));
+    found.compare("builder count", client.buliderList.size(), server.buliderList.size());
+    for (std::size_t i = 0; i < std::min(client.buliderList.size(), server.buliderList.size()); ++i) {
+        const Builder& mine = client.buliderList[i];
+        const Builder& theirs = server.buliderList[i];
+        found.compare(fmt::format("builder {} palace", mine.queueId), mine.position, theirs.position);
+        if (mine.position != 0 && std::abs(mine.startTime - theirs.startTime) > clockSlack) {
+            found.compare(fmt::format("builder {} start", mine.queueId), mine.startTime, theirs.startTime);
+        }
+    }
+}
+
+}  // namespace
+
+void compareHarem(StateDifferences& found, const PlayerState& client, const PlayerState& server) {
+    found.compareOwned("beauty", client.userBeauty, server.userBeauty, [](const Beauty& beauty) {
+        return std::tuple{beauty.beautyid, beauty.lv, beauty.experience, beauty.breakThroughLv, beauty.titleId};
+    });
+    found.compareOwned("fragments of beauty", heldFragments(client.bFragment), heldFragments(server.bFragment));
+    comparePalaces(found, client, server);
+}
+
+void compareChildren(StateDifferences& found, const PlayerState& client, const PlayerState& server) {
+    found.compareOwned("child", client.children, server.children);
 }
 
 }  // namespace palace

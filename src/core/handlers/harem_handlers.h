@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/handlers/load_context.h"
+#include "core/handlers/state_differences.h"
 #include "rules/state/harem.h"
 
 namespace palace {
@@ -14,5 +15,9 @@ std::pair<ChildKey, Child> readChildRow(const Calendar& calendar, const JsonRead
 void loadHarem(const LoadContext& context, const JsonReader& reply, PlayerState& state);
 void loadChildren(const LoadContext& context, const JsonReader& reply, PlayerState& state);
 void loadBeautyClaims(const LoadContext& context, const JsonReader& reply, PlayerState& state);
+
+/// What the harem's load brings, and the children's, the client's against the server's.
+void compareHarem(StateDifferences& found, const PlayerState& client, const PlayerState& server);
+void compareChildren(StateDifferences& found, const PlayerState& client, const PlayerState& server);
 
 }  // namespace palace

@@ -61,4 +61,13 @@ void loadItems(const LoadContext& context, const JsonReader& reply, PlayerState&
     for (const JsonReader& row : reply["GemList"].elements()) state.gem.insert(readGemRow(row));
 }
 
+void compareItems(StateDifferences& found, const PlayerState& client, const PlayerState& server) {
+    for (int kind = 1; kind <= goodsKinds; ++kind) {
+        found.compareOwned("equipment", client.goods.ofKind(kind), server.goods.ofKind(kind));
+    }
+    found.compareOwned("gem", client.gem, server.gem);
+    found.compareOwned("strategy", client.strategy, server.strategy);
+    found.compareOwned("gift", client.dynamicGift, server.dynamicGift);
+}
+
 }  // namespace palace

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <set>
 
 #include "core/game.h"
 #include "core/handlers/event_handlers.h"
-#include "core/handlers/expedition_handlers.h"
 #include "core/handlers/gift_handlers.h"
-#include "core/handlers/harem_handlers.h"
-#include "core/handlers/item_handlers.h"
 #include "core/handlers/login_snapshot.h"
-#include "core/handlers/minister_handlers.h"
 
 namespace palace {
 namespace {
@@ -22,44 +19,74 @@ struct Handler {
     std::function<void()> (*read)(Game&, const JsonReader&);
 };
 
-template <auto load>
-std::function<void()> intoState(Game& game, const JsonReader& reply) {
+std::function<void()> readInto(Game& game, decltype(LoadHandler::read) load, const JsonReader& reply) {
     auto state = std::make_shared<PlayerState>(game.rt.data);
     load({game.gSetting, game.platform.calendar(), game.serverNow()}, reply, *state);
     return [&game, state] { game.rt.data = std::move(*state); };
 }
 
+template <auto load>
+std::function<void()> intoState(Game& game, const JsonReader& reply) {
+    return readInto(game, load, reply);
+}
+
 constexpr auto handlers = std::to_array<Handler>({
     {"1002", readLoginSnapshot},
     {"1004", readLoginSnapshot},
-    {"2001", intoState<loadLevy>},
-    {"3001", intoState<loadMinisters>},
-    {"4001", intoState<loadHarem>},
-    {"5001", intoState<loadItems>},
-    {"7001", intoState<loadCampaign>},
-    {"7005", intoState<loadCampaignCrowds>},
-    {"8004", intoState<loadBeautyClaims>},
-    {"9001", intoState<loadHarbor>},
     {"13001", intoState<loadMailGifts>},
-    {"15001", intoState<loadAffairs>},
-    {"17001", intoState<loadBanquet>},
-    {"18001", intoState<loadRechargeEvent>},
-    {"18003", intoState<loadFirstPayGift>},
-    {"20003", intoState<loadOpenActivities>},
-    {"21001", intoState<loadLimitedGoods>},
-    {"22001", intoState<loadDailyTasks>},
-    {"23001", intoState<loadSeaEnvoy>},
-    {"27001", intoState<loadInvitation>},
-    {"29001", intoState<loadChildren>},
     {"33001", intoState<loadConquerWorld>},
 });
 
+/// The loads that the features have registered, in the order of their registration.
+struct RegisteredLoads {
+    std::vector<LoadHandler> handlers;
+
+    [[nodiscard]] const LoadHandler* find(std::string_view code) const {
+        const auto found = std::ranges::find(handlers, code, &LoadHandler::code);
+        return found == handlers.end() ? nullptr : &*found;
+    }
+};
+
 }  // namespace
 
+void addLoad(Game& game, LoadHandler handler) {
+    auto& handlers = game.state<RegisteredLoads>().handlers;
+    std::erase_if(handlers, [&](const LoadHandler& known) { return known.code == handler.code; });
+    handlers.push_back(std::move(handler));
+}
+
+std::vector<LoadHandler> registeredLoads(Game& game) {
+    const RegisteredLoads& loads = game.state<RegisteredLoads>();
+    std::vector<LoadHandler> ordered;
+    std::set<std::string_view> placed;
+    const auto ready = [&](const LoadHandler& handler) {
+        return std::ranges::all_of(handler.after,
+                                   [&](std::string_view code) { return placed.contains(code) || !loads.find(code); });
+    };
+    for (bool placedOne = true; placedOne;) {
+        placedOne = false;
+        for (const LoadHandler& handler : loads.handlers) {
+            if (placed.contains(handler.code) || !ready(handler)) continue;
+            ordered.push_back(handler);
+            placed.insert(handler.code);
+            placedOne = true;
+        }
+    }
+    // Loads that wait on each other keep the order of their registration.
+    for (const LoadHandler& handler : loads.handlers) {
+        if (!placed.contains(handler.code)) ordered.push_back(handler);
+    }
+    return ordered;
+}
+
 std::function<void()> readLoadReply(Game& game, std::string_view cmd, const JsonReader& reply) {
-    const auto handler = std::ranges::find(handlers, cmd, &Handler::cmd);
-    if (handler == handlers.end()) return {};
-    return handler->read(game, reply);
+    if (const auto handler = std::ranges::find(handlers, cmd, &Handler::cmd); handler != handlers.end()) {
+        return handler->read(game, reply);
+    }
+    if (const LoadHandler* const handler = game.state<RegisteredLoads>().find(cmd)) {
+        return readInto(game, handler->read, reply);
+    }
+    return {};
 }
 
 void applyLoadReply(Game& game, std::string_view cmd, const JsonReader& reply) {

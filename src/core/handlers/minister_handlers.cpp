@@ -79,4 +79,20 @@ void loadAffairs(const LoadContext& context, const JsonReader& reply, PlayerStat
     };
 }
 
+namespace {
+
+/// No award carries a minister's stored attributes, and no screen reads them: they are worked out from the level.
+Minister comparable(Minister minister) {
+    minister.att = {};
+    return minister;
+}
+
+}  // namespace
+
+void compareMinisters(StateDifferences& found, const PlayerState& client, const PlayerState& server) {
+    found.compareOwned("minister", client.userMinister, server.userMinister, comparable);
+    found.compare("lineup", client.ministerBattleArray, server.ministerBattleArray);
+    found.compare("reinforcements", client.reinforcements, server.reinforcements);
+}
+
 }  // namespace palace

@@ -1,5 +1,6 @@
 #include "screens/activity/feature.h"
 
+#include "core/handlers/event_handlers.h"
 #include "screens/activity/banquet/banquet_view.h"
 #include "screens/activity/duels/duel_view.h"
 #include "screens/activity/envoy/envoy_view.h"
@@ -7,6 +8,7 @@
 #include "screens/activity/hub/activity_scene.h"
 #include "screens/activity/hub/event_views.h"
 #include "screens/activity/instance/feature.h"
+#include "ui/router/loader.h"
 
 namespace palace::activity {
 
@@ -21,6 +23,9 @@ void addSimpleView(Game& game, Activity event) {
 }  // namespace
 
 void registerActivity(Game& game, Showcases& showcases) {
+    addLoad(game, {load::banquet, loadBanquet, compareBanquet});
+    addLoad(game, {"23001", loadSeaEnvoy, compareSeaEnvoy});
+    addLoad(game, {"27001", loadInvitation});
     addScene<ActivityScene>(game, scene::activities);
     addSimpleView<BanquetView>(game, Activity::Banquet);
     addSimpleView<EnvoyView>(game, Activity::SeaEnvoy);

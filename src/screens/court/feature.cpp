@@ -1,5 +1,7 @@
 #include "screens/court/feature.h"
 
+#include "core/handlers/load_handlers.h"
+#include "core/handlers/login_snapshot.h"
 #include "screens/court/hub_scene.h"
 #include "screens/court/king_scene.h"
 #include "screens/court/throne_room_scene.h"
@@ -9,6 +11,7 @@
 namespace palace::court {
 
 void registerCourt(Game& game, Showcases& showcases) {
+    addLoad(game, {"2001", loadLevy});
     addScene<ThroneRoomScene>(game, scene::throneRoom);
     addScene<HubScene>(game, scene::hub);
     addScene<KingScene>(game, scene::king);

@@ -1,5 +1,6 @@
 #include "screens/hanlin/feature.h"
 
+#include "core/handlers/minister_handlers.h"
 #include "rules/rounding.h"
 #include "screens/hanlin/consort_lineup_scene.h"
 #include "screens/hanlin/detail_scene.h"
@@ -93,6 +94,8 @@ void showGuide(Game& game) {
 }  // namespace
 
 void registerHanlin(Game& game, Showcases& showcases) {
+    addLoad(game, {load::ministers, loadMinisters, compareMinisters});
+    addLoad(game, {load::affairs, loadAffairs});
     addScene<RosterScene>(game, scene::roster);
     addScene<DetailScene>(game, scene::ministerDetail);
     addScene<GearPickerScene>(game, scene::gearPicker);

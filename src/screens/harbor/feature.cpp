@@ -1,5 +1,6 @@
 #include "screens/harbor/feature.h"
 
+#include "core/handlers/expedition_handlers.h"
 #include "screens/harbor/dialogs.h"
 #include "screens/harbor/harbor_scene.h"
 #include "ui/router/loader.h"
@@ -9,6 +10,7 @@
 namespace palace::harbor {
 
 void registerHarbor(Game& game, Showcases& showcases) {
+    addLoad(game, {load::harbor, loadHarbor, compareHarbor});
     addScene<HarborScene>(game, scene::harbor);
     addWayIn(game, way::harbor, [&game] {
         loadChain(game, {load::harbor, load::goods, load::ministers, load::beauties}, [&game] {

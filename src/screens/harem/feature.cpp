@@ -1,6 +1,7 @@
 #include "screens/harem/feature.h"
 
 #include "core/daily_resets.h"
+#include "core/handlers/harem_handlers.h"
 #include "rules/lookups.h"
 #include "screens/harem/consort/feature.h"
 #include "screens/harem/consort_seats_scene.h"
@@ -62,6 +63,7 @@ BeautyDetailParams portraitShowcaseBeauty(const PlayerState& player) {
 }  // namespace
 
 void registerHarem(Game& game, Showcases& showcases) {
+    addLoad(game, {load::beauties, loadHarem, compareHarem, {load::children}});
     addScene<MapScene>(game, scene::haremMap);
     addWaysIn(game);
     addScene<SeatPickerScene>(game, seatPickerScene);

@@ -1,5 +1,6 @@
 #include "screens/promotion/feature.h"
 
+#include "core/handlers/gift_handlers.h"
 #include "screens/promotion/mall_scene.h"
 #include "ui/router/loader.h"
 #include "ui/router/router.h"
@@ -43,6 +44,7 @@ void goToMall(Game& game) {
 }  // namespace
 
 void registerPromotion(Game& game, Showcases& showcases) {
+    addLoad(game, {load::firstPayGift, loadFirstPayGift});
     addScene<MallScene>(game, scene::mall);
     addWayIn(game, way::mall, [&game] { goToMall(game); });
     showcases["draws.guided"] = [](Game& shown) {

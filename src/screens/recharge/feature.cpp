@@ -1,5 +1,6 @@
 #include "screens/recharge/feature.h"
 
+#include "core/handlers/event_handlers.h"
 #include "screens/recharge/item_shop_scene.h"
 #include "screens/recharge/promotions/promotions_scene.h"
 #include "screens/recharge/recharge_scene.h"
@@ -23,6 +24,9 @@ void withStore(Showcases& showcases, const char* name, void (*use)(StorePurchase
 }  // namespace
 
 void registerRecharge(Game& game, Showcases& showcases) {
+    addLoad(game, {load::rechargeEvent, loadRechargeEvent, compareRechargeEvent});
+    addLoad(game, {load::openActivities, loadOpenActivities});
+    addLoad(game, {"21001", loadLimitedGoods});
     addScene<RechargeScene>(game, scene::recharge);
     addScene<ItemShopScene>(game, scene::itemShop);
     addScene<promotions::PromotionsScene>(game, scene::promotions);

@@ -1,5 +1,6 @@
 #include "screens/tasksAndGift/feature.h"
 
+#include "core/handlers/gift_handlers.h"
 #include "screens/tasksAndGift/task_scene.h"
 #include "ui/router/loader.h"
 #include "ui/router/router.h"
@@ -8,6 +9,7 @@
 namespace palace::tasks {
 
 void registerTasks(Game& game, Showcases& showcases) {
+    addLoad(game, {"22001", loadDailyTasks});
     addScene<TaskScene>(game, scene::tasks);
     addWayIn(game, way::tasks, [&game] {
         leaveGuideStep(game, 7);

@@ -1,5 +1,6 @@
 #include "screens/treasury/feature.h"
 
+#include "core/handlers/item_handlers.h"
 #include "screens/treasury/gem_picker_scene.h"
 #include "screens/treasury/gem_scene.h"
 #include "screens/treasury/prop_scene.h"
@@ -13,6 +14,7 @@
 namespace palace::treasury {
 
 void registerTreasury(Game& game, Showcases& showcases) {
+    addLoad(game, {load::goods, loadItems, compareItems});
     addScene<TreasureScene>(game, scene::treasury);
     addScene<SaleScene>(game, scene::decomposition);
     addScene<PropScene>(game, scene::itemBag);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/handlers/load_handlers.h"
 #include "core/net/request_layer.h"
 #include "ui/view.h"
 

@@ -1,5 +1,6 @@
 #include "screens/fightScene/campaign/feature.h"
 
+#include "core/handlers/expedition_handlers.h"
 #include "screens/fightScene/campaign/map_script_scene.h"
 #include "ui/router/loader.h"
 #include "ui/router/router.h"
@@ -24,6 +25,8 @@ void showGuide(Game& game) {
 }  // namespace
 
 void registerCampaign(Game& game, Showcases& showcases) {
+    addLoad(game, {"7001", loadCampaign, compareCampaign});
+    addLoad(game, {load::fightPlans, loadCampaignCrowds});
     addScene<MapScriptScene>(game, scene::campaignMap);
     addWayIn(game, way::campaignMap, [&game] {
         game.dataNetMod.networkRequest({

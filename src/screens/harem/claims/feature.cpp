@@ -1,9 +1,11 @@
 #include "screens/harem/claims/feature.h"
 
+#include "core/handlers/harem_handlers.h"
 #include "rules/acquisition.h"
 #include "screens/harem/claims/claim_reveal.h"
 #include "screens/harem/claims/claims_scene.h"
 #include "screens/harem/claims/fragments_scene.h"
+#include "ui/router/loader.h"
 #include "ui/router/router.h"
 #include "ui/scenes/harem_scenes.h"
 
@@ -34,6 +36,7 @@ void showReveal(Game& game, Outcome outcome, const hall_texts::RevealTexts& text
 }  // namespace
 
 void registerBeautyClaims(Game& game, Showcases& showcases) {
+    addLoad(game, {load::beautyClaims, loadBeautyClaims});
     addScene<ClaimsScene>(game, scene::beautyClaims);
     addScene<FragmentsScene>(game, scene::beautyFragments);
 

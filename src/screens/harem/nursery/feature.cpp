@@ -1,9 +1,11 @@
 #include "screens/harem/nursery/feature.h"
 
+#include "core/handlers/harem_handlers.h"
 #include "screens/harem/nursery/child_page.h"
 #include "screens/harem/nursery/dialogs.h"
 #include "screens/harem/nursery/nursery_scene.h"
 #include "screens/harem/nursery/texts.h"
+#include "ui/router/loader.h"
 #include "ui/scenes/harem_scenes.h"
 
 namespace palace::prince {
@@ -24,6 +26,7 @@ std::optional<ChildKey> anyChild(const Game& game) {
 }  // namespace
 
 void registerNursery(Game& game, Showcases& showcases) {
+    addLoad(game, {load::children, loadChildren, compareChildren});
     addScene<NurseryScene>(game, scene::nursery);
 
     showcases["nursery.speedUp"] = [](Game& shown) {
