@@ -1,7 +1,9 @@
 // Every Chinese text that the client shows comes from the text tables, but for the few wordings that it keeps as its
 // own. A new text in the code fails here: it belongs in assets/data/texts, named in the feature's texts.h.
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -249,7 +251,8 @@ TEST(CodeTexts, ComeFromTheTablesButForTheGamesOwnWordings) {
     const std::filesystem::path realm = "src/realm";
     ASSERT_TRUE(std::filesystem::is_directory(realm)) << "run from the project's folder";
 
-    std::set<std::string, std::less<>> used;
+    // Where each wording stands: a file and its header are one place.
+    std::map<std::string, std::set<std::filesystem::path>, std::less<>> used;
     for (const auto& entry : std::filesystem::recursive_directory_iterator{"src"}) {
         const std::filesystem::path& path = entry.path();
         if (path.extension() != ".cpp" && path.extension() != ".h") continue;
@@ -258,7 +261,7 @@ TEST(CodeTexts, ComeFromTheTablesButForTheGamesOwnWordings) {
         const std::string code{std::istreambuf_iterator<char>{file}, {}};
         for (const Literal& literal : stringLiterals(code)) {
             if (!hasChineseCharacter(literal.text)) continue;
-            used.insert(literal.text);
+            used[literal.text].insert(std::filesystem::path{path}.replace_extension());
             EXPECT_TRUE(ownWordings.contains(literal.text))
                 << path.string() << ":" << literal.line << ": \"" << literal.text
                 << "\" belongs in assets/data/texts, named in the feature's texts.h";
@@ -266,6 +269,14 @@ TEST(CodeTexts, ComeFromTheTablesButForTheGamesOwnWordings) {
     }
     for (const std::string& wording : ownWordings) {
         EXPECT_TRUE(used.contains(wording)) << "\"" << wording << "\" is no longer in the code: strike it off";
+    }
+    // A wording of the game's own belongs to the piece that shows it. Another that shows the same words takes them
+    // from the texts, or from that piece.
+    for (const auto& [wording, places] : used) {
+        if (!ownWordings.contains(wording) || places.size() < 2) continue;
+        std::string named;
+        for (const std::filesystem::path& place : places) named += " " + place.string();
+        ADD_FAILURE() << "\"" << wording << "\" stands in more than one place:" << named;
     }
 }
 

@@ -37,15 +37,25 @@ std::vector<std::string> elementsOf(std::string_view inside) {
 }
 
 bool isBareNumber(const std::string& element) {
-    static const std::regex number{R"(-?\s*[0-9][0-9']*(\.[0-9]+)?(ms|s)?)"};
+    static const std::regex number{R"((\.(x|y|width|height)\s*=\s*)?-?\s*[0-9][0-9']*(\.[0-9]+)?(ms|s)?)"};
     return std::regex_match(element, number) && element.find_first_of("123456789") != std::string::npos;
+}
+
+/// Whether an element moves a named point or length by a bare number (`y + 40`, `.x = left - 12`). A step of one is
+/// a count, not a length, and is let be.
+bool isNumberedOffset(const std::string& element) {
+    static const std::regex offset{R"((\.(x|y|width|height)\s*=\s*)?[^=]*[\w)\]]\s*[-+]\s*([0-9][0-9']*(\.[0-9]+)?))"};
+    std::smatch match;
+    if (!std::regex_match(element, match, offset)) return false;
+    const std::string step = match[3];
+    return step.find_first_of("123456789") != std::string::npos && step != "1";
 }
 
 /// Whether the brace list that opens at `open` places or sizes something: a point, a size or a place, or an argument
 /// of a call that adds, sets, moves or animates.
 bool placesSomething(std::string_view code, std::size_t open) {
     static const std::regex shape{R"(.*\b(Point|Size|Place|Rect)\s*$)"};
-    static const std::regex call{R"(.*\b(add|set|move|animate|place|new|with|play|show)\w*\s*$)"};
+    static const std::regex call{R"(.*\b(add|set|move|animate|place|new|with|play|show|create)\w*\s*$)"};
     const std::string before{code.substr(0, open)};
     const std::size_t lineStart = before.rfind('\n') + 1;
     if (std::regex_match(before.begin() + static_cast<std::ptrdiff_t>(lineStart), before.end(), shape)) return true;
@@ -115,13 +125,30 @@ std::vector<InlinePoint> inlinePoints(std::string_view source) {
             const std::string_view inside = std::string_view{code}.substr(brace.at + 1, at - brace.at - 1);
             if (inside.find(';') != std::string_view::npos) continue;
             const std::vector<std::string> elements = elementsOf(inside);
-            if (elements.size() < 2 || std::ranges::none_of(elements, isBareNumber)) continue;
+            if (elements.size() < 2) continue;
+            if (std::ranges::none_of(elements, isBareNumber) && std::ranges::none_of(elements, isNumberedOffset))
+                continue;
             if (!placesSomething(code, brace.at)) continue;
             const auto line = std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(brace.at), '\n') + 1;
             found.push_back({static_cast<int>(line), std::string{source.substr(brace.at, at - brace.at + 1)}});
         }
     }
     return found;
+}
+
+/// The lines that place, size or scale something by a lone number (`setY(300)`). Nought, one and minus one reset, keep
+/// or mirror, and are let be.
+std::vector<int> loneNumbers(std::string_view source) {
+    static const std::regex call{
+        R"(\b(setX|setY|setPosition|moveBy|setWidth|setHeight|setSize|setScale|setXScale|setYScale|setFontSize)\(\s*(-?[0-9][0-9.']*)\s*[,)])"};
+    const std::string code = blanked(source);
+    std::vector<int> lines;
+    for (auto match = std::sregex_iterator{code.begin(), code.end(), call}; match != std::sregex_iterator{}; ++match) {
+        const std::string number = (*match)[2];
+        if (number == "0" || number == "1" || number == "-1" || number == "0.0" || number == "1.0") continue;
+        lines.push_back(static_cast<int>(std::count(code.begin(), code.begin() + match->position(), '\n') + 1));
+    }
+    return lines;
 }
 
 /// The lines that make a colour of its own numbers, where the palette has names for them.
@@ -167,12 +194,30 @@ void View::draw() const {
     const auto place = [this](double y) { setPosition({x_, y}); };
     box->addBox({1, 1}, Color::clear(), {width / 2, 0});  // {9, 9} in a comment
     addText("{7, 7}", style, at);
+    addImage("c.png", {end + 16, row.y});
+    addText("d", style, {rowX(i + 1), top + 1});
+    animate({.time = time + 100, .alpha = alpha - 0.5});
+    create_progressBar(*this, {.x = barX, .height = 18});
 }
 )";
     std::vector<std::string> found;
     for (const InlinePoint& point : inlinePoints(source))
         found.push_back(std::to_string(point.line) + " " + point.list);
-    EXPECT_EQ(found, (std::vector<std::string>{"7 {240, 300}", "9 {0, 18}", "17 {1, 1}"}));
+    EXPECT_EQ(found, (std::vector<std::string>{"7 {240, 300}", "9 {0, 18}", "12 {.time = 300ms, .y = y - 10}",
+                                               "17 {1, 1}", "19 {end + 16, row.y}", "22 {.x = barX, .height = 18}"}));
+}
+
+TEST(LayoutBlocks, ALoneNumberThatPlacesOrScalesIsFound) {
+    const std::string source = R"(
+    box->setY(0);
+    arrow->setXScale(-1);
+    head->setScale(1);
+    bar->setXScale(0.001);
+    text->setFontSize(size - 1);
+    setPosition({x, y});
+    line->setY(300);  // setY(200) in a comment
+)";
+    EXPECT_EQ(loneNumbers(source), (std::vector<int>{5, 8}));
 }
 
 TEST(LayoutBlocks, EveryScreenNamesItsPointsAndSizes) {
@@ -185,6 +230,10 @@ TEST(LayoutBlocks, EveryScreenNamesItsPointsAndSizes) {
         for (const InlinePoint& point : inlinePoints(code)) {
             ADD_FAILURE() << path.string() << ":" << point.line << ": " << point.list
                           << " belongs in the named block at the top of the file";
+        }
+        for (const int line : loneNumbers(code)) {
+            ADD_FAILURE() << path.string() << ":" << line
+                          << ": the number belongs in the named block at the top of the file";
         }
         for (const int line : rawColours(code)) {
             ADD_FAILURE() << path.string() << ":" << line

@@ -22,6 +22,9 @@ constexpr std::string_view levelDigits = "image/recharge/other/num1/";
 constexpr double barX = 150;
 constexpr double barY = 180;
 constexpr double barWidth = 300;
+constexpr double barFrameHeight = 18;
+constexpr double barInset = 3;  ///< between the frame's side and the fill
+constexpr double barFillHeight = 12;
 constexpr Point barText{barX, 201};
 constexpr Point missingLine{barX, 223};
 constexpr Point topLevel{300, 200};
@@ -56,12 +59,12 @@ Handle<Group> drawVipPanel(Game& game, Group& parent, bool withWebPaymentNote) {
         panel->addImage("image/recharge/other/vipmax.png", topLevel);
         return panel;
     }
-    create_progressBar_bg(*panel, {.x = barX, .y = barY, .width = barWidth, .height = 18});
+    create_progressBar_bg(*panel, {.x = barX, .y = barY, .width = barWidth, .height = barFrameHeight});
     create_progressBar(*panel, {.color = BarColor::Yellow,
-                                .x = barX + 3,
+                                .x = barX + barInset,
                                 .y = barY,
-                                .width = barWidth - 6,
-                                .height = 12,
+                                .width = barWidth - 2 * barInset,
+                                .height = barFillHeight,
                                 .xScale = progress->ratio()});
     panel->addText(fmt::format("VIP{}儲值:  {}/{}", cost.VIPlv, progress->bought, progress->needed), barStyle,
                    {barText, ReferencePoint::CenterLeft});

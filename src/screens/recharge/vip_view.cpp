@@ -25,6 +25,7 @@ constexpr Point separator{240, 50};
 constexpr double privilegeX = 42;
 constexpr double firstPrivilege = 70;
 constexpr double privilegeStep = 28;
+constexpr double toHotMark = 24;  ///< from the end of a privilege's line
 constexpr Point giftLabel{140, 278};
 constexpr Point giftLevel{162, 278};
 constexpr Point silverSlot{150, 340};
@@ -95,7 +96,7 @@ void VipView::drawPage(Group& view, int level) {
         run(fmt::format("{}.", ++number), page::numberStyle);
         run(privileges.text.at(static_cast<std::size_t>(row.text - 1)), page::privilegeStyle);
         if (row.value > 0) run(std::to_string(row.value), page::valueStyle);
-        if (row.isHot) view.addImage("image/recharge/other/remen.png", {x + 24, y});
+        if (row.isHot) view.addImage("image/recharge/other/remen.png", {x + page::toHotMark, y});
         y += page::privilegeStep;
     }
     drawGifts(view, level);

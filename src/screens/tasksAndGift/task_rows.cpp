@@ -87,9 +87,10 @@ void addRowButton(Game& game, Group& parent, TaskList list, const TaskRow& row, 
     });
 }
 
-std::string goalName(const Tables& tables, const MainQuest& quest) {
+std::string goalName(Game& game, const MainQuest& quest) {
+    const Tables& tables = game.gSetting;
     switch (quest.kind) {
-        case QuestKind::KingLevel: return std::to_string(quest.goal) + "級";
+        case QuestKind::KingLevel: return std::to_string(quest.goal) + game.gString[texts::levelGoal];
         case QuestKind::ConsortTitle: return nameIn(tables.concubineTitles, quest.goal);
         case QuestKind::OfficeGrade: return nameIn(tables.ministerOfficerLevel, quest.goal);
     }
@@ -131,7 +132,7 @@ void drawMainQuest(Game& game, Group& parent, const MainQuest& quest, bool isFin
     parent.addImage("image/task/backGround/zhuxianrenwuText.png", questHeading);
     const std::string name = nameIn(game.gSetting.get<TaskTables>().mainTask, static_cast<int>(quest.kind));
     const auto title = parent.addText(name, titleStyle, {questTextX, questTitleY, fromLeft});
-    parent.addText("(達到" + goalName(game.gSetting, quest) + ")", noteStyle,
+    parent.addText("(達到" + goalName(game, quest) + ")", noteStyle,
                    {title->bounds().right() + toNote, questTitleY, fromLeft});
     addQuestRewards(game, parent, quest);
 

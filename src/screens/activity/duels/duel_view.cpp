@@ -47,6 +47,8 @@ constexpr Point noRivalsAt{240, 420};
 constexpr Point refreshButton{340, 748};
 constexpr Point priceBox{150, 748};
 constexpr double priceX = 88;
+constexpr double toPriceIngot = 18;  ///< from the end of the price's label
+constexpr double toPriceFigure = 36;
 constexpr TextStyle priceStyle{.size = 23, .color = color::apricot};
 // The war-flag box
 constexpr double flagBoxHeight = 300;
@@ -105,8 +107,8 @@ void DuelView::addRefresh() {
     addButton(game_, *list_, "image/activity/moulue/shuaxin.png", refreshButton, [this] { onRefreshPressed(); });
     list_->addImage("image/activity/other/textBox.png", priceBox);
     const double end = addRuns(*list_, {{text(refreshPrice), priceStyle.color}}, {priceX, priceBox.y}, priceStyle);
-    list_->addImage("image/common/bigMoney.png", {end + 18, priceBox.y});
-    addRuns(*list_, {{std::to_string(duelRefreshSilver), color::ivory}}, {end + 36, priceBox.y}, priceStyle);
+    list_->addImage("image/common/bigMoney.png", {end + toPriceIngot, priceBox.y});
+    addRuns(*list_, {{std::to_string(duelRefreshSilver), color::ivory}}, {end + toPriceFigure, priceBox.y}, priceStyle);
 }
 
 void DuelView::onRefreshPressed() {

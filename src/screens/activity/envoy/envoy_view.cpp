@@ -30,12 +30,15 @@ constexpr Point noEventAt{240, 292};
 // The visit button and the two lines under it
 constexpr Point visitButton{240, 642};
 constexpr double priceY = 706;
+constexpr double toPriceGold = 16;  ///< from the end of the price line's label
+constexpr double toPriceFigure = 34;
 constexpr double countY = 742;
 constexpr TextStyle controlStyle{.size = 25, .color = color::apricot};
 constexpr TextStyle figureValueStyle{.size = 25, .color = color::lemon};
 // The journey, near the bottom
 constexpr Point journeyBox{240, 724};
 constexpr Point barStart{90, 748};
+constexpr double emptyBar = 0.001;  ///< the bar's scale before it fills
 constexpr double horseY = 706;
 constexpr double horseStartX = 90;
 constexpr double horseEndX = 350;
@@ -96,8 +99,9 @@ void EnvoyView::addControls() {
     if (envoy.costGold != 0) {
         const auto line = controls->addGroup({visitButton.x, priceY});
         const double end = addRuns(*line, {{"本次出訪費用", controlStyle.color}}, {0, 0}, controlStyle);
-        line->addImage("image/common/gold.png", {end + 16, 0});
-        addRuns(*line, {{std::to_string(envoy.costGold), figureValueStyle.color}}, {end + 34, 0}, figureValueStyle);
+        line->addImage("image/common/gold.png", {end + toPriceGold, 0});
+        addRuns(*line, {{std::to_string(envoy.costGold), figureValueStyle.color}}, {end + toPriceFigure, 0},
+                figureValueStyle);
         line->setReferencePoint(ReferencePoint::Center);
     } else {
         controls->addText("每日前2次出訪免費", controlStyle, {visitButton.x, priceY});
@@ -133,7 +137,7 @@ void EnvoyView::playJourney(std::vector<AwardCard> awards) {
     addBlocker(*layer);
     layer->addImage("image/activity/other/box.png", journeyBox);
     const auto bar = layer->addImage("image/activity/other/progress.png", {barStart, ReferencePoint::CenterLeft});
-    bar->setXScale(0.001);
+    bar->setXScale(emptyBar);
     const auto horse =
         layer->addSprite(SpriteSheet::grid("image/activity/other/horse1.png", horseFrame, horseFrames, horseFrames),
                          {.time = horseCycle}, {horseStartX, horseY});

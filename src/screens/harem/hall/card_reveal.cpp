@@ -26,6 +26,7 @@ constexpr TextStyle lineStyle{.size = 26, .color = color::oxblood, .bold = true}
 constexpr TextStyle captionStyle{.size = 28, .color = color::oxblood, .bold = true};
 constexpr Size barSize{178, 15};
 constexpr double barGap = 8;
+constexpr double barRim = 2;  ///< of the bar's ground, around the bar
 constexpr TextStyle figureStyle{.size = 16, .color = color::foam, .bold = true};
 constexpr Point confirmCenter{240, 730};
 
@@ -99,8 +100,10 @@ void CardReveal::addExperience(Group& card, const BeautyDuplicate& duplicate) {
     const double barLine = firstLine + lineStep;
     const double labelEnd = addRuns(card, {{text(texts_.barLabel), color::oxblood}}, {textLeft, barLine}, lineStyle);
     const double barLeft = labelEnd + barGap;
-    create_progressBar_bg(card,
-                          {.x = barLeft - 2, .y = barLine, .width = barSize.width + 4, .height = barSize.height + 4});
+    create_progressBar_bg(card, {.x = barLeft - barRim,
+                                 .y = barLine,
+                                 .width = barSize.width + 2 * barRim,
+                                 .height = barSize.height + 2 * barRim});
     const Amount cost = beautyNextLevelCost(tables(), before.lv);
     bar_ = create_progressBar(
         card,
