@@ -1,5 +1,6 @@
 #include "screens/social/feature.h"
 
+#include "screens/social/civilization/feature.h"
 #include "ui/boxes/toast.h"
 #include "ui/router/loader.h"
 #include "ui/router/router.h"
@@ -26,7 +27,7 @@ void goToCivilization(Game& game) {
 
 }  // namespace
 
-void registerSocial(Game& game, Showcases&) {
+void registerSocial(Game& game, Showcases& showcases) {
     addWayIn(game, way::activities, [&game](const ActivityParams& params) {
         loadAndEnter(
             game,
@@ -39,6 +40,7 @@ void registerSocial(Game& game, Showcases&) {
     addWayIn(game, way::gallery, [&game](const GalleryParams& params) { clickAndEnter(game, scene::gallery, params); });
     addWayIn(game, way::mail, [&game] { gotoScene(game, scene::mail); });
     addWayIn(game, way::civilization, [&game] { goToCivilization(game); });
+    civilization::registerCivilization(game, showcases);
 }
 
 }  // namespace palace::social
