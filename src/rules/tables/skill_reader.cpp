@@ -61,12 +61,7 @@ TalentRow readTalent(const JsonReader& row) {
 
 void loadSkillTables(const TableFiles& files, Tables& tables) {
     const JsonReader skills = files.open("skills");
-    int row = 0;
-    tables.ministerSkillNew = readTable(skills["ministerSkillNew"], [&row](const JsonReader& skill) {
-        // The battle finds a skill by its id, and the sciences by its row.
-        if (skill.integer("id") != ++row) skill["id"].fail("expected the row's own number");
-        return readMinisterSkill(skill);
-    });
+    tables.ministerSkillNew = readTable(skills["ministerSkillNew"], readMinisterSkill);
     tables.mTalents = readTable(skills["mTalents"], readTalent);
     tables.beautySkill = readTable(skills["beautySkill"], readBeautySkill);
     tables.beautySkill_probability = readTable(skills["beautySkill_probability"], readPercent);

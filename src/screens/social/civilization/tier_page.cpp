@@ -29,6 +29,9 @@ constexpr double scrolledFrom = 250;
 // A node, from its place: the icon's left edge, halfway down
 constexpr double jointX = 40;
 constexpr double effectBelow = 50;
+// A line hangs from the end that meets its node.
+constexpr Point leftEnd{0, 0.5};
+constexpr Point rightEnd{1, 0.5};
 constexpr TextStyle effectStyle{.size = 28, .bold = true};
 /// Nothing is drawn at a scale of 0.
 constexpr double unseenScale = 0.0001;
@@ -120,7 +123,7 @@ void TierPage::addLine(Group& group, int node, int lit) {
     const Line line = lineBetween(jointOf(node), jointOf(node + 1));
     const auto draw = [&](std::string_view path) {
         const auto image = group.addImage(path, {joint.x, joint.y});
-        image->setAnchor({line.fromLeft ? 0.0 : 1.0, 0.5});
+        image->setAnchor(line.fromLeft ? leftEnd : rightEnd);
         image->setWidth(line.length);
         image->setRotation(line.angle);
         return image;
