@@ -105,6 +105,10 @@ TierPage::TierPage(Parent parent, Game& game, int tier, std::function<void(const
     scrollToCurrent(0ms);
 }
 
+void TierPage::onRemove() {
+    if (masking_) removeMask(game_);
+}
+
 void TierPage::addNode(int node, int lit) {
     const ScienceNodeRow& row = nodeRow(node);
     const Point place = placeOf(node);
@@ -140,6 +144,7 @@ void TierPage::addLine(Group& group, int node, int lit) {
 
 void TierPage::playLighting(int node) {
     createMask(game_);
+    masking_ = true;
     const auto line = lineCopies_.find(node - 1);
     if (node == 1 || line == lineCopies_.end()) return burst(node);
 
@@ -167,6 +172,7 @@ void TierPage::playLighting(int node) {
 
 void TierPage::burst(int node) {
     removeMask(game_);
+    masking_ = false;
     const ScienceNodeRow& row = nodeRow(node);
     const double cell = cellOf(row.bType);
     const auto sprite =

@@ -23,6 +23,7 @@ public:
     void playLighting(int node);
 
 private:
+    void onRemove() override;
     void addNode(int node, int lit);
     void addLine(Group& group, int node, int lit);
     void burst(int node);
@@ -36,6 +37,7 @@ private:
     Held<std::function<void(const TouchEvent&)>> onTouch_;
     int tier_;
     int nodes_;
+    bool masking_ = false;
     Handle<ScrollView> view_;
     /// The light lines, drawn thin over the grey ones that join node i to the next, which lighting grows.
     std::map<int, Handle<Image>> lineCopies_;
