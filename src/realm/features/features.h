@@ -24,6 +24,7 @@ Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels, addPirates;
 Feature addInvitations, addConsumerRebate, addItemExchange;
 Feature addFarm;
 Feature addInstance, addDefenceReports;
+Feature addRankings;
 Feature addCivilization;
 
 /// Hooks run in this order.
@@ -73,8 +74,9 @@ inline constexpr std::array allFeatures{
     addFarm,
     addInstance,
     addDefenceReports,
+    // Progression and social
+    addRankings,
     addTasks,
-    // Progression
     addCivilization,
 };
 

@@ -1,6 +1,8 @@
 #include "screens/social/feature.h"
 
 #include "screens/social/civilization/feature.h"
+#include "screens/social/gallery/feature.h"
+#include "screens/social/rankings/feature.h"
 #include "ui/boxes/toast.h"
 #include "ui/router/loader.h"
 #include "ui/router/router.h"
@@ -28,6 +30,9 @@ void goToCivilization(Game& game) {
 }  // namespace
 
 void registerSocial(Game& game, Showcases& showcases) {
+    rankings::registerRankings(game, showcases);
+    gallery::registerGallery(game, showcases);
+    civilization::registerCivilization(game, showcases);
     addWayIn(game, way::activities, [&game](const ActivityParams& params) {
         loadAndEnter(
             game,
@@ -40,7 +45,6 @@ void registerSocial(Game& game, Showcases& showcases) {
     addWayIn(game, way::gallery, [&game](const GalleryParams& params) { clickAndEnter(game, scene::gallery, params); });
     addWayIn(game, way::mail, [&game] { gotoScene(game, scene::mail); });
     addWayIn(game, way::civilization, [&game] { goToCivilization(game); });
-    civilization::registerCivilization(game, showcases);
 }
 
 }  // namespace palace::social
