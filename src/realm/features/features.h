@@ -25,6 +25,7 @@ Feature addInvitations, addConsumerRebate, addItemExchange;
 Feature addFarm;
 Feature addInstance, addDefenceReports;
 Feature addRankings;
+Feature addChat;
 Feature addCivilization;
 
 /// Hooks run in this order.
@@ -76,6 +77,7 @@ inline constexpr std::array allFeatures{
     addDefenceReports,
     // Progression and social
     addRankings,
+    addChat,
     addTasks,
     addCivilization,
 };
