@@ -66,10 +66,10 @@ void addFrame(Game& game, Screen& screen, std::string_view title) {
 /// The colour that tells a place of the ranking.
 Color placeColor(int place) {
     switch (place) {
-        case 1: return getColor(18);
-        case 2: return getColor(10);
-        case 3: return getColor(5);
-        default: return getColor(8);
+        case 1: return color::crimson;
+        case 2: return color::willow;
+        case 3: return color::jade;
+        default: return color::apricot;
     }
 }
 
