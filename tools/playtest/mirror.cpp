@@ -70,6 +70,8 @@ void compareCurrencies(StateDifferences& found, const PlayerState& client, const
     if (std::abs(client.cost.rechargeRMB - server.cost.rechargeRMB) > 1e-6) {
         found.compare("money recharged", client.cost.rechargeRMB, server.cost.rechargeRMB);
     }
+    // The login carries the lit sciences.
+    found.compare("lit sciences", client.scienceLv, server.scienceLv);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ Feature addFarm;
 Feature addInstance, addDefenceReports;
 Feature addRankings;
 Feature addChat;
+Feature addCivilization;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -78,6 +79,7 @@ inline constexpr std::array allFeatures{
     addRankings,
     addChat,
     addTasks,
+    addCivilization,
 };
 
 }  // namespace palace::realm
