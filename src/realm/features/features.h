@@ -24,6 +24,7 @@ Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels, addPirates;
 Feature addInvitations, addConsumerRebate, addItemExchange;
 Feature addFarm;
 Feature addInstance, addDefenceReports;
+Feature addLiveness;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -73,6 +74,8 @@ inline constexpr std::array allFeatures{
     addInstance,
     addDefenceReports,
     addTasks,
+    // Liveness
+    addLiveness,
 };
 
 }  // namespace palace::realm

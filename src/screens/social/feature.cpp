@@ -1,5 +1,7 @@
 #include "screens/social/feature.h"
 
+#include "screens/social/achievements/feature.h"
+#include "screens/social/liveness/feature.h"
 #include "ui/boxes/toast.h"
 #include "ui/router/loader.h"
 #include "ui/router/router.h"
@@ -26,7 +28,9 @@ void goToCivilization(Game& game) {
 
 }  // namespace
 
-void registerSocial(Game& game, Showcases&) {
+void registerSocial(Game& game, Showcases& showcases) {
+    achievements::registerAchievements(game, showcases);
+    liveness::registerLiveness(game, showcases);
     addWayIn(game, way::activities, [&game](const ActivityParams& params) {
         loadAndEnter(
             game,

@@ -51,6 +51,7 @@ inline constexpr Color mist{200, 200, 200};
 inline constexpr Color pewter{180, 180, 180};
 inline constexpr Color ash{165, 165, 165};
 inline constexpr Color stone{153, 143, 143};
+inline constexpr Color pebble{138, 140, 138};
 inline constexpr Color graphite{88, 87, 87};
 inline constexpr Color charcoal{39, 39, 39};
 inline constexpr Color soot{43, 42, 34};
@@ -90,6 +91,7 @@ inline constexpr Color fern{0, 120, 0};
 inline constexpr Color spruce{14, 84, 45};
 inline constexpr Color forest{15, 64, 0};
 inline constexpr Color meadow{50, 148, 50};
+inline constexpr Color clover{61, 146, 74};
 inline constexpr Color sandstone{240, 160, 95};
 }  // namespace color
 
