@@ -198,9 +198,15 @@ void compareOwnedThings(Differences& found, const PlayerState& client, const Pla
         if (priceKnown) found.compare("envoy price", client.actHarbor.costGold, server.actHarbor.costGold);
     }
     if (client.cmdFlag.contains("18001")) compareRebate(found, client, server);
-    // The achievements' marks come with the login. The counts of the day's tasks move on with every deed, while
-    // the screen shows those of its last load, so only the chests are compared.
-    found.compare("achievement marks", client.achieve1, server.achieve1);
+    // The achievements' marks come with the login, but for those of the counters that the server keeps, which a new
+    // day moves on unseen. The counts of the day's tasks move on with every deed, while the screen shows those of its
+    // last load, so only the chests are compared.
+    const auto clientKept = [](const PlayerState& player) {
+        auto marks = player.achieve1;
+        std::erase_if(marks, [](const auto& row) { return row.first <= static_cast<int>(Counter::SecondServerKept); });
+        return marks;
+    };
+    found.compareOwned("achievement marks of row", clientKept(client), clientKept(server));
     if (client.cmdFlag.contains("22001")) {
         const auto claimed = [](const DailyTasks& tasks) {
             std::vector<int> chests = tasks.got;

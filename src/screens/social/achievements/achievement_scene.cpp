@@ -55,6 +55,7 @@ constexpr double firstStripY = 400;
 constexpr double stripStep = 60;
 constexpr TextStyle stripStyle{.size = 26, .color = color::lime, .bold = true};
 constexpr Millis stripsShown = 1200ms;
+constexpr int stripsDim = 110;
 
 /// A stage's award text shows a blank for every comma.
 std::string awardText(std::string text) {
@@ -180,7 +181,7 @@ void AchievementScene::claim(std::size_t position) {
 
 void AchievementScene::showAwards(std::size_t position, const ClaimedStage& claimed) {
     const auto strips = addGroup();
-    addBlocker(*strips);
+    addBlocker(*strips, stripsDim);
     double y = firstStripY;
     for (const AchievementAward& award : claimed.goal->awards) {
         strips->addImage("image/strength/achieve/backGround/award.png", {screenCenter.x, y});

@@ -29,9 +29,9 @@ constexpr Amount firstTwoDigits = 10;
 constexpr Place scoreLabelAt{342, 180, ReferencePoint::CenterRight};
 constexpr TextStyle scoreLabelStyle{.size = 24, .color = color::amber, .bold = true};
 // The task lines, on a sheet at the left
-constexpr Point sheetCenter{180, 470};
-constexpr Size sheetSize{330, 620};
-constexpr Rect listArea{15, 170, 330, 600};
+constexpr Point sheetCenter{180, 498};
+constexpr Size sheetSize{330, 564};
+constexpr Rect listArea{15, 222, 330, 548};
 constexpr double lineStep = 60;
 // Within a line, from its top left corner
 constexpr Place labelAt{18, 30, fromLeft};
