@@ -1,7 +1,9 @@
 #include "screens/social/feature.h"
 
 #include "screens/social/achievements/feature.h"
+#include "screens/social/gallery/feature.h"
 #include "screens/social/liveness/feature.h"
+#include "screens/social/rankings/feature.h"
 #include "ui/boxes/toast.h"
 #include "ui/router/loader.h"
 #include "ui/router/router.h"
@@ -31,6 +33,8 @@ void goToCivilization(Game& game) {
 void registerSocial(Game& game, Showcases& showcases) {
     achievements::registerAchievements(game, showcases);
     liveness::registerLiveness(game, showcases);
+    rankings::registerRankings(game, showcases);
+    gallery::registerGallery(game, showcases);
     addWayIn(game, way::activities, [&game](const ActivityParams& params) {
         loadAndEnter(
             game,
