@@ -1,6 +1,7 @@
 #include "screens/social/feature.h"
 
 #include "screens/social/achievements/feature.h"
+#include "screens/social/chat/feature.h"
 #include "screens/social/gallery/feature.h"
 #include "screens/social/liveness/feature.h"
 #include "screens/social/rankings/feature.h"
@@ -33,6 +34,7 @@ void goToCivilization(Game& game) {
 void registerSocial(Game& game, Showcases& showcases) {
     achievements::registerAchievements(game, showcases);
     liveness::registerLiveness(game, showcases);
+    chat::registerChat(game, showcases);
     rankings::registerRankings(game, showcases);
     gallery::registerGallery(game, showcases);
     addWayIn(game, way::activities, [&game](const ActivityParams& params) {

@@ -41,7 +41,7 @@ constexpr Point tickAt{306, 30};
 constexpr double dividerY = lineStep;
 constexpr Size dividerSize{300, 2};
 constexpr Point dividerCenter{165, dividerY};
-constexpr TextStyle lineStyle{.size = 24, .color = color::pebble, .bold = true};
+constexpr TextStyle lineStyle{.size = 24, .color = color::pumice, .bold = true};
 // The chests, down the right
 constexpr double chestX = 420;
 constexpr double firstChestY = 280;
@@ -75,7 +75,7 @@ void LivenessScene::addLines(Group& view) {
         const LivenessTask& task = tasks.task[line];
         const auto row = list->content().addGroup({0, lineStep * static_cast<double>(line)});
         const bool isDone = isLineDone(tasks, line);
-        const TextStyle style = lineStyle.withColor(isDone ? color::clover : color::pebble);
+        const TextStyle style = lineStyle.withColor(isDone ? color::clover : color::pumice);
         const int done = line < tasks.livenessStatus.size() ? tasks.livenessStatus[line] : 0;
         row->addText(task.label, style, labelAt);
         row->addText(fmt::format("{}/{}", done, task.target), style, countAt);
