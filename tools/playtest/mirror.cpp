@@ -198,6 +198,8 @@ void compareOwnedThings(Differences& found, const PlayerState& client, const Pla
         if (priceKnown) found.compare("envoy price", client.actHarbor.costGold, server.actHarbor.costGold);
     }
     if (client.cmdFlag.contains("18001")) compareRebate(found, client, server);
+    // The login carries the lit sciences.
+    found.compare("lit sciences", client.scienceLv, server.scienceLv);
     // The achievements' marks come with the login, but for those of the counters that the server keeps, which a new
     // day moves on unseen. The counts of the day's tasks move on with every deed, while the screen shows those of its
     // last load, so only the chests are compared.

@@ -2,6 +2,7 @@
 
 #include "screens/social/achievements/feature.h"
 #include "screens/social/chat/feature.h"
+#include "screens/social/civilization/feature.h"
 #include "screens/social/gallery/feature.h"
 #include "screens/social/liveness/feature.h"
 #include "screens/social/rankings/feature.h"
@@ -37,6 +38,7 @@ void registerSocial(Game& game, Showcases& showcases) {
     chat::registerChat(game, showcases);
     rankings::registerRankings(game, showcases);
     gallery::registerGallery(game, showcases);
+    civilization::registerCivilization(game, showcases);
     addWayIn(game, way::activities, [&game](const ActivityParams& params) {
         loadAndEnter(
             game,
