@@ -25,6 +25,8 @@ Feature addInvitations, addConsumerRebate, addItemExchange;
 Feature addFarm;
 Feature addInstance, addDefenceReports;
 Feature addRankings;
+Feature addChat;
+Feature addCivilization;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -75,7 +77,9 @@ inline constexpr std::array allFeatures{
     addDefenceReports,
     // Progression and social
     addRankings,
+    addChat,
     addTasks,
+    addCivilization,
 };
 
 }  // namespace palace::realm

@@ -1,5 +1,7 @@
 #include "screens/social/feature.h"
 
+#include "screens/social/chat/feature.h"
+#include "screens/social/civilization/feature.h"
 #include "screens/social/gallery/feature.h"
 #include "screens/social/rankings/feature.h"
 #include "ui/boxes/toast.h"
@@ -29,8 +31,10 @@ void goToCivilization(Game& game) {
 }  // namespace
 
 void registerSocial(Game& game, Showcases& showcases) {
+    chat::registerChat(game, showcases);
     rankings::registerRankings(game, showcases);
     gallery::registerGallery(game, showcases);
+    civilization::registerCivilization(game, showcases);
     addWayIn(game, way::activities, [&game](const ActivityParams& params) {
         loadAndEnter(
             game,
