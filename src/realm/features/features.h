@@ -25,7 +25,9 @@ Feature addInvitations, addConsumerRebate, addItemExchange;
 Feature addFarm;
 Feature addInstance, addDefenceReports;
 Feature addRankings;
+Feature addLiveness;
 Feature addChat;
+Feature addCivilization;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -76,8 +78,10 @@ inline constexpr std::array allFeatures{
     addDefenceReports,
     // Progression and social
     addRankings,
+    addLiveness,
     addChat,
     addTasks,
+    addCivilization,
 };
 
 }  // namespace palace::realm
