@@ -72,6 +72,14 @@ void compareCurrencies(StateDifferences& found, const PlayerState& client, const
     }
     // The login carries the lit sciences.
     found.compare("lit sciences", client.scienceLv, server.scienceLv);
+    // The achievements' marks come with the login, but for those of the counters that the server keeps, which a new
+    // day moves on unseen.
+    const auto clientKept = [](const PlayerState& player) {
+        auto marks = player.achieve1;
+        std::erase_if(marks, [](const auto& row) { return row.first <= static_cast<int>(Counter::SecondServerKept); });
+        return marks;
+    };
+    found.compareOwned("achievement marks of row", clientKept(client), clientKept(server));
 }
 
 }  // namespace

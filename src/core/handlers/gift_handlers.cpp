@@ -1,5 +1,7 @@
 #include "core/handlers/gift_handlers.h"
 
+#include <algorithm>
+
 #include "base/row_reader.h"
 #include "rules/awards/award_rows.h"
 #include "rules/state/player_state.h"
@@ -69,6 +71,17 @@ void loadDailyTasks(const LoadContext&, const JsonReader& reply, PlayerState& st
     };
     tasks.livenessStatus.resize(tasks.task.size());
     state.dailyTask = std::move(tasks);
+}
+
+// The counts of the day's tasks move on with every deed, while the screen shows those of its last load, so only the
+// chests are compared.
+void compareDailyTasks(StateDifferences& found, const PlayerState& client, const PlayerState& server) {
+    const auto claimed = [](const DailyTasks& tasks) {
+        std::vector<int> chests = tasks.got;
+        std::ranges::sort(chests);
+        return chests;
+    };
+    found.compare("liveness chests claimed", claimed(client.dailyTask), claimed(server.dailyTask));
 }
 
 }  // namespace palace

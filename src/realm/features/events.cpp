@@ -23,7 +23,6 @@ void listOpenEvents(Context& context) {
 /// The recharge rebate and the limited offers are the promotions' (promotions.cpp).
 void addEvents(Registry& registry) {
     registry.command("20003", listOpenEvents);
-    registry.command("22001", emptyLists({"Task", "Award", "Got", "LivenessStatus"}));
     registry.command("13001", emptyLists({"GoldGift", "CardGift"}));
     registry.onLogin.add(
         [](Context& context) { context.reply.set("HasPresent", 0).set("HasEmail", 0).set("HasExpedtion", 0); });

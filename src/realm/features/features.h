@@ -25,6 +25,7 @@ Feature addInvitations, addConsumerRebate, addItemExchange;
 Feature addFarm;
 Feature addInstance, addDefenceReports;
 Feature addRankings;
+Feature addLiveness;
 Feature addChat;
 Feature addCivilization;
 
@@ -77,6 +78,7 @@ inline constexpr std::array allFeatures{
     addDefenceReports,
     // Progression and social
     addRankings,
+    addLiveness,
     addChat,
     addTasks,
     addCivilization,

@@ -9,7 +9,7 @@
 namespace palace::tasks {
 
 void registerTasks(Game& game, Showcases& showcases) {
-    addLoad(game, {"22001", loadDailyTasks});
+    addLoad(game, {"22001", loadDailyTasks, compareDailyTasks});
     addScene<TaskScene>(game, scene::tasks);
     addWayIn(game, way::tasks, [&game] {
         leaveGuideStep(game, 7);
