@@ -6,7 +6,7 @@ namespace palace::playtest {
 namespace {
 
 /// In an order in which each handler finds what it builds on.
-constexpr std::array loads{"29001", "3001", "4001", "5001", "7001", "9001", "17001", "18001", "23001"};
+constexpr std::array loads{"29001", "3001", "4001", "5001", "7001", "9001", "17001", "18001", "23001", "13001"};
 
 std::string postAndWait(const HttpRequest& request) {
     HttpClient http{[] { return 0ms; }};
@@ -198,6 +198,15 @@ void compareOwnedThings(Differences& found, const PlayerState& client, const Pla
         if (priceKnown) found.compare("envoy price", client.actHarbor.costGold, server.actHarbor.costGold);
     }
     if (client.cmdFlag.contains("18001")) compareRebate(found, client, server);
+    if (client.cmdFlag.contains("13001")) {
+        // A claimed gift stays listed until the next load, which no longer has it.
+        const auto waiting = [](std::vector<MailGift> gifts) {
+            std::erase_if(gifts, [](const MailGift& gift) { return gift.claimed; });
+            return gifts;
+        };
+        found.compare("gold gifts", waiting(client.goldGift), waiting(server.goldGift));
+        found.compare("card gifts", waiting(client.gardGift), waiting(server.gardGift));
+    }
 }
 
 }  // namespace

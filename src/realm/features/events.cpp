@@ -19,14 +19,12 @@ void listOpenEvents(Context& context) {
 
 }  // namespace
 
-/// The timed events that this realm does not run, and its mail, which it does not send, say so to the screens that ask.
+/// The timed events that this realm does not run say so to the screens that ask.
 /// The recharge rebate and the limited offers are the promotions' (promotions.cpp).
 void addEvents(Registry& registry) {
     registry.command("20003", listOpenEvents);
     registry.command("22001", emptyLists({"Task", "Award", "Got", "LivenessStatus"}));
-    registry.command("13001", emptyLists({"GoldGift", "CardGift"}));
-    registry.onLogin.add(
-        [](Context& context) { context.reply.set("HasPresent", 0).set("HasEmail", 0).set("HasExpedtion", 0); });
+    registry.onLogin.add([](Context& context) { context.reply.set("HasExpedtion", 0); });
 }
 
 }  // namespace palace::realm

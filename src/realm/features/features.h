@@ -24,6 +24,7 @@ Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels, addPirates;
 Feature addInvitations, addConsumerRebate, addItemExchange;
 Feature addFarm;
 Feature addInstance, addDefenceReports;
+Feature addMail;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -73,6 +74,8 @@ inline constexpr std::array allFeatures{
     addInstance,
     addDefenceReports,
     addTasks,
+    // Mail
+    addMail,
 };
 
 }  // namespace palace::realm

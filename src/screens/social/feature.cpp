@@ -1,5 +1,6 @@
 #include "screens/social/feature.h"
 
+#include "screens/social/mail/feature.h"
 #include "ui/boxes/toast.h"
 #include "ui/router/loader.h"
 #include "ui/router/router.h"
@@ -26,7 +27,8 @@ void goToCivilization(Game& game) {
 
 }  // namespace
 
-void registerSocial(Game& game, Showcases&) {
+void registerSocial(Game& game, Showcases& showcases) {
+    mail::registerMail(game, showcases);
     addWayIn(game, way::activities, [&game](const ActivityParams& params) {
         loadAndEnter(
             game,
@@ -37,7 +39,6 @@ void registerSocial(Game& game, Showcases&) {
     addWayIn(game, way::rankings, [&game] { clickAndEnter(game, scene::rankings); });
     addWayIn(game, way::achievements, [&game] { clickAndEnter(game, scene::achievements); });
     addWayIn(game, way::gallery, [&game](const GalleryParams& params) { clickAndEnter(game, scene::gallery, params); });
-    addWayIn(game, way::mail, [&game] { gotoScene(game, scene::mail); });
     addWayIn(game, way::civilization, [&game] { goToCivilization(game); });
 }
 
