@@ -116,9 +116,10 @@ void listMails(Context& context) {
 }
 
 Json giftRow(const WaitingGift& gift) {
-    if (gift.kind == goldKind) return Json::list({gift.giftType, gift.giftId, gift.count, gift.heading, gift.description});
-    Json row = Json::list(
-        {gift.giftType, gift.giftId, gift.kind, gift.configId, gift.count, gift.heading, gift.description});
+    if (gift.kind == goldKind)
+        return Json::list({gift.giftType, gift.giftId, gift.count, gift.heading, gift.description});
+    Json row =
+        Json::list({gift.giftType, gift.giftId, gift.kind, gift.configId, gift.count, gift.heading, gift.description});
     if (gift.kind == packKind) row.push(gift.packName).push(gift.packDescription);
     return row;
 }
@@ -126,7 +127,8 @@ Json giftRow(const WaitingGift& gift) {
 void listGifts(Context& context) {
     Json gold = Json::list();
     Json cards = Json::list();
-    for (const WaitingGift& gift : context.record<MailRecord>().gifts) (gift.kind == goldKind ? gold : cards).push(giftRow(gift));
+    for (const WaitingGift& gift : context.record<MailRecord>().gifts)
+        (gift.kind == goldKind ? gold : cards).push(giftRow(gift));
     context.reply.set("GoldGift", gold).set("CardGift", cards);
 }
 
@@ -181,7 +183,8 @@ void claimGift(Context& context) {
     const std::int64_t giftId = context.request.amount("GiftID");
     std::vector<WaitingGift>& gifts = context.record<MailRecord>().gifts;
     const auto waiting = std::ranges::find_if(gifts, [&](const WaitingGift& gift) {
-        return gift.giftId == giftId && gift.giftType == giftType && (gift.kind == goldKind) == (list == GiftList::Gold);
+        return gift.giftId == giftId && gift.giftType == giftType &&
+               (gift.kind == goldKind) == (list == GiftList::Gold);
     });
     require(waiting != gifts.end(), "找不到這份禮物");
     if (waiting->kind == 2) rowOf(context.tables.beauty, waiting->configId);

@@ -22,25 +22,19 @@ std::string officeList(int office) {
 }
 
 std::vector<ClaimValue> newBeautyValues(const BeautyRow& row) {
-    return {{"SkillID", row.skill},
-            {"Att", row.att},
-            {"Star", row.starLevel},
-            {"Level", row.lv},
-            {"Exp", row.experience}};
+    return {
+        {"SkillID", row.skill}, {"Att", row.att}, {"Star", row.starLevel}, {"Level", row.lv}, {"Exp", row.experience}};
 }
 
 std::vector<ClaimValue> ownedBeautyValues(const BeautyDuplicate& copy) {
     const Beauty& after = copy.after;
-    return {{"ExpPills", copy.addExpPillNum},
-            {"SkillID", after.skill},
-            {"Att", after.att},
-            {"Star", after.starLevel},
-            {"Level", after.lv},
-            {"Exp", after.experience}};
+    return {{"ExpPills", copy.addExpPillNum}, {"SkillID", after.skill}, {"Att", after.att},
+            {"Star", after.starLevel},        {"Level", after.lv},      {"Exp", after.experience}};
 }
 
 std::vector<ClaimValue> attackDefendArmies(const Attributes& att) {
-    return {{"Attack", att[Attribute::Attack]}, {"Defend", att[Attribute::Defence]}, {"Armies", att[Attribute::Troops]}};
+    return {
+        {"Attack", att[Attribute::Attack]}, {"Defend", att[Attribute::Defence]}, {"Armies", att[Attribute::Troops]}};
 }
 
 std::vector<ClaimValue> newMinisterValues(const Tables& tables, const MinisterRow& row) {
@@ -60,10 +54,9 @@ std::vector<ClaimValue> ownedMinisterValues(const MinisterDuplicate& copy) {
     std::vector<ClaimValue> values{{"ExpPills", copy.addExpPillNum}};
     const auto att = attackDefendArmies(after.att);
     values.insert(values.end(), att.begin(), att.end());
-    values.insert(values.end(), {{"Level", after.lv},
-                                 {"Exp", after.experience},
-                                 {"SkillID", after.skill},
-                                 {"Star", after.starLevel}});
+    values.insert(
+        values.end(),
+        {{"Level", after.lv}, {"Exp", after.experience}, {"SkillID", after.skill}, {"Star", after.starLevel}});
     return values;
 }
 

@@ -42,8 +42,8 @@ struct GiftCopy {
 /// A field that a claim sends beside the row's identity: a number, or the text of a list.
 struct ClaimValue {
     template <class Number>
-        requires std::is_arithmetic_v<Number>
-    ClaimValue(std::string key, Number number) : name(std::move(key)), value(static_cast<double>(number)) {}
+    requires std::is_arithmetic_v<Number> ClaimValue(std::string key, Number number)
+        : name(std::move(key)), value(static_cast<double>(number)) {}
     ClaimValue(std::string key, std::string text) : name(std::move(key)), value(std::move(text)) {}
 
     std::string name;

@@ -89,17 +89,18 @@ void GiftView::showGifts() {
     addImage("image/smallBackGround/mask.png", stripAt);
     addImage("image/common/other/nextL.png", arrowsAt[0]);
     addImage("image/common/other/nextR.png", arrowsAt[1]);
-    list_ = add<PagedList>(
-        game_, PagedListOptions{.top = listTop,
-                                .height = listHeight,
-                                .count = giftCount(player()),
-                                .drawRow = [this](Group& row, std::size_t index) { drawGift(row, index); },
-                                .rowStep = rowStep,
-                                .bottomPadding = listBottomPadding,
-                                .pageText = pageAt,
-                                .emptyText = {text(texts::noGifts)}});
+    list_ = add<PagedList>(game_,
+                           PagedListOptions{.top = listTop,
+                                            .height = listHeight,
+                                            .count = giftCount(player()),
+                                            .drawRow = [this](Group& row, std::size_t index) { drawGift(row, index); },
+                                            .rowStep = rowStep,
+                                            .bottomPadding = listBottomPadding,
+                                            .pageText = pageAt,
+                                            .emptyText = {text(texts::noGifts)}});
     const bool codesOpen = !game_.rt.routeData || game_.rt.routeData->other.isopencode;
-    if (codesOpen) addButton(game_, *this, "image/mailScene/button/duihuan.png", codeButtonAt, [this] { openCodeBox(); });
+    if (codesOpen)
+        addButton(game_, *this, "image/mailScene/button/duihuan.png", codeButtonAt, [this] { openCodeBox(); });
 }
 
 void GiftView::drawGift(Group& row, std::size_t index) {
@@ -107,11 +108,10 @@ void GiftView::drawGift(Group& row, std::size_t index) {
     const AwardCard& content = gift.content;
     row.addImage("image/smallBackGround/1.png", floorAt);
 
-    const CardOptions card{.typeID = content.type,
-                           .sizeID = CardSize::Small,
-                           .setID = content.type == AwardType::Gold || content.type == AwardType::DynamicGift
-                                        ? 0
-                                        : content.id};
+    const CardOptions card{
+        .typeID = content.type,
+        .sizeID = CardSize::Small,
+        .setID = content.type == AwardType::Gold || content.type == AwardType::DynamicGift ? 0 : content.id};
     const auto shown = newHead(game_, row, card, cardAt);
     if (isIcon(content.type)) {
         shown->setScale(iconScale);

@@ -57,8 +57,8 @@ void loadSystemMail(Game& game, Then<std::vector<SystemMail>> then) {
     game.dataNetMod.networkRequest({
         .data = command(game, "19003"),
         .openLoading = Veil::UntilReply,
-        .funcCallBack = steps([](const Reply& reply) { return reply["Email"].map(readMail); }, nothingToApply,
-                              std::move(then)),
+        .funcCallBack =
+            steps([](const Reply& reply) { return reply["Email"].map(readMail); }, nothingToApply, std::move(then)),
     });
 }
 
