@@ -199,6 +199,8 @@ TEST_F(LoadHandlers, EventsAndGifts) {
     EXPECT_THAT(data.achieveBeauty, ElementsAre(BeautyClaim{1, Counter::Levies, 20, 6, false}));
     EXPECT_THAT(data.goldGift, ElementsAre(MailGift{1, 501, {AwardType::Gold, 0, 60}, "補償", "維護補償"}));
     EXPECT_EQ(data.gardGift.front(), (MailGift{2, 502, pack, "賀禮", "登基賀禮"}));
+    // A gift of a kind that this client does not know is left out, and the others are kept.
+    EXPECT_EQ(data.gardGift.size(), 2U);
     EXPECT_THAT(data.banquet.TimeTable, ElementsAre(BanquetWindow{9, 14, "09", "14"}));
     EXPECT_EQ(data.banquet.LastDate, (DateTime{2026, 3, 4, 18, 30, 0}));
     EXPECT_EQ(data.recharge.value().EndTime, now + 24 * hour);

@@ -65,6 +65,11 @@ bool isIcon(AwardType type) {
     return type == AwardType::Item || type == AwardType::Gold || type == AwardType::DynamicGift;
 }
 
+/// The card that a gift shows: none for an item that the tables lack, whose picture there is none of.
+AwardType shownType(const Tables& tables, const AwardCard& content) {
+    return content.type == AwardType::Item && !tables.treasure.contains(content.id) ? AwardType::Blank : content.type;
+}
+
 /// The scene that a view lies in, where a box covers every control of the screen.
 Group& sceneOf(Group& view) {
     const Group* const scenes = &view.stage().sceneLayer();
@@ -109,7 +114,7 @@ void GiftView::drawGift(Group& row, std::size_t index) {
     row.addImage("image/smallBackGround/1.png", floorAt);
 
     const CardOptions card{
-        .typeID = content.type,
+        .typeID = shownType(tables(), content),
         .sizeID = CardSize::Small,
         .setID = content.type == AwardType::Gold || content.type == AwardType::DynamicGift ? 0 : content.id};
     const auto shown = newHead(game_, row, card, cardAt);
@@ -145,7 +150,7 @@ void GiftView::claim(std::size_t index) {
 
 void GiftView::reveal(const MailGift& gift) {
     const AwardCard& content = gift.content;
-    CardOptions card{.typeID = content.type, .sizeID = CardSize::Medium, .setID = content.id};
+    CardOptions card{.typeID = shownType(tables(), content), .sizeID = CardSize::Medium, .setID = content.id};
     if (content.type == AwardType::Gold) {
         card.name = text(texts::goldName) + std::to_string(content.count);
     } else {
