@@ -3,23 +3,20 @@
 #include <fmt/format.h>
 
 #include "screens/activity/exchange/texts.h"
+#include "screens/activity/rewards/event_header.h"
 #include "screens/activity/rewards/reward_pieces.h"
 #include "ui/boxes/modal_box.h"
 #include "ui/boxes/toast.h"
 #include "ui/cards/award_reveal.h"
 #include "ui/common/palette.h"
 #include "ui/common/text_runs.h"
-#include "ui/common/time_text.h"
 
 namespace palace::activity {
 
 namespace {
 
 constexpr auto fromLeft = ReferencePoint::CenterLeft;
-// The header and the list
-constexpr Point countdownAt{36, 196};
-constexpr FigureStyle headerStyle{.label = {.size = 24, .color = color::apricot},
-                                  .value = {.size = 24, .color = color::amber, .bold = true}};
+// The list
 constexpr double listTop = 220;
 constexpr double listHeight = 510;
 constexpr double rowStep = 130;
@@ -88,7 +85,7 @@ ExchangeView::ExchangeView(Parent parent, Game& game) : View(parent, game) {
 }
 
 void ExchangeView::draw() {
-    drawCountdown();
+    addCountdown(game_, *this, text(exchange_texts::timeLeft), state().end, event_header::first);
     list_ = add<PagedList>(game_,
                            PagedListOptions{.top = listTop,
                                             .height = listHeight,
@@ -98,19 +95,6 @@ void ExchangeView::draw() {
                                             .bottomPadding = 20,
                                             .pageText = pageLabel,
                                             .emptyText = {text(exchange_texts::noExchanges)}});
-}
-
-void ExchangeView::drawCountdown() {
-    countdown_ = addFigure(*this, text(exchange_texts::timeLeft), formatTime(timeLeft()), countdownAt, headerStyle);
-    timer_ = every(1s, [this] {
-        const Seconds left = timeLeft();
-        countdown_->setText(formatTime(left));
-        if (left <= 0) timer_.cancel();
-    });
-}
-
-Seconds ExchangeView::timeLeft() const {
-    return std::max<Seconds>(state().end - game_.serverNow(), 0);
 }
 
 void ExchangeView::drawRow(Group& row, std::size_t index) {

@@ -12,18 +12,14 @@ public:
 
 private:
     void draw();
-    void drawCountdown();
     void drawRow(Group& row, std::size_t index);
     void addCostStrip(Group& row, const ExchangeOffer& offer, Point start);
     void addButtonOf(Group& row, std::size_t index);
     void exchange(std::size_t index);
     void showShortfall(std::size_t index);
     void showCosts(const std::vector<ExchangeEntry>& costs, TextId title);
-    [[nodiscard]] Seconds timeLeft() const;
     [[nodiscard]] const ItemExchange& state() const { return game_.state<ItemExchange>(); }
 
-    Handle<Text> countdown_;
-    Task timer_;
     Handle<PagedList> list_;
 };
 

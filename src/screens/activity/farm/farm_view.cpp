@@ -47,6 +47,8 @@ constexpr double backRowScale = 0.8;
 // Within a plot, from the plot's centre
 constexpr Point cropBottom{0, 20};
 constexpr Point badgeAt{0, -120};
+/// Over a ripe crop the badge stands above the harvest button.
+constexpr Point badgeOverButton{0, -148};
 constexpr double badgeAlpha = 0.8;
 constexpr Point floatingButton{0, -95};
 constexpr Point growingLabel{-52, 44};
@@ -212,7 +214,10 @@ void FarmView::createCrop(int plot) {
     if (const std::string picture = cropPicture(plotRow.seed, plotRow.state); !picture.empty()) {
         crop->addImage(resource(fmt::format("crop/{}", picture)), {cropBottom, ReferencePoint::BottomCenter});
     }
-    if (plotRow.isProtected) crop->addImage(resource("other/protect"), badgeAt)->setAlpha(badgeAlpha);
+    if (plotRow.isProtected) {
+        crop->addImage(resource("other/protect"), isRipe(plotRow.state) ? badgeOverButton : badgeAt)
+            ->setAlpha(badgeAlpha);
+    }
     if (isGrowing(plotRow.state)) {
         if (!plotRow.isProtected) {
             bob(*addButton(game_, *crop, resource("button/protectBtn"), floatingButton,

@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include "platform/widgets/scroll_view.h"
+#include "rules/events/farm.h"
 #include "rules/lookups.h"
 #include "rules/strength.h"
+#include "screens/activity/farm/farm_pages.h"
 #include "screens/activity/farm/texts.h"
 #include "ui/animations.h"
 #include "ui/boxes/toast.h"
@@ -23,8 +25,6 @@ using namespace farm_texts;
 
 constexpr std::string_view resourceDir = "image/activity/resource/";
 
-constexpr Point titleAt{240, 42};
-constexpr Point backButton{440, 42};
 constexpr Place bottomBarAt{0, 690, ReferencePoint::TopLeft};
 // The field: part of the farm's, drawn taller at the left edge
 constexpr Rect fieldArea{0, 90, 470, 591};
@@ -142,7 +142,10 @@ double barShare(Amount left, Amount whole) {
 RaidScene::RaidScene(Parent parent, Game& game) : Screen(parent, game) {
     game_.gMusic.stopAll();
     game_.gMusic.loop(Sound::fightBackground);
-    addBackdrop(*this, "image/bigBackGround/2.jpg")->swallowInput();
+    addFarmHeader(game_, *this, resource("other/loot_title"), [this] {
+        gotoScene(game_, palace::scene::activities, {.opens = Activity::ResourceFarm});
+    })->swallowInput();
+    addImage("image/bigBackGround/3.png", bottomBarAt);
     const auto field = add<ScrollView>(ScrollViewOptions{
         .area = fieldArea, .horizontalScrollDisabled = true, .verticalScrollDisabled = true, .isBounceEnabled = false});
     field->content().addImage(fmt::format("{}backGround/bg.jpg", resourceDir), fieldSize,
@@ -150,10 +153,6 @@ RaidScene::RaidScene(Parent parent, Game& game) : Screen(parent, game) {
     for (const Ground& ground : grounds) {
         addImage(resource(fmt::format("backGround/{}", ground.name)), ground.at);
     }
-    addImage("image/bigBackGround/3.png", bottomBarAt);
-    addImage(resource("other/loot_title"), titleAt);
-    addButton(game_, *this, "image/back1.png", backButton,
-              [this] { gotoScene(game_, palace::scene::activities, {.opens = Activity::ResourceFarm}); });
     plantList_ = addGroup();
     listRaidTargets(game_, false, whileShown([this](RaidList list) {
                         list_ = std::move(list);
@@ -168,9 +167,12 @@ void RaidScene::showPlantList() {
     for (std::size_t index = 0; index < list_.targets.size() && index < targetPlaces.size(); ++index) {
         const RaidTarget& target = list_.targets[index];
         const TargetPlace& place = targetPlaces[index];
-        const std::string crop =
-            target.seed == 0 ? resource("crop/npc") : resource(fmt::format("crop/{}_2", target.seed));
-        list->addImage(crop, {place.crop, ReferencePoint::BottomCenter})->setScale(place.scale);
+        // The game's own farm has a hut; a seed that is no seed of the farm's has no picture.
+        const std::string crop = target.seed == 0 ? "npc" : cropPicture(target.seed, PlotState::Ripe);
+        if (!crop.empty()) {
+            list->addImage(resource(fmt::format("crop/{}", crop)), {place.crop, ReferencePoint::BottomCenter})
+                ->setScale(place.scale);
+        }
         const auto button = list->addGroup({place.button.x, place.button.y});
         button->setScale(place.scale);
         addButton(game_, *button, resource("button/battleBtn"), {}, [this, target] { onRaidPressed(target); });

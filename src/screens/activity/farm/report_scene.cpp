@@ -4,10 +4,10 @@
 #include <fmt/ranges.h>
 
 #include "core/net/steps.h"
+#include "screens/activity/farm/farm_pages.h"
 #include "screens/activity/farm/texts.h"
 #include "ui/common/palette.h"
 #include "ui/controls.h"
-#include "ui/list/paged_list.h"
 #include "ui/scenes/social_scenes.h"
 
 namespace palace::activity {
@@ -16,19 +16,7 @@ namespace {
 
 using namespace farm_texts;
 
-constexpr Point titleAt{240, 42};
-constexpr Point backButton{440, 42};
-// The pages
-constexpr double listTop = 120;
-constexpr double listHeight = 650;
-constexpr double rowStep = 165;
-constexpr double firstRowAt = 10;
-constexpr double belowLastRow = 20;
-constexpr Point pageTextAt{240, 780};
-constexpr TextStyle pageTextStyle{.size = 28, .color = color::wheat, .bold = true};
 // A row, from its top left corner
-constexpr Point panelAt{240, 80};
-constexpr Size panelSize{440, 160};
 constexpr Point headlineAt{40, 28};
 constexpr double headlineWidth = 250;
 constexpr TextStyle headlineStyle{.size = 23, .color = color::amber, .bold = true, .wrapWidth = headlineWidth};
@@ -87,35 +75,26 @@ std::string reportAwardText(const Game& game, const std::vector<AwardCard>& awar
 }
 
 RaidReportScene::RaidReportScene(Parent parent, Game& game, RaidReportParams /*params*/) : Screen(parent, game) {
-    addBackdrop(*this, "image/bigBackGround/2.jpg");
-    addImage("image/activity/resource/other/report_title.png", titleAt);
     // Back to the farm, whose music goes on.
-    addButton(game_, *this, "image/back1.png", backButton, [this] {
+    addFarmHeader(game_, *this, "image/activity/resource/other/report_title.png", [this] {
         gotoScene(game_, palace::scene::activities, {.opens = Activity::ResourceFarm, .fromSeedChoice = true});
     });
     game_.dataNetMod.networkRequest(
         {.data = command(game_, "36009"),
          .openLoading = Veil::UntilReply,
-         .funcCallBack = steps(
-             readReports, nothingToApply, whileShown([this](std::vector<RaidReportRow> reports) {
-                 reports_ = std::move(reports);
-                 add<PagedList>(
-                     game_, PagedListOptions{.top = listTop,
-                                             .height = listHeight,
-                                             .count = reports_.size(),
-                                             .drawRow = [this](Group& row, std::size_t index) { drawRow(row, index); },
-                                             .rowStep = rowStep,
-                                             .topPadding = firstRowAt,
-                                             .bottomPadding = belowLastRow,
-                                             .pageText = pageTextAt,
-                                             .pageTextStyle = pageTextStyle,
-                                             .emptyText = {text(noReports)}});
-             }))});
+         .funcCallBack = steps(readReports, nothingToApply, whileShown([this](std::vector<RaidReportRow> reports) {
+                                   reports_ = std::move(reports);
+                                   addFarmPages(
+                                       game_, *this,
+                                       {.count = reports_.size(),
+                                        .drawRow = [this](Group& row, std::size_t index) { drawRow(row, index); },
+                                        .emptyText = {text(noReports)}});
+                               }))});
 }
 
 void RaidReportScene::drawRow(Group& row, std::size_t index) {
     const RaidReportRow& report = reports_.at(index);
-    row.addImage("image/smallBackGround/1.png", panelSize, panelAt);
+    addFarmRowPanel(row);
     row.addText(text(reportBefore) + report.raider + text(reportBetween) + report.crop, headlineStyle,
                 {headlineAt, ReferencePoint::TopLeft});
     row.addText(report.time, timeStyle, {timeAt, ReferencePoint::TopRight});

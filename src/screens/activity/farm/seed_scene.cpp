@@ -1,13 +1,13 @@
 #include "screens/activity/farm/seed_scene.h"
 
 #include "screens/activity/farm/farm_actions.h"
+#include "screens/activity/farm/farm_pages.h"
 #include "screens/activity/farm/texts.h"
 #include "ui/boxes/toast.h"
 #include "ui/cards/card.h"
 #include "ui/common/palette.h"
 #include "ui/common/time_text.h"
 #include "ui/controls.h"
-#include "ui/list/paged_list.h"
 #include "ui/scenes/social_scenes.h"
 
 namespace palace::activity {
@@ -16,19 +16,7 @@ namespace {
 
 using namespace farm_texts;
 
-constexpr Point titleAt{240, 42};
-constexpr Point backButton{440, 42};
-// The pages
-constexpr double listTop = 120;
-constexpr double listHeight = 650;
-constexpr double rowStep = 165;
-constexpr double firstRowAt = 10;
-constexpr double belowLastRow = 20;
-constexpr Point pageTextAt{240, 780};
-constexpr TextStyle pageTextStyle{.size = 28, .color = color::wheat, .bold = true};
 // A row, from its top left corner
-constexpr Point panelAt{240, 80};
-constexpr Size panelSize{440, 160};
 constexpr Point cardAt{80, 72};
 constexpr Size cardSize{95, 90};
 constexpr Point platAt{80, 132};
@@ -59,24 +47,16 @@ std::vector<SeedEntry> ownedSeeds(const Tables& tables, const PlayerState& state
 
 SeedScene::SeedScene(Parent parent, Game& game, SeedChoiceParams params)
     : Screen(parent, game), params_(params), seeds_(ownedSeeds(tables(), player())) {
-    addBackdrop(*this, "image/bigBackGround/2.jpg");
-    addImage("image/activity/resource/other/seed_title.png", titleAt);
-    addButton(game_, *this, "image/back1.png", backButton, [this] { backToFarm(); });
-    add<PagedList>(game_, PagedListOptions{.top = listTop,
-                                           .height = listHeight,
-                                           .count = seeds_.size(),
-                                           .drawRow = [this](Group& row, std::size_t index) { drawRow(row, index); },
-                                           .rowStep = rowStep,
-                                           .topPadding = firstRowAt,
-                                           .bottomPadding = belowLastRow,
-                                           .pageText = pageTextAt,
-                                           .pageTextStyle = pageTextStyle,
-                                           .emptyText = {text(noSeeds)}});
+    addFarmHeader(game_, *this, "image/activity/resource/other/seed_title.png", [this] { backToFarm(); });
+    addFarmPages(game_, *this,
+                 {.count = seeds_.size(),
+                  .drawRow = [this](Group& row, std::size_t index) { drawRow(row, index); },
+                  .emptyText = {text(noSeeds)}});
 }
 
 void SeedScene::drawRow(Group& row, std::size_t index) {
     const SeedEntry& seed = seeds_.at(index);
-    row.addImage("image/smallBackGround/1.png", panelSize, panelAt);
+    addFarmRowPanel(row);
     row.addImage("image/other/5.png", dividerSize, dividerAt);
     row.addImage("image/other/3.png", markerAt);
     row.addText(seed.name, nameStyle, {nameAt, ReferencePoint::CenterLeft});

@@ -84,7 +84,9 @@ void reportWin(Game& game, Group& view, const WinReport& report) {
             if (*isAnswered) return;
             fightScene::showRetryBox(
                 game, view,
-                {.retry = [&game, &view, report] { reportWin(game, view, report); }, .giveUp = report.onGivenUp});
+                {.retry = [&game, &view, report] { reportWin(game, view, report); },
+                 .giveUp = report.onGivenUp,
+                 .texts = {instance_texts::retryTitle, instance_texts::reportLost, instance_texts::sendAgain}});
         }),
     });
 }

@@ -1,14 +1,14 @@
 #include "screens/activity/instance/instance_fight.h"
 
-#include <fmt/format.h>
-
 #include "core/save_award.h"
 #include "rules/tables/tables.h"
 #include "screens/activity/instance/instance_actions.h"
 #include "screens/activity/instance/texts.h"
+#include "screens/fightScene/battle/loss_ways.h"
 #include "screens/fightScene/battle/result_report.h"
 #include "ui/cards/award_reveal.h"
 #include "ui/cards/card.h"
+#include "ui/common/palette.h"
 #include "ui/common/text_runs.h"
 #include "ui/pieces/image_number.h"
 #include "ui/router/router.h"
@@ -34,7 +34,7 @@ constexpr double digitGap = -2;
 constexpr double digitsGap = 8;
 constexpr Point choosePromptAt{centerX, 336};
 constexpr std::array<double, 3> cardColumnsX{120, 240, 360};
-constexpr std::array<double, 2> cardRowsY{448, 604};
+constexpr std::array<double, 2> cardRowsY{438, 610};
 constexpr Size awardCardSize{95, 120};
 constexpr double ministerRaise = 3;
 constexpr double turnedWidth = 0.1;
@@ -42,9 +42,10 @@ constexpr double awardWidth = 0.9;
 constexpr Millis turnTime = 400ms;
 constexpr Millis wayOnDelay = 500ms;
 constexpr Point wayOnAt{centerX, 750};
-// A loss
-constexpr double waysY = 500;
-constexpr std::array<double, 3> waysX{115, 240, 365};
+// A turned card's caption, on a plate under it
+constexpr double captionY = 76;
+constexpr Size captionPlateSize{112, 28};
+constexpr TextStyle captionStyle{.size = 20, .color = color::ivory, .bold = true};
 
 /// Whether the tables have what the card would show; a row that names nothing shows as a blank card.
 bool isKnown(const Tables& tables, const AwardCard& award) {
@@ -62,6 +63,14 @@ bool isKnown(const Tables& tables, const AwardCard& award) {
         case Gem: return true;
         default: return false;
     }
+}
+
+/// What a turned card says under it: an item's title and count, a gift's word and count, or the count alone.
+std::string captionOf(const Game& game, const AwardCard& award) {
+    const std::string count = std::to_string(award.count);
+    if (award.type == AwardType::Item) return awardTitle(game, award) + "x" + count;
+    if (award.type == AwardType::DynamicGift) return game.gString[giftCaption] + count;
+    return count;
 }
 
 Point cardPlace(int position) {
@@ -145,21 +154,19 @@ void InstanceOutcome::turnUp(int position, bool withGlow, Millis delay) {
              card.clear();
              card.setXScale(1);
              const AwardCard& award = awards_.Award[static_cast<std::size_t>(deal_.rowAt(position))].card;
-             CardOptions options{.typeID = isKnown(game_.gSetting, award) ? award.type : AwardType::Blank,
-                                 .setID = award.id};
-             if (award.type == AwardType::Item) {
-                 options.name = fmt::format("{}x{}", awardTitle(game_, award), award.count);
-             } else if (award.type == AwardType::DynamicGift) {
-                 options.name = fmt::format("{}x{}", text(giftCaption), award.count);
-             } else {
-                 options.count = award.count;
-             }
+             const CardOptions options{.typeID = isKnown(game_.gSetting, award) ? award.type : AwardType::Blank,
+                                       .setID = award.id};
              const double raise = award.type == AwardType::Minister ? ministerRaise : 0;
              if (withGlow) card.addImage("image/activity/other/card_guang.png", {0, 0});
              const auto shown = newHead(game_, card, options, {0, -raise});
              shown->setSize(awardCardSize);
-             shown->setXScale(shown->xScale() * turnedWidth);
-             shown->animate({.time = turnTime, .xScale = shown->xScale() / turnedWidth * awardWidth});
+             const auto plate = card.addGroup({0, captionY});
+             plate->addImage("image/hanlin/other/namebg.png", captionPlateSize, {0, 0});
+             plate->addText(captionOf(game_, award), captionStyle, {0, 0});
+             for (const auto& turning : std::initializer_list<Handle<Group>>{shown, plate}) {
+                 turning->setXScale(turning->xScale() * turnedWidth);
+                 turning->animate({.time = turnTime, .xScale = turning->xScale() / turnedWidth * awardWidth});
+             }
          }});
 }
 
@@ -178,19 +185,11 @@ void InstanceOutcome::showWayOn() {
 
 void InstanceOutcome::addLoss() {
     game_.gMusic.play(Sound::fightLose);
-    addImage("image/map/fight/lossBg.png", screenCenter);
     addBlocker(*this)->onTap([this] { leave(); });
-    const auto addWay = [this](const char* image, double x, void (*goTo)(Game&)) {
-        addSilentButton(*this, image, {x, waysY}, [this, goTo] {
-            game_.gMusic.stopAll();
-            game_.gMusic.play(Sound::btnTouch);
-            game_.gMusic.loop(Sound::diligence);
-            goTo(game_);
-        });
-    };
-    addWay("image/map/fight/mingcheng.png", waysX[0], [](Game& game) { goInto(game, way::mall); });
-    addWay("image/map/fight/buzheng.png", waysX[1], [](Game& game) { goInto(game, way::affairs); });
-    addWay("image/map/fight/qianghua.png", waysX[2], [](Game& game) { goInto(game, way::treasury); });
+    fightScene::addLossWays(game_, *this,
+                            {{{"image/map/fight/mingcheng.png", [](Game& game) { goInto(game, way::mall); }},
+                              {"image/map/fight/buzheng.png", [](Game& game) { goInto(game, way::affairs); }},
+                              {"image/map/fight/qianghua.png", [](Game& game) { goInto(game, way::treasury); }}}});
     addImage("image/map/fight/jixubtn.png", wayOnAt);
 }
 

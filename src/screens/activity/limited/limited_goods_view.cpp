@@ -4,6 +4,7 @@
 
 #include "rules/promotion/promotions.h"
 #include "screens/activity/limited/texts.h"
+#include "screens/activity/rewards/event_header.h"
 #include "screens/recharge/promotions/promotion_actions.h"
 #include "ui/boxes/alert_view.h"
 #include "ui/boxes/toast.h"
@@ -20,11 +21,7 @@ constexpr auto fromLeft = ReferencePoint::CenterLeft;
 // The header
 constexpr Point goldIcon{46, 196};
 constexpr Place goldAmount{66, 196, fromLeft};
-constexpr TextStyle goldStyle{.size = 24, .color = color::amber, .bold = true};
-constexpr Point emptyAt{240, 420};
-constexpr TextStyle emptyStyle{.size = 28, .color = color::apricot, .bold = true};
 // The list
-constexpr Rect listArea{0, 220, 480, 556};
 constexpr double listBottomPadding = 20;
 constexpr double rowStep = 132;
 // Within a row, from its top left corner
@@ -55,7 +52,7 @@ bool isGift(const AwardCard& goods) {
 
 LimitedGoodsView::LimitedGoodsView(Parent parent, Game& game) : View(parent, game) {
     addImage("image/common/bigGold.png", goldIcon);
-    gold_ = addText(std::to_string(player().cost.gold), goldStyle, goldAmount);
+    gold_ = addText(std::to_string(player().cost.gold), event_header::style.value, goldAmount);
     load();
 }
 
@@ -68,11 +65,11 @@ void LimitedGoodsView::drawList() {
     list_ = addGroup();
     const auto& offers = player().timeLimit.goodsList;
     if (offers.empty()) {
-        list_->addText(text(limited_texts::noOffers), emptyStyle, emptyAt);
+        list_->addText(text(limited_texts::noOffers), event_header::emptyStyle, event_header::emptyAt);
         return;
     }
-    scroller_ = list_->add<ScrollView>(
-        ScrollViewOptions{.area = listArea, .horizontalScrollDisabled = true, .bottomPadding = listBottomPadding});
+    scroller_ = list_->add<ScrollView>(ScrollViewOptions{
+        .area = event_header::listArea, .horizontalScrollDisabled = true, .bottomPadding = listBottomPadding});
     for (std::size_t place = 0; place < offers.size(); ++place) {
         drawRow(*scroller_->content().addGroup({0, rowStep * static_cast<double>(place)}), place);
     }

@@ -3,27 +3,21 @@
 #include <fmt/format.h>
 
 #include "screens/activity/rebate/texts.h"
+#include "screens/activity/rewards/event_header.h"
 #include "screens/activity/rewards/reward_pieces.h"
 #include "ui/boxes/toast.h"
 #include "ui/cards/award_reveal.h"
 #include "ui/common/palette.h"
 #include "ui/common/text_runs.h"
-#include "ui/common/time_text.h"
 
 namespace palace::activity {
 
 namespace {
 
 constexpr auto fromLeft = ReferencePoint::CenterLeft;
-// The header
-constexpr Point creditsAt{36, 196};
-constexpr Point countdownAt{256, 196};
-constexpr FigureStyle headerStyle{.label = {.size = 24, .color = color::apricot},
-                                  .value = {.size = 24, .color = color::amber, .bold = true}};
+// Under the header
 constexpr Point noteAt{240, 232};
 constexpr TextStyle noteStyle{.size = 19, .color = color::tan};
-constexpr Point emptyAt{240, 420};
-constexpr TextStyle emptyStyle{.size = 28, .color = color::apricot, .bold = true};
 // The list
 constexpr Rect listArea{30, 254, 420, 530};
 constexpr double listBottomPadding = 20;
@@ -51,11 +45,12 @@ RebateView::RebateView(Parent parent, Game& game) : View(parent, game) {
 
 void RebateView::draw() {
     if (rebate().offers.empty()) {
-        addText(text(rebate_texts::noOffers), emptyStyle, emptyAt);
+        addText(text(rebate_texts::noOffers), event_header::emptyStyle, event_header::emptyAt);
         return;
     }
-    drawCredits();
-    drawCountdown();
+    credits_ =
+        addFigure(*this, text(rebate_texts::credits), rebate().credits, event_header::first, event_header::style);
+    addCountdown(game_, *this, text(rebate_texts::timeLeft), rebate().end, event_header::second);
     const auto list = add<ScrollView>(
         ScrollViewOptions{.area = listArea, .horizontalScrollDisabled = true, .bottomPadding = listBottomPadding});
     for (std::size_t i = 0; i < rebate().offers.size(); ++i) {
@@ -63,19 +58,6 @@ void RebateView::draw() {
         drawRow(*rows_.back(), i);
     }
     addText(text(rebate_texts::note), noteStyle, noteAt);
-}
-
-void RebateView::drawCredits() {
-    credits_ = addFigure(*this, text(rebate_texts::credits), rebate().credits, creditsAt, headerStyle);
-}
-
-void RebateView::drawCountdown() {
-    countdown_ = addFigure(*this, text(rebate_texts::timeLeft), formatTime(timeLeft()), countdownAt, headerStyle);
-    timer_ = every(1s, [this] {
-        const Seconds left = timeLeft();
-        countdown_->setText(formatTime(left));
-        if (left <= 0) timer_.cancel();
-    });
 }
 
 Seconds RebateView::timeLeft() const {

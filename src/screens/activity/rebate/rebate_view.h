@@ -13,8 +13,6 @@ public:
 
 private:
     void draw();
-    void drawCredits();
-    void drawCountdown();
     void drawRow(Group& row, std::size_t index);
     void exchange(std::size_t index);
     void onExchanged(std::size_t index, const std::vector<AwardCard>& awards);
@@ -22,8 +20,6 @@ private:
     [[nodiscard]] const ConsumerRebate& rebate() const { return game_.state<ConsumerRebate>(); }
 
     Handle<Text> credits_;
-    Handle<Text> countdown_;
-    Task timer_;
     std::vector<Handle<Group>> rows_;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "rules/promotion/promotions.h"
 #include "screens/activity/recharge/texts.h"
+#include "screens/activity/rewards/event_header.h"
 #include "screens/activity/rewards/reward_pieces.h"
 #include "screens/recharge/promotions/promotion_actions.h"
 #include "ui/boxes/modal_box.h"
@@ -12,26 +13,18 @@
 #include "ui/cards/award_reveal.h"
 #include "ui/common/palette.h"
 #include "ui/common/text_runs.h"
-#include "ui/common/time_text.h"
 
 namespace palace::activity {
 
 namespace {
 
 constexpr auto fromLeft = ReferencePoint::CenterLeft;
-// The header
-constexpr Point goldBoughtAt{36, 196};
-constexpr Point countdownAt{256, 196};
-constexpr FigureStyle headerStyle{.label = {.size = 24, .color = color::apricot},
-                                  .value = {.size = 24, .color = color::amber, .bold = true}};
-constexpr Point emptyAt{240, 420};
-constexpr TextStyle emptyStyle{.size = 28, .color = color::apricot, .bold = true};
 // The list
-constexpr Rect listArea{0, 220, 480, 556};
 constexpr double listBottomPadding = 20;
 constexpr double rowStep = 170;
 // Within a level's row, from its top left corner
 constexpr Point rowPlate{240, 82};
+constexpr Size rowPlateSize{420, 165};
 constexpr double conditionY = 26;
 constexpr double conditionX = 44;
 constexpr double goldIconGap = 18;
@@ -42,15 +35,15 @@ constexpr double awardStep = 94;
 constexpr double awardsY = 98;
 constexpr RewardCardStyle cardStyle{
     .plate = "image/hanlin/other/namebg.png", .cardScale = 0.62, .aloneScale = 0.72, .plateBelow = 44, .lift = 8};
-/// As many as the row has room for beside its claim button.
-constexpr std::size_t shownAwards = 3;
+/// As many as the row has room for beside its claim button at full size; more are drawn smaller to fit.
+constexpr std::size_t roomyAwards = 3;
 constexpr Point claimPlace{400, 98};
 // The portrait
 constexpr int portraitDim = 200;
 constexpr Point portraitCard{240, 300};
-constexpr Point portraitName{240, 470};
+constexpr Point portraitName{240, 482};
 constexpr TextStyle portraitNameStyle{.size = 30, .color = color::ink, .bold = true};
-constexpr double portraitFirstLineY = 512;
+constexpr double portraitFirstLineY = 522;
 constexpr double portraitLineStep = 28;
 constexpr double portraitLineX = 100;
 constexpr double portraitIndent = 15;
@@ -77,35 +70,27 @@ std::string labelOf(const Game& game, const AwardCard& award) {
 RechargeAwardsView::RechargeAwardsView(Parent parent, Game& game) : View(parent, game) {
     const RechargeEvent* const event = eventOf(player());
     if (!event) {
-        addText(text(recharge_texts::noEvent), emptyStyle, emptyAt);
+        addText(text(recharge_texts::noEvent), event_header::emptyStyle, event_header::emptyAt);
         return;
     }
     drawHeader();
-    const auto list = add<ScrollView>(
-        ScrollViewOptions{.area = listArea, .horizontalScrollDisabled = true, .bottomPadding = listBottomPadding});
+    const auto list = add<ScrollView>(ScrollViewOptions{
+        .area = event_header::listArea, .horizontalScrollDisabled = true, .bottomPadding = listBottomPadding});
     for (std::size_t i = 0; i < event->Condition.size(); ++i) {
         drawLevel(*list->content().addGroup({0, rowStep * static_cast<double>(i)}), static_cast<int>(i) + 1);
     }
 }
 
 void RechargeAwardsView::drawHeader() {
-    addFigure(*this, text(recharge_texts::goldBought), player().recharge->BuyGoldCount, goldBoughtAt, headerStyle);
-    countdown_ = addFigure(*this, text(recharge_texts::timeLeft), formatTime(timeLeft()), countdownAt, headerStyle);
-    timer_ = every(1s, [this] {
-        const Seconds left = timeLeft();
-        countdown_->setText(formatTime(left));
-        if (left <= 0) timer_.cancel();
-    });
-}
-
-Seconds RechargeAwardsView::timeLeft() const {
-    return std::max<Seconds>(player().recharge->EndTime - game_.serverNow(), 0);
+    const RechargeEvent& event = *player().recharge;
+    addFigure(*this, text(recharge_texts::goldBought), event.BuyGoldCount, event_header::first, event_header::style);
+    addCountdown(game_, *this, text(recharge_texts::timeLeft), event.EndTime, event_header::second);
 }
 
 void RechargeAwardsView::drawLevel(Group& row, int level) {
     const RechargeEvent& event = *player().recharge;
     const auto place = static_cast<std::size_t>(level - 1);
-    row.addImage("image/smallBackGround/2.png", rowPlate);
+    row.addImage("image/smallBackGround/1.png", rowPlateSize, rowPlate);
     double x = row.addText(text(recharge_texts::buyInAll), conditionStyle, {conditionX, conditionY, fromLeft})
                    ->bounds()
                    .right();
@@ -134,12 +119,16 @@ void RechargeAwardsView::drawLevel(Group& row, int level) {
 }
 
 void RechargeAwardsView::addAwards(Group& row, const std::vector<AwardCard>& awards) {
-    double x = firstAwardX;
-    for (std::size_t i = 0; i < awards.size() && i < shownAwards; ++i) {
-        const AwardCard& award = awards[i];
+    // The cards stand in a strip from its left middle, which shrinks as a whole when there are many.
+    const auto strip = row.addGroup({firstAwardX - awardStep / 2, awardsY});
+    if (awards.size() > roomyAwards) {
+        strip->setScale(static_cast<double>(roomyAwards) / static_cast<double>(awards.size()));
+    }
+    double x = awardStep / 2;
+    for (const AwardCard& award : awards) {
         RewardCardStyle style = cardStyle;
         style.caption = labelOf(game_, award);
-        const auto card = addRewardCard(game_, row, award, {x, awardsY}, style);
+        const auto card = addRewardCard(game_, *strip, award, {x, 0}, style);
         switch (award.type) {
             case AwardType::Item:
             case AwardType::DynamicGift:

@@ -16,10 +16,6 @@ private:
     void drawLevel(Group& row, int level);
     void addAwards(Group& row, const std::vector<AwardCard>& awards);
     void claim(int level);
-    [[nodiscard]] Seconds timeLeft() const;
-
-    Handle<Text> countdown_;
-    Task timer_;
     struct ClaimPlace {
         Handle<Group> button;
         Handle<Image> claimed;

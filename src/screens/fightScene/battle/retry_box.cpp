@@ -1,6 +1,5 @@
 #include "screens/fightScene/battle/retry_box.h"
 
-#include "screens/fightScene/battle/texts.h"
 #include "ui/boxes/modal_box.h"
 
 namespace palace::fightScene {
@@ -22,11 +21,10 @@ constexpr double retryX = 335;
 void showRetryBox(Game& game, Group& parent, const RetryChoices& choices) {
     ModalBox& box = *getBoxInfo(game, parent, retryBox, CloseButton::None);
     const Rect area = box.frame().area();
-    box.addText(game.gString[battle_texts::retryTitle], titleStyle, box.frame().titlePosition());
-    box.addText(game.gString[battle_texts::reportLost], {},
+    box.addText(game.gString[choices.texts[0]], titleStyle, box.frame().titlePosition());
+    box.addText(game.gString[choices.texts[1]], {},
                 {area.x + linesX, area.y + reportLostY, ReferencePoint::CenterLeft});
-    box.addText(game.gString[battle_texts::sendAgain], {},
-                {area.x + linesX, area.y + sendAgainY, ReferencePoint::CenterLeft});
+    box.addText(game.gString[choices.texts[2]], {}, {area.x + linesX, area.y + sendAgainY, ReferencePoint::CenterLeft});
 
     const auto addAnswer = [&](const char* image, double x, const Callback& answer) {
         addButton(game, box, image, {x, area.bottom() - answersAboveBottom}, [&box, answer] {

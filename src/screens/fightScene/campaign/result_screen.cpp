@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "rules/lookups.h"
+#include "screens/fightScene/battle/loss_ways.h"
 #include "screens/fightScene/battle/texts.h"
 #include "screens/fightScene/campaign/pieces.h"
 #include "screens/fightScene/campaign/texts.h"
@@ -49,9 +50,6 @@ constexpr double levelY = 118;
 constexpr TextStyle ministerLineStyle{.size = 22};
 constexpr double toLevelUp = 11;
 constexpr double levelUpScale = 0.9;
-// A loss: the ways to grow stronger
-constexpr double waysY = 500;
-constexpr std::array waysX{115, 240, 365};
 // The notice that the elite stages are open; its button flies to the map's
 constexpr Point eliteNotice{centerX, 425};
 constexpr TextStyle eliteNoticeStyle{.size = 27, .color = color::vanilla, .bold = true};
@@ -167,18 +165,10 @@ void ResultScreen::addMinister(MinisterKey key, const CampaignResult& result, Po
 
 void ResultScreen::addLoss() {
     game_.gMusic.play(Sound::fightLose);
-    addImage("image/map/fight/lossBg.png", screenCenter);
-    const auto addWay = [this](const char* image, double x, void (*goTo)(Game&)) {
-        addSilentButton(*this, image, {x, waysY}, [this, goTo] {
-            game_.gMusic.stopAll();
-            game_.gMusic.play(Sound::btnTouch);
-            game_.gMusic.loop(Sound::diligence);
-            goTo(game_);
-        });
-    };
-    addWay("image/map/fight/mingcheng.png", waysX[0], [](Game& game) { goInto(game, way::mall); });
-    addWay("image/map/fight/buzheng.png", waysX[1], [](Game& game) { goInto(game, way::roster); });
-    addWay("image/map/fight/qianghua.png", waysX[2], [](Game& game) { goInto(game, way::treasury); });
+    fightScene::addLossWays(game_, *this,
+                            {{{"image/map/fight/mingcheng.png", [](Game& game) { goInto(game, way::mall); }},
+                              {"image/map/fight/buzheng.png", [](Game& game) { goInto(game, way::roster); }},
+                              {"image/map/fight/qianghua.png", [](Game& game) { goInto(game, way::treasury); }}}});
 }
 
 void ResultScreen::onTapped() {
