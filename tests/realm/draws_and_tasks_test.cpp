@@ -71,12 +71,14 @@ TEST_F(Draws, TheClientsOwnRollIsRecordedOnlyAsTheTablesAllow) {
     EXPECT_TRUE(succeeded(client.send("31002", "Type=14&Level=1")));
 }
 
-TEST_F(Tasks, OnlyWhatTheRealmSeesDoneIsOffered) {
+TEST_F(Tasks, EveryDailyTaskIsOfferedAndAWorshipDoesItsOwn) {
     enterAsNewRole();
     std::vector<int> types;
     for (const JsonReader& row : client.send("31001")["EveryDay"].elements()) types.push_back(row.at(0).integer());
-    EXPECT_EQ(types, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17}));
+    EXPECT_EQ(types, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
     EXPECT_TRUE(isRefused("31002", "Type=13&Level=1"));
+    EXPECT_TRUE(succeeded(client.send("10002", "WorshipType=1&Silver=1500&Power=2")));
+    EXPECT_TRUE(succeeded(client.send("31002", "Type=13&Level=1")));
 }
 
 TEST_F(Tasks, AStageIsPaidOnceADayAndOnlyWhenReached) {

@@ -24,6 +24,7 @@ Feature addTasks, addEvents, addBanquet, addEnvoy, addDuels, addPirates;
 Feature addInvitations, addConsumerRebate, addItemExchange;
 Feature addFarm;
 Feature addInstance, addDefenceReports;
+Feature addRankings;
 Feature addMail;
 
 /// Hooks run in this order.
@@ -73,9 +74,10 @@ inline constexpr std::array allFeatures{
     addFarm,
     addInstance,
     addDefenceReports,
-    addTasks,
-    // Mail
+    // Progression and social
+    addRankings,
     addMail,
+    addTasks,
 };
 
 }  // namespace palace::realm

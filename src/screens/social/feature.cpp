@@ -1,6 +1,8 @@
 #include "screens/social/feature.h"
 
+#include "screens/social/gallery/feature.h"
 #include "screens/social/mail/feature.h"
+#include "screens/social/rankings/feature.h"
 #include "ui/boxes/toast.h"
 #include "ui/router/loader.h"
 #include "ui/router/router.h"
@@ -28,6 +30,8 @@ void goToCivilization(Game& game) {
 }  // namespace
 
 void registerSocial(Game& game, Showcases& showcases) {
+    rankings::registerRankings(game, showcases);
+    gallery::registerGallery(game, showcases);
     mail::registerMail(game, showcases);
     addWayIn(game, way::activities, [&game](const ActivityParams& params) {
         loadAndEnter(

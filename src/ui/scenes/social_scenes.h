@@ -18,7 +18,7 @@ struct ActivityParams {
     std::optional<Activity> opens;
     /// The farm's plot to show; 0 for the farm's own choice.
     int nLastId = 0;
-    /// Back from the farm's seed choice, whose music goes on.
+    /// Back from the farm's seed choice or its raid reports, whose music goes on.
     bool fromSeedChoice = false;
 };
 

@@ -29,7 +29,7 @@ TEST(TaskRouter, LeadsEachDailyTaskToWhereItIsDone) {
         {10, "scene activityScene"},
         {11, "scene activityScene"},
         {12, "scene throneRoomScene"},
-        {13, notBuilt},
+        {13, "scene rankScene"},
         {14, "scene mallScene"},
         {15, "scene throneRoomScene"},
         {16, "scene warriorScene.warriorRoomScene"},

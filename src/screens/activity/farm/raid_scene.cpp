@@ -47,10 +47,11 @@ constexpr std::array<TargetPlace, 3> targetPlaces{
     {{{330, 400}, {330, 380}, 0.8}, {{165, 540}, {163, 530}, 1}, {{373, 540}, {380, 530}, 1}}};
 constexpr Point nameBelowButton{0, 36};
 constexpr Point levelBelowButton{0, 60};
-constexpr TextStyle targetNameStyle{.size = 22, .color = color::ivory, .bold = true};
+constexpr TextStyle targetNameStyle{.size = 22, .color = color::chestnut, .bold = true};
 constexpr TextStyle targetLevelStyle{.size = 20, .color = color::lemon};
 constexpr Point countAt{240, 120};
-constexpr TextStyle countStyle{.size = 25, .color = color::amber, .bold = true};
+/// Dark, to read on the sky of the field.
+constexpr TextStyle countStyle{.size = 25, .color = color::walnut, .bold = true};
 constexpr Point refreshAt{400, 748};
 constexpr TextStyle refreshStyle{.size = 24, .color = color::ivory, .bold = true};
 // The fight

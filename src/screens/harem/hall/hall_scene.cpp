@@ -5,6 +5,7 @@
 #include "screens/harem/parts.h"
 #include "ui/controls.h"
 #include "ui/list/tab_bar.h"
+#include "ui/scenes/social_scenes.h"
 
 namespace palace::harem {
 
@@ -45,9 +46,8 @@ void BeautyHallScene::reloadSubGroup(HallTab tab) {
         case HallTab::Selection: subGroup_ = add<SelectionView>(game_); break;
         case HallTab::Fragments: subGroup_ = add<FragmentView>(game_); break;
         case HallTab::Gallery:
-            // The gallery is not part of this game yet: its tab holds nothing.
-            subGroup_ = addGroup();
-            promptNotOpen(game_);
+            subGroup_ =
+                game_.platform.scenes().createOverlay(scene::gallery, *this, {.flag = GalleryParams::Shows::Beauties});
             break;
     }
     insert(subGroup_, 1);

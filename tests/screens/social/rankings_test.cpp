@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "playtest/session.h"
+#include "ui/common/palette.h"
+#include "ui/scenes/social_scenes.h"
+#include "ui/view.h"
+
+// What a journey cannot see of the rankings: colours, the places of the red dots, and the name that a worship in an
+// empty ranking draws.
+namespace palace::rankings {
+namespace {
+
+class RankingScreen : public testing::Test {
+protected:
+    void open(std::string_view reply) {
+        session.run("login veteran");
+        session.run(fmt::format("answer 10001 {}", reply));
+        gotoScene(session.game(), scene::rankings);
+        session.run("until image worship.png");
+    }
+
+    Color colorOf(std::string_view shown) {
+        const std::vector<ShownObject> texts = session.find("text", shown);
+        EXPECT_EQ(texts.size(), 1U) << shown;
+        return texts.empty() ? Color{} : dynamic_cast<const Text&>(*texts.front().object).color();
+    }
+
+    std::vector<Point> dots() {
+        std::vector<Point> centres;
+        for (const ShownObject& dot : session.find("image", "tishi.png")) centres.push_back(dot.box.center());
+        return centres;
+    }
+
+    playtest::Session session;
+};
+
+TEST_F(RankingScreen, TheRankOfARowDecidesItsColourAndAnUnrankedPlayerReadsTenThousandPlus) {
+    open(R"({"Stat":1,"PowerRank":[["甲",700,4],["乙",600,2],["丙",500,1],["丁",400,3],["戊",300,7]],)"
+         R"("BattleRank":[],"BeautyRank":[],"MyPower":7,"MyBattle":0,"MyBeauty":0,"RankData":[300,0,0],)"
+         R"("WorshipStatus":[0,1]})");
+    EXPECT_EQ(colorOf("丙"), color::amber);
+    EXPECT_EQ(colorOf("乙"), color::willow);
+    EXPECT_EQ(colorOf("丁"), color::linen);
+    EXPECT_EQ(colorOf("甲"), color::lilac);
+    EXPECT_EQ(colorOf("戊"), color::lilac);
+    EXPECT_EQ(colorOf("700"), color::lilac);
+    session.run("expect no text 10000+");
+    session.run("expect text 7");
+    session.run("tap image zhanyi.png");
+    session.wait(300ms);
+    session.run("expect text 10000+");
+    // Only the open entry has its dot, and the worship button of the closed one is grey.
+    EXPECT_EQ(dots(), (std::vector<Point>{{135, 122}}));
+    session.run("expect image worship_gray.png");
+}
+
+TEST_F(RankingScreen, AThirdOpenEntryHasADotBesideTheTabsAndAnEmptyRankingNamesNobody) {
+    open(R"({"Stat":1,"PowerRank":[],"BattleRank":[],"BeautyRank":[],"MyPower":0,"MyBattle":0,"MyBeauty":0,)"
+         R"("RankData":[0,0,0],"WorshipStatus":[0,0,0]})");
+    EXPECT_EQ(dots(), (std::vector<Point>{{135, 122}, {235, 122}, {335, 122}}));
+    const Amount silver = session.game().rt.data.king.silver;
+    session.run("tap image worship.png");
+    session.run("until image common/button/ok.png");
+    session.run("expect text 你虔誠地膜拜了");
+    EXPECT_GT(session.game().rt.data.king.silver, silver);
+    session.run("tap image common/button/ok.png");
+    session.wait(300ms);
+    EXPECT_EQ(dots(), (std::vector<Point>{{235, 122}, {335, 122}}));
+    session.run("expect mirror");
+}
+
+}  // namespace
+}  // namespace palace::rankings
