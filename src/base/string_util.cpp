@@ -44,6 +44,12 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
+int wlen(std::string_view text) {
+    int units = 0;
+    for (std::size_t i = 0; i < text.size(); ++units) i += static_cast<unsigned char>(text[i]) >= 0xC0 ? 2 : 1;
+    return units;
+}
+
 std::optional<std::int64_t> parseInteger(std::string_view text) {
     return parseWhole<std::int64_t>(text);
 }

@@ -16,6 +16,10 @@ std::string_view trim(std::string_view text);
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+/// The width of a text in half-width units: an ASCII character is 1 unit wide, a Chinese character 2. It steps by
+/// bytes, one unit for each: a lead byte takes the byte after it along, and any other byte goes alone.
+int wlen(std::string_view text);
+
 /// The whole of `text` as a decimal number, or nothing.
 std::optional<std::int64_t> parseInteger(std::string_view text);
 std::optional<double> parseNumber(std::string_view text);

@@ -14,8 +14,8 @@ namespace {
 using Pieces = std::vector<std::string>;
 
 TEST(TextUnits, WidthFollowsTheBytesOfEachCharacter) {
-    const std::tuple<const char*, int, int> cases[] = {{"", 0, 0},  {"ab", 2, 2},         {"朕", 2, 1},
-                                                       {"é", 1, 1}, {"\U00020000", 3, 1}, {"Lv9朕", 5, 4}};
+    const std::tuple<const char*, int, int> cases[] = {{"", 0, 0},           {"ab", 2, 2},    {"朕", 2, 1}, {"é", 1, 1},
+                                                       {"\U00020000", 3, 1}, {"Lv9朕", 5, 4}, {"仿a", 3, 2}};
     for (const auto& [text, units, characters] : cases) {
         EXPECT_EQ(wlen(text), units) << text;
         EXPECT_EQ(ulen(text), characters) << text;

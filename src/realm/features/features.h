@@ -26,6 +26,7 @@ Feature addFarm;
 Feature addInstance, addDefenceReports;
 Feature addRankings;
 Feature addMail;
+Feature addChat;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -77,6 +78,7 @@ inline constexpr std::array allFeatures{
     // Progression and social
     addRankings,
     addMail,
+    addChat,
     addTasks,
 };
 

@@ -96,4 +96,21 @@ void readGiftTexts(RowReader& row, AwardCard& card) {
     card.description = row.textOr("");
 }
 
+bool tablesShow(const Tables& tables, const AwardCard& award) {
+    using enum AwardType;
+    switch (award.type) {
+        case Item: return tables.treasure.contains(award.id);
+        case Beauty:
+        case BeautyFragment: return tables.beauty.contains(award.id);
+        case Minister: return tables.minister.contains(award.id);
+        case Goods: return tables.goods.contains(award.id);
+        case Strategy: return tables.strategy.contains(award.id);
+        case Gold:
+        case Silver:
+        case DynamicGift:
+        case Gem: return true;
+        default: return false;
+    }
+}
+
 }  // namespace palace

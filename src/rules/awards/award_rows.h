@@ -88,4 +88,8 @@ std::vector<AwardCard> readAwardCards(const JsonReader& list);
 /// Takes the name and the description that follow in `row`, if `card` is a dynamic gift.
 void readGiftTexts(RowReader& row, AwardCard& card);
 
+/// Whether the tables hold what the card of an award on offer would show. A currency, a gift and a gem, whose id
+/// names its picture, always show; a type that no table holds never does.
+bool tablesShow(const Tables& tables, const AwardCard& award);
+
 }  // namespace palace

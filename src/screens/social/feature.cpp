@@ -1,5 +1,6 @@
 #include "screens/social/feature.h"
 
+#include "screens/social/chat/feature.h"
 #include "screens/social/gallery/feature.h"
 #include "screens/social/mail/feature.h"
 #include "screens/social/rankings/feature.h"
@@ -30,6 +31,7 @@ void goToCivilization(Game& game) {
 }  // namespace
 
 void registerSocial(Game& game, Showcases& showcases) {
+    chat::registerChat(game, showcases);
     rankings::registerRankings(game, showcases);
     gallery::registerGallery(game, showcases);
     mail::registerMail(game, showcases);

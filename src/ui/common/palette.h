@@ -51,6 +51,7 @@ inline constexpr Color mist{200, 200, 200};
 inline constexpr Color pewter{180, 180, 180};
 inline constexpr Color ash{165, 165, 165};
 inline constexpr Color stone{153, 143, 143};
+inline constexpr Color pumice{138, 140, 138};
 inline constexpr Color graphite{88, 87, 87};
 inline constexpr Color charcoal{39, 39, 39};
 inline constexpr Color soot{43, 42, 34};

@@ -41,13 +41,6 @@ int ulen(std::string_view text) {
     return static_cast<int>(std::ranges::count_if(text, [](unsigned char byte) { return byte < 0x80 || byte > 0xC1; }));
 }
 
-int wlen(std::string_view text) {
-    int units = 0;
-    // A lead byte and the one after it count as one unit, so three bytes make two.
-    for (std::size_t i = 0; i < text.size(); ++units) i += static_cast<unsigned char>(text[i]) >= 0xC0 ? 2 : 1;
-    return units;
-}
-
 std::vector<std::string> ustring(std::string_view text) {
     std::vector<std::string> characters;
     for (auto at = text.begin(); at != text.end();) {

@@ -5,14 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "base/string_util.h"
+
 // Texts are measured in half-width units: an ASCII character is 1 unit wide, a Chinese character 2.
 namespace palace {
 
 /// The number of characters.
 int ulen(std::string_view text);
 
-/// The width in units.
-int wlen(std::string_view text);
+// `wlen`, the width in units, is in base/string_util.h.
 
 /// The characters in order. A byte that starts none is skipped.
 std::vector<std::string> ustring(std::string_view text);

@@ -1,5 +1,11 @@
+#include <fmt/format.h>
+
 #include "base/install_paths.h"
+#include "rules/acquisition.h"
+#include "rules/battle/battle_tables.h"
 #include "rules/battle/fight_fixture.h"
+#include "rules/battle/setup.h"
+#include "rules/events/instance.h"
 
 namespace palace::battle {
 namespace {
@@ -77,6 +83,66 @@ TEST(RandomFights, EndByTheLastRoundAndKeepTheRulesInEveryMode) {
         wins += battle.result() == Result::Won ? 1 : 0;
     }
     EXPECT_NEAR(wins, modes * fightsPerMode / 2, modes * fightsPerMode / 5) << "like sides should be well matched";
+}
+
+/// A stage as a server may send it: any minister of the NPC table at any level, places that name no row, ids that the
+/// table lacks, and consorts, which an instance fight gives to neither side.
+std::string randomStage(const Tables& tables, Random& random) {
+    const int npcs = tables.get<BattleTables>().ministerNPC.size();
+    std::string lineup;
+    std::string rows;
+    for (int place = 1; place <= instanceLineupSize; ++place) {
+        lineup += fmt::format("{}{}", place > 1 ? "," : "", random.roll(4) == 1 ? 0 : place);
+        const int npcId = random.roll(8) == 1 ? 99999 : random.roll(npcs);
+        rows += fmt::format("{}[{},{},{}]", place > 1 ? "," : "", place, npcId, random.roll(400));
+    }
+    return fmt::format(R"({{"Opponent":[[{}],[{}],[[1,3,2,1,0]]],"Level":1,"Times":1,
+        "OpenTime":[["2026-01-01 09:00","2026-01-01 11:30"],["2026-01-01 19:00","2026-01-01 21:00"]]}})",
+                       lineup, rows);
+}
+
+/// The player's lineup: any ministers of the table, of any level and star, in any places.
+PlayerState randomPlayer(const Tables& tables, Random& random) {
+    PlayerState state;
+    for (std::size_t place = 0; place < state.ministerBattleArray.size(); ++place) {
+        if (random.roll(3) == 1) continue;
+        const MinisterKey key{static_cast<int>(place) + 1};
+        addUserMinister(tables, state, random.roll(tables.minister.size()), key);
+        Minister& minister = state.userMinister.at(key);
+        minister.lv = random.roll(400);
+        minister.breakStarLevel = random.roll(3) - 1;
+        state.ministerBattleArray[place] = key;
+    }
+    return state;
+}
+
+TEST(RandomFights, InstanceStagesAsServersSendThemEndAndKeepTheRules) {
+    constexpr int fights = 300;
+    const Tables tables = loadTables(defaultTablesDir());
+    int wins = 0;
+    for (int seed = 0; seed < fights; ++seed) {
+        SCOPED_TRACE(seed);
+        const auto random = makeRandom(static_cast<std::uint64_t>(seed), static_cast<std::uint64_t>(seed) + 7);
+        const PlayerState state = randomPlayer(tables, *random);
+        const InstanceStage stage = readInstanceStage(tables, JsonReader::parse(randomStage(tables, *random), "stage"));
+        FightInfo info = setUpFight(tables, state, {Mode::Instance, instanceEnemies(stage)}, *random);
+
+        BySlot<Troops> before;
+        for (Slot slot = 1; slot <= lineupSlotCount; ++slot) {
+            if (info.fighters[slot]) before[slot].left = info[slot].troops();
+        }
+        Battle battle{tables, std::move(info), *random};
+        for (Seconds now = 0; !battle.result(); now += 2) {
+            ASSERT_LT(now, 5000) << "the fight does not end";
+            const Step step = battle.step(now);
+            ASSERT_NO_FATAL_FAILURE(checkStep(step, before));
+            before = step.after;
+        }
+        ASSERT_LE(battle.roundNum(), lastRound + 1);
+        wins += battle.result() == Result::Won ? 1 : 0;
+    }
+    EXPECT_GT(wins, fights / 10) << "stages of any level against lineups of any level are won now and then";
+    EXPECT_LT(wins, fights * 9 / 10) << "and lost now and then";
 }
 
 }  // namespace

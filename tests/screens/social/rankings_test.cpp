@@ -69,5 +69,31 @@ TEST_F(RankingScreen, AThirdOpenEntryHasADotBesideTheTabsAndAnEmptyRankingNamesN
     session.run("expect mirror");
 }
 
+TEST(RankingLoads, AChangedStrengthIsReportedFirstAndATamperedOneNot) {
+    playtest::Session session;
+    session.run("login veteran");
+    Game& game = session.game();
+    const auto enter = [&] {
+        session.run("forget");
+        gotoScene(game, scene::rankings);
+        session.run("until image worship.png");
+    };
+    enter();
+    session.run("expect request 3001");
+    session.run("expect request 10001 UCGuid SessionID");
+
+    game.rt.data.rank.nationalStrength = 1;
+    enter();
+    session.run("expect no request 3001");
+    session.run("expect request 10003 Power");
+    session.run("expect no request 10003 Power=1");
+
+    game.rt.data.rank.nationalStrength = 1;
+    game.rt.data.userMinister.begin()->second.lv = 0;
+    enter();
+    session.run("expect no request 10003");
+    session.run("expect request 10001");
+}
+
 }  // namespace
 }  // namespace palace::rankings

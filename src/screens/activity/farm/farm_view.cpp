@@ -363,7 +363,7 @@ FarmGiftBox::FarmGiftBox(Parent parent, Game& game, const std::vector<AwardCard>
     for (const AwardCard& card : cards) {
         if (isShownAsCard(card.type) && shown.size() < giftCards) shown.push_back(card);
     }
-    const double firstX = -giftCardStep * static_cast<double>(shown.size() - 1) / 2;
+    const double firstX = -giftCardStep * (static_cast<double>(shown.size()) - 1) / 2;
     for (std::size_t place = 0; place < shown.size(); ++place) {
         const AwardCard& card = shown[place];
         const auto slot =

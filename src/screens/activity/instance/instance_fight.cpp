@@ -47,24 +47,6 @@ constexpr double captionY = 76;
 constexpr Size captionPlateSize{112, 28};
 constexpr TextStyle captionStyle{.size = 20, .color = color::ivory, .bold = true};
 
-/// Whether the tables have what the card would show; a row that names nothing shows as a blank card.
-bool isKnown(const Tables& tables, const AwardCard& award) {
-    using enum AwardType;
-    switch (award.type) {
-        case Item: return tables.treasure.contains(award.id);
-        case Beauty:
-        case BeautyFragment: return tables.beauty.contains(award.id);
-        case Minister: return tables.minister.contains(award.id);
-        case Goods: return tables.goods.contains(award.id);
-        case Strategy: return tables.strategy.contains(award.id);
-        case Gold:
-        case Silver:
-        case DynamicGift:
-        case Gem: return true;
-        default: return false;
-    }
-}
-
 /// What a turned card says under it: an item's title and count, a gift's word and count, or the count alone.
 std::string captionOf(const Game& game, const AwardCard& award) {
     const std::string count = std::to_string(award.count);
@@ -154,7 +136,7 @@ void InstanceOutcome::turnUp(int position, bool withGlow, Millis delay) {
              card.clear();
              card.setXScale(1);
              const AwardCard& award = awards_.Award[static_cast<std::size_t>(deal_.rowAt(position))].card;
-             const CardOptions options{.typeID = isKnown(game_.gSetting, award) ? award.type : AwardType::Blank,
+             const CardOptions options{.typeID = tablesShow(game_.gSetting, award) ? award.type : AwardType::Blank,
                                        .setID = award.id};
              const double raise = award.type == AwardType::Minister ? ministerRaise : 0;
              if (withGlow) card.addImage("image/activity/other/card_guang.png", {0, 0});

@@ -37,12 +37,6 @@ constexpr Point prizeButton{150, 748};
 constexpr Point rankButton{330, 748};
 
 constexpr std::string_view nameGap = "    ";
-constexpr TextId notOpenYet{"gotoScene", 3};
-
-template <class Params>
-bool isBuilt(Game& game, SceneId<Params> id) {
-    return game.platform.scenes().has(id.name);
-}
 
 }  // namespace
 
@@ -77,12 +71,9 @@ void InvasionView::draw(const InvasionInfo& info) {
     }
     addText(leaderNames, leadersStyle, {leadersAt.x, leadersAt.y, ReferencePoint::TopLeft});
 
-    addButton(game_, *this, "image/activity/wokou/button/prize.png", prizeButton, [this] {
-        if (!isBuilt(game_, scene::piratePrizes)) return prompt(game_, text(notOpenYet));
-        gotoScene(game_, scene::piratePrizes, info_);
-    });
+    addButton(game_, *this, "image/activity/wokou/button/prize.png", prizeButton,
+              [this] { gotoScene(game_, scene::piratePrizes, info_); });
     addButton(game_, *this, "image/activity/wokou/button/rank.png", rankButton, [this] {
-        if (!isBuilt(game_, scene::pirateRanking)) return prompt(game_, text(notOpenYet));
         // The countdown goes on until the page is left: a refused ranking leaves the page as it was.
         loadRanking(game_,
                     whileShown([this](const RankInfo& ranking) { gotoScene(game_, scene::pirateRanking, ranking); }));
@@ -114,7 +105,6 @@ void InvasionView::onEnter() {
     }
     const Seconds now = game_.serverNow();
     if (now < start_ || now >= end_) return prompt(game_, text(outsideWindow));
-    if (!isBuilt(game_, scene::pirateBattlefield)) return prompt(game_, text(notOpenYet));
     ticking_.cancel();
     enterBattlefield(
         game_, whileShown([this](const BattleInfo& battle) { gotoScene(game_, scene::pirateBattlefield, battle); }));

@@ -1,6 +1,7 @@
 #include "screens/activity/pirates/prize_card.h"
 
 #include "core/game.h"
+#include "rules/awards/award_rows.h"
 #include "ui/cards/card.h"
 #include "ui/common/palette.h"
 
@@ -34,16 +35,12 @@ Look lookOf(AwardType type) {
     }
 }
 
-bool isKnown(const Tables& tables, const PrizeRow& prize) {
-    if (prize.type < 1 || prize.type > 10) return false;
-    return static_cast<AwardType>(prize.type) != AwardType::Item || tables.treasure.find(prize.id) != nullptr;
-}
-
 }  // namespace
 
 void createPrizeCard(Game& game, Group& parent, const PrizeRow& prize, const std::string& itemLabel, Point at) {
-    if (!isKnown(game.gSetting, prize)) return;
     const auto type = static_cast<AwardType>(prize.type);
+    // A row that names what the tables lack has no card.
+    if (!tablesShow(game.gSetting, {.type = type, .id = prize.id})) return;
     const Look look = lookOf(type);
     const auto card = newHead(game, parent, {.typeID = type, .sizeID = CardSize::Small, .setID = prize.id},
                               {at.x, look.labelled ? at.y - labelledRise : at.y});
