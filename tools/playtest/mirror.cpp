@@ -198,6 +198,8 @@ void compareOwnedThings(Differences& found, const PlayerState& client, const Pla
         if (priceKnown) found.compare("envoy price", client.actHarbor.costGold, server.actHarbor.costGold);
     }
     if (client.cmdFlag.contains("18001")) compareRebate(found, client, server);
+    // The login carries the lit sciences.
+    found.compare("lit sciences", client.scienceLv, server.scienceLv);
     if (client.cmdFlag.contains("13001")) {
         // A claimed gift stays listed until the next load, which no longer has it.
         const auto waiting = [](std::vector<MailGift> gifts) {

@@ -27,6 +27,7 @@ Feature addInstance, addDefenceReports;
 Feature addRankings;
 Feature addMail;
 Feature addChat;
+Feature addCivilization;
 
 /// Hooks run in this order.
 inline constexpr std::array allFeatures{
@@ -80,6 +81,7 @@ inline constexpr std::array allFeatures{
     addMail,
     addChat,
     addTasks,
+    addCivilization,
 };
 
 }  // namespace palace::realm

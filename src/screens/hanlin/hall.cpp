@@ -138,18 +138,6 @@ void addRowNote(Group& row, std::string_view note) {
     row.addText(note, noteStyle, rowNote);
 }
 
-MinisterStats checkedStats(Game& game, MinisterKey key) {
-    const MinisterStats stats = getMinisterAllAtt(game.gSetting, game.rt.data, key);
-    if (stats.tampered) game.presenter().showDataErrorView();
-    return stats;
-}
-
-Amount checkedStrength(Game& game) {
-    const NationalStrength strength = nationalStrengthCount(game.gSetting, game.rt.data);
-    if (strength.tampered) game.presenter().showDataErrorView();
-    return strength.value;
-}
-
 std::string levelText(int lv, int breakThroughLv) {
     return breakThroughLv == 0 ? std::to_string(lv) : fmt::format("{}+{}", lv, breakThroughLv);
 }

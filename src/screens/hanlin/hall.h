@@ -7,6 +7,7 @@
 
 #include "rules/attributes.h"
 #include "rules/hanlin/other_lineup.h"
+#include "screens/hanlin/checked_stats.h"
 #include "ui/common/palette.h"
 #include "ui/common/text_runs.h"
 #include "ui/controls.h"
@@ -55,11 +56,6 @@ constexpr Point rowLine(int line) {
 }
 /// A remark in a row's top right corner.
 void addRowNote(Group& row, std::string_view note);
-
-/// An owned minister's attributes and power. Shows the data-error notice when the tamper check fails.
-MinisterStats checkedStats(Game& game, MinisterKey key);
-/// The national strength, checked likewise.
-Amount checkedStrength(Game& game);
 
 /// "12", or "12+2" after two break-throughs.
 std::string levelText(int lv, int breakThroughLv);

@@ -5,8 +5,8 @@
 #include "core/strength_report.h"
 #include "help/guide.h"
 #include "rules/hanlin/gear.h"
+#include "screens/hanlin/checked_stats.h"
 #include "screens/hanlin/guide_chapters.h"
-#include "screens/hanlin/hall.h"
 
 namespace palace::hanlin {
 namespace {

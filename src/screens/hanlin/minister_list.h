@@ -14,6 +14,10 @@ namespace palace::hanlin {
 /// A row of the list: the frame with the name and the head are drawn, and this draws the rest.
 using MinisterRowView = std::function<void(Group& row, Image& frame, MinisterKey key, const Minister& minister)>;
 
+/// Where a list of ministers stands unless its caller says otherwise: under the hall's tabs, above its footer.
+inline constexpr double ministerListTop = 160;
+inline constexpr double ministerListHeight = 560;
+
 /// What a list of ministers shows, as its caller tells it.
 struct MinisterListOptions {
     std::vector<MinisterKey> keys;  ///< the rows, in their order
@@ -21,8 +25,8 @@ struct MinisterListOptions {
     /// A tap on a head opens the minister's screens, whose back button returns to this list; none leaves it still.
     std::optional<BackTo> opensDetail;
     bool showsCardLevel = false;
-    double top = 160;
-    double height = 560;
+    double top = ministerListTop;
+    double height = ministerListHeight;
     bool isHelp = false;  ///< a guide step points at a row, so the list stands still
     Point pageText = pageTextCenter;
     std::vector<std::string> emptyText;

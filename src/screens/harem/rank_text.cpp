@@ -66,8 +66,9 @@ void RankText::addLine(const std::vector<TextRun>& runs, Point start) {
 }
 
 void RankText::addLabelled(TextId label, const std::string& value, Point start, std::optional<double> valueX) {
-    const double end = addRuns(*this, {{text(label), colors_.label}}, start, lineStyle);
-    addLine({{value, colors_.value}}, {valueX.value_or(end + labelGap_), start.y});
+    const FigureStyle style{lineStyle.withColor(colors_.label), lineStyle.withColor(colors_.value), labelGap_};
+    const auto shown = addFigure(*this, text(label), value, start, style);
+    if (valueX) shown->setX(*valueX);
 }
 
 }  // namespace palace::harem

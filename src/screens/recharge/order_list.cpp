@@ -1,7 +1,9 @@
 #include "screens/recharge/order_list.h"
 
+#include "screens/recharge/recharge_crediting.h"
 #include "screens/recharge/texts.h"
 #include "ui/boxes/empty_panel.h"
+#include "ui/boxes/toast.h"
 #include "ui/common/palette.h"
 #include "ui/common/text_runs.h"
 #include "ui/list/paged_list.h"
@@ -104,8 +106,14 @@ void OrderList::drawRow(Group& entry, std::size_t index) {
 
 void OrderList::check(const WebOrder& order) {
     checkWebOrder(game_, order,
-                  {.credited = whileShown([this](const promotion::RechargeCredit&) { load(OrderTab::Completed); }),
-                   .pending = whileShown([this] { load(OrderTab::Pending); })});
+                  {.credited = whileShown([this](const promotion::RechargeCredit& credit) {
+                       load(OrderTab::Completed);
+                       showRechargeSuccess(game_, credit);
+                   }),
+                   .pending = whileShown([this] { load(OrderTab::Pending); }),
+                   .refused = whileShown([this](const std::string& message) {
+                       if (!message.empty()) prompt(game_, message);
+                   })});
 }
 
 }  // namespace palace::recharge

@@ -3,7 +3,6 @@
 #include "base/row_reader.h"
 #include "core/game.h"
 #include "screens/recharge/recharge_crediting.h"
-#include "ui/boxes/toast.h"
 
 namespace palace::recharge {
 
@@ -46,15 +45,13 @@ void checkWebOrder(Game& game, const WebOrder& order, OrderCheckThen then) {
         .failureListener =
             [&game, then](const Reply& reply) {
                 if (reply.integer("Stat") != statCredited) {
-                    if (const std::string message = reply.textOr("Message", ""); !message.empty())
-                        prompt(game, message);
+                    if (then.refused) then.refused(reply.textOr("Message", ""));
                     return;
                 }
                 const promotion::RechargeCredit credit = readRechargeCredit(game, reply);
                 game.rt.data.cost.isDouble = false;
                 call_rechargeSuccess(game, credit);
                 if (then.credited) then.credited(credit);
-                showRechargeSuccess(game, credit);
             },
         .listener = then.pending,
         .aloneAlert = true,

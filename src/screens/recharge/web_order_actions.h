@@ -29,6 +29,8 @@ struct OrderCheckThen {
     Then<promotion::RechargeCredit> credited;
     /// It is still pending, or its answer was lost or could not be read.
     std::function<void()> pending;
+    /// The server has refused to look, with its message, which may be empty.
+    Then<std::string> refused;
 };
 
 /// Asks the game server to look at a pending order.

@@ -1,6 +1,7 @@
 #include "screens/social/feature.h"
 
 #include "screens/social/chat/feature.h"
+#include "screens/social/civilization/feature.h"
 #include "screens/social/gallery/feature.h"
 #include "screens/social/mail/feature.h"
 #include "screens/social/rankings/feature.h"
@@ -34,6 +35,7 @@ void registerSocial(Game& game, Showcases& showcases) {
     chat::registerChat(game, showcases);
     rankings::registerRankings(game, showcases);
     gallery::registerGallery(game, showcases);
+    civilization::registerCivilization(game, showcases);
     mail::registerMail(game, showcases);
     addWayIn(game, way::activities, [&game](const ActivityParams& params) {
         loadAndEnter(

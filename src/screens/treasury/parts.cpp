@@ -91,10 +91,9 @@ Handle<Text> addLine(Group& parent, std::string_view text, const TextStyle& styl
 }
 
 void addSilverFigure(Group& parent, std::string_view label, Amount silver, Point start, const TextStyle& style) {
-    const double end = addLine(parent, label, style, start)->bounds().right();
-    parent.addImage("image/common/bigMoney.png", {end + toIngot, start.y});
-    addLine(parent, std::to_string(silver), {.size = style.size, .color = style.color, .bold = true},
-            {end + toSilver, start.y});
+    const FigureStyle figure{style, {.size = style.size, .color = style.color, .bold = true}, toSilver};
+    const auto shown = addFigureTexts(parent, label, std::to_string(silver), start, figure);
+    parent.addImage("image/common/bigMoney.png", {shown.label->bounds().right() + toIngot, start.y});
 }
 
 Color attributeColor(Amount enchantBonus) {

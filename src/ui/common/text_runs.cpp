@@ -20,10 +20,16 @@ Handle<Group> addCenteredRuns(Group& parent, const std::vector<TextRun>& runs, P
     return line;
 }
 
+FigureTexts addFigureTexts(Group& parent, std::string_view label, std::string_view value, Point start,
+                           const FigureStyle& style) {
+    const auto caption = parent.addText(label, style.label, {start, ReferencePoint::CenterLeft});
+    return {caption, parent.addText(value, style.value,
+                                    {caption->bounds().right() + style.gap, start.y, ReferencePoint::CenterLeft})};
+}
+
 Handle<Text> addFigure(Group& parent, std::string_view label, std::string_view value, Point start,
                        const FigureStyle& style) {
-    const auto caption = parent.addText(label, style.label, {start, ReferencePoint::CenterLeft});
-    return parent.addText(value, style.value, {caption->bounds().right(), start.y, ReferencePoint::CenterLeft});
+    return addFigureTexts(parent, label, value, start, style).value;
 }
 
 Handle<Text> addFigure(Group& parent, std::string_view label, Amount value, Point start, const FigureStyle& style) {

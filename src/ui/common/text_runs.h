@@ -29,12 +29,22 @@ Handle<Group> addCenteredRuns(Group& parent, const std::vector<TextRun>& runs, P
 struct FigureStyle {
     TextStyle label = styles::caption;
     TextStyle value{.color = color::willow};
+    double gap = 0;  ///< between the label's end and the value
+};
+
+/// The two texts of a figure.
+struct FigureTexts {
+    Handle<Text> label;
+    Handle<Text> value;
 };
 
 /// "Label: value", from the left centre `start`. Returns the value's text, for a figure that changes.
 Handle<Text> addFigure(Group& parent, std::string_view label, std::string_view value, Point start,
                        const FigureStyle& style = {});
 Handle<Text> addFigure(Group& parent, std::string_view label, Amount value, Point start, const FigureStyle& style = {});
+/// The same, returning both texts, for a figure whose label changes or moves too.
+FigureTexts addFigureTexts(Group& parent, std::string_view label, std::string_view value, Point start,
+                           const FigureStyle& style = {});
 
 /// Draws a line from the left centre `start`, with `keyword` in green wherever it occurs.
 void instroduce(Group& parent, std::string_view line, const std::string& keyword, Point start,

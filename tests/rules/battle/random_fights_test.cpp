@@ -56,6 +56,23 @@ void checkStep(const Step& step, const BySlot<Troops>& before) {
     }
 }
 
+/// Plays the fight out, checking every step, and says whether it was won.
+void fightToTheEnd(const Tables& tables, FightInfo info, Random& random, bool& isWon) {
+    BySlot<Troops> before;
+    for (Slot slot = 1; slot <= lineupSlotCount; ++slot) {
+        if (info.fighters[slot]) before[slot].left = info[slot].troops();
+    }
+    Battle battle{tables, std::move(info), random};
+    for (Seconds now = 0; !battle.result(); now += 2) {
+        ASSERT_LT(now, 5000) << "the fight does not end";
+        const Step step = battle.step(now);
+        ASSERT_NO_FATAL_FAILURE(checkStep(step, before));
+        before = step.after;
+    }
+    ASSERT_LE(battle.roundNum(), lastRound + 1);
+    isWon = battle.result() == Result::Won;
+}
+
 TEST(RandomFights, EndByTheLastRoundAndKeepTheRulesInEveryMode) {
     constexpr int fightsPerMode = 400;
     constexpr int modes = static_cast<int>(Mode::Conquest);
@@ -68,19 +85,9 @@ TEST(RandomFights, EndByTheLastRoundAndKeepTheRulesInEveryMode) {
         if (info.mode == Mode::Arena && random->roll(2) == 1) info.openingSide = Side::Enemy;
         fillAtRandom(info, tables, *random);
 
-        BySlot<Troops> before;
-        for (Slot slot = 1; slot <= lineupSlotCount; ++slot) {
-            if (info.fighters[slot]) before[slot].left = info[slot].troops();
-        }
-        Battle battle{tables, std::move(info), *random};
-        for (Seconds now = 0; !battle.result(); now += 2) {
-            ASSERT_LT(now, 5000) << "the fight does not end";
-            const Step step = battle.step(now);
-            ASSERT_NO_FATAL_FAILURE(checkStep(step, before));
-            before = step.after;
-        }
-        ASSERT_LE(battle.roundNum(), lastRound + 1);
-        wins += battle.result() == Result::Won ? 1 : 0;
+        bool isWon = false;
+        ASSERT_NO_FATAL_FAILURE(fightToTheEnd(tables, std::move(info), *random, isWon));
+        wins += isWon ? 1 : 0;
     }
     EXPECT_NEAR(wins, modes * fightsPerMode / 2, modes * fightsPerMode / 5) << "like sides should be well matched";
 }
@@ -127,19 +134,9 @@ TEST(RandomFights, InstanceStagesAsServersSendThemEndAndKeepTheRules) {
         const InstanceStage stage = readInstanceStage(tables, JsonReader::parse(randomStage(tables, *random), "stage"));
         FightInfo info = setUpFight(tables, state, {Mode::Instance, instanceEnemies(stage)}, *random);
 
-        BySlot<Troops> before;
-        for (Slot slot = 1; slot <= lineupSlotCount; ++slot) {
-            if (info.fighters[slot]) before[slot].left = info[slot].troops();
-        }
-        Battle battle{tables, std::move(info), *random};
-        for (Seconds now = 0; !battle.result(); now += 2) {
-            ASSERT_LT(now, 5000) << "the fight does not end";
-            const Step step = battle.step(now);
-            ASSERT_NO_FATAL_FAILURE(checkStep(step, before));
-            before = step.after;
-        }
-        ASSERT_LE(battle.roundNum(), lastRound + 1);
-        wins += battle.result() == Result::Won ? 1 : 0;
+        bool isWon = false;
+        ASSERT_NO_FATAL_FAILURE(fightToTheEnd(tables, std::move(info), *random, isWon));
+        wins += isWon ? 1 : 0;
     }
     EXPECT_GT(wins, fights / 10) << "stages of any level against lineups of any level are won now and then";
     EXPECT_LT(wins, fights * 9 / 10) << "and lost now and then";

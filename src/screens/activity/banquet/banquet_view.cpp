@@ -29,7 +29,7 @@ constexpr double lineStep = 40;
 constexpr TextStyle lineStyle{.size = 27, .color = color::amber};
 
 Color colorOf(BanquetLine line) {
-    return line == BanquetLine::CanHold || line == BanquetLine::NotYet ? getColor(11) : getColor(2);
+    return line == BanquetLine::CanHold || line == BanquetLine::NotYet ? color::amber : color::lilac;
 }
 
 TextId textOf(BanquetLine line) {

@@ -74,7 +74,7 @@ void EnvoyView::addDescription() {
         return;
     }
     addFigure(*this, "今日出訪：", destination->name, {destinationAt.x, destinationAt.y},
-              {.label = destinationStyle.withColor(getColor(11)), .value = destinationStyle});
+              {.label = destinationStyle.withColor(color::amber), .value = destinationStyle});
     double y = firstDescriptionY;
     for (const std::string& line : cut(destination->description, descriptionUnits)) {
         addText(line, descriptionStyle, {descriptionX, y, ReferencePoint::CenterLeft});

@@ -124,24 +124,24 @@ BattlefieldScene::BattlefieldScene(Parent parent, Game& game, BattleInfo battle)
     game_.gMusic.stopAll();
     game_.gMusic.loop(Sound::map);
     addBackdrop(*this, "image/activity/wokou/other/field_bg.jpg");
-    back_ = addButton(game_, *this, "image/fanhui.png", backButton, [this] { leave(); });
+    back_ = addButton(game_, *this, "image/fanhui.png", backButton, [this] { back_listener(); });
     back_->setVisible(false);
-    addFrame();
+    createBattleFrame();
 }
 
-void BattlefieldScene::addFrame() {
+void BattlefieldScene::createBattleFrame() {
     frame_ = addGroup();
     frame_->addImage("image/activity/wokou/other/battle_frame.png", frameAt);
     frame_->addImage("image/activity/wokou/other/battle_title.png", titleAt);
     damage_ = addFigure(*frame_, text(totalDamage), battle_.myTotalDamage, damageAt, damageStyle);
     frame_->setY(-screenH);
     frame_->animate({.time = frameSlide, .y = 0, .easing = Easing::OutExpo, .onComplete = [this] {
-                         addFighters();
-                         addReport(battle_.Report);
+                         createFighters();
+                         createZhanbao(battle_.Report);
                      }});
 }
 
-void BattlefieldScene::addFighters() {
+void BattlefieldScene::createFighters() {
     playerSide_ = addGroup(playerAt);
     if (const std::optional<MinisterKey> key = getPalyerMaxLvMinisterId(player())) {
         const auto owned = player().userMinister.find(*key);
@@ -173,34 +173,35 @@ void BattlefieldScene::addBars() {
         addImage("image/activity/wokou/other/bar_red.png", barSize, {bossBarStart, barY, ReferencePoint::CenterLeft});
     bossBar_->setXScale(battle_.Percent);
     addButtons();
-    setButtons(FieldState::Busy);
+    setButton_isShow(FieldState::Busy);
     const auto emblem = addImage("image/activity/wokou/other/vs.png", emblemAt);
     animations::apply7(*emblem, {.notDisappear = true, .listener = [this] {
                                      animations::apply13(*back_);
                                      back_->setVisible(true);
                                      if (cooldownLeft() == 0) {
                                          fillPlayerBar(playerBarFill);
-                                         setButtons(FieldState::Ready);
+                                         setButton_isShow(FieldState::Ready);
                                          animations::apply13(*attack_);
                                          animations::apply13(*reviveGrey_);
                                      } else {
-                                         setButtons(FieldState::Cooling);
+                                         setButton_isShow(FieldState::Cooling);
                                          animations::apply13(*revive_);
-                                         animations::apply13(*attackGrey_, [this] { startCooldown(); });
+                                         animations::apply13(*attackGrey_, [this] { startReliveCountdown(); });
                                      }
                                  }});
 }
 
 void BattlefieldScene::addButtons() {
     reviveGrey_ = addImage("image/activity/wokou/button/revive_grey.png", reviveButton);
-    revive_ = addButton(game_, *this, "image/activity/wokou/button/revive.png", reviveButton, [this] { onRevive(); });
+    revive_ =
+        addButton(game_, *this, "image/activity/wokou/button/revive.png", reviveButton, [this] { showReviveDialog(); });
     attackGrey_ = addImage("image/activity/wokou/button/attack_grey.png", attackButton);
     cooldown_ = addText("", cooldownStyle, attackButton);
     cooldown_->setVisible(false);
     attack_ = addButton(game_, *this, "image/activity/wokou/button/attack.png", attackButton, [this] { onAttack(); });
 }
 
-void BattlefieldScene::setButtons(FieldState state) {
+void BattlefieldScene::setButton_isShow(FieldState state) {
     back_->setVisible(state != FieldState::Busy);
     attack_->setVisible(state == FieldState::Ready);
     attackGrey_->setVisible(state == FieldState::Cooling);
@@ -211,16 +212,16 @@ void BattlefieldScene::setButtons(FieldState state) {
 
 void BattlefieldScene::onAttack() {
     if (!detect_beautyLv(game_)) return;
-    activity::strikeBoss(game_, battle_, std::nullopt, whileShown([this](const BlowOutcome& blow) { onBlow(blow); }));
+    activity::sendAttack(game_, battle_, std::nullopt, whileShown([this](const BlowOutcome& blow) { onBlow(blow); }));
 }
 
 void BattlefieldScene::onBlow(const BlowOutcome& blow) {
     battle_ = blow.battle;
-    playBlow();
+    playAttack();
     if (blow.price) battle_.costGold = *blow.price;
 }
 
-void BattlefieldScene::onRevive() {
+void BattlefieldScene::showReviveDialog() {
     add<ReviveBox>(game_, battle_.costGold, [this] { revive(); });
 }
 
@@ -228,7 +229,7 @@ void BattlefieldScene::revive() {
     if (player().cost.gold < battle_.costGold) return prompt(game_, text(tooLittleGold));
     if (cooldownLeft() == 0) return prompt(game_, text(readyAgain));
     if (!detect_beautyLv(game_)) return;
-    activity::strikeBoss(game_, battle_, battle_.costGold,
+    activity::sendAttack(game_, battle_, battle_.costGold,
                          whileShown([this](const BlowOutcome& blow) { onRevived(blow); }));
 }
 
@@ -236,21 +237,21 @@ void BattlefieldScene::onRevived(const BlowOutcome& blow) {
     battle_ = blow.battle;
     cooling_.cancel();
     cooldown_->setVisible(false);
-    setButtons(FieldState::Busy);
+    setButton_isShow(FieldState::Busy);
     fillPlayerBar(revivedBarFill);
-    playBlow();
+    playAttack();
     if (blow.price) battle_.costGold = *blow.price;
 }
 
-void BattlefieldScene::playBlow() {
-    setButtons(FieldState::Busy);
+void BattlefieldScene::playAttack() {
+    setButton_isShow(FieldState::Busy);
     if (battle_.IsKilled == bossKilled && battle_.IsKiller != 1) {
-        showMessage(text(killedByOther));
-        return setButtons(FieldState::Over);
+        showBattleMessage(text(killedByOther));
+        return setButton_isShow(FieldState::Over);
     }
     if (battle_.IsKilled == fightClosed) {
-        showMessage(text(fightOver));
-        return setButtons(FieldState::Over);
+        showBattleMessage(text(fightOver));
+        return setButton_isShow(FieldState::Over);
     }
     strikeBoss();
 }
@@ -285,15 +286,15 @@ void BattlefieldScene::strikeBoss() {
                                                 sprite->play();
                                                 after(blowLands, [this, layer, harm] {
                                                     Handle<Group>{layer}.remove();
-                                                    flyNumber("-" + std::to_string(harm), bossNumberAt, [this] {
-                                                        countUp(battle_.RoleHarm);
+                                                    flyDamageNumber("-" + std::to_string(harm), bossNumberAt, [this] {
+                                                        countUpDamage(battle_.RoleHarm);
                                                         bossBar_->animate({.time = bossBarFall,
                                                                            .xScale = battle_.Percent,
                                                                            .easing = Easing::OutExpo,
                                                                            .onComplete = [this] {
                                                                                if (battle_.IsKiller != 1) return;
-                                                                               setButtons(FieldState::Over);
-                                                                               showResult(true, [this] {
+                                                                               setButton_isShow(FieldState::Over);
+                                                                               showBattleResult(true, [this] {
                                                                                    after(afterKillClaim,
                                                                                          [this] { finishBattle(); });
                                                                                });
@@ -308,18 +309,18 @@ void BattlefieldScene::strikeBoss() {
 }
 
 void BattlefieldScene::counterBlow() {
-    flyNumber("-" + std::to_string(battle_.BossAttack), playerNumberAt, [this] {
+    flyDamageNumber("-" + std::to_string(battle_.BossAttack), playerNumberAt, [this] {
         playerBar_->animate(
             {.time = playerBarDrain, .xScale = emptyBar, .easing = Easing::OutExpo, .onComplete = [this] {
-                 setButtons(FieldState::Cooling);
-                 startCooldown();
+                 setButton_isShow(FieldState::Cooling);
+                 startReliveCountdown();
              }});
     });
-    stopReport();
-    addReport(battle_.Report);
+    stop_zhanbaoMove();
+    createZhanbao(battle_.Report);
 }
 
-void BattlefieldScene::flyNumber(const std::string& figure, Point at, std::function<void()> then) {
+void BattlefieldScene::flyDamageNumber(const std::string& figure, Point at, std::function<void()> then) {
     const auto number = newImgNum(*this, figure, "image/map/fight/num/");
     number->setReferencePoint(ReferencePoint::Center);
     number->setPosition(at);
@@ -336,7 +337,7 @@ void BattlefieldScene::flyNumber(const std::string& figure, Point at, std::funct
         });
 }
 
-void BattlefieldScene::countUp(Amount total) {
+void BattlefieldScene::countUpDamage(Amount total) {
     if (total == 0) return;
     counting_.cancel();
     auto step = std::make_shared<int>(0);
@@ -354,7 +355,7 @@ Seconds BattlefieldScene::cooldownLeft() const {
                              game_.serverNow());
 }
 
-void BattlefieldScene::startCooldown() {
+void BattlefieldScene::startReliveCountdown() {
     cooling_.cancel();
     tickCooldown();
     if (cooldownLeft() > 0) cooling_ = every(1s, [this] { tickCooldown(); });
@@ -369,7 +370,7 @@ void BattlefieldScene::tickCooldown() {
     }
     cooling_.cancel();
     cooldown_->setVisible(false);
-    setButtons(FieldState::Ready);
+    setButton_isShow(FieldState::Ready);
     fillPlayerBar(playerBarFill);
 }
 
@@ -377,7 +378,7 @@ void BattlefieldScene::fillPlayerBar(Millis time) {
     playerBar_->animate({.time = time, .xScale = 1, .easing = Easing::OutExpo});
 }
 
-void BattlefieldScene::addReport(const std::vector<ReportRow>& rows) {
+void BattlefieldScene::createZhanbao(const std::vector<ReportRow>& rows) {
     report_.remove();
     report_ = addGroup();
     report_->addImage("image/activity/wokou/other/report_title.png", reportTitleAt);
@@ -415,33 +416,35 @@ void BattlefieldScene::addReport(const std::vector<ReportRow>& rows) {
     });
 }
 
-void BattlefieldScene::stopReport() {
+void BattlefieldScene::stop_zhanbaoMove() {
     reportMove_.cancel();
 }
 
-void BattlefieldScene::showMessage(const std::string& message) {
+void BattlefieldScene::showBattleMessage(const std::string& message) {
     add<BattleMessageBox>(game_, message, [this] { finishBattle(); });
 }
 
 void BattlefieldScene::finishBattle() {
-    if (battle_.RoleRank > 0) return showResult(false, [this] { leave(); });
-    leave();
+    if (battle_.RoleRank > 0) return showBattleResult(false, [this] { back_listener(); });
+    back_listener();
 }
 
-void BattlefieldScene::showResult(bool isKiller, std::function<void()> then) {
+void BattlefieldScene::showBattleResult(bool isKiller, std::function<void()> then) {
     add<PirateResultBox>(game_, isKiller, battle_.RoleRank, isKiller ? battle_.KillReward : battle_.Reward,
-                         [this, isKiller, then = std::move(then)] {
-                             claimPrize(game_, isKiller ? 0 : 1, whileShown([this, then](const ClaimedPrize& claim) {
-                                            if (claim.hadAwards) prompt(game_, text(prizeClaimed));
-                                            then();
-                                        }));
-                         });
+                         [this, isKiller, then = std::move(then)] { claimBattlePrize(isKiller ? 0 : 1, then); });
 }
 
-void BattlefieldScene::leave() {
+void BattlefieldScene::claimBattlePrize(int kind, std::function<void()> then) {
+    claimPrize(game_, kind, whileShown([this, then = std::move(then)](const ClaimedPrize& claim) {
+                   if (claim.hadAwards) prompt(game_, text(prizeClaimed));
+                   then();
+               }));
+}
+
+void BattlefieldScene::back_listener() {
     game_.gMusic.stopAll();
     game_.gMusic.loop(Sound::diligence);
-    stopReport();
+    stop_zhanbaoMove();
     cooling_.cancel();
     gotoScene(game_, palace::scene::activities, {.opens = Activity::Pirates});
 }

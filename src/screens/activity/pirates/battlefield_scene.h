@@ -22,31 +22,33 @@ public:
     BattlefieldScene(Parent parent, Game& game, BattleInfo battle);
 
 private:
-    void addFrame();
-    void addFighters();
+    void createBattleFrame();
+    void createFighters();
     void addBars();
     void addButtons();
-    void setButtons(FieldState state);
+    void setButton_isShow(FieldState state);
     void onAttack();
-    void onRevive();
+    void showReviveDialog();
     void revive();
     void onBlow(const BlowOutcome& blow);
     void onRevived(const BlowOutcome& blow);
-    void playBlow();
+    void playAttack();
     void strikeBoss();
     void counterBlow();
-    void flyNumber(const std::string& figure, Point at, std::function<void()> then);
-    void countUp(Amount total);
+    void flyDamageNumber(const std::string& figure, Point at, std::function<void()> then);
+    void countUpDamage(Amount total);
     [[nodiscard]] Seconds cooldownLeft() const;
-    void startCooldown();
+    void startReliveCountdown();
     void tickCooldown();
     void fillPlayerBar(Millis time);
-    void addReport(const std::vector<ReportRow>& rows);
-    void stopReport();
-    void showMessage(const std::string& message);
+    void createZhanbao(const std::vector<ReportRow>& rows);
+    void stop_zhanbaoMove();
+    void showBattleMessage(const std::string& message);
     void finishBattle();
-    void showResult(bool isKiller, std::function<void()> then);
-    void leave();
+    void showBattleResult(bool isKiller, std::function<void()> then);
+    /// Claims the kill prize (kind 0) or the rank prize (kind 1), and goes on once the server has granted it.
+    void claimBattlePrize(int kind, std::function<void()> then);
+    void back_listener();
 
     BattleInfo battle_;
     Handle<Group> frame_;

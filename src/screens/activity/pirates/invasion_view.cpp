@@ -41,7 +41,7 @@ constexpr std::string_view nameGap = "    ";
 }  // namespace
 
 InvasionView::InvasionView(Parent parent, Game& game) : View(parent, game) {
-    loadInvasion(game_, whileShown([this](const InvasionInfo& info) { draw(info); }));
+    loadInvasionInfo(game_, whileShown([this](const InvasionInfo& info) { draw(info); }));
 }
 
 void InvasionView::draw(const InvasionInfo& info) {
@@ -75,8 +75,8 @@ void InvasionView::draw(const InvasionInfo& info) {
               [this] { gotoScene(game_, scene::piratePrizes, info_); });
     addButton(game_, *this, "image/activity/wokou/button/rank.png", rankButton, [this] {
         // The countdown goes on until the page is left: a refused ranking leaves the page as it was.
-        loadRanking(game_,
-                    whileShown([this](const RankInfo& ranking) { gotoScene(game_, scene::pirateRanking, ranking); }));
+        openRank(game_,
+                 whileShown([this](const RankInfo& ranking) { gotoScene(game_, scene::pirateRanking, ranking); }));
     });
 }
 
@@ -87,14 +87,14 @@ void InvasionView::addCountdown() {
     panel_->addText(text(comesAtStart) + startOfDay + text(comesAtEnd), panelStyle, firstLineAt);
     countdown_ = panel_->addText("", panelStyle, secondLineAt);
     showCountdown();
-    ticking_ = every(1s, [this] { showCountdown(); });
+    countdown_timer_ = every(1s, [this] { showCountdown(); });
 }
 
 void InvasionView::showCountdown() {
     const Seconds left = std::max<Seconds>(0, start_ - game_.serverNow());
     countdown_->setText(text(startsIn) + formatTime(left));
     if (left > 0) return;
-    ticking_.cancel();
+    stopCountdown();
     panel_->setVisible(false);
     enter_->setVisible(true);
 }
@@ -105,9 +105,13 @@ void InvasionView::onEnter() {
     }
     const Seconds now = game_.serverNow();
     if (now < start_ || now >= end_) return prompt(game_, text(outsideWindow));
-    ticking_.cancel();
+    stopCountdown();
     enterBattlefield(
         game_, whileShown([this](const BattleInfo& battle) { gotoScene(game_, scene::pirateBattlefield, battle); }));
+}
+
+void InvasionView::stopCountdown() {
+    countdown_timer_.cancel();
 }
 
 }  // namespace palace::activity

@@ -18,6 +18,8 @@ private:
     void addCountdown();
     void showCountdown();
     void onEnter();
+    /// Ends the start countdown, if it runs.
+    void stopCountdown();
 
     InvasionInfo info_;
     Seconds start_ = 0;
@@ -26,7 +28,7 @@ private:
     Handle<Text> countdown_;
     Handle<Button> enter_;
     /// Runs only while the invasion has not started; it ends with the page.
-    Task ticking_;
+    Task countdown_timer_;
 };
 
 }  // namespace palace::activity

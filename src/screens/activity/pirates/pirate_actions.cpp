@@ -63,7 +63,7 @@ std::vector<PrizeRow> readPrizes(const std::optional<JsonReader>& list) {
     return prizes;
 }
 
-void loadInvasion(Game& game, Then<InvasionInfo> then) {
+void loadInvasionInfo(Game& game, Then<InvasionInfo> then) {
     load<InvasionInfo>(
         game, "35001",
         [](const Reply& reply) {
@@ -91,7 +91,7 @@ void enterBattlefield(Game& game, Then<BattleInfo> then) {
         std::move(then));
 }
 
-void loadRanking(Game& game, Then<RankInfo> then) {
+void openRank(Game& game, Then<RankInfo> then) {
     load<RankInfo>(
         game, "35003",
         [](const Reply& reply) {
@@ -108,7 +108,7 @@ void loadRanking(Game& game, Then<RankInfo> then) {
         std::move(then));
 }
 
-void strikeBoss(Game& game, const BattleInfo& current, std::optional<Amount> revivePrice, Then<BlowOutcome> then) {
+void sendAttack(Game& game, const BattleInfo& current, std::optional<Amount> revivePrice, Then<BlowOutcome> then) {
     const RaidTotals totals = computeAttributeFunc(game.gSetting, game.rt.data);
     game.dataNetMod.networkRequest(
         {.data = command(game, revivePrice ? "35006" : "35005",

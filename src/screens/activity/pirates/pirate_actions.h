@@ -7,11 +7,11 @@
 namespace palace::activity {
 
 /// The invasion's window, its killer and its leaders.
-void loadInvasion(Game& game, Then<InvasionInfo> then);
+void loadInvasionInfo(Game& game, Then<InvasionInfo> then);
 /// What the battlefield opens with.
 void enterBattlefield(Game& game, Then<BattleInfo> then);
 /// The damage ranking, with the player's own place.
-void loadRanking(Game& game, Then<RankInfo> then);
+void openRank(Game& game, Then<RankInfo> then);
 
 /// What a blow brought: the battlefield's record as the reply leaves it, and the revive's next price if it named one.
 struct BlowOutcome {
@@ -21,7 +21,7 @@ struct BlowOutcome {
 
 /// One blow at the boss from the lineup's totals as they stand, or, with the price that the player was shown, a revive
 /// and a blow, whose gold goes once the server agrees.
-void strikeBoss(Game& game, const BattleInfo& current, std::optional<Amount> revivePrice, Then<BlowOutcome> then);
+void sendAttack(Game& game, const BattleInfo& current, std::optional<Amount> revivePrice, Then<BlowOutcome> then);
 
 /// The prize list's rows: the kill prize, then the rank bands.
 struct PrizeListRow {

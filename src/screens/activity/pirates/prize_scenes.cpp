@@ -66,10 +66,10 @@ void addFrame(Game& game, Screen& screen, std::string_view title) {
 /// The colour that tells a place of the ranking.
 Color placeColor(int place) {
     switch (place) {
-        case 1: return getColor(18);
-        case 2: return getColor(10);
-        case 3: return getColor(5);
-        default: return getColor(8);
+        case 1: return color::crimson;
+        case 2: return color::willow;
+        case 3: return color::jade;
+        default: return color::apricot;
     }
 }
 
@@ -78,10 +78,10 @@ Color placeColor(int place) {
 PiratePrizeScene::PiratePrizeScene(Parent parent, Game& game, InvasionInfo invasion)
     : Screen(parent, game), invasion_(std::move(invasion)) {
     addFrame(game_, *this, "image/activity/wokou/other/prize_title.png");
-    loadPrizes(game_, whileShown([this](const PrizeInfo& info) { drawList(info); }));
+    loadPrizes(game_, whileShown([this](const PrizeInfo& info) { createPrizeList(info); }));
 }
 
-void PiratePrizeScene::drawList(const PrizeInfo& info) {
+void PiratePrizeScene::createPrizeList(const PrizeInfo& info) {
     info_ = info;
     const Calendar& calendar = game_.platform.calendar();
     claimable_ = prizesClaimable(info.IsKilled, calendar.timeToNum(invasion_.star_time).value_or(0),
@@ -96,7 +96,7 @@ void PiratePrizeScene::drawList(const PrizeInfo& info) {
     const std::vector<std::size_t> order =
         prizeListOrder(info.Rewards.size(), rankRow_, info.IsKiller == 1, claimable_);
     for (std::size_t place = 0; place < order.size(); ++place) {
-        addRow(list->content(), info, order[place], firstRowY + rowStep * static_cast<double>(place));
+        createRowFunc(list->content(), info, order[place], firstRowY + rowStep * static_cast<double>(place));
     }
 }
 
@@ -108,7 +108,7 @@ std::string PiratePrizeScene::labelOf(std::size_t index) const {
     return std::to_string(row.first) + "-" + std::to_string(row.last) + text(placesEnd);
 }
 
-void PiratePrizeScene::addRow(Group& list, const PrizeInfo& info, std::size_t index, double y) {
+void PiratePrizeScene::createRowFunc(Group& list, const PrizeInfo& info, std::size_t index, double y) {
     const PrizeListRow& prize = info.Rewards[index];
     const auto row = list.addGroup({rowLeft, y, ReferencePoint::TopLeft});
     row->addImage("image/activity/wokou/other/prize_row.png", rowSize, rowCenter);

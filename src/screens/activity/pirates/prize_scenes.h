@@ -12,8 +12,8 @@ public:
     PiratePrizeScene(Parent parent, Game& game, InvasionInfo invasion);
 
 private:
-    void drawList(const PrizeInfo& info);
-    void addRow(Group& list, const PrizeInfo& info, std::size_t index, double y);
+    void createPrizeList(const PrizeInfo& info);
+    void createRowFunc(Group& list, const PrizeInfo& info, std::size_t index, double y);
     [[nodiscard]] std::string labelOf(std::size_t index) const;
 
     InvasionInfo invasion_;

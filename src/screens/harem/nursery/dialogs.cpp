@@ -88,8 +88,7 @@ constexpr double certificateLineStep = 40;
 constexpr double certificateTextX = -150;
 constexpr Point sealAt{130, 196};
 constexpr TextStyle decreeStyle{.size = 26, .color = color::umber, .bold = true};
-constexpr TextStyle decreeFigureStyle{.size = 26, .color = color::crimson, .bold = true};
-constexpr double figureGap = 6;  ///< after a line's label
+constexpr FigureStyle decreeFigureStyle{.label = decreeStyle, .value = decreeStyle.withColor(color::crimson), .gap = 6};
 constexpr int certificateDim = 160;
 // It swells in and settles, then writes its lines one by one, each a little quicker than the one before
 constexpr double decreeStartScale = 0.5;
@@ -307,8 +306,8 @@ void offerSeat(Game& game, Group& parent, Callback onBought) {
 void showEnnobleCertificate(Game& game, Group& parent, ChildKey key, const nursery::Ennoblement& result,
                             Callback onClose) {
     const Child& child = game.rt.data.children.at(key);
-    const auto veil = addBlocker(parent, certificateDim);
-    const auto decree = parent.addGroup(screenCenter);
+    const auto box = addPanelBox(game, parent, certificateDim);
+    const auto decree = box->addGroup(screenCenter);
     decree->addImage("image/prince/other/glow.png", glowSize, {});
     decree->addImage("image/prince/backGround/fengjueBox.png");
     const auto portrait =
@@ -316,20 +315,24 @@ void showEnnobleCertificate(Game& game, Group& parent, ChildKey key, const nurse
                          grownPortraitSize, certificatePortrait);
 
     std::vector<Handle<Text>> lines;
-    const auto addLine = [&](std::string_view line, const TextStyle& style, double x, double y) {
-        lines.push_back(decree->addText(line, style, {x, y, ReferencePoint::CenterLeft}));
-        lines.back()->setAlpha(0);
-        return lines.back();
+    const auto hidden = [&](Handle<Text> line) {
+        line->setAlpha(0);
+        lines.push_back(line);
+    };
+    const auto addLine = [&](std::string_view line, double y) {
+        hidden(decree->addText(line, decreeStyle, {certificateTextX, y, ReferencePoint::CenterLeft}));
     };
     const std::array<std::string, 3> figures{child.name, std::to_string(result.prosperity), result.title};
     double y = firstLineY;
-    addLine(game.gString[texts::certificateLines[0]], decreeStyle, certificateTextX, y);
+    addLine(game.gString[texts::certificateLines[0]], y);
     for (std::size_t i = 0; i < figures.size(); ++i) {
         y += certificateLineStep;
-        const auto label = addLine(game.gString[texts::certificateLines[i + 1]], decreeStyle, certificateTextX, y);
-        addLine(figures[i], decreeFigureStyle, label->bounds().right() + figureGap, y);
+        const auto figure = addFigureTexts(*decree, game.gString[texts::certificateLines[i + 1]], figures[i],
+                                           {certificateTextX, y}, decreeFigureStyle);
+        hidden(figure.label);
+        hidden(figure.value);
     }
-    addLine(game.gString[texts::certificateLines[4]], decreeStyle, certificateTextX, y + certificateLineStep);
+    addLine(game.gString[texts::certificateLines[4]], y + certificateLineStep);
 
     decree->setScale(decreeStartScale);
     animations::playSteps(*decree, {{.time = swellTime, .xScale = decreeSwell, .yScale = decreeSwell},
@@ -344,14 +347,14 @@ void showEnnobleCertificate(Game& game, Group& parent, ChildKey key, const nurse
 
     const auto seal = decree->addImage("image/prince/other/bigjade.png", sealAt);
     seal->setVisible(false);
-    decree->after(delay, [&parent, decree, veil, seal, portrait, onClose = std::move(onClose)] {
+    decree->after(delay, [box, decree, seal, portrait, onClose = std::move(onClose)] {
         seal->setVisible(true);
         animations::apply7(
-            *seal, {.notDisappear = true, .listener = [&parent, decree, veil, portrait, onClose] {
+            *seal, {.notDisappear = true, .listener = [box, decree, portrait, onClose] {
                         decree->addImage("image/prince/other/stamp.png", sealAt);
-                        const auto waiter = addBlocker(parent);
+                        const auto waiter = addBlocker(*box);
                         const auto closed = std::make_shared<bool>(false);
-                        waiter->onTap([waiter, decree, veil, portrait, onClose, closed] {
+                        waiter->onTap([box, portrait, onClose, closed] {
                             if (std::exchange(*closed, true)) return;
                             const Point top{0, portraitLeftY - screenCenter.y};
                             animations::playSteps(
@@ -363,10 +366,8 @@ void showEnnobleCertificate(Game& game, Group& parent, ChildKey key, const nurse
                                   .xScale = portraitLeftScale,
                                   .yScale = portraitLeftScale,
                                   .alpha = portraitLeftAlpha}},
-                                [waiter, decree, veil, onClose] {
-                                    decree.remove();
-                                    veil.remove();
-                                    waiter.remove();
+                                [box, onClose] {
+                                    box.remove();
                                     onClose();
                                 });
                         });

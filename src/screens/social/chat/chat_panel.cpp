@@ -33,6 +33,8 @@ constexpr int listShade = 150;
 constexpr Millis firstScroll = 10ms;
 /// Rows that the reader may scroll back from the end before new ones no longer pull the list down.
 constexpr std::size_t rowsBackFollowed = 4;
+/// Fewer rows fit the list without scrolling.
+constexpr std::size_t rowsScrolled = 4;
 constexpr std::size_t mostRows = 100;
 // Within a row, from its top left corner
 constexpr double rowHeight = 85;
@@ -114,7 +116,7 @@ void ChatPanel::buildList() {
                                                   .showsBar = true,
                                                   .background = color::ink.withAlpha(listShade)});
     for (const ChatMessage& message : chatState(game_).buffer.messages) addRow(message);
-    if (tableView_->rowCount() >= rowsBackFollowed) {
+    if (tableView_->rowCount() >= rowsScrolled) {
         tableView_->after(firstScroll, [list = tableView_] { list->scrollToRow(list->rowCount() - 1); });
     }
 }
@@ -149,7 +151,7 @@ void ChatPanel::insertRow_Func(const std::vector<ChatMessage>& rows, bool got, b
     } else {
         for (const ChatMessage& message : rows) addRow(message);
     }
-    if (follows && tableView_->rowCount() >= rowsBackFollowed) tableView_->scrollToRow(tableView_->rowCount() - 1);
+    if (follows && tableView_->rowCount() >= rowsScrolled) tableView_->scrollToRow(tableView_->rowCount() - 1);
 }
 
 void ChatPanel::buildInputBar() {

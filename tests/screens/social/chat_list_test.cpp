@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "playtest/session.h"
+#include "screens/social/chat/chat_actions.h"
+#include "screens/social/chat/chat_panel.h"
+
+// How the chat's list takes new rows: following its end unless the reader has scrolled back, and refilled from the
+// buffer rather than grow past a hundred rows.
+namespace palace::chat {
+namespace {
+
+template <class Type>
+Type* findIn(DisplayObject& object) {
+    if (auto* const found = dynamic_cast<Type*>(&object)) return found;
+    if (Group* const group = object.asGroup()) {
+        for (const Handle<>& child : group->children()) {
+            if (Type* const found = child ? findIn<Type>(*child) : nullptr) return found;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<ChatMessage> lines(std::size_t count) {
+    return std::vector<ChatMessage>(count, {.id = 1, .roleId = "7", .sender = "甲", .header = "10:00", .text = "早"});
+}
+
+class ChatList : public testing::Test {
+protected:
+    ChatList() {
+        session.run("login veteran");
+        session.run("include tests/journeys/steps/to_hub.play");
+        session.run("enter chat.button");
+        session.run("tap image openBtn.png");
+        session.run("until image inputbg.png");
+        session.wait(std::chrono::milliseconds{1000});
+        panel = findIn<ChatPanel>(*session.platform().scenes().current());
+        list = panel ? findIn<TableView>(*panel) : nullptr;
+    }
+
+    [[nodiscard]] bool showsEnd() const { return -list->contentPosition().y >= (list->rowCount() - 4) * 85.0; }
+
+    playtest::Session session;
+    ChatPanel* panel = nullptr;
+    TableView* list = nullptr;
+};
+
+TEST_F(ChatList, FollowsTheEndUnlessTheReaderScrolledBack) {
+    ASSERT_TRUE(list);
+    const std::size_t held = chatState(session.game()).buffer.messages.size();
+    ASSERT_EQ(list->rowCount(), held);
+
+    panel->insertRow_Func(lines(10), false, false);
+    EXPECT_EQ(list->rowCount(), held);
+    panel->insertRow_Func(lines(10), true, false);
+    EXPECT_EQ(list->rowCount(), held + 10);
+    EXPECT_TRUE(showsEnd());
+
+    list->scrollTo({0, 0});
+    panel->insertRow_Func(lines(2), true, false);
+    EXPECT_EQ(list->contentPosition().y, 0);
+    panel->insertRow_Func(lines(2), true, true);
+    EXPECT_TRUE(showsEnd());
+}
+
+TEST_F(ChatList, IsRefilledFromTheBufferRatherThanPassAHundredRows) {
+    ASSERT_TRUE(list);
+    const std::size_t held = chatState(session.game()).buffer.messages.size();
+    panel->insertRow_Func(lines(98 - held), true, false);
+    panel->insertRow_Func(lines(2), true, false);
+    EXPECT_EQ(list->rowCount(), 100U);
+    panel->insertRow_Func(lines(3), true, false);
+    EXPECT_EQ(list->rowCount(), held);
+    EXPECT_TRUE(showsEnd());
+}
+
+}  // namespace
+}  // namespace palace::chat
