@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,32 @@ Reached setCounter(const Tables& tables, PlayerState& state, Counter counter, Am
 
 /// `row` and `stage` count from 1.
 StageMark stageMark(const PlayerState& state, int row, int stage);
+
+/// What the marks of one row come to.
+struct RowStanding {
+    bool hasMarks = false;
+    bool noneClaimable = true;
+    int reached = 0;  ///< claimable or claimed
+    int claimed = 0;
+};
+RowStanding rowStanding(const PlayerState& state, int row);
+
+/// Every row once: those with a claimable stage first, then the others, each group in table order.
+std::vector<int> achievementOrder(const Tables& tables, const PlayerState& state);
+
+/// The share of a row's bar: its counter over the threshold of the first stage not reached, at most 1, and 1 once
+/// every stage is reached or where that threshold is not above 0.
+double achievementFill(const Tables& tables, const PlayerState& state, int row);
+
+enum class AchievementBadge { Complete, Waiting, Claimable };
+AchievementBadge achievementBadge(const Tables& tables, const PlayerState& state, int row);
+
+/// The number of the row's first claimable stage; nothing when none is claimable.
+std::optional<int> firstClaimableStage(const PlayerState& state, int row);
+/// Turns that stage into claimed, and returns its number.
+std::optional<int> claimFirstStage(PlayerState& state, int row);
+
+/// Gives one award of a stage, whose items come `count` at a time. A type without an effect gives nothing.
+void applyAchievementAward(PlayerState& state, const AchievementAward& award, int count);
 
 }  // namespace palace

@@ -6,7 +6,8 @@ namespace palace::playtest {
 namespace {
 
 /// In an order in which each handler finds what it builds on.
-constexpr std::array loads{"29001", "3001", "4001", "5001", "7001", "9001", "17001", "18001", "23001", "13001"};
+constexpr std::array loads{"29001", "3001",  "4001",  "5001",  "7001", "9001",
+                           "17001", "18001", "23001", "22001", "13001"};
 
 std::string postAndWait(const HttpRequest& request) {
     HttpClient http{[] { return 0ms; }};
@@ -200,6 +201,23 @@ void compareOwnedThings(Differences& found, const PlayerState& client, const Pla
     if (client.cmdFlag.contains("18001")) compareRebate(found, client, server);
     // The login carries the lit sciences.
     found.compare("lit sciences", client.scienceLv, server.scienceLv);
+    // The achievements' marks come with the login, but for those of the counters that the server keeps, which a new
+    // day moves on unseen. The counts of the day's tasks move on with every deed, while the screen shows those of its
+    // last load, so only the chests are compared.
+    const auto clientKept = [](const PlayerState& player) {
+        auto marks = player.achieve1;
+        std::erase_if(marks, [](const auto& row) { return row.first <= static_cast<int>(Counter::SecondServerKept); });
+        return marks;
+    };
+    found.compareOwned("achievement marks of row", clientKept(client), clientKept(server));
+    if (client.cmdFlag.contains("22001")) {
+        const auto claimed = [](const DailyTasks& tasks) {
+            std::vector<int> chests = tasks.got;
+            std::ranges::sort(chests);
+            return chests;
+        };
+        found.compare("liveness chests claimed", claimed(client.dailyTask), claimed(server.dailyTask));
+    }
     if (client.cmdFlag.contains("13001")) {
         // A claimed gift stays listed until the next load, which no longer has it.
         const auto waiting = [](std::vector<MailGift> gifts) {

@@ -1,5 +1,7 @@
 #include "realm/features/features.h"
 #include "realm/game/counters.h"
+#include "realm/game/grants.h"
+#include "rules/achievement.h"
 
 namespace palace::realm {
 namespace {
@@ -36,9 +38,26 @@ void describeAchievements(Context& context) {
     context.reply.set("AchieveInfo", info);
 }
 
+/// The client gives the stage's awards from the same table, so the realm gives them too, and says nothing.
+void claimAchievement(Context& context) {
+    const int row = context.request.integer("TypeID");
+    const AchievementRow& achievement = rowOf(context.tables.achieve1, row);
+    const std::optional<int> stage = claimFirstStage(context.player, row);
+    require(stage.has_value(), "沒有可領取的成就");
+    const AchievementStage& claimed = achievement.text.at(*stage);
+    for (const AchievementAward& award : claimed.awards) {
+        switch (award.type) {
+            case AchievementAwardType::Silver: grantSilver(context, award.value); break;
+            case AchievementAwardType::Gold: grantGold(context, award.value); break;
+            case AchievementAwardType::Item: grantItem(context, static_cast<int>(award.value), claimed.count); break;
+        }
+    }
+}
+
 }  // namespace
 
 void addAchievements(Registry& registry) {
+    registry.command("11001", claimAchievement);
     registry.onNewDay.add(countAttendance);
     registry.onLogin.add(describeAchievements);
 }

@@ -26,6 +26,7 @@ Feature addFarm;
 Feature addInstance, addDefenceReports;
 Feature addRankings;
 Feature addMail;
+Feature addLiveness;
 Feature addChat;
 Feature addCivilization;
 
@@ -79,6 +80,7 @@ inline constexpr std::array allFeatures{
     // Progression and social
     addRankings,
     addMail,
+    addLiveness,
     addChat,
     addTasks,
     addCivilization,

@@ -9,12 +9,14 @@ constexpr int scienceBranches = 3;
 constexpr int scienceEffectsRead = 6;
 
 AchievementAward readAward(const JsonReader& type, const JsonReader& value, const Tables& tables) {
-    switch (const auto kind = static_cast<AchievementAwardType>(type.integer())) {
+    const auto kind = static_cast<AchievementAwardType>(type.integer());
+    switch (kind) {
         case AchievementAwardType::Silver:
         case AchievementAwardType::Gold: return {kind, readAmount(value)};
         case AchievementAwardType::Item: return {kind, readReference(value, tables.treasure)};
     }
-    type.fail("expected 1, 4 or 5");
+    // Another type gives nothing, and shows an empty line.
+    return {kind, 0};
 }
 
 AchievementStage readStage(const JsonReader& row, const Tables& tables) {

@@ -65,7 +65,8 @@ void KingScene::addFrame() {
     addTabBar(game_, *this,
               {.tabs = {{"image/strength/king/button/guoli.png"},
                         {"image/strength/king/button/chengjiu.png", [this] { goInto(game_, way::achievements); }}},
-               .first = firstTab});
+               .first = firstTab,
+               .othersSound = false});
     addButton(game_, *this, "image/fanhui.png", backButton, [this] { gotoScene(game_, scene::hub); });
 }
 

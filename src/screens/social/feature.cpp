@@ -1,8 +1,10 @@
 #include "screens/social/feature.h"
 
+#include "screens/social/achievements/feature.h"
 #include "screens/social/chat/feature.h"
 #include "screens/social/civilization/feature.h"
 #include "screens/social/gallery/feature.h"
+#include "screens/social/liveness/feature.h"
 #include "screens/social/mail/feature.h"
 #include "screens/social/rankings/feature.h"
 #include "ui/boxes/toast.h"
@@ -32,6 +34,8 @@ void goToCivilization(Game& game) {
 }  // namespace
 
 void registerSocial(Game& game, Showcases& showcases) {
+    achievements::registerAchievements(game, showcases);
+    liveness::registerLiveness(game, showcases);
     chat::registerChat(game, showcases);
     rankings::registerRankings(game, showcases);
     gallery::registerGallery(game, showcases);

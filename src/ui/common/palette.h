@@ -91,6 +91,7 @@ inline constexpr Color fern{0, 120, 0};
 inline constexpr Color spruce{14, 84, 45};
 inline constexpr Color forest{15, 64, 0};
 inline constexpr Color meadow{50, 148, 50};
+inline constexpr Color clover{61, 146, 74};
 inline constexpr Color sandstone{240, 160, 95};
 }  // namespace color
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include <gtest/gtest.h>
 
 #include "playtest/session.h"
@@ -67,6 +70,37 @@ TEST_F(RankingScreen, AThirdOpenEntryHasADotBesideTheTabsAndAnEmptyRankingNamesN
     session.wait(300ms);
     EXPECT_EQ(dots(), (std::vector<Point>{{235, 122}, {335, 122}}));
     session.run("expect mirror");
+}
+
+TEST(RankingWorship, SendsTheDrawnGainAndAddsAndShowsTheSameWholeNumbers) {
+    playtest::Session session;
+    session.run("login veteran");
+    Game& game = session.game();
+    gotoScene(game, scene::rankings);
+    session.run("until image worship.png");
+    const Amount silver = game.rt.data.king.silver;
+    const int stamina = game.rt.data.king.stamina;
+    session.run("tap image worship.png");
+    session.run("until image common/button/ok.png");
+
+    const playtest::WireTap::Sent* const sent = session.wire().last("10002");
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->fields.at("cmd"), "10002");
+    EXPECT_EQ(sent->fields.at("WorshipType"), "1");
+    EXPECT_TRUE(sent->fields.contains("UCGuid") && sent->fields.contains("SessionID"));
+    const std::string& sentSilver = sent->fields.at("Silver");
+    const std::string& sentPower = sent->fields.at("Power");
+    // Whole numbers go out, and the very same are booked and shown.
+    ASSERT_TRUE(!sentSilver.empty() && std::ranges::all_of(sentSilver, ::isdigit)) << sentSilver;
+    ASSERT_TRUE(!sentPower.empty() && std::ranges::all_of(sentPower, ::isdigit)) << sentPower;
+    EXPECT_EQ(std::to_string(game.rt.data.king.silver - silver), sentSilver);
+    EXPECT_EQ(std::to_string(game.rt.data.king.stamina - stamina), sentPower);
+    const auto isShown = [&](const std::string& shown) {
+        return std::ranges::any_of(session.find("text", shown),
+                                   [&](const ShownObject& text) { return text.value == shown; });
+    };
+    EXPECT_TRUE(isShown(sentSilver)) << sentSilver;
+    EXPECT_TRUE(isShown("+" + sentPower)) << sentPower;
 }
 
 TEST(RankingLoads, AChangedStrengthIsReportedFirstAndATamperedOneNot) {

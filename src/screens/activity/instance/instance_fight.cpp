@@ -139,7 +139,10 @@ void InstanceOutcome::turnUp(int position, bool withGlow, Millis delay) {
              const CardOptions options{.typeID = tablesShow(game_.gSetting, award) ? award.type : AwardType::Blank,
                                        .setID = award.id};
              const double raise = award.type == AwardType::Minister ? ministerRaise : 0;
-             if (withGlow) card.addImage("image/activity/other/card_guang.png", {0, 0});
+             // A won card's glow comes once it has turned.
+             const Handle<Image> glow =
+                 withGlow ? card.addImage("image/activity/other/card_guang.png", {0, 0}) : nullptr;
+             if (glow) glow->setVisible(false);
              const auto shown = newHead(game_, card, options, {0, -raise});
              shown->setSize(awardCardSize);
              const auto plate = card.addGroup({0, captionY});
@@ -147,7 +150,12 @@ void InstanceOutcome::turnUp(int position, bool withGlow, Millis delay) {
              plate->addText(captionOf(game_, award), captionStyle, {0, 0});
              for (const auto& turning : std::initializer_list<Handle<Group>>{shown, plate}) {
                  turning->setXScale(turning->xScale() * turnedWidth);
-                 turning->animate({.time = turnTime, .xScale = turning->xScale() / turnedWidth * awardWidth});
+                 turning->animate(
+                     {.time = turnTime, .xScale = turning->xScale() / turnedWidth * awardWidth, .onComplete = [glow] {
+                          if (glow) Handle<Image> {
+                                  glow
+                                  } -> setVisible(true);
+                      }});
              }
          }});
 }

@@ -15,7 +15,7 @@ namespace {
 // The frame
 constexpr Place titleAt{20, 42, ReferencePoint::CenterLeft};
 constexpr Point backButton{440, 42};
-constexpr Point listBackground{240, 448};
+constexpr Point listBackground{240, 454};
 constexpr Point columnStrip{240, 196};
 constexpr Point frameAt{240, 438};
 // The own strip, between the title and the tabs
@@ -40,7 +40,7 @@ constexpr TextStyle columnStyle{.size = 26, .color = color::amber, .bold = true}
 constexpr Place noteAt{24, 752, ReferencePoint::CenterLeft};
 constexpr TextStyle noteStyle{.size = 20, .color = color::linen, .wrapWidth = 300};
 // The list, one row under the other
-constexpr Rect listArea{40, 216, 400, 490};
+constexpr Rect listArea{40, 214, 400, 500};
 constexpr double rowStep = 41;
 constexpr double listBottomSpace = 10;
 constexpr Point rowCenter{200, 21};
