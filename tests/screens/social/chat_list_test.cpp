@@ -73,5 +73,21 @@ TEST_F(ChatList, IsRefilledFromTheBufferRatherThanPassAHundredRows) {
     EXPECT_TRUE(showsEnd());
 }
 
+TEST_F(ChatList, ARefreshThatFailsAfterASendLeavesThePollingOn) {
+    ASSERT_TRUE(list);
+    session.run("lag 3000");
+    session.run("refuse 37001");
+    session.run("forget");
+    session.run("until request 37001");
+    session.run("tap image inputbg.png");
+    session.run("type 早");
+    session.run("tap image chat/button/send.png");
+    session.run("expect request 37002");
+    session.run("until text 伺服器忙碌中");
+    session.run("forget");
+    session.wait(std::chrono::milliseconds{7500});
+    session.run("expect request 37001");
+}
+
 }  // namespace
 }  // namespace palace::chat

@@ -259,7 +259,8 @@ void ChatPanel::restartRefresh() {
 void ChatPanel::refresh() {
     if (chatState(game_).refreshOutstanding) return refreshTimer_.cancel();
     refreshChat(game_, whileShown([this](bool got) { insertRow_Func(chatState(game_).buffer.latest, got, false); }),
-                whileShown([this] { refreshTimer_.cancel(); }));
+                // Only the timer that asked stops: one that a send has started since keeps polling.
+                whileShown([sentBy = refreshTimer_] { sentBy.cancel(); }));
 }
 
 void ChatPanel::close() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "playtest/session.h"
+#include "ui/router/router.h"
 #include "ui/scenes/social_scenes.h"
 #include "ui/view.h"
 
@@ -28,6 +29,15 @@ protected:
 
     playtest::Session session;
 };
+
+TEST_F(Civilization, TheWayInWaitsForTheFirstTiersLevel) {
+    player().king.level = 19;
+    goInto(game(), way::civilization);
+    play({"expect text 皇帝達到20級後開放", "wait 1300", "expect no scene civilization.civilizationScene"});
+    player().king.level = 20;
+    goInto(game(), way::civilization);
+    play({"until scene civilization.civilizationScene"});
+}
 
 TEST_F(Civilization, WithNoTierOpenedOnlyTheWayBackShows) {
     enter({});
