@@ -16,6 +16,18 @@ ServerEntry readServer(const JsonReader& entry) {
             .openNotice = openNotice == 0 || openNotice == 1 ? std::optional{openNotice == 1} : std::nullopt};
 }
 
+/// Only the number 0 closes the gift codes: a text "0", or no value, leaves them open.
+bool readCodesOpen(const JsonReader& other) {
+    const auto value = other.find("isopencode");
+    return !value || !value->isNumber() || value->number() != 0;
+}
+
+/// The forum's address, when the route names one as a text.
+std::string readForum(const JsonReader& other) {
+    const auto value = other.find("forum");
+    return value && value->isText() ? value->text() : std::string{};
+}
+
 RouteSwitches readSwitches(const JsonReader& other) {
     return {.ver = other.textOr("ver", ""),
             .userCenterUrl = other.text("userCenterUrl"),
@@ -25,8 +37,8 @@ RouteSwitches readSwitches(const JsonReader& other) {
             .isMycard = other.integerOr("isMycard", 0) == 1,
             .mycardBilling = other.textOr("mycardBilling", ""),
             .mycardIngame = other.textOr("mycardIngame", ""),
-            .isopencode = other.integerOr("isopencode", 1) != 0,
-            .forum = other.textOr("forum", "")};
+            .isopencode = readCodesOpen(other),
+            .forum = readForum(other)};
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ protected:
                                                                              {"22001", loadDailyTasks},
                                                                              {"23001", loadSeaEnvoy},
                                                                              {"27001", loadInvitation},
-                                                                             {"29001", loadChildren}}) {
+                                                                             {"29001", loadChildren},
+                                                                             {"13001", loadMailGifts}}) {
             addLoad(game, handler);
         }
         load("1004");
@@ -229,6 +230,8 @@ TEST_F(LoadHandlers, EventsAndGifts) {
     EXPECT_THAT(data.achieveBeauty, ElementsAre(BeautyClaim{1, Counter::Levies, 20, 6, false}));
     EXPECT_THAT(data.goldGift, ElementsAre(MailGift{1, 501, {AwardType::Gold, 0, 60}, "補償", "維護補償"}));
     EXPECT_EQ(data.gardGift.front(), (MailGift{2, 502, pack, "賀禮", "登基賀禮"}));
+    // A gift of a kind that this client does not know is left out, and the others are kept.
+    EXPECT_EQ(data.gardGift.size(), 2U);
     EXPECT_THAT(data.banquet.TimeTable, ElementsAre(BanquetWindow{9, 14, "09", "14"}));
     EXPECT_EQ(data.banquet.LastDate, (DateTime{2026, 3, 4, 18, 30, 0}));
     EXPECT_EQ(data.recharge.value().EndTime, now + 24 * hour);

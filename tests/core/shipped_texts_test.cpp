@@ -18,7 +18,7 @@ TEST(ShippedTexts, HoldTheQuotedWordings) {
     const std::vector<QuotedSection> quoted{
         {"dataNetworkedMod", {"您的網絡不給力", "請稍后再試!", "服務器連接超時", "請重新登錄!"}},
         {"common", {"剛剛", "分鐘前", "小時前", "天前"}},
-        {"achieveScene1", {"獎勵", "【", "】x", "進度: "}},
+        {"achieveScene1", {"獎勵", "【", "】x", "進度 : "}},
         {"buyPalace", {"元寶不足", "已有: ", "價格:"}},
         {"chatScene",
          {"【世界】", "輸入內容不能為空", "輸入內容不能全為空格", "字數過長", "含有非法字符：", "暫未開放",

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/audio/audio.h"
 #include "realm/services/route_service.h"
 
@@ -82,6 +84,18 @@ void webpay(Session& session, Line& line) {
     });
 }
 
+/// "route {JSON}": from the next launch on, the route's switches carry these fields, in place of the realm's own.
+void route(Session& session, Line& line) {
+    const auto fields = nlohmann::json::parse(line.rest(), nullptr, false);
+    if (!fields.is_object()) fail("the route's switches are a JSON record");
+    const double version = session.game().gSetting.update.version;
+    session.wire().answerRoute([version, fields](std::string_view host) {
+        auto reply = nlohmann::json::parse(realm::routeReply(host, version, nullptr));
+        reply["other"].update(fields);
+        return reply.dump();
+    });
+}
+
 void forget(Session& session, Line&) {
     session.wire().forget();
     session.platform().audio().forgetPlayed();
@@ -126,10 +140,10 @@ const std::map<std::string_view, Verb*>& verbs() {
         {"lag", lag},           {"login", login},       {"monkey", monkey},
         {"picture", picture},   {"press", press},       {"refuse", spoil<Refuse>},
         {"relaunch", relaunch}, {"release", release},   {"channel", channel},
-        {"shot", shot},         {"stats", stats},       {"store", store},
-        {"suspend", suspend},   {"tap", tap},           {"type", type},
-        {"unblock", unblock},   {"until", until},       {"wait", wait},
-        {"webpay", webpay},     {"wheel", wheel},
+        {"route", route},       {"shot", shot},         {"stats", stats},
+        {"store", store},       {"suspend", suspend},   {"tap", tap},
+        {"type", type},         {"unblock", unblock},   {"until", until},
+        {"wait", wait},         {"webpay", webpay},     {"wheel", wheel},
     };
     return table;
 }

@@ -20,12 +20,19 @@ MailGift readGoldGift(const JsonReader& json) {
     };
 }
 
+constexpr int cardGiftKindAt = 2;
+constexpr int giftPackKind = 5;
+
 /// The mail numbers its kinds as awards are numbered, but for the gift pack.
 AwardType readCardGiftKind(const JsonReader& json) {
-    constexpr int giftPackKind = 5;
     const int kind = json.integer();
-    if (kind < 1 || kind > giftPackKind) json.fail("no such kind of gift");
     return kind == giftPackKind ? AwardType::DynamicGift : static_cast<AwardType>(kind);
+}
+
+/// A gift of a kind that this client does not know can be neither shown nor claimed.
+bool isKnownCardGift(const JsonReader& row) {
+    const int kind = row.at(cardGiftKindAt).integer();
+    return kind >= 1 && kind <= giftPackKind;
 }
 
 MailGift readCardGift(const JsonReader& json) {
@@ -55,7 +62,10 @@ LivenessChest readChest(const JsonReader& json) {
 
 void loadMailGifts(const LoadContext&, const JsonReader& reply, PlayerState& state) {
     state.goldGift = reply["GoldGift"].map(readGoldGift);
-    state.gardGift = reply["CardGift"].map(readCardGift);
+    state.gardGift.clear();
+    for (const JsonReader& row : reply["CardGift"].elements()) {
+        if (isKnownCardGift(row)) state.gardGift.push_back(readCardGift(row));
+    }
 }
 
 void loadFirstPayGift(const LoadContext&, const JsonReader& reply, PlayerState& state) {
@@ -82,6 +92,16 @@ void compareDailyTasks(StateDifferences& found, const PlayerState& client, const
         return chests;
     };
     found.compare("liveness chests claimed", claimed(client.dailyTask), claimed(server.dailyTask));
+}
+
+void compareMailGifts(StateDifferences& found, const PlayerState& client, const PlayerState& server) {
+    // A claimed gift stays listed until the next load, which no longer has it.
+    const auto waiting = [](std::vector<MailGift> gifts) {
+        std::erase_if(gifts, [](const MailGift& gift) { return gift.claimed; });
+        return gifts;
+    };
+    found.compare("gold gifts", waiting(client.goldGift), waiting(server.goldGift));
+    found.compare("card gifts", waiting(client.gardGift), waiting(server.gardGift));
 }
 
 }  // namespace palace

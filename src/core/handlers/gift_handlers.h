@@ -13,4 +13,7 @@ void loadDailyTasks(const LoadContext& context, const JsonReader& reply, PlayerS
 /// What the day's tasks' load brings, the client's against the server's.
 void compareDailyTasks(StateDifferences& found, const PlayerState& client, const PlayerState& server);
 
+/// What the mail's gifts' load brings, the client's against the server's.
+void compareMailGifts(StateDifferences& found, const PlayerState& client, const PlayerState& server);
+
 }  // namespace palace

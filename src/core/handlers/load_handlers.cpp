@@ -33,7 +33,6 @@ std::function<void()> intoState(Game& game, const JsonReader& reply) {
 constexpr auto handlers = std::to_array<Handler>({
     {"1002", readLoginSnapshot},
     {"1004", readLoginSnapshot},
-    {"13001", intoState<loadMailGifts>},
     {"33001", intoState<loadConquerWorld>},
 });
 

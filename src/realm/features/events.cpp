@@ -4,13 +4,6 @@
 namespace palace::realm {
 namespace {
 
-/// A reply in which each of `keys` is an empty list.
-Handler emptyLists(std::vector<const char*> keys) {
-    return [keys = std::move(keys)](Context& context) {
-        for (const char* key : keys) context.reply.set(key, Json::list());
-    };
-}
-
 /// The events that run here: the banquet, strategy duels, limited goods, cumulative recharge, envoy visits, the
 /// consumer rebate, invitations and the item exchange.
 void listOpenEvents(Context& context) {
@@ -19,13 +12,11 @@ void listOpenEvents(Context& context) {
 
 }  // namespace
 
-/// The timed events that this realm does not run, and its mail, which it does not send, say so to the screens that ask.
-/// The recharge rebate and the limited offers are the promotions' (promotions.cpp).
+/// The events that this realm runs, and the expedition, which it does not. The recharge rebate and the limited offers
+/// are the promotions' (promotions.cpp).
 void addEvents(Registry& registry) {
     registry.command("20003", listOpenEvents);
-    registry.command("13001", emptyLists({"GoldGift", "CardGift"}));
-    registry.onLogin.add(
-        [](Context& context) { context.reply.set("HasPresent", 0).set("HasEmail", 0).set("HasExpedtion", 0); });
+    registry.onLogin.add([](Context& context) { context.reply.set("HasExpedtion", 0); });
 }
 
 }  // namespace palace::realm

@@ -25,6 +25,7 @@ Feature addInvitations, addConsumerRebate, addItemExchange;
 Feature addFarm;
 Feature addInstance, addDefenceReports;
 Feature addRankings;
+Feature addMail;
 Feature addLiveness;
 Feature addChat;
 Feature addCivilization;
@@ -78,6 +79,7 @@ inline constexpr std::array allFeatures{
     addDefenceReports,
     // Progression and social
     addRankings,
+    addMail,
     addLiveness,
     addChat,
     addTasks,

@@ -26,7 +26,7 @@ std::string routeReply(std::string_view host, double version, const WebPaymentPa
         {"isMycard", webPayment ? 1 : 0},
         {"mycardBilling", webPayment ? webPayment->billing : ""},
         {"mycardIngame", webPayment ? webPayment->ingame : ""},
-        {"isopencode", 0},
+        {"isopencode", 1},
         {"forum", ""},
     });
     return Json::record({{"url", Json::listOf(servers, entry)}, {"other", other}}).dump();

@@ -5,6 +5,7 @@
 #include "screens/social/civilization/feature.h"
 #include "screens/social/gallery/feature.h"
 #include "screens/social/liveness/feature.h"
+#include "screens/social/mail/feature.h"
 #include "screens/social/rankings/feature.h"
 #include "ui/boxes/toast.h"
 #include "ui/router/loader.h"
@@ -39,6 +40,7 @@ void registerSocial(Game& game, Showcases& showcases) {
     rankings::registerRankings(game, showcases);
     gallery::registerGallery(game, showcases);
     civilization::registerCivilization(game, showcases);
+    mail::registerMail(game, showcases);
     addWayIn(game, way::activities, [&game](const ActivityParams& params) {
         loadAndEnter(
             game,
@@ -49,7 +51,6 @@ void registerSocial(Game& game, Showcases& showcases) {
     addWayIn(game, way::rankings, [&game] { clickAndEnter(game, scene::rankings); });
     addWayIn(game, way::achievements, [&game] { clickAndEnter(game, scene::achievements); });
     addWayIn(game, way::gallery, [&game](const GalleryParams& params) { clickAndEnter(game, scene::gallery, params); });
-    addWayIn(game, way::mail, [&game] { gotoScene(game, scene::mail); });
     addWayIn(game, way::civilization, [&game] { goToCivilization(game); });
 }
 

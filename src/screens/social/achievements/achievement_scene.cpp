@@ -21,7 +21,7 @@ constexpr Point titleCenter{240, 42};
 constexpr Point firstTab{95, 120};
 constexpr Point backButton{440, 42};
 // The list
-constexpr Rect listArea{0, 152, 480, 620};
+constexpr Rect listArea{0, 152, 480, 560};
 constexpr double listFriction = 0.88;
 constexpr double listBottomPadding = 20;
 constexpr double rowStep = 130;

@@ -1,5 +1,7 @@
 #include "screens/social/liveness/liveness_scene.h"
 
+#include <memory>
+
 #include <fmt/format.h>
 
 #include "platform/widgets/scroll_view.h"
@@ -91,20 +93,28 @@ void LivenessScene::addChests(Group& view) {
     for (const LivenessChest& chest : tasks.award) {
         const Point place{chestX, y};
         y += chestStep;
-        switch (chestState(tasks, chest)) {
-            case ChestState::Claimed:
-                addButton(game_, view, ButtonImages::still("image/task/button/3.png"), place,
-                          [this, chest] { showChestInfo(chest); });
-                break;
-            case ChestState::Locked:
-                addButton(game_, view, ButtonImages::still("image/task/button/4.png"), place,
-                          [this, chest] { showChestInfo(chest); });
-                break;
-            case ChestState::Claimable:
-                addButton(game_, view, {"image/task/button/1.png", "image/task/button/2.png"}, place,
-                          [this, id = chest.id] { claim(id); });
-                break;
-        }
+        const ChestState state = chestState(tasks, chest);
+        const auto images = [state]() -> ButtonImages {
+            switch (state) {
+                case ChestState::Claimed: return ButtonImages::still("image/task/button/3.png");
+                case ChestState::Locked: return ButtonImages::still("image/task/button/4.png");
+                case ChestState::Claimable: break;
+            }
+            return {"image/task/button/1.png", "image/task/button/2.png"};
+        }();
+        const bool isClaimable = state == ChestState::Claimable;
+        // A chest sounds as soon as it is touched, and a claimable one comes to the front.
+        const auto self = std::make_shared<Handle<Button>>();
+        const auto onTouch = [this, self, isClaimable](const TouchEvent& touch) {
+            if (touch.phase != TouchPhase::Began) return;
+            game_.gMusic.play(Sound::btnTouch);
+            if (isClaimable) (*self)->toFront();
+        };
+        const auto onRelease = [this, chest, isClaimable] { isClaimable ? claim(chest.id) : showChestInfo(chest); };
+        *self = view.add<Button>(
+            ButtonOptions{
+                .defaultFile = images.normal, .overFile = images.pressed, .onRelease = onRelease, .onEvent = onTouch},
+            place);
     }
 }
 
