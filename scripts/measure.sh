@@ -11,6 +11,7 @@
 #            against a bare SDL window of the same size clearing and presenting 60 frames a second just before, and the
 #            hub again once a window manager has minimised the window, with the frames that it drew a second; over
 #            IDLE_RUNS runs (5 by default) of IDLE_SECONDS each (10), with the least, the median and the most
+#   still    the same for the newer screens (still_screens), each once it has settled, over STILL_RUNS runs (3)
 #   close    the milliseconds from SIGTERM, which the window's close button sends as the same quit, to the end of the
 #            process: the game on the login screen (the local realm, the sound and the window open) against a bare SDL
 #            window of the same size; over CLOSE_RUNS runs (10 by default), with the least, the median and the most
@@ -269,6 +270,6 @@ rm -rf "$out"
 mkdir -p "$out"
 start_own_display "$scratch" "$out/display.log"
 export SDL_AUDIODRIVER=dummy
-for measurement in ${MEASURE:-window changes speed idle close}; do
+for measurement in ${MEASURE:-window changes speed idle still close}; do
     "measure_$measurement"
 done
