@@ -40,8 +40,9 @@ Millis busiestMoment(const Motion& motion) {
     return busiest;
 }
 
-/// The busiest frame of the motion drawn by our renderer, against SDL drawing the same quads. The aim: `overBareSdl`
-/// at most 1.5.
+/// The busiest frame of the motion drawn by our renderer, against SDL drawing the same quads: on SDL's choice of
+/// renderer (range 0), and on its software renderer (1), which the window takes where OpenGL draws on the processor.
+/// The aim: `overBareSdl` at most 1.5.
 void busiestFrame(benchmark::State& state, const Motion& motion) {
     const Millis busiest = busiestMoment(motion);
     playtest::Session session;
@@ -50,7 +51,7 @@ void busiestFrame(benchmark::State& state, const Motion& motion) {
 
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     const WindowPtr window{SDL_CreateWindow("bench", 0, 0, static_cast<int>(screenW), static_cast<int>(screenH), 0)};
-    const RendererPtr output{SDL_CreateRenderer(window.get(), -1, 0)};
+    const RendererPtr output{SDL_CreateRenderer(window.get(), -1, state.range(0) != 0 ? SDL_RENDERER_SOFTWARE : 0)};
     if (!output) return state.SkipWithError(SDL_GetError());
     Stage& stage = session.platform().stage();
     bench::BareFrame bare{*output, stage};
@@ -69,6 +70,9 @@ void busiestFrame(benchmark::State& state, const Motion& motion) {
     state.counters["quads"] = static_cast<double>(bare.quadCount());
     state.counters["frameMs"] = {ours * 1000, benchmark::Counter::kAvgIterations};
     state.counters["overBareSdl"] = ours / theirs;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(output.get(), &info);
+    state.SetLabel(info.name);
 }
 
 /// The card board's draw: the row shrinks and leaves, a band of backs runs past, her card turns up, and the award.
@@ -102,10 +106,18 @@ const Motion pirateBlow{
      "tap image button/attack.png"},
     5000ms};
 
-BENCHMARK_CAPTURE(busiestFrame, cardBoard, cardBoardDraw)->Iterations(100)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(busiestFrame, farm, farmFields)->Iterations(100)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(busiestFrame, farmRaid, farmRaid)->Iterations(100)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(busiestFrame, pirateBattlefield, pirateBlow)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(busiestFrame, cardBoard, cardBoardDraw)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(busiestFrame, farm, farmFields)->Arg(0)->Arg(1)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(busiestFrame, farmRaid, farmRaid)->Arg(0)->Arg(1)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(busiestFrame, pirateBattlefield, pirateBlow)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace palace

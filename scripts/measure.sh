@@ -114,7 +114,7 @@ measure_speed() {
         ended=$(date +%s.%N)
         awk -v journey="${journey%%:*}" -v virtual=$(($(stat "$log" clock) - $(stat "$log" clock 1))) \
             -v started="$started" -v ended="$ended" 'BEGIN { real = ended - started
-                printf "{\"journey\":\"%s\",\"virtualS\":%d,\"realS\":%.1f,\"timesRealTime\":%.0f}\n", journey,
+                printf "{\"journey\":\"%s\",\"virtualS\":%d,\"realS\":%.2f,\"timesRealTime\":%.0f}\n", journey,
                     virtual, real, virtual / real }'
     done
 }
