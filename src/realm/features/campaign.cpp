@@ -173,6 +173,8 @@ void reportWin(Context& context) {
     grantSilver(context, stronghold.rewardAdd.silver);
     grantDrops(context, stronghold.drops);
     trainLineup(context, stronghold.rewardAdd.experience * ministerShare);
+    // The client counts the king's level toward its achievement after a campaign battle only.
+    reachCounter(context, Counter::KingLevel, player.king.level);
     context.reply.set("MaxDiplomacy", maxDiplomacy(context)).set("MultPower", Json::listOf(player.expMultiple));
 }
 

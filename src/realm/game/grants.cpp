@@ -1,6 +1,5 @@
 #include "realm/game/grants.h"
 
-#include "realm/game/counters.h"
 #include "realm/game/gems.h"
 #include "rules/acquisition.h"
 #include "rules/duplicates.h"
@@ -78,7 +77,6 @@ void grantKingExperience(Context& context, Amount experience) {
     const auto rise = kingUpgrade(context.tables, king.level, king.experience + experience);
     for (int i = 0; i < rise.addLvs; ++i) king.stamina += context.tables.kingLv.at(king.level++).energyUp;
     king.experience = rise.experience;
-    reachCounter(context, Counter::KingLevel, king.level);
     addRow(context, AwardType::KingExperience, experience, king.level, king.experience, 0, king.stamina);
 }
 
