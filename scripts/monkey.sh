@@ -3,7 +3,8 @@
 #   Each seed is one playtest run of SEED_INPUTS inputs (10,000 by default): a new player and then a veteran, each with
 #   `lag 300` and `faults 10`; the same two on a sound network (still with the lag), each ending in `expect mirror`; and
 #   one of the screens that no tap reaches (tests/journeys/steps/*_monkey.play, a different one for each seed, in turn).
-#   Seeds FIRST_SEED (1) onwards are played until TOTAL inputs (1,000,000) have been made, JOBS (3) at a time.
+#   Seeds FIRST_SEED (1) onwards are played until TOTAL inputs (1,000,000) have been made, JOBS (3) at a time; with
+#   UNTIL set (a time that `date -d` reads, as UNTIL=18:00), no seed starts after it.
 # BUILD defaults to build/sanitize. Each seed's script and log stay in build/monkey/ (seed-N.play, seed-N.log), so that
 # a seed that failed can be played again alone, after a mend too:  build/sanitize/bin/playtest --seed N build/monkey/seed-N.play
 # Prints a line for each seed as it ends, with the inputs made, the seconds taken and the result, and then the totals.
@@ -16,6 +17,7 @@ total=${TOTAL:-1000000}
 jobs=${JOBS:-3}
 per_seed=${SEED_INPUTS:-10000}
 first=${FIRST_SEED:-1}
+until=$([[ -z ${UNTIL:-} ]] || date -d "$UNTIL" +%s)
 # Inputs between two `stats` lines, by which a log tells how far its seed came.
 chunk=500
 out=$PWD/build/monkey
@@ -43,7 +45,7 @@ monkey() {
 
 # unreached FILE: that step, with its includes made absolute and its random input in chunks.
 unreached() {
-    local text count
+    local text
     while IFS= read -r text; do
         if [[ $text =~ ^monkey\ ([0-9]+)$ ]]; then
             monkey "${BASH_REMATCH[1]}"
@@ -96,6 +98,7 @@ script() {
 # play SEED: plays it and writes its result line: seed, inputs made, seconds, result.
 play() {
     local seed=$1 log=$out/seed-$1.log start status=0 made result where
+    [[ -z $until ]] || (($(date +%s) < until)) || return 0
     script "$seed" >"$out/seed-$seed.play"
     start=$(date +%s)
     UBSAN_OPTIONS=print_stacktrace=1 "$out/playtest" --tables "$out/tables" --pack "$out/pack" --seed "$seed" "$out/seed-$seed.play" >"$log" 2>&1 ||
@@ -118,12 +121,12 @@ play() {
     fi
     # Where it failed: the script and line.
     where=$(grep -m1 '^FAILED: ' "$log" | sed -E 's/^FAILED: ([^:]*:[0-9]+):.*/\1/' || true)
-    [[ -z $where ]] || result="$result at ${where#$PWD/}"
+    [[ -z $where ]] || result="$result at ${where#"$PWD"/}"
     echo "$seed $made $(($(date +%s) - start)) $result" | tee "$out/seed-$seed.result" |
         awk '{ printf "seed %s: %s inputs in %s s: %s", $1, $2, $3, $4; for (i = 5; i <= NF; ++i) printf " %s", $i; print "" }'
 }
 export -f play script monkey unreached inputs_in
-export out steps first chunk per_seed
+export out steps first chunk per_seed until
 export UNREACHED="${unreached[*]}"
 
 start=$(date +%s)
@@ -132,7 +135,7 @@ echo "monkey: $seeds seeds of $per_seed inputs, $jobs at a time, under $build"
 seq "$first" $((first + seeds - 1)) |
     xargs -P "$jobs" -I{} bash -c 'unreached=($UNREACHED); play {}' || true
 
-cat "$out"/seed-*.result | awk -v seconds=$(($(date +%s) - start)) '
+cat /dev/null "$out"/seed-*.result 2>/dev/null | awk -v seconds=$(($(date +%s) - start)) '
     { inputs += $2; ++seeds; if ($4 != "ok") { ++bad; $1 = "seed " $1 ":"; $2 = ""; $3 = ""; failures = failures "\n  " $0 } }
     END {
         printf "monkey: %d inputs over %d seeds in %d s, %d failed%s\n", inputs, seeds, seconds, bad, failures
