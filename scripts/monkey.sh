@@ -95,9 +95,22 @@ script() {
     rm "$out/seed-$1.step"
 }
 
-# play SEED: plays it and writes its result line: seed, inputs made, seconds, result.
+# kept LOG: names the behaviour, kept as it stands, that explains the mirror's differences in the log; nothing when
+# none does.
+kept() {
+    local differences
+    differences=$(sed -n '/^the player state is not the server.s:$/,/^{/p' "$1" | grep '^  ' || true)
+    # A favour counts toward its achievement only once its display, petals and all, has been tapped away, and the last
+    # input may have given one.
+    if grep -q '"image/harem/others/flower/' "$1" &&
+        ! grep -q -v -E '^  achievement marks of row (count: |10 )' <<<"$differences"; then
+        echo "a favour's display was still open, and a favour counts toward its achievement once that is tapped away"
+    fi
+}
+
+# play SEED: plays it and writes its result line: seed, inputs made, seconds, the kind of result and what it was.
 play() {
-    local seed=$1 log=$out/seed-$1.log start status=0 made result where
+    local seed=$1 log=$out/seed-$1.log start status=0 made result where kept
     [[ -z $until ]] || (($(date +%s) < until)) || return 0
     script "$seed" >"$out/seed-$seed.play"
     start=$(date +%s)
@@ -107,25 +120,27 @@ play() {
     made=$(awk -v done="$(grep -c '"objects":' "$log" || true)" \
         '$1 == "monkey" && n++ < done { sum += $2 } END { print sum + 0 }' "$out/seed-$seed.play")
     if grep -q -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log"; then
-        result="sanitizer report"
+        result="sanitizer: a sanitizer report"
     elif grep -q 'input has been blocked for 60 seconds' "$log"; then
-        result="stuck screen"
+        result="stuck: a stuck screen"
     elif grep -q '^FAILED: .*: expect mirror$' "$log"; then
-        result="mirror differs"
+        kept=$(kept "$log")
+        result=${kept:+"kept: the mirror differed, as $kept,"}
+        result=${result:-"mirror: the mirror differed"}
     elif grep -q '^FAILED: ' "$log"; then
-        result="failed"
+        result="failed: a check failed"
     elif ((status != 0)); then
-        result="crashed ($status)"
+        result="crashed: it crashed ($status)"
     else
-        result=ok
+        result="ok: ok"
     fi
     # Where it failed: the script and line.
     where=$(grep -m1 '^FAILED: ' "$log" | sed -E 's/^FAILED: ([^:]*:[0-9]+):.*/\1/' || true)
     [[ -z $where ]] || result="$result at ${where#"$PWD"/}"
     echo "$seed $made $(($(date +%s) - start)) $result" | tee "$out/seed-$seed.result" |
-        awk '{ printf "seed %s: %s inputs in %s s: %s", $1, $2, $3, $4; for (i = 5; i <= NF; ++i) printf " %s", $i; print "" }'
+        awk '{ printf "seed %s: %s inputs in %s s:", $1, $2, $3; for (i = 5; i <= NF; ++i) printf " %s", $i; print "" }'
 }
-export -f play script monkey unreached inputs_in
+export -f play script monkey unreached inputs_in kept
 export out steps first chunk per_seed until
 export UNREACHED="${unreached[*]}"
 
@@ -136,8 +151,19 @@ seq "$first" $((first + seeds - 1)) |
     xargs -P "$jobs" -I{} bash -c 'unreached=($UNREACHED); play {}' || true
 
 cat /dev/null "$out"/seed-*.result 2>/dev/null | awk -v seconds=$(($(date +%s) - start)) '
-    { inputs += $2; ++seeds; if ($4 != "ok") { ++bad; $1 = "seed " $1 ":"; $2 = ""; $3 = ""; failures = failures "\n  " $0 } }
+    {
+        inputs += $2; ++seeds; ++kinds[$4]
+        if ($4 != "ok:" && $4 != "kept:") {
+            ++bad
+            line = "  seed " $1 ":"
+            for (i = 5; i <= NF; ++i) line = line " " $i
+            failures = failures "\n" line
+        }
+    }
     END {
-        printf "monkey: %d inputs over %d seeds in %d s, %d failed%s\n", inputs, seeds, seconds, bad, failures
+        printf "monkey: %d inputs over %d seeds in %d s: %d ok, %d crashed, %d sanitizer reports, %d stuck screens, ",
+            inputs, seeds, seconds, kinds["ok:"], kinds["crashed:"], kinds["sanitizer:"], kinds["stuck:"]
+        printf "%d mirrors differed, %d as kept, %d other checks failed%s\n",
+            kinds["mirror:"], kinds["kept:"], kinds["failed:"], failures
         exit bad > 0
     }'
