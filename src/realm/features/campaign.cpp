@@ -167,14 +167,13 @@ void reportWin(Context& context) {
     const campaign::NextProgress next = nextProgress(tables, player, site);
     player.script = next.script;
     player.scriptJY = next.scriptJY;
-    if (next.script.chapter > 2) reachCounter(context, Counter::ChaptersCleared, next.script.chapter - 1);
+    if (next.script.chapter > 2) setCounter(context, Counter::ChaptersCleared, next.script.chapter - 1);
 
     grantKingExperience(context, stronghold.rewardAdd.experience);
+    setCounter(context, Counter::KingLevel, player.king.level);
     grantSilver(context, stronghold.rewardAdd.silver);
     grantDrops(context, stronghold.drops);
     trainLineup(context, stronghold.rewardAdd.experience * ministerShare);
-    // The client counts the king's level toward its achievement after a campaign battle only.
-    reachCounter(context, Counter::KingLevel, player.king.level);
     context.reply.set("MaxDiplomacy", maxDiplomacy(context)).set("MultPower", Json::listOf(player.expMultiple));
 }
 

@@ -28,6 +28,7 @@ void startDay(Context& context) {
 void makeVeteran(Context& context) {
     King& king = context.player.king;
     grantKingExperience(context, context.tables.kingLv.at(veteranLevel).experience - context.kingRow().experience);
+    // As if the levels had come from the campaign, whose battles count them.
     reachCounter(context, Counter::KingLevel, king.level);
     king.stamina = context.kingRow().energyMax;
     king.silver = 50'000'000;

@@ -37,7 +37,8 @@ GrantedCard<OwnedKey> reportNewCard(Context& context, AwardType type, int id, Ow
 template <class OwnedKey, class Card>
 GrantedCard<OwnedKey> grantDuplicate(Context& context, AwardType type, int id,
                                      const Duplicate<OwnedKey, Card>& duplicate) {
-    storeDuplicate(context.tables, context.player, duplicate);
+    // The award list raises no counter; the commands whose screens count the level say so themselves.
+    keepDuplicate(context.player, duplicate);
     const Card& fed = duplicate.after;
     addRow(context, type, id, 0, duplicate.key.value, fed.lv, fed.experience, duplicate.addExpPillNum);
     return {.key = duplicate.key, .isNew = false};

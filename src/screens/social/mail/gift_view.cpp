@@ -84,8 +84,8 @@ GiftView::GiftView(Parent parent, Game& game, const TabBuilder& tabs) : View(par
     tabs(MailTab::Gift, *this);
     const std::string& forum = game_.rt.routeData ? game_.rt.routeData->other.forum : std::string{};
     if (!forum.empty()) {
-        addButton(game_, *this, "image/mailScene/button/forumBtn.png", forumAt,
-                  [this, forum] { game_.platform.device().openUrl(forum); });
+        forum_ = addButton(game_, *this, "image/mailScene/button/forumBtn.png", forumAt,
+                           [this, forum] { game_.platform.device().openUrl(forum); });
     }
     loadGiftMail(game_, whileShown([this] { showGifts(); }), {});
 }
@@ -94,6 +94,7 @@ void GiftView::showGifts() {
     addImage("image/smallBackGround/mask.png", stripAt);
     addImage("image/common/other/nextL.png", arrowsAt[0]);
     addImage("image/common/other/nextR.png", arrowsAt[1]);
+    if (forum_) forum_->toFront();
     list_ = add<PagedList>(game_,
                            PagedListOptions{.top = listTop,
                                             .height = listHeight,

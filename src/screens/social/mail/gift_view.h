@@ -2,6 +2,7 @@
 
 #include "screens/social/mail/mail_actions.h"
 #include "screens/social/mail/mail_scene.h"
+#include "ui/controls.h"
 #include "ui/list/paged_list.h"
 
 namespace palace::mail {
@@ -20,6 +21,7 @@ private:
     void openCodeBox();
     void revealPacks(std::vector<AwardCard> packs, std::size_t next);
 
+    Handle<Button> forum_;
     Handle<PagedList> list_;
     Handle<Group> codeBox_;
 };

@@ -16,11 +16,14 @@ SystemMail readMail(const JsonReader& json) {
     return {.text = row.text(), .time = row.textOr("")};
 }
 
-/// The key of the card or piece that a claim created: the first entry of `ID`, when there is one.
+/// The key of the card or piece that a claim created: the first entry of `ID`, when there is one. An empty text or a
+/// null there is no key either.
 std::optional<std::int64_t> readNewKey(const Reply& reply) {
     const auto id = reply.find("ID");
     if (!id || !id->isList() || id->size() == 0) return std::nullopt;
-    const std::int64_t key = id->at(0).amount();
+    const JsonReader entry = id->at(0);
+    if (entry.isNull() || (entry.isText() && entry.text().empty())) return std::nullopt;
+    const std::int64_t key = entry.amount();
     return key > 0 ? std::optional{key} : std::nullopt;
 }
 
