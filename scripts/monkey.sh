@@ -95,22 +95,9 @@ script() {
     rm "$out/seed-$1.step"
 }
 
-# kept LOG: names the behaviour, kept as it stands, that explains the mirror's differences in the log; nothing when
-# none does.
-kept() {
-    local differences
-    differences=$(sed -n '/^the player state is not the server.s:$/,/^{/p' "$1" | grep '^  ' || true)
-    # A favour counts toward its achievement only once its display, petals and all, has been tapped away, and the last
-    # input may have given one.
-    if grep -q '"image/harem/others/flower/' "$1" &&
-        ! grep -q -v -E '^  achievement marks of row (count: |10 )' <<<"$differences"; then
-        echo "a favour's display was still open, and a favour counts toward its achievement once that is tapped away"
-    fi
-}
-
 # play SEED: plays it and writes its result line: seed, inputs made, seconds, the kind of result and what it was.
 play() {
-    local seed=$1 log=$out/seed-$1.log start status=0 made result where kept
+    local seed=$1 log=$out/seed-$1.log start status=0 made result where
     [[ -z $until ]] || (($(date +%s) < until)) || return 0
     script "$seed" >"$out/seed-$seed.play"
     start=$(date +%s)
@@ -124,9 +111,7 @@ play() {
     elif grep -q 'input has been blocked for 60 seconds' "$log"; then
         result="stuck: a stuck screen"
     elif grep -q '^FAILED: .*: expect mirror$' "$log"; then
-        kept=$(kept "$log")
-        result=${kept:+"kept: the mirror differed, as $kept,"}
-        result=${result:-"mirror: the mirror differed"}
+        result="mirror: the mirror differed"
     elif grep -q '^FAILED: ' "$log"; then
         result="failed: a check failed"
     elif ((status != 0)); then
@@ -140,7 +125,7 @@ play() {
     echo "$seed $made $(($(date +%s) - start)) $result" | tee "$out/seed-$seed.result" |
         awk '{ printf "seed %s: %s inputs in %s s:", $1, $2, $3; for (i = 5; i <= NF; ++i) printf " %s", $i; print "" }'
 }
-export -f play script monkey unreached inputs_in kept
+export -f play script monkey unreached inputs_in
 export out steps first chunk per_seed until
 export UNREACHED="${unreached[*]}"
 
@@ -153,7 +138,7 @@ seq "$first" $((first + seeds - 1)) |
 cat /dev/null "$out"/seed-*.result 2>/dev/null | awk -v seconds=$(($(date +%s) - start)) '
     {
         inputs += $2; ++seeds; ++kinds[$4]
-        if ($4 != "ok:" && $4 != "kept:") {
+        if ($4 != "ok:") {
             ++bad
             line = "  seed " $1 ":"
             for (i = 5; i <= NF; ++i) line = line " " $i
@@ -163,7 +148,6 @@ cat /dev/null "$out"/seed-*.result 2>/dev/null | awk -v seconds=$(($(date +%s) -
     END {
         printf "monkey: %d inputs over %d seeds in %d s: %d ok, %d crashed, %d sanitizer reports, %d stuck screens, ",
             inputs, seeds, seconds, kinds["ok:"], kinds["crashed:"], kinds["sanitizer:"], kinds["stuck:"]
-        printf "%d mirrors differed, %d as kept, %d other checks failed%s\n",
-            kinds["mirror:"], kinds["kept:"], kinds["failed:"], failures
+        printf "%d mirrors differed, %d other checks failed%s\n", kinds["mirror:"], kinds["failed:"], failures
         exit bad > 0
     }'
