@@ -67,7 +67,7 @@ std::string awardText(std::string text) {
 
 AchievementScene::AchievementScene(Parent parent, Game& game) : Screen(parent, game) {
     addBackdrop(*this, "image/bigBackGround/2.jpg");
-    addList();
+    createAchieveScrollView();
     addFrame();
 }
 
@@ -82,7 +82,7 @@ void AchievementScene::addFrame() {
     addButton(game_, *this, "image/fanhui.png", backButton, [this] { gotoScene(game_, scene::hub); });
 }
 
-void AchievementScene::addList() {
+void AchievementScene::createAchieveScrollView() {
     const auto list = add<ScrollView>(ScrollViewOptions{.area = listArea,
                                                         .horizontalScrollDisabled = true,
                                                         .bottomPadding = listBottomPadding,
@@ -129,7 +129,8 @@ void AchievementScene::addBadge(std::size_t position) {
         .addSprite(SpriteSheet::grid("image/strength/achieve/other/light.png", glowFrame, glowFrames, glowFrames),
                    {.time = glowCycle})
         ->play();
-    addSilentButton(badge, "image/strength/achieve/other/bag.png", {}, [this, position] { claim(position); });
+    addSilentButton(badge, "image/strength/achieve/other/bag.png", {},
+                    [this, position] { getAchieveListener(position); });
 }
 
 void AchievementScene::toggle(std::size_t position) {
@@ -173,7 +174,7 @@ void AchievementScene::addDetails(std::size_t position) {
     }
 }
 
-void AchievementScene::claim(std::size_t position) {
+void AchievementScene::getAchieveListener(std::size_t position) {
     game_.gMusic.play(Sound::award);
     claimAchievement(game_, slots_[position].row,
                      whileShown([this, position](const ClaimedStage& claimed) { showAwards(position, claimed); }));
