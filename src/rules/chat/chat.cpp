@@ -30,14 +30,16 @@ std::int64_t ChatBuffer::newestId() const {
 }
 
 bool ChatBuffer::take(const std::vector<ChatMessage>& newestFirst, bool replaces) {
+    const auto holds = [](const std::vector<ChatMessage>& lines, const ChatMessage& line) {
+        return line.id && std::ranges::any_of(lines, [&](const auto& held) { return held.id == line.id; });
+    };
     std::vector<ChatMessage> kept = replaces ? std::vector<ChatMessage>{} : messages;
     std::vector<ChatMessage> added;
     for (auto each = newestFirst.rbegin(); each != newestFirst.rend(); ++each) {
-        const bool isHeld =
-            each->id && std::ranges::any_of(kept, [&](const auto& held) { return held.id == each->id; });
-        if (isHeld) continue;
+        if (holds(kept, *each)) continue;
         kept.push_back(*each);
-        added.push_back(*each);
+        // A reply that replaces what is held may still bring lines that another reply has added since it was asked.
+        if (!holds(messages, *each)) added.push_back(*each);
     }
     if (added.empty()) return false;
     if (kept.size() > chatBufferSize)

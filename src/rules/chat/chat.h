@@ -56,8 +56,9 @@ struct ChatBuffer {
     [[nodiscard]] std::int64_t newestId() const;
 
     /// Takes a reply's messages, newest first. A reply to `ChatID` 0 replaces what is held. A message whose id is
-    /// held already is skipped, for a send and a refresh may be answered with the same ones. Only the newest
-    /// `chatBufferSize` stay. Returns whether anything was added; when nothing was, nothing changes.
+    /// held already is not added again, even by a reply that replaces, for a send and a refresh may be out together
+    /// and be answered with the same ones. Only the newest `chatBufferSize` stay. Returns whether anything was added;
+    /// when nothing was, nothing changes.
     bool take(const std::vector<ChatMessage>& newestFirst, bool replaces);
 };
 

@@ -97,8 +97,23 @@ TEST(ChatBuffer, SkipsWhatItHoldsAndChangesNothingWithoutNews) {
     EXPECT_EQ(buffer.messages.size(), 8U);
     EXPECT_EQ(buffer.newestId(), 6);
 
+    // A reply to `ChatID` 0 takes the place of what is held.
+    EXPECT_TRUE(buffer.take(listed(7, 1), true));
+    EXPECT_THAT(idsOf(buffer.messages), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7));
+    EXPECT_THAT(idsOf(buffer.latest), testing::ElementsAre(7));
+}
+
+TEST(ChatBuffer, AddsNoLineTwiceWhenTwoRepliesAnswerFromTheStart) {
+    // On an empty channel a send and a refresh both go out with `ChatID` 0, and both bring the line just sent.
+    ChatBuffer buffer;
+    EXPECT_TRUE(buffer.take(listed(1, 1), true));
+    EXPECT_FALSE(buffer.take(listed(1, 1), true));
+    EXPECT_THAT(idsOf(buffer.messages), testing::ElementsAre(1));
+    EXPECT_THAT(idsOf(buffer.latest), testing::ElementsAre(1));
+
     EXPECT_TRUE(buffer.take(listed(2, 1), true));
     EXPECT_THAT(idsOf(buffer.messages), testing::ElementsAre(1, 2));
+    EXPECT_THAT(idsOf(buffer.latest), testing::ElementsAre(2));
 }
 
 TEST(ChatCooldown, RunsFromTheLastSend) {

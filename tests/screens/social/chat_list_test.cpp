@@ -73,6 +73,18 @@ TEST_F(ChatList, IsRefilledFromTheBufferRatherThanPassAHundredRows) {
     EXPECT_TRUE(showsEnd());
 }
 
+TEST_F(ChatList, ShowsTheFirstLineOfALongMessageAndNothingOfStrayBytes) {
+    ASSERT_TRUE(list);
+    std::vector<ChatMessage> rows = lines(3);
+    rows[0].text = std::string(70, 'a');
+    rows[1].text = std::string(61, '\x80');
+    rows[2].text = std::string(122, '\xC0');
+    panel->insertRow_Func(rows, true, true);
+    session.wait(std::chrono::milliseconds{100});
+    session.run("expect text " + std::string(60, 'a'));
+    session.run("expect no text " + std::string(61, 'a'));
+}
+
 TEST_F(ChatList, ARefreshThatFailsAfterASendLeavesThePollingOn) {
     ASSERT_TRUE(list);
     session.run("lag 3000");

@@ -79,6 +79,13 @@ std::string countText(int length) {
     return fmt::format("{}/{}", length, chatLengthLimit);
 }
 
+/// A long message shows its first line only. A server's bytes that hold no whole character show nothing.
+std::string shownText(const std::string& text) {
+    if (wlen(text) <= shownUnits) return text;
+    const std::vector<std::string> lines = cut(text, shownUnits);
+    return lines.empty() ? std::string{} : lines.front();
+}
+
 }  // namespace
 
 ChatPanel::ChatPanel(Parent parent, Game& game, const ChatParams& params)
@@ -135,8 +142,7 @@ void ChatPanel::drawRow(Group& row, const ChatMessage& message) const {
     const bool isOwn = message.roleId == game_.rt.RoleID;
     TextStyle style = rowStyle.withColor(isOwn ? Color::white() : color::ivory);
     style.wrapWidth = messageWidth;
-    const std::string shown = wlen(message.text) > shownUnits ? cut(message.text, shownUnits).front() : message.text;
-    row.addText(shown, style, {name->x(), messageY, fromTopLeft});
+    row.addText(shownText(message.text), style, {name->x(), messageY, fromTopLeft});
 }
 
 void ChatPanel::insertRow_Func(const std::vector<ChatMessage>& rows, bool got, bool force) {
