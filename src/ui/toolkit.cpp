@@ -1,5 +1,6 @@
 #include "ui/toolkit.h"
 
+#include "base/log.h"
 #include "ui/boxes/achievement_banner.h"
 #include "ui/boxes/alert_view.h"
 #include "ui/boxes/loading_veil.h"
@@ -13,8 +14,6 @@ namespace {
 
 /// Font sizes are given for a design that is 680 units wide.
 constexpr double fontScale = screenW / 680;
-
-constexpr TextId notOpenYet{"gotoScene", 3};
 
 class ToolkitPresenter final : public Presenter {
 public:
@@ -40,7 +39,8 @@ private:
 void installToolkit(Game& game) {
     game.platform.stage().setTextScale(fontScale);
     game.setPresenter(std::make_unique<ToolkitPresenter>(game));
-    game.platform.scenes().onMissingScene([&game](std::string_view) { prompt(game, game.gString[notOpenYet]); });
+    game.platform.scenes().onMissingScene(
+        [](std::string_view name) { logWarning("No scene is named {}; the player stays where they are", name); });
 }
 
 }  // namespace palace

@@ -54,6 +54,7 @@ TEST(Civilization, AGaugeWithNothingToReachIsFull) {
 
 TEST(Civilization, LightingAndOpeningChangeOnlyTheirOwnCount) {
     EXPECT_EQ(withNodeLit({8, 2}, 2), (ScienceLevels{8, 3}));
+    EXPECT_EQ(withNodeLit({8, -3}, 2), (ScienceLevels{8, 1}));
     EXPECT_EQ(withTierOpened({8, 2}), (ScienceLevels{8, 2, 0}));
 }
 

@@ -62,7 +62,7 @@ TEST_F(PastTimes, ChangeUnitAtAMinuteAnHourAndADay) {
 
 using WaysIn = ToolkitFixture;
 
-TEST_F(WaysIn, AWayCarriesWhatItsCallerSaysAndOneThatNoFeatureRegisteredIsNotOpenYet) {
+TEST_F(WaysIn, AWayCarriesWhatItsCallerSaysAndOneThatNoFeatureRegisteredDoesNothing) {
     struct Page {
         int number = 1;
     };
@@ -71,11 +71,14 @@ TEST_F(WaysIn, AWayCarriesWhatItsCallerSaysAndOneThatNoFeatureRegisteredIsNotOpe
     addWayIn(game, paged, [&](const Page& page) { taken.push_back(page.number); });
     goInto(game, paged);
     goInto(game, paged, {.number = 3});
-    EXPECT_THAT(taken, testing::ElementsAre(1, 3));
+    // Taken by its name alone, it is the plain way.
+    goInto(game, paged.name, {});
+    EXPECT_THAT(taken, testing::ElementsAre(1, 3, 1));
 
+    const auto before = shown("text");
     goInto(game, WayIn<>{"test.unbuilt"});
     wait(100ms);
-    EXPECT_THAT(shown("text"), testing::Contains(game.gString[TextId{"gotoScene", 3}]));
+    EXPECT_EQ(shown("text"), before);
 }
 
 using ShadowTexts = ToolkitFixture;

@@ -156,7 +156,7 @@ Json GameServer::runInSession(World& world, const Request& request) {
 
 Json GameServer::run(Context& context, std::string_view code) const {
     const auto command = registry_.commands.find(code);
-    require(command != registry_.commands.end() && command->second.handler, "尚未開放");
+    require(command != registry_.commands.end() && command->second.handler, "無此指令");
 
     catchUp(context);
     command->second.handler(context);

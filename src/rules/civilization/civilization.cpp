@@ -32,7 +32,9 @@ bool hasUnlitNode(const Tables& tables, const ScienceLevels& levels, int tier) {
 }
 
 ScienceLevels withNodeLit(ScienceLevels levels, int tier) {
-    ++levels.at(static_cast<std::size_t>(tier - 1));
+    int& lit = levels.at(static_cast<std::size_t>(tier - 1));
+    // A count below none, which another server may send, stands for none: the first node lights.
+    lit = std::max(lit, 0) + 1;
     return levels;
 }
 

@@ -25,10 +25,6 @@ void dismissGuide(Game& game, int chapter) {
     if (game.help.isOpen(chapter)) help::removeHelp(game);
 }
 
-void promptNotOpen(Game& game) {
-    prompt(game, game.gString[texts::notOpenYet]);
-}
-
 std::string doorTitleImage(int number) {
     return fmt::format("image/harem/others/doorTitle/{}.png", number);
 }

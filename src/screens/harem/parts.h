@@ -16,9 +16,6 @@ inline constexpr int recruitChapter = 2;
 /// Takes the guide's overlay down while that chapter is open.
 void dismissGuide(Game& game, int chapter);
 
-/// Answers a way into something that the game does not offer yet.
-void promptNotOpen(Game& game);
-
 /// The name board over a screen: a palace's by its position, or one of the two below.
 inline constexpr int beautyHallTitle = 11;
 inline constexpr int rankCourtTitle = 13;

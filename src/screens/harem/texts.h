@@ -4,8 +4,6 @@
 
 namespace palace::harem::texts {
 
-inline constexpr TextId notOpenYet{"gotoScene", 3};
-
 inline constexpr TextId openEarlierFirst{"haremMap", 6};
 inline constexpr TextId opensAtLevel{"haremMap", 7};
 inline constexpr TextId opensAtLevelEnd{"haremMap", 8};

@@ -4,14 +4,11 @@
 #include <string>
 
 #include "base/log.h"
-#include "ui/boxes/toast.h"
-#include "ui/view.h"
+#include "core/game.h"
 
 namespace palace {
 
 namespace {
-
-constexpr TextId notOpenYet{"gotoScene", 3};
 
 /// The ways that the features have registered, for the whole run.
 struct WaysIn {
@@ -28,8 +25,13 @@ void goInto(Game& game, std::string_view name, const std::any& params) {
     const auto& actions = game.state<WaysIn>().actions;
     const auto found = actions.find(name);
     if (found != actions.end()) return found->second(params);
-    logWarning("No feature has a way in named {}", name);
-    prompt(game, game.gString[notOpenYet]);
+    logWarning("No feature has a way in named {}; the player stays where they are", name);
+}
+
+std::vector<std::string> wayInNames(Game& game) {
+    std::vector<std::string> names;
+    for (const auto& [name, action] : game.state<WaysIn>().actions) names.push_back(name);
+    return names;
 }
 
 }  // namespace palace

@@ -52,9 +52,11 @@ TEST_F(EventsHub, AViewReachedByItsScreenShowsTheTabsNoneOfThemPressed) {
           "expect no image moulue/shuaxin.png"});
 }
 
-TEST_F(EventsHub, AnEventWithNoViewYetOpensTheFirstTabInstead) {
-    enterWith({Activity::SeaEnvoy}, {.opens = static_cast<Activity>(12)});
-    play({"expect text 尚未開放", "until text 今日出訪："});
+TEST_F(EventsHub, AnEventThatItDoesNotKnowOpensTheFirstTabInstead) {
+    for (const int unknown : {0, 12, -1}) {
+        enterWith({Activity::SeaEnvoy}, {.opens = static_cast<Activity>(unknown)});
+        play({"until text 今日出訪：", "expect image button/sea_over.png"});
+    }
 }
 
 TEST_F(EventsHub, TheTabBarKeepsItsPlaceUntilTheWayBack) {

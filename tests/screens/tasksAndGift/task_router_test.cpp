@@ -15,7 +15,6 @@ TEST(TaskRouter, LeadsEachDailyTaskToWhereItIsDone) {
     playtest::Session session;
     session.run("login veteran");
     Game& game = session.game();
-    constexpr std::string_view notBuilt = "text 尚未開放";
     const std::vector<std::pair<int, std::string_view>> ways{
         {1, "scene harem.haremMap"},
         {2, "scene harem.haremMap"},
@@ -43,7 +42,6 @@ TEST(TaskRouter, LeadsEachDailyTaskToWhereItIsDone) {
         ASSERT_TRUE(way) << type;
         way(game);
         session.run("until " + std::string{shown});
-        if (shown == notBuilt) session.run("expect scene tasksAndGift.taskAndGiftScene");
     }
     for (const int type : {0, 18, -1}) EXPECT_FALSE(goToTargetScene(type)) << type;
 }

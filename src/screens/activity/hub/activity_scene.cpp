@@ -2,17 +2,15 @@
 
 #include <map>
 
+#include "base/log.h"
 #include "screens/activity/hub/event_table.h"
 #include "screens/activity/hub/event_views.h"
-#include "ui/boxes/toast.h"
 #include "ui/controls.h"
 #include "ui/scenes/court_scenes.h"
 
 namespace palace::activity {
 
 namespace {
-
-constexpr TextId notOpenYet{"gotoScene", 3};
 
 // The header
 constexpr Place titleAt{8, 6, ReferencePoint::TopLeft};
@@ -62,7 +60,7 @@ void ActivityScene::openEntryView() {
             }
         }
         if (open(*asked)) return;
-        prompt(game_, text(notOpenYet));
+        logWarning("The events hub knows no event {}; it opens its first tab", static_cast<int>(*asked));
     }
     if (!player().openActivity.empty()) open(player().openActivity.front());
 }
@@ -110,7 +108,7 @@ void ActivityScene::onTab(Activity event) {
     if (isFarm) game_.gMusic.stopAll();
     game_.gMusic.play(Sound::btnTouch);
     if (isFarm) game_.gMusic.loop(Sound::garden);
-    if (!open(event)) return prompt(game_, text(notOpenYet));
+    if (!open(event)) return logWarning("The events hub has no view of event {}", static_cast<int>(event));
     playsFarmMusic_ = isFarm;
 }
 

@@ -14,6 +14,9 @@ class ActivityScene : public Screen {
 public:
     ActivityScene(Parent parent, Game& game, ActivityParams params);
 
+    /// The event whose view it shows, if any.
+    [[nodiscard]] std::optional<Activity> shownEvent() const { return shown_; }
+
 private:
     void openEntryView();
     /// Removes the shown view, if any, and builds that of `event`. False, with nothing changed, for one with no view.

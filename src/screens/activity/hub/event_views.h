@@ -23,7 +23,7 @@ struct EventHost {
 /// Builds an event's view into `host.place`.
 using EventViewBuilder = std::function<void(Game&, const EventHost&)>;
 
-/// Lets the hub show `event`. Until an event has a view, the ways into it say that it is not open yet.
+/// Lets the hub show `event`. Asked for an event that has no view, the hub opens its first tab.
 void addEventView(Game& game, Activity event, EventViewBuilder build);
 
 }  // namespace palace::activity

@@ -21,7 +21,7 @@ constexpr Point titleCenter{240, 42};
 constexpr Point firstTab{95, 120};
 constexpr Point backButton{440, 42};
 // The list
-constexpr Rect listArea{0, 152, 480, 560};
+constexpr Rect listArea{0, 160, 480, 560};
 constexpr double listFriction = 0.88;
 constexpr double listBottomPadding = 20;
 constexpr double rowStep = 130;
@@ -53,6 +53,7 @@ constexpr double unreachedAlpha = 0.5;
 // The awards of a claim, across the middle of the screen
 constexpr double firstStripY = 400;
 constexpr double stripStep = 60;
+constexpr Size stripSize{340, 56};  ///< a little less than the step, so that the strips stand apart
 constexpr TextStyle stripStyle{.size = 26, .color = color::lime, .bold = true};
 constexpr Millis stripsShown = 1200ms;
 constexpr int stripsDim = 110;
@@ -185,7 +186,7 @@ void AchievementScene::showAwards(std::size_t position, const ClaimedStage& clai
     addBlocker(*strips, stripsDim);
     double y = firstStripY;
     for (const AchievementAward& award : claimed.goal->awards) {
-        strips->addImage("image/strength/achieve/backGround/award.png", {screenCenter.x, y});
+        strips->addImage("image/strength/achieve/backGround/award.png", stripSize, {screenCenter.x, y});
         strips->addText(awardLine(award, claimed.goal->count), stripStyle, {screenCenter.x, y});
         y += stripStep;
     }
