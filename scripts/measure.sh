@@ -1,13 +1,17 @@
 #!/bin/bash
 # measure.sh [BUILD]: measures the game's memory in a real window, on a display of its own, and the speed of playtest.
 #   window   the most memory held by a bare SDL window of the game's size and renderer, then by the game from launch
-#            through the guide and the heavier screens (scripts/measure/window.play), and the difference, in MiB
-#   changes  the live objects, timers, transitions and resident memory after 10 and after 1,000 scene changes
-#   speed    virtual seconds a real second, with no window, over the whole guide
+#            through the guide and a veteran's walk through every feature (scripts/measure/window.play), and the
+#            difference, in MiB
+#   changes  the live objects, timers, transitions and resident memory after 10 and after 1,000 scene changes, from
+#            the hub to the scenes of every feature in turn and back
+#   speed    virtual seconds a real second, with no window, over the whole guide and over a veteran's walk through
+#            every feature (scripts/measure/walk.play)
 #   idle     the share of a core that the login, the court and the hub take when left alone in the window, in real time,
 #            against a bare SDL window of the same size clearing and presenting 60 frames a second just before, and the
 #            hub again once a window manager has minimised the window, with the frames that it drew a second; over
 #            IDLE_RUNS runs (5 by default) of IDLE_SECONDS each (10), with the least, the median and the most
+#   still    the same for the newer screens (still_screens), each once it has settled, over STILL_RUNS runs (3)
 #   close    the milliseconds from SIGTERM, which the window's close button sends as the same quit, to the end of the
 #            process: the game on the login screen (the local realm, the sound and the window open) against a bare SDL
 #            window of the same size; over CLOSE_RUNS runs (10 by default), with the least, the median and the most
@@ -57,19 +61,35 @@ measure_window() {
     echo "{\"window\":\"${width}x$height\",\"bareMiB\":$((bare >> 20)),\"gameMiB\":$((game >> 20)),\"overBareMiB\":$(((game - bare) >> 20)),\"textureMiB\":$(($(stat "$out/window.log" textureBytes) >> 20))}"
 }
 
-# From the hub to the roster or the harem map and back: two scene changes a round.
+# The scenes that measure_changes visits, from every feature: the court, the roster and its training, the harem and
+# its hall, the nursery, the events with the farm, the duels and the pirates, the treasury and the shops, the
+# recharge, the harbour, the fights, and the social screens.
+change_scenes=(
+    throneRoomScene kingScene warriorScene.warriorRoomScene
+    hanlin.allMinisterScene hanlin.ministerItemScene hanlin.equipmentScene hanlin.positionScene hanlin.zhenrongScene
+    hanlin.beautyZhenrong hanlin.selectMinisterScene hanlin.skillReplaceScene hanlin.fosterScene hanlin.inheritScene
+    hanlin.promoteStarScene hanlin.zhengwuScene promotion.promotionScene
+    harem.haremMap harem.AllPalace buyPalace harem.concubineSeatScene harem.ligong.concubineTitle_view
+    harem.chuxiugong.chuxiugongScene harem.bFragmentScene getBeautyScene imperialGarden.princeScene
+    activityScene activity.resource.resourceLoot_Loot activity.resource.resourceLoot_chooseSeed
+    activity.resource.resourceLoot_report activity.pvp_zhanbaoScene activity.wokou.wokouInvade_battlefield
+    activity.wokou.wokouInvade_prize activity.wokou.wokouInvade_rank
+    treasureScene treasury.chooseViewScene treasury.gemScene treasury.propScene treasury.synthesisScene mallScene
+    saleScene rechargeSceneForTreasure harborScene
+    fightScene.mapScriptScene fightScene.fightScene
+    chatScene mail.mail_system rankScene achieveScene1 civilization.civilizationScene galleryScene dailyTaskScene
+    tasksAndGift.taskAndGiftScene
+)
+
+# From the hub to a scene of the list, in turn, and back: two scene changes a round.
 measure_changes() {
     local script=$scratch/changes.play round
     {
         echo "login veteran"
         echo "include $PWD/tests/journeys/steps/to_hub.play"
         for round in $(seq 500); do
-            if ((round % 2)); then
-                printf '%s\n' "tap 240 590" "until scene hanlin.allMinisterScene" "wait 300" "tap image huigong1.png"
-            else
-                printf '%s\n' "enter harem.haremMap" "until scene harem.haremMap" "wait 300" "enter viewMainScene"
-            fi
-            printf '%s\n' "until scene viewMainScene" "wait 600"
+            local scene=${change_scenes[$(((round - 1) % ${#change_scenes[@]}))]}
+            printf '%s\n' "enter $scene" "until scene $scene" "wait 300" "enter viewMainScene" "until scene viewMainScene" "wait 600"
             if ((round == 5)); then echo stats; fi
         done
         echo stats
@@ -82,15 +102,21 @@ measure_changes() {
     done
 }
 
+# The virtual seconds a real second over a journey: the whole guide, and the veteran's walk through every feature.
 measure_speed() {
-    local script=$scratch/speed.play log=$out/speed.log started ended
-    printf '%s\n' stats "include $PWD/tests/journeys/guide/whole_guide.play" stats >"$script"
-    started=$(date +%s.%N)
-    "$bin/playtest" "$script" >"$log"
-    ended=$(date +%s.%N)
-    awk -v virtual=$(($(stat "$log" clock 2) - $(stat "$log" clock 1))) -v started="$started" -v ended="$ended" \
-        'BEGIN { real = ended - started
-            printf "{\"journey\":\"guide\",\"virtualS\":%d,\"realS\":%.1f,\"timesRealTime\":%.0f}\n", virtual, real, virtual / real }'
+    local journey script log started ended
+    for journey in guide:tests/journeys/guide/whole_guide.play veteran:scripts/measure/walk.play; do
+        script=$scratch/speed_${journey%%:*}.play
+        log=$out/speed_${journey%%:*}.log
+        printf '%s\n' stats "include $PWD/${journey#*:}" stats >"$script"
+        started=$(date +%s.%N)
+        "$bin/playtest" "$script" >"$log"
+        ended=$(date +%s.%N)
+        awk -v journey="${journey%%:*}" -v virtual=$(($(stat "$log" clock) - $(stat "$log" clock 1))) \
+            -v started="$started" -v ended="$ended" 'BEGIN { real = ended - started
+                printf "{\"journey\":\"%s\",\"virtualS\":%d,\"realS\":%.1f,\"timesRealTime\":%.0f}\n", journey,
+                    virtual, real, virtual / real }'
+    done
 }
 
 # least_median_most VALUES...: the three as a JSON object.
@@ -166,6 +192,52 @@ measure_idle() {
     done
 }
 
+# The newer screens, each left alone once it has settled: the favour display with its petals fallen, the card
+# board, the farm's fields and the pirates' battlefield. Pairs of a name and the script lines that bring it on.
+still_screens=(
+    petals "include $PWD/tests/journeys/steps/to_harem.play|tap text Lv1|until scene harem.concubineSeatScene|wait 1000|enter harem.favour|wait 15000"
+    cardBoard "include $PWD/tests/journeys/steps/to_harem.play|tap image mainScene/button/11.png|until scene harem.chuxiugong.chuxiugongScene|enter harem.chuxiugong|wait 3000"
+    farm "include $PWD/tests/journeys/steps/to_events.play|enter activity.farm|until image award_title.png|tap image common/button/ruku.png|wait 3000"
+    pirateBattlefield 'answer 35001 {"Stat":1,"BeginTime":"2000-01-01 11:00:00","EndTime":"2099-12-31 13:00:00","Killer":"","Top3":["林子墨","陳長風","黃思齊","張承志"],"IsKilled":0}|enter activity.pirates|until image button/enter.png|answer 35004 {"Stat":1,"RoleHarm":19654,"Percent":0.8,"Report":[["林子墨",7030],["陳長風",5624],["黃思齊",4686],["楊哲嘉",19654]]}|tap image button/enter.png|until image button/attack.png|wait 3000'
+)
+
+# As idle, for the screens of still_screens, over STILL_RUNS runs (3 by default) of IDLE_SECONDS each (10).
+measure_still() {
+    local script=$scratch/still.play seconds=${IDLE_SECONDS:-10} runs=${STILL_RUNS:-3} run width height index
+    local -A game bare frames
+    {
+        for ((index = 0; index < ${#still_screens[@]}; index += 2)); do
+            echo "relaunch"
+            echo "login veteran"
+            tr '|' '\n' <<<"${still_screens[index + 1]}"
+            echo "idle $seconds"
+        done
+    } >"$script"
+    [[ -s $scratch/size ]] || playtest "$script"
+    read -r width height <"$scratch/size"
+    for run in $(seq "$runs"); do
+        bare[$run]=$("$bin/bare-window" "$width" "$height" "$seconds" | grep -o '"percentOfCore":[0-9.]*' | cut -d: -f2)
+        [[ $run == 1 && -s $out/still.log ]] || playtest "$script"
+        local line=1
+        for ((index = 0; index < ${#still_screens[@]}; index += 2)); do
+            local figures screen=${still_screens[index]}
+            figures=$(grep '"idleS":' "$out/still.log" | sed -n "${line}p")
+            game[$screen,$run]=$(grep -o '"percentOfCore":[0-9.]*' <<<"$figures" | cut -d: -f2)
+            frames[$screen,$run]=$(grep -o '"framesPerS":[0-9.]*' <<<"$figures" | cut -d: -f2)
+            line=$((line + 1))
+        done
+    done
+    for ((index = 0; index < ${#still_screens[@]}; index += 2)); do
+        local values=() over=() drawn=() screen=${still_screens[index]}
+        for run in $(seq "$runs"); do
+            values+=("${game[$screen,$run]}")
+            drawn+=("${frames[$screen,$run]}")
+            over+=("$(awk -v a="${game[$screen,$run]}" -v b="${bare[$run]}" 'BEGIN { printf "%.2f", a / b }')")
+        done
+        echo "{\"still\":\"$screen\",\"window\":\"${width}x$height\",\"seconds\":$seconds,\"runs\":$runs,\"percentOfCore\":$(least_median_most "${values[@]}"),\"framesPerS\":$(least_median_most "${drawn[@]}"),\"bareSdlPercentOfCore\":$(least_median_most "${bare[@]}"),\"overBareSdl\":$(least_median_most "${over[@]}")}"
+    done
+}
+
 # closing_time COMMAND...: starts it, waits for its window and 3 s more, and prints the milliseconds from SIGTERM to
 # its end. The size of the first window goes to $scratch/size.
 closing_time() {
@@ -198,6 +270,6 @@ rm -rf "$out"
 mkdir -p "$out"
 start_own_display "$scratch" "$out/display.log"
 export SDL_AUDIODRIVER=dummy
-for measurement in ${MEASURE:-window changes speed idle close}; do
+for measurement in ${MEASURE:-window changes speed idle still close}; do
     "measure_$measurement"
 done

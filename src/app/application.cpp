@@ -1,6 +1,9 @@
 #include "app/application.h"
 
 #include <fmt/format.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/scene_list.h"
 #include "app/startup.h"
@@ -44,6 +47,12 @@ std::unique_ptr<realm::Realm> startRealm(realm::RealmOptions options, Platform& 
 }
 
 }  // namespace
+
+void shareHeaps() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
 
 Application::Application(ApplicationOptions options)
     : tables_(readTables(options.tablesDir, [&] { return loadTables(options.tablesDir); })),

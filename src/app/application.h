@@ -21,6 +21,11 @@ struct ApplicationOptions {
     realm::RealmOptions realm;
 };
 
+/// Call first in main, before any thread starts. The local realm serves on many threads, and glibc would give each of
+/// them a heap of its own, which keeps what it frees: the game's resident memory would grow with every worker that a
+/// request happens to reach. The main thread keeps the first heap, and every other thread shares a second one.
+void shareHeaps();
+
 /// The whole client, put together: what `palace` runs in a window and `playtest` without one.
 class Application {
 public:

@@ -11,6 +11,7 @@ constexpr const char* title = "宮闕";
 }  // namespace
 
 int main(int argc, char** argv) {
+    palace::shareHeaps();
     auto parsed = palace::parseOptions(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
 

@@ -36,6 +36,7 @@ int play(ApplicationOptions options, const std::string& script) {
 }  // namespace palace::playtest
 
 int main(int argc, char** argv) try {
+    palace::shareHeaps();
     palace::ApplicationOptions options;
     palace::PlatformOptions& platform = options.platform;
     const auto setClock = [&platform](const std::string& text) {
