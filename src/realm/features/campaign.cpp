@@ -167,9 +167,10 @@ void reportWin(Context& context) {
     const campaign::NextProgress next = nextProgress(tables, player, site);
     player.script = next.script;
     player.scriptJY = next.scriptJY;
-    if (next.script.chapter > 2) reachCounter(context, Counter::ChaptersCleared, next.script.chapter - 1);
+    if (next.script.chapter > 2) setCounter(context, Counter::ChaptersCleared, next.script.chapter - 1);
 
     grantKingExperience(context, stronghold.rewardAdd.experience);
+    setCounter(context, Counter::KingLevel, player.king.level);
     grantSilver(context, stronghold.rewardAdd.silver);
     grantDrops(context, stronghold.drops);
     trainLineup(context, stronghold.rewardAdd.experience * ministerShare);

@@ -222,7 +222,7 @@ void favour(Context& context) {
     }
     harem::applyFavour(player, key, outcome, childKey, diplomacy);
     raiseCounter(context, Counter::Favours);
-    reachCounter(context, Counter::BeautyLevel, player.userBeauty.at(key).lv);
+    setCounter(context, Counter::BeautyLevel, player.userBeauty.at(key).lv);
     if (childKey) {
         raiseCounter(context, Counter::Children);
         context.reply.set("PrinceID", childKey->value).set("Diplomacy", player.king.diplomacy);
