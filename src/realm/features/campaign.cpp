@@ -167,9 +167,10 @@ void reportWin(Context& context) {
     const campaign::NextProgress next = nextProgress(tables, player, site);
     player.script = next.tempScript1;
     player.scriptJY = next.tempScript2;
-    if (next.tempScript1.chapter > 2) reachCounter(context, Counter::ChaptersCleared, next.tempScript1.chapter - 1);
+    if (next.tempScript1.chapter > 2) setCounter(context, Counter::ChaptersCleared, next.tempScript1.chapter - 1);
 
     grantKingExperience(context, stronghold.rewardAdd.experience);
+    setCounter(context, Counter::KingLevel, player.king.level);
     grantSilver(context, stronghold.rewardAdd.silver);
     grantDrops(context, stronghold.drops);
     trainLineup(context, stronghold.rewardAdd.experience * ministerShare);
