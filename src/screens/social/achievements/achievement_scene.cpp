@@ -68,7 +68,7 @@ std::string awardText(std::string text) {
 
 AchievementScene::AchievementScene(Parent parent, Game& game) : Screen(parent, game) {
     addBackdrop(*this, "image/bigBackGround/2.jpg");
-    addList();
+    createAchieveScrollView();
     addFrame();
 }
 
@@ -83,7 +83,7 @@ void AchievementScene::addFrame() {
     addButton(game_, *this, "image/fanhui.png", backButton, [this] { gotoScene(game_, scene::hub); });
 }
 
-void AchievementScene::addList() {
+void AchievementScene::createAchieveScrollView() {
     const auto list = add<ScrollView>(ScrollViewOptions{.area = listArea,
                                                         .horizontalScrollDisabled = true,
                                                         .bottomPadding = listBottomPadding,
@@ -130,7 +130,8 @@ void AchievementScene::addBadge(std::size_t position) {
         .addSprite(SpriteSheet::grid("image/strength/achieve/other/light.png", glowFrame, glowFrames, glowFrames),
                    {.time = glowCycle})
         ->play();
-    addSilentButton(badge, "image/strength/achieve/other/bag.png", {}, [this, position] { claim(position); });
+    addSilentButton(badge, "image/strength/achieve/other/bag.png", {},
+                    [this, position] { getAchieveListener(position); });
 }
 
 void AchievementScene::toggle(std::size_t position) {
@@ -174,7 +175,7 @@ void AchievementScene::addDetails(std::size_t position) {
     }
 }
 
-void AchievementScene::claim(std::size_t position) {
+void AchievementScene::getAchieveListener(std::size_t position) {
     game_.gMusic.play(Sound::award);
     claimAchievement(game_, slots_[position].row,
                      whileShown([this, position](const ClaimedStage& claimed) { showAwards(position, claimed); }));
