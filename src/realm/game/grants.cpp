@@ -1,6 +1,5 @@
 #include "realm/game/grants.h"
 
-#include "realm/game/counters.h"
 #include "realm/game/gems.h"
 #include "rules/acquisition.h"
 #include "rules/duplicates.h"
