@@ -17,8 +17,8 @@ constexpr Millis nextTime = 200ms;
 
 constexpr int assassinId = 203;
 /// The cards of the attack, left to right and top to bottom.
-constexpr std::array cast{assassinId, assassinId, assassinId, assassinId, assassinId, assassinId,
-                          heroineId,  13,         9,          10,         11,         12};
+constexpr std::array cast{assassinId,           assassinId, assassinId, assassinId, assassinId, assassinId,
+                          mainMinisterConfigId, 13,         9,          10,         11,         12};
 constexpr std::array columns{94, 242, 393};
 constexpr std::array rows{109, 279, 510, 678};
 constexpr std::size_t strikerPlace = 3;
@@ -66,7 +66,7 @@ void StoryScene::showAttack() {
         const CardOptions card{.typeID = AwardType::Minister,
                                .sizeID = CardSize::Battle,
                                .setID = id,
-                               .starlv = id == heroineId ? 2 : 5,
+                               .starlv = id == mainMinisterConfigId ? 2 : 5,
                                .headImgid = id};
         cards.push_back(newHead(game_, *content_, card, {columns[cards.size() % 3], rows[cards.size() / 3]}));
     }

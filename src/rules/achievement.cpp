@@ -39,7 +39,7 @@ Reached setCounter(const Tables& tables, PlayerState& state, Counter counter, Am
     return achieveJudge(tables, state, counter);
 }
 
-RowStanding rowStanding(const PlayerState& state, int row) {
+RowStanding judgeSomeData(const PlayerState& state, int row) {
     RowStanding standing;
     const auto* marks = findIn(state.achieve1, row);
     if (!marks || marks->empty()) return standing;
@@ -56,7 +56,7 @@ std::vector<int> achievementOrder(const Tables& tables, const PlayerState& state
     std::vector<int> order;
     std::vector<int> others;
     for (int row = 1; row <= tables.achieve1.lastId(); ++row) {
-        const RowStanding standing = rowStanding(state, row);
+        const RowStanding standing = judgeSomeData(state, row);
         (standing.hasMarks && !standing.noneClaimable ? order : others).push_back(row);
     }
     order.insert(order.end(), others.begin(), others.end());
@@ -77,7 +77,7 @@ double achievementFill(const Tables& tables, const PlayerState& state, int row) 
 }
 
 AchievementBadge achievementBadge(const Tables& tables, const PlayerState& state, int row) {
-    const RowStanding standing = rowStanding(state, row);
+    const RowStanding standing = judgeSomeData(state, row);
     if (standing.claimed >= tables.achieve1.at(row).text.size()) return AchievementBadge::Complete;
     return standing.noneClaimable ? AchievementBadge::Waiting : AchievementBadge::Claimable;
 }

@@ -37,7 +37,7 @@ struct RowStanding {
     int reached = 0;  ///< claimable or claimed
     int claimed = 0;
 };
-RowStanding rowStanding(const PlayerState& state, int row);
+RowStanding judgeSomeData(const PlayerState& state, int row);
 
 /// Every row once: those with a claimable stage first, then the others, each group in table order.
 std::vector<int> achievementOrder(const Tables& tables, const PlayerState& state);

@@ -54,15 +54,23 @@ Beauty addBeautyExp(const Tables& tables, const PlayerState& state, BeautyKey ke
     return userBeautyUpGrade(tables, state, std::move(beauty));
 }
 
-Reached storeDuplicate(const Tables& tables, PlayerState& state, const MinisterDuplicate& duplicate) {
+void keepDuplicate(PlayerState& state, const MinisterDuplicate& duplicate) {
     state.userMinister[duplicate.key] = duplicate.after;
     state.treasure.add(item::ministerPill, duplicate.addExpPillNum);
+}
+
+void keepDuplicate(PlayerState& state, const BeautyDuplicate& duplicate) {
+    state.userBeauty[duplicate.key] = duplicate.after;
+    state.treasure.add(item::beautyPill, duplicate.addExpPillNum);
+}
+
+Reached storeDuplicate(const Tables& tables, PlayerState& state, const MinisterDuplicate& duplicate) {
+    keepDuplicate(state, duplicate);
     return setCounter(tables, state, Counter::MinisterLevel, duplicate.after.lv);
 }
 
 Reached storeDuplicate(const Tables& tables, PlayerState& state, const BeautyDuplicate& duplicate) {
-    state.userBeauty[duplicate.key] = duplicate.after;
-    state.treasure.add(item::beautyPill, duplicate.addExpPillNum);
+    keepDuplicate(state, duplicate);
     return setCounter(tables, state, Counter::BeautyLevel, duplicate.after.lv);
 }
 

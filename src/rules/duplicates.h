@@ -27,7 +27,11 @@ std::optional<BeautyDuplicate> getBeautyCards(const Tables& tables, const Player
 Minister addUserMinisterExp(const Tables& tables, const PlayerState& state, MinisterKey key);
 Beauty addBeautyExp(const Tables& tables, const PlayerState& state, BeautyKey key);
 
-/// Stores a duplicate that the server has confirmed: the card, its pills and the level's counter.
+/// Stores a duplicate that the server has confirmed: the card and its pills, as an award list gives it.
+void keepDuplicate(PlayerState& state, const MinisterDuplicate& duplicate);
+void keepDuplicate(PlayerState& state, const BeautyDuplicate& duplicate);
+
+/// The same, and the level's counter, as the screens that raise the card count it.
 Reached storeDuplicate(const Tables& tables, PlayerState& state, const MinisterDuplicate& duplicate);
 Reached storeDuplicate(const Tables& tables, PlayerState& state, const BeautyDuplicate& duplicate);
 

@@ -29,8 +29,9 @@ using GoodsKey = Key<struct GoodsTag>;
 using GemKey = Key<struct GemTag>;
 using StrategyKey = Key<struct StrategyTag>;
 
-/// The heroine's row of both `minister` and `beauty`.
-inline constexpr int heroineId = 1;
+/// The heroine's rows of `minister` and of `beauty`.
+inline constexpr int mainMinisterConfigId = 1;
+inline constexpr int mainBeautyConfigId = 1;
 
 /// Rows of `treasure` that have a fixed meaning.
 namespace item {

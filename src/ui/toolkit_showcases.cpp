@@ -204,8 +204,8 @@ void addBoxShowcases(Showcases& showcases) {
                     .lines = {game.gString[sample::confirmQuestion], game.gString[sample::confirmWarning]}});
     };
     showcases["boxes.message"] = [](Game& game) {
-        messageBox(game, freshCanvas(game),
-                   {.strTitle = game.gString[sample::memorialTitle], .tMsg = {game.gString[sample::memorial]}});
+        system_MsgBox(game, freshCanvas(game),
+                      {.strTitle = game.gString[sample::memorialTitle], .tMsg = {game.gString[sample::memorial]}});
     };
     showcases["boxes.emptyPanel"] = [](Game& game) {
         alterViewOfNullMan(game, freshCanvas(game),

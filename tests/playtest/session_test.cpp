@@ -53,9 +53,15 @@ TEST(Playtest, TheMirrorComparesWhatEachRegisteredLoadBrought) {
     ASSERT_FALSE(game.rt.data.userBeauty.empty());
     EXPECT_NO_THROW(session.run("expect mirror"));
 
+    // The two counters that the server keeps alone move on unseen, so they are not compared.
+    game.rt.data.achieveJudgeValue[Counter::FirstServerKept] += 5;
+    EXPECT_NO_THROW(session.run("expect mirror"));
+
     game.rt.data.dockList.erase(game.rt.data.dockList.begin());
     ++game.rt.data.userBeauty.begin()->second.lv;
+    ++game.rt.data.achieveJudgeValue[Counter::Levies];
     EXPECT_THAT([&] { session.run("expect mirror"); }, ThrowsMessage<Failure>(HasSubstr("dock count")));
+    EXPECT_THAT([&] { session.run("expect mirror"); }, ThrowsMessage<Failure>(HasSubstr("achievement counter 4")));
     EXPECT_THAT([&] { session.run("expect mirror"); },
                 ThrowsMessage<Failure>(
                     HasSubstr(fmt::format("beauty {} differs", game.rt.data.userBeauty.begin()->first.value))));

@@ -77,7 +77,7 @@ TEST_F(NewRoles, StartWithWhatTheClientReliesOn) {
     EXPECT_EQ(snapshot["Guide"].fields().size(), 7U);
 
     const JsonReader ministers = client.send("3001");
-    EXPECT_EQ(ministers["MinisterList"].at(0).at(1).integer(), heroineId);
+    EXPECT_EQ(ministers["MinisterList"].at(0).at(1).integer(), mainMinisterConfigId);
     EXPECT_EQ(ministers["MinisterLineup"].at(0).integer(), ministers["MinisterList"].at(0).at(0).integer());
 
     const JsonReader harem = client.send("4001");

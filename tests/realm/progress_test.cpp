@@ -50,5 +50,21 @@ TEST_F(Progress, AnAchievementStageIsClaimedOnceAndGivesWhatTheTableSays) {
     EXPECT_TRUE(isRefused("11001", "TypeID=99"));
 }
 
+TEST_F(Progress, TheKingsLevelCountsTowardItsAchievementAfterACampaignBattleOnly) {
+    const auto kingLevelCount = [this] { return look()["AchieveInfo"]["18"].at(0).integer(); };
+    enterAsNewRole();
+    const Amount before = kingLevelCount();
+    // A daily task's award of experience raises the level, as the client learns from the claim's reply alone.
+    for (int levy = 0; levy < 5; ++levy) ASSERT_TRUE(succeeded(client.send("2003", "Silver=1200")));
+    const Amount level = roleInfo("KingLv");
+    ASSERT_TRUE(succeeded(client.send("31002", "Type=12&Level=1")));
+    ASSERT_TRUE(succeeded(client.send("31002", "Type=12&Level=2")));
+    ASSERT_GT(roleInfo("KingLv"), level);
+    EXPECT_EQ(kingLevelCount(), before);
+
+    ASSERT_TRUE(succeeded(client.send("7007", "FightType=1&Script=1&Section=2&AddObject=[]")));
+    EXPECT_EQ(kingLevelCount(), roleInfo("KingLv"));
+}
+
 }  // namespace
 }  // namespace palace::realm

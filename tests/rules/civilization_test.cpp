@@ -15,13 +15,13 @@ const Tables& shipped() {
 
 TEST(Civilization, CountsFromTheServerStayWithinTheTables) {
     const ScienceLevels levels{9, -1, 3, 0, 0, 0, 0, 0};
-    EXPECT_EQ(openedTiers(shipped(), levels), 6);
-    EXPECT_EQ(litCount(shipped(), levels, 1), 8);
-    EXPECT_EQ(litCount(shipped(), levels, 2), 0);
-    EXPECT_EQ(litCount(shipped(), levels, 7), 0);
+    EXPECT_EQ(get_Current_Civilization_Lv(shipped(), levels), 6);
+    EXPECT_EQ(get_CurrentLv_CompleteNum(shipped(), levels, 1), 8);
+    EXPECT_EQ(get_CurrentLv_CompleteNum(shipped(), levels, 2), 0);
+    EXPECT_EQ(get_CurrentLv_CompleteNum(shipped(), levels, 7), 0);
     EXPECT_FALSE(hasUnlitNode(shipped(), levels, 1));
     EXPECT_TRUE(hasUnlitNode(shipped(), levels, 2));
-    EXPECT_EQ(openedTiers(shipped(), {}), 0);
+    EXPECT_EQ(get_Current_Civilization_Lv(shipped(), {}), 0);
 }
 
 TEST(Civilization, ATierOpensTheNextOnceLitEnoughAndThenByTheEmperorsLevel) {
@@ -54,6 +54,7 @@ TEST(Civilization, AGaugeWithNothingToReachIsFull) {
 
 TEST(Civilization, LightingAndOpeningChangeOnlyTheirOwnCount) {
     EXPECT_EQ(withNodeLit({8, 2}, 2), (ScienceLevels{8, 3}));
+    EXPECT_EQ(withNodeLit({8, -3}, 2), (ScienceLevels{8, 1}));
     EXPECT_EQ(withTierOpened({8, 2}), (ScienceLevels{8, 2, 0}));
 }
 

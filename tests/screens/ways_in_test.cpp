@@ -14,6 +14,7 @@
 #include "playtest/session.h"
 #include "screens/activity/hub/activity_scene.h"
 #include "screens/activity/hub/event_table.h"
+#include "screens/tasksAndGift/task_router.h"
 #include "ui/router/router.h"
 #include "ui/scenes/court_scenes.h"
 #include "ui/scenes/social_scenes.h"
@@ -133,6 +134,20 @@ TEST_F(WaysIn, EachButtonOfTheHubAndItsBarsOpensAScene) {
         session.tap(shown.front().visibleBox.center());
         EXPECT_TRUE(leavesHub()) << button;
     }
+}
+
+TEST_F(WaysIn, EachTaskTypeWithAWayLeadsToAScene) {
+    session.run("login veteran");
+    int types = 0;
+    for (int type = -1; type <= 64; ++type) {
+        const tasks::Way way = tasks::goToTargetScene(type);
+        if (!way) continue;
+        ++types;
+        toHub();
+        session.platform().stage().dispatch([&] { way(game()); });
+        EXPECT_TRUE(leavesHub()) << type;
+    }
+    EXPECT_GE(types, 17);
 }
 
 TEST_F(WaysIn, EachEventOfTheTableOpensItsView) {

@@ -80,6 +80,13 @@ void compareCurrencies(StateDifferences& found, const PlayerState& client, const
         return marks;
     };
     found.compareOwned("achievement marks of row", clientKept(client), clientKept(server));
+    // The counters that the client raises after a confirmed action, which the server books alike. Those two that the
+    // server keeps alone move on with a new day, and the client reads them only at a login.
+    for (int key = static_cast<int>(Counter::SecondServerKept) + 1; key <= static_cast<int>(Counter::GoodsLevelsGained);
+         ++key) {
+        const auto counter = static_cast<Counter>(key);
+        found.compare(fmt::format("achievement counter {}", key), client.counter(counter), server.counter(counter));
+    }
 }
 
 }  // namespace

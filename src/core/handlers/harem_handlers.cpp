@@ -124,7 +124,7 @@ void loadHarem(const LoadContext& context, const JsonReader& reply, PlayerState&
     for (const JsonReader& row : reply.elementsOr("BeautyList")) {
         auto [key, beauty] = readBeautyRow(tables, row);
         countChildren(state, beauty);
-        if (beauty.beautyid == heroineId) state.mainBeautyId = key;
+        if (beauty.beautyid == mainBeautyConfigId) state.mainBeautyId = key;
         state.userBeauty[key] = std::move(beauty);
     }
     seatConsorts(tables, state);

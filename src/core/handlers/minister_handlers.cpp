@@ -55,7 +55,7 @@ void loadMinisters(const LoadContext& context, const JsonReader& reply, PlayerSt
     state.mainMinisterId.reset();
     for (const JsonReader& row : reply["MinisterList"].elements()) {
         auto [key, minister] = readMinisterRow(context.tables, row);
-        if (minister.id == heroineId) state.mainMinisterId = key;
+        if (minister.id == mainMinisterConfigId) state.mainMinisterId = key;
         state.userMinister[key] = std::move(minister);
     }
     state.fosterMax = reply.integer("MinisterMaxTrainTimes");

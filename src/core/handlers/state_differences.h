@@ -36,6 +36,10 @@ public:
             const std::string label = fmt::format("{} {}", name, numberOf(key));
             twin ? compare(label, normalise(thing), normalise(*twin)) : compare(label + " exists", true, false);
         }
+        for (const auto& entry : server) {
+            if (!findIn(client, entry.first))
+                compare(fmt::format("{} {} exists", name, numberOf(entry.first)), false, true);
+        }
     }
 
     [[nodiscard]] const std::string& text() const { return text_; }

@@ -24,10 +24,10 @@ template <class Rows>
 const auto& drawRow(const Rows& table, int stars, std::vector<int>& taken, Random& random) {
     std::vector<int> fitting;
     for (const auto& row : table) {
-        const bool isFree = row.id != heroineId && std::ranges::count(taken, row.id) == 0;
+        const bool isFree = row.id != mainMinisterConfigId && std::ranges::count(taken, row.id) == 0;
         if (isFree && row.starLevel <= stars && row.starLevel >= stars - 1) fitting.push_back(row.id);
     }
-    return table.at(taken.emplace_back(fitting.empty() ? heroineId : random.pick(fitting)));
+    return table.at(taken.emplace_back(fitting.empty() ? mainMinisterConfigId : random.pick(fitting)));
 }
 
 void equip(const Tables& tables, PlayerState& player, MinisterKey key, int stars, Random& random) {

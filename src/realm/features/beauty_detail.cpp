@@ -60,7 +60,7 @@ void serve(Context& context) {
                 context.request.amount("Exp") == preview.experience && carries(context, "Att", preview.charm),
             "佳麗資料有誤");
     harem::applyServe(context.tables, player, key, preview, choice);
-    reachCounter(context, Counter::BeautyLevel, preview.beautyLv);
+    setCounter(context, Counter::BeautyLevel, preview.beautyLv);
 }
 
 void equipRankSkill(Context& context) {

@@ -72,7 +72,6 @@ BeautyDuplicate reportedDuplicate(Context& context, int beautyId) {
 
 void feed(Context& context, const BeautyDuplicate& duplicate) {
     storeDuplicate(context.tables, context.player, duplicate);
-    reachCounter(context, Counter::BeautyLevel, duplicate.after.lv);
 }
 
 BeautyKey welcome(Context& context, int beautyId) {
@@ -187,7 +186,7 @@ void drawBoard(Context& context) {
             }
             require(levelled.has_value(), "翻牌資料有誤");
             player.userBeauty[key] = *levelled;
-            reachCounter(context, Counter::BeautyLevel, levelled->lv);
+            setCounter(context, Counter::BeautyLevel, levelled->lv);
             break;
         }
         case harem::BoardAward::Child: {

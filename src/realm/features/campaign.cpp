@@ -165,11 +165,12 @@ void reportWin(Context& context) {
     player.king.stamina -= tables.energy(site.mode);
     countFights(tables, player, site, 1);
     const campaign::NextProgress next = nextProgress(tables, player, site);
-    player.script = next.script;
-    player.scriptJY = next.scriptJY;
-    if (next.script.chapter > 2) reachCounter(context, Counter::ChaptersCleared, next.script.chapter - 1);
+    player.script = next.tempScript1;
+    player.scriptJY = next.tempScript2;
+    if (next.tempScript1.chapter > 2) setCounter(context, Counter::ChaptersCleared, next.tempScript1.chapter - 1);
 
     grantKingExperience(context, stronghold.rewardAdd.experience);
+    setCounter(context, Counter::KingLevel, player.king.level);
     grantSilver(context, stronghold.rewardAdd.silver);
     grantDrops(context, stronghold.drops);
     trainLineup(context, stronghold.rewardAdd.experience * ministerShare);

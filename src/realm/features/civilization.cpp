@@ -28,9 +28,9 @@ void advanceScience(Context& context) {
         require(refusal != TierRefusal::KingTooLow, "皇帝等級不足");
     } else {
         int tier = 1;
-        while (tier <= openedTiers(context.tables, held) && sent != withNodeLit(held, tier)) ++tier;
-        require(tier <= openedTiers(context.tables, held) && hasUnlitNode(context.tables, held, tier));
-        require(spent == lightCost(context.tables, tier));
+        while (tier <= get_Current_Civilization_Lv(context.tables, held) && sent != withNodeLit(held, tier)) ++tier;
+        require(tier <= get_Current_Civilization_Lv(context.tables, held) && hasUnlitNode(context.tables, held, tier));
+        require(spent == get_Need_Point(context.tables, tier));
         payDiplomacy(context, spent);
     }
     context.player.scienceLv = sent;

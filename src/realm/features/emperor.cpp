@@ -1,6 +1,7 @@
 #include "realm/features/features.h"
 #include "realm/features/harbor.h"
 #include "realm/features/stamina.h"
+#include "realm/game/counters.h"
 #include "realm/game/grants.h"
 #include "rules/daily_reset.h"
 #include "rules/strength.h"
@@ -27,6 +28,8 @@ void startDay(Context& context) {
 void makeVeteran(Context& context) {
     King& king = context.player.king;
     grantKingExperience(context, context.tables.kingLv.at(veteranLevel).experience - context.kingRow().experience);
+    // As if the levels had come from the campaign, whose battles count them.
+    reachCounter(context, Counter::KingLevel, king.level);
     king.stamina = context.kingRow().energyMax;
     king.silver = 50'000'000;
     king.exploit = 500'000;

@@ -222,7 +222,7 @@ void favour(Context& context) {
     }
     harem::applyFavour(player, key, outcome, childKey, diplomacy);
     raiseCounter(context, Counter::Favours);
-    reachCounter(context, Counter::BeautyLevel, player.userBeauty.at(key).lv);
+    setCounter(context, Counter::BeautyLevel, player.userBeauty.at(key).lv);
     if (childKey) {
         raiseCounter(context, Counter::Children);
         context.reply.set("PrinceID", childKey->value).set("Diplomacy", player.king.diplomacy);
@@ -242,7 +242,7 @@ void foundHarem(Context& context) {
     for (int position = 1; position <= firstPalaces; ++position) player.palaceList.push_back({.position = position});
     player.buliderList = {{.queueId = 1, .startTime = context.now}};
 
-    player.mainBeautyId = grantBeauty(context, heroineId).key;
+    player.mainBeautyId = grantBeauty(context, mainBeautyConfigId).key;
     harem::seatBeauty(context.tables, player, *player.mainBeautyId, 1);
     while (heroine(context).titleId < heroineFirstTitle) raiseTitle(context.tables, heroine(context));
     heroine(context).etiquetteExp = context.tables.concubineTitles.at(heroineFirstTitle + 1).etiqExp;

@@ -2,6 +2,7 @@
 
 #include "base/string_util.h"
 #include "realm/features/features.h"
+#include "realm/game/counters.h"
 #include "realm/game/grants.h"
 #include "realm/game/payment.h"
 #include "rules/acquisition.h"
@@ -102,7 +103,10 @@ void drawMinister(Context& context) {
         .set("CfgID", duplicate ? 0 : id)
         .set("Gold", context.player.cost.gold)
         .set("HighTimes", context.player.chance);
-    if (duplicate) describeDuplicate(context, tier, *duplicate);
+    if (duplicate) {
+        describeDuplicate(context, tier, *duplicate);
+        setCounter(context, Counter::MinisterLevel, duplicate->after.lv);
+    }
     context.awards.clear();  // A draw reports its gains in fields of its own.
 }
 

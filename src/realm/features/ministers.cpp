@@ -33,7 +33,7 @@ void loadMinisters(Context& context) {
 void appointHeroine(Context& context) {
     PlayerState& player = context.player;
     player.fosterMax = fosterRolls;
-    player.ministerBattleArray.front() = player.mainMinisterId = grantMinister(context, heroineId).key;
+    player.ministerBattleArray.front() = player.mainMinisterId = grantMinister(context, mainMinisterConfigId).key;
     player.king.exploit = 3.0 * context.tables.ministerOfficer.at(guideOffice).merit;
     grantItem(context, guideOfficeToken, 1);
 }

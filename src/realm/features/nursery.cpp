@@ -164,7 +164,7 @@ void ennobleChild(Context& context) {
             "皇嗣資料有誤");
     require(request.amount("BeautyID") == child.motherId.value);
     nursery::ennoble(context.player, indexOf(context, seat), result);
-    reachCounter(context, Counter::Prosperity, context.player.king.prosperity);
+    setCounter(context, Counter::Prosperity, context.player.king.prosperity);
 }
 
 void speedUpChildhood(Context& context) {

@@ -1,4 +1,5 @@
 #include "realm/features/features.h"
+#include "realm/game/counters.h"
 #include "realm/game/grants.h"
 
 namespace palace::realm {
@@ -56,7 +57,8 @@ void signToday(Context& context) {
     context.player.signedDays.push_back(day);
 }
 
-/// Grants the chest's own list, and tells the client the key of each card by its position in it.
+/// Grants the chest's own list, and tells the client the key of each card by its position in it. A duplicate counts
+/// the level that it raised the owned card to.
 void grantChest(Context& context, const Chest& chest) {
     Json ministers = Json::list();
     Json beauties = Json::list();
@@ -65,8 +67,20 @@ void grantChest(Context& context, const Chest& chest) {
     for (const AwardCard& award : chest.awards) {
         const auto paired = [number = ++position](auto key) { return Json::list({number, key.value}); };
         switch (award.type) {
-            case AwardType::Minister: ministers.push(paired(grantMinister(context, award.id).key)); break;
-            case AwardType::Beauty: beauties.push(paired(grantBeauty(context, award.id).key)); break;
+            case AwardType::Minister: {
+                const GrantedCard<MinisterKey> minister = grantMinister(context, award.id);
+                if (!minister.isNew)
+                    setCounter(context, Counter::MinisterLevel, context.player.userMinister.at(minister.key).lv);
+                ministers.push(paired(minister.key));
+                break;
+            }
+            case AwardType::Beauty: {
+                const GrantedCard<BeautyKey> beauty = grantBeauty(context, award.id);
+                if (!beauty.isNew)
+                    setCounter(context, Counter::BeautyLevel, context.player.userBeauty.at(beauty.key).lv);
+                beauties.push(paired(beauty.key));
+                break;
+            }
             case AwardType::Goods: equipment.push(paired(grantGoods(context, award.id))); break;
             default: grant(context, award);
         }

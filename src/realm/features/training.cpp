@@ -108,7 +108,7 @@ void inherit(Context& context) {
     heir.experience = fed.inheritExp;
     for (std::size_t i = 0; i < attributeFields.size(); ++i)
         heir.att[basicAttributes[i]] = static_cast<double>(figures[i]);
-    reachCounter(context, Counter::MinisterLevel, heir.lv);
+    setCounter(context, Counter::MinisterLevel, heir.lv);
 }
 
 template <bool byDuplicates>

@@ -9,7 +9,11 @@ void raiseCounter(Context& context, Counter counter, Amount by) {
 }
 
 void reachCounter(Context& context, Counter counter, Amount value) {
-    setCounter(context.tables, context.player, counter, std::max(value, context.player.counter(counter)));
+    setCounter(context, counter, std::max(value, context.player.counter(counter)));
+}
+
+void setCounter(Context& context, Counter counter, Amount value) {
+    palace::setCounter(context.tables, context.player, counter, value);
 }
 
 }  // namespace palace::realm

@@ -1,6 +1,5 @@
 #include "realm/game/grants.h"
 
-#include "realm/game/counters.h"
 #include "realm/game/gems.h"
 #include "rules/acquisition.h"
 #include "rules/duplicates.h"
@@ -38,7 +37,8 @@ GrantedCard<OwnedKey> reportNewCard(Context& context, AwardType type, int id, Ow
 template <class OwnedKey, class Card>
 GrantedCard<OwnedKey> grantDuplicate(Context& context, AwardType type, int id,
                                      const Duplicate<OwnedKey, Card>& duplicate) {
-    storeDuplicate(context.tables, context.player, duplicate);
+    // The award list raises no counter; the commands whose screens count the level say so themselves.
+    keepDuplicate(context.player, duplicate);
     const Card& fed = duplicate.after;
     addRow(context, type, id, 0, duplicate.key.value, fed.lv, fed.experience, duplicate.addExpPillNum);
     return {.key = duplicate.key, .isNew = false};
@@ -78,7 +78,6 @@ void grantKingExperience(Context& context, Amount experience) {
     const auto rise = kingUpgrade(context.tables, king.level, king.experience + experience);
     for (int i = 0; i < rise.addLvs; ++i) king.stamina += context.tables.kingLv.at(king.level++).energyUp;
     king.experience = rise.experience;
-    reachCounter(context, Counter::KingLevel, king.level);
     addRow(context, AwardType::KingExperience, experience, king.level, king.experience, 0, king.stamina);
 }
 

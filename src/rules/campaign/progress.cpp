@@ -52,18 +52,18 @@ VisibleStrongholds visibleStrongholds(const CampaignTables& tables, const Player
 }
 
 NextProgress nextProgress(const CampaignTables& tables, const PlayerState& state, const Site& won) {
-    NextProgress next{.script = normalFrontier(state), .scriptJY = state.scriptJY};
+    NextProgress next{.tempScript1 = normalFrontier(state), .tempScript2 = state.scriptJY};
     const int last = tables.chapters(won.mode).at(won.chapter).stronghold.size();
     if (won.mode == Mode::Elite) {
         const int frontier = eliteFrontier(state, won.chapter);
         next.moved = frontier <= last && won.stronghold >= frontier;
         if (!next.moved) return next;
-        next.scriptJY.resize(std::max(next.scriptJY.size(), indexOf(won.chapter) + 1), 1);
-        next.scriptJY[indexOf(won.chapter)] = frontier + 1;
-    } else if (won.chapter >= next.script.chapter && won.stronghold >= next.script.stronghold) {
+        next.tempScript2.resize(std::max(next.tempScript2.size(), indexOf(won.chapter) + 1), 1);
+        next.tempScript2[indexOf(won.chapter)] = frontier + 1;
+    } else if (won.chapter >= next.tempScript1.chapter && won.stronghold >= next.tempScript1.stronghold) {
         next.moved = true;
-        next.nextScript = ++next.script.stronghold > last;
-        if (next.nextScript) next.script = {.chapter = next.script.chapter + 1, .stronghold = 1};
+        next.nextScript = ++next.tempScript1.stronghold > last;
+        if (next.nextScript) next.tempScript1 = {.chapter = next.tempScript1.chapter + 1, .stronghold = 1};
     }
     return next;
 }

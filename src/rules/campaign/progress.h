@@ -29,8 +29,8 @@ VisibleStrongholds visibleStrongholds(const CampaignTables& tables, const Player
 
 /// The progress of both modes after a win.
 struct NextProgress {
-    CampaignProgress script;
-    std::vector<int> scriptJY;
+    CampaignProgress tempScript1;  ///< the normal progress
+    std::vector<int> tempScript2;  ///< the elite progress, by chapter
     bool moved = false;
     bool nextScript = false;  ///< the win opened a new chapter
 };

@@ -4,12 +4,12 @@
 
 namespace palace::civilization {
 
-int tierCount(const Tables& tables) {
+int get_Civilization_TotalLv(const Tables& tables) {
     return tables.science.size();
 }
 
-int openedTiers(const Tables& tables, const ScienceLevels& levels) {
-    return std::min(static_cast<int>(levels.size()), tierCount(tables));
+int get_Current_Civilization_Lv(const Tables& tables, const ScienceLevels& levels) {
+    return std::min(static_cast<int>(levels.size()), get_Civilization_TotalLv(tables));
 }
 
 int nodeCount(const Tables& tables, int tier) {
@@ -17,21 +17,24 @@ int nodeCount(const Tables& tables, int tier) {
     return nodes ? nodes->size() : 0;
 }
 
-int litCount(const Tables& tables, const ScienceLevels& levels, int tier) {
-    if (tier < 1 || tier > openedTiers(tables, levels)) return 0;
+int get_CurrentLv_CompleteNum(const Tables& tables, const ScienceLevels& levels, int tier) {
+    if (tier < 1 || tier > get_Current_Civilization_Lv(tables, levels)) return 0;
     return std::clamp(levels[static_cast<std::size_t>(tier - 1)], 0, nodeCount(tables, tier));
 }
 
-int lightCost(const Tables& tables, int tier) {
+int get_Need_Point(const Tables& tables, int tier) {
     return tables.science.at(tier).civilization;
 }
 
 bool hasUnlitNode(const Tables& tables, const ScienceLevels& levels, int tier) {
-    return tier >= 1 && tier <= openedTiers(tables, levels) && litCount(tables, levels, tier) < nodeCount(tables, tier);
+    return tier >= 1 && tier <= get_Current_Civilization_Lv(tables, levels) &&
+           get_CurrentLv_CompleteNum(tables, levels, tier) < nodeCount(tables, tier);
 }
 
 ScienceLevels withNodeLit(ScienceLevels levels, int tier) {
-    ++levels.at(static_cast<std::size_t>(tier - 1));
+    int& lit = levels.at(static_cast<std::size_t>(tier - 1));
+    // A count below none, which another server may send, stands for none: the first node lights.
+    lit = std::max(lit, 0) + 1;
     return levels;
 }
 
@@ -41,8 +44,10 @@ ScienceLevels withTierOpened(ScienceLevels levels) {
 }
 
 TierRefusal whyTierStaysShut(const Tables& tables, const ScienceLevels& levels, int kingLevel, int tier) {
-    if (tier < 1 || tier != static_cast<int>(levels.size()) || tier >= tierCount(tables)) return TierRefusal::NotNewest;
-    if (litCount(tables, levels, tier) < tables.science.at(tier).openNum) return TierRefusal::TooFewLit;
+    if (tier < 1 || tier != static_cast<int>(levels.size()) || tier >= get_Civilization_TotalLv(tables))
+        return TierRefusal::NotNewest;
+    if (get_CurrentLv_CompleteNum(tables, levels, tier) < tables.science.at(tier).openNum)
+        return TierRefusal::TooFewLit;
     if (kingLevel < tables.science.at(tier + 1).kinglv) return TierRefusal::KingTooLow;
     return TierRefusal::None;
 }

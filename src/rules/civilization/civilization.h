@@ -9,15 +9,15 @@ namespace palace::civilization {
 /// Nodes lit by opened tier, in tier order, as the player state and the server hold them.
 using ScienceLevels = std::vector<int>;
 
-[[nodiscard]] int tierCount(const Tables& tables);
+[[nodiscard]] int get_Civilization_TotalLv(const Tables& tables);
 /// The opened tiers that the tables know; a server may name more.
-[[nodiscard]] int openedTiers(const Tables& tables, const ScienceLevels& levels);
+[[nodiscard]] int get_Current_Civilization_Lv(const Tables& tables, const ScienceLevels& levels);
 /// 0 for a tier that the tables lack.
 [[nodiscard]] int nodeCount(const Tables& tables, int tier);
 /// Within the tier's nodes; 0 for a tier not opened.
-[[nodiscard]] int litCount(const Tables& tables, const ScienceLevels& levels, int tier);
+[[nodiscard]] int get_CurrentLv_CompleteNum(const Tables& tables, const ScienceLevels& levels, int tier);
 /// Points that one node of the tier costs.
-[[nodiscard]] int lightCost(const Tables& tables, int tier);
+[[nodiscard]] int get_Need_Point(const Tables& tables, int tier);
 [[nodiscard]] bool hasUnlitNode(const Tables& tables, const ScienceLevels& levels, int tier);
 
 /// Nodes are lit in order, so lighting one adds one to its tier's count.

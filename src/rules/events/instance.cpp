@@ -108,7 +108,7 @@ InstanceState instanceState(const InstanceStage& stage, int kingLevel, int timeO
     return stage.times.value_or(0) > 0 ? InstanceState::Ready : InstanceState::NoTries;
 }
 
-battle::NpcLineup instanceEnemies(const InstanceStage& stage) {
+battle::NpcLineup getEnemyFightInfo(const InstanceStage& stage) {
     battle::NpcLineup enemies{};
     for (std::size_t place = 0; place < enemies.size(); ++place) {
         if (const auto& npc = stage.lineup[place]) enemies[place] = {npc->npcId, npc->level};

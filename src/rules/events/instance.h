@@ -77,7 +77,7 @@ enum class InstanceState {
 InstanceState instanceState(const InstanceStage& stage, int kingLevel, int timeOfDay);
 
 /// The stage's lineup for the battle: an empty slot, or one of an unknown minister, stays empty.
-battle::NpcLineup instanceEnemies(const InstanceStage& stage);
+battle::NpcLineup getEnemyFightInfo(const InstanceStage& stage);
 
 /// The six cards that a fight started: the awards on offer, and which of them are won.
 struct InstanceAwards {

@@ -146,10 +146,11 @@ HubScene::HubScene(Parent parent, Game& game) : Screen(parent, game) {
         game.gMusic.stopAll();
         game.gMusic.loop(Sound::diligence);
     });
-    addMap(startHubGuide());
+    const bool isGuided = startHubGuide();
+    addMap(isGuided);
     clouds_ = addGroup();
     addIcons();
-    addAchievementIcon();
+    addAchievementIcon(isGuided);
     after(80ms, [this] { addClouds(); });
     bottomBtn(game, *this);
     kingBox(game, *this);
@@ -181,7 +182,7 @@ void HubScene::addIcons() {
     addImage("image/common/tishi.png", icons.back().center + toTasksBadge);
 }
 
-void HubScene::addAchievementIcon() {
+void HubScene::addAchievementIcon(bool isGuided) {
     const auto hasClaimableStage = [](const auto& row) {
         return std::ranges::count(row.second, StageMark::Claimable) > 0;
     };
@@ -189,6 +190,9 @@ void HubScene::addAchievementIcon() {
 
     const auto icon = addSilentButton(*this, ButtonImages::still("image/mainScene/button/chengjiu_over.png"),
                                       achievementIcon, [this] { goInto(game_, way::achievements); });
+    // Under a guide step the icon lies beneath the dark frame, but at its largest it reaches into the task icon's
+    // spotlight, and a tap there would leave the guide's overlay over the achievements.
+    icon->setEnabled(!isGuided);
     animations::repeatSteps(*icon, {{.time = 800ms, .xScale = achievementPulse, .yScale = achievementPulse},
                                     {.time = 800ms, .xScale = 1, .yScale = 1}});
 }

@@ -21,7 +21,7 @@ private:
 
     void addMap(bool isLocked);
     void addIcons();
-    void addAchievementIcon();
+    void addAchievementIcon(bool isGuided);
     void addClouds();
 
     Handle<MapView> map_;

@@ -8,10 +8,15 @@ namespace palace::court {
 
 namespace {
 
+/// The silver of one levy before any multiplier: a roll over the emperor's level's range, with what science adds.
+Amount rollLevySilver(Game& game) {
+    const LevyRoll roll = levyRoll(game.gSetting, game.rt.data);
+    return game.platform.random().between(roll.least, roll.most);
+}
+
 LevyYield rollLevy(Game& game) {
     Random& random = game.platform.random();
-    const LevyRoll roll = levyRoll(game.gSetting, game.rt.data);
-    const Amount silver = random.between(roll.least, roll.most);
+    const Amount silver = rollLevySilver(game);
     const bool isCritical = levyCriticalChance(game.gSetting, game.rt.data) >= random.roll(100);
     const int mult = isCritical ? random.between(leastCriticalMult, mostCriticalMult) : 1;
     return {silver * mult, mult};
@@ -65,8 +70,7 @@ void sendLevy(Game& game, Then<LevyYield> then, std::function<void()> onLost) {
 void sendForcedLevy(Game& game, LevyPayment payment, Then<LevyYield> then) {
     Random& random = game.platform.random();
     const int mult = random.between(leastForcedMult, mostForcedMult);
-    const LevyRoll roll = levyRoll(game.gSetting, game.rt.data);
-    const LevyYield yield{random.between(roll.least, roll.most) * mult, mult};
+    const LevyYield yield{rollLevySilver(game) * mult, mult};
     const bool paysGold = payment == LevyPayment::Gold;
     const Amount price = paysGold ? forcedLevyPrice(game) : 1;
     game.dataNetMod.networkRequest({

@@ -52,7 +52,7 @@ void addWaysIn(Game& game) {
 /// that the portrait's scene returns to.
 BeautyDetailParams portraitShowcaseBeauty(const PlayerState& player) {
     const auto isOther = [&player](const Palace& palace) {
-        return palace.beauty && player.userBeauty.at(*palace.beauty).beautyid != heroineId;
+        return palace.beauty && player.userBeauty.at(*palace.beauty).beautyid != mainBeautyConfigId;
     };
     const auto seated = std::ranges::find_if(player.palaceList, isOther);
     if (seated == player.palaceList.end()) return {.id = player.userBeauty.begin()->first};

@@ -95,7 +95,8 @@ Handle<ModalBox> confirmBox(Game& game, Group& parent, const ConfirmOptions& opt
     return box;
 }
 
-Handle<ModalBox> messageBox(Game& game, Group& parent, const MessageBoxOptions& options, std::source_location madeAt) {
+Handle<ModalBox> system_MsgBox(Game& game, Group& parent, const MessageBoxOptions& options,
+                               std::source_location madeAt) {
     auto box = getBoxInfo(game, parent, {.y = options.nPosY, .heightCount = options.nBoxHight}, CloseButton::None,
                           messageDim, madeAt);
     box->addText(options.strTitle, messageTitleStyle, {messageTitleX, options.nPosY});

@@ -78,7 +78,7 @@ struct MessageBoxOptions {
 };
 
 /// A titled message in wrapped paragraphs, with OK and cancel.
-Handle<ModalBox> messageBox(Game& game, Group& parent, const MessageBoxOptions& options,
-                            std::source_location madeAt = std::source_location::current());
+Handle<ModalBox> system_MsgBox(Game& game, Group& parent, const MessageBoxOptions& options,
+                               std::source_location madeAt = std::source_location::current());
 
 }  // namespace palace

@@ -37,7 +37,7 @@ constexpr std::array layouts{
 /// From the seventh rank up the heroine has a new dress for each: the second, third and fourth.
 int dressOf(const PlayerState& player, int beautyId) {
     constexpr int lastPlainRank = 6;
-    if (beautyId != heroineId || !player.mainBeautyId) return 1;
+    if (beautyId != mainBeautyConfigId || !player.mainBeautyId) return 1;
     const auto heroine = player.userBeauty.find(*player.mainBeautyId);
     return heroine == player.userBeauty.end() ? 1 : 1 + std::clamp(heroine->second.titleId - lastPlainRank, 0, 3);
 }

@@ -59,7 +59,7 @@ void drawMinister(const Tables& tables, Group& card, const CardOptions& options)
     const bool isHead = options.sizeID == CardSize::Head;
     const Point center{layout.size.width / 2, layout.size.height / 2};
     const std::string frame = fmt::format("image/hanlin/headImgs/{}/{}", isHead ? 2 : 1, stars);
-    const bool isCrownedHeroine = options.setID == heroineId && stars == highestStar;
+    const bool isCrownedHeroine = options.setID == mainMinisterConfigId && stars == highestStar;
     const std::string portrait = fmt::format("image/hanlin/image/{}{}{}.png", portraitId, layout.portraitSuffix,
                                              isCrownedHeroine ? layout.heroineSuffix : "");
 

@@ -132,7 +132,7 @@ TEST(RandomFights, InstanceStagesAsServersSendThemEndAndKeepTheRules) {
         const auto random = makeRandom(static_cast<std::uint64_t>(seed), static_cast<std::uint64_t>(seed) + 7);
         const PlayerState state = randomPlayer(tables, *random);
         const InstanceStage stage = readInstanceStage(tables, JsonReader::parse(randomStage(tables, *random), "stage"));
-        FightInfo info = setUpFight(tables, state, {Mode::Instance, instanceEnemies(stage)}, *random);
+        FightInfo info = setUpFight(tables, state, {Mode::Instance, getEnemyFightInfo(stage)}, *random);
 
         bool isWon = false;
         ASSERT_NO_FATAL_FAILURE(fightToTheEnd(tables, std::move(info), *random, isWon));

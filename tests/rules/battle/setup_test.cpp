@@ -20,12 +20,12 @@ protected:
 
 TEST_F(SetUpFight, ThePlayersSideComesFromTheLineupAndThePalaces) {
     const MinisterKey key{5};
-    addUserMinister(tables, state, heroineId, key);
+    addUserMinister(tables, state, mainMinisterConfigId, key);
     state.userMinister.at(key).breakStarLevel = 1;
     state.userMinister.at(key).skill = 999;
     state.userMinister.at(key).openPositions = {1, 2, 3};
     state.ministerBattleArray = {std::nullopt, MinisterKey{404}, std::nullopt, key};
-    addUserBeauty(tables, state, heroineId, BeautyKey{8});
+    addUserBeauty(tables, state, mainBeautyConfigId, BeautyKey{8});
     state.userBeauty.at(BeautyKey{8}).breakStarLevel = 1;
     state.palaceList = {{.position = 1}, {.position = 2, .beauty = BeautyKey{8}}};
 
@@ -36,7 +36,7 @@ TEST_F(SetUpFight, ThePlayersSideComesFromTheLineupAndThePalaces) {
     EXPECT_EQ(info[4].guanzhiNum, 3);
     EXPECT_THAT(info[4].talents, testing::ElementsAre(&tables.mTalents.at(27), &tables.mTalents.at(25)));
     ASSERT_EQ(info.own.consorts.size(), 1U);
-    EXPECT_EQ(info.own.consorts[0].starLevel, tables.beauty.at(heroineId).starLevel + 1);
+    EXPECT_EQ(info.own.consorts[0].starLevel, tables.beauty.at(mainBeautyConfigId).starLevel + 1);
 }
 
 TEST_F(SetUpFight, AnNpcGrowsByLevelAndMayStartWounded) {

@@ -33,7 +33,7 @@ TEST(InstanceStage, ReadsTheLineupConsortsAndWindows) {
     EXPECT_FALSE(stage.lineup[2]);
     EXPECT_FALSE(stage.lineup[4]);
     EXPECT_EQ(stage.lineup[5], (InstanceNpc{"8", 5, 12}));
-    const battle::NpcLineup enemies = instanceEnemies(stage);
+    const battle::NpcLineup enemies = getEnemyFightInfo(stage);
     EXPECT_EQ(enemies[3].npcId, 3);
     EXPECT_EQ(enemies[3].level, 10);
     EXPECT_EQ(enemies[2].npcId, 0);

@@ -15,12 +15,12 @@ namespace {
 class ShippedTables : public testing::Test {
 protected:
     const Tables tables = loadTables(defaultTablesDir());
-    const MinisterRow& heroine = tables.minister.at(heroineId);
+    const MinisterRow& heroine = tables.minister.at(mainMinisterConfigId);
 };
 
 TEST_F(ShippedTables, PositionalFieldsLandInTheirNames) {
     EXPECT_EQ(heroine.name, "蘇婉卿");
-    EXPECT_EQ(tables.beauty.at(heroineId).name, heroine.name);
+    EXPECT_EQ(tables.beauty.at(mainBeautyConfigId).name, heroine.name);
     EXPECT_EQ(heroine.att, (Attributes{{451.2, 336, 1820}}));
     EXPECT_EQ(heroine.attadd[Attribute::Defence], 17.22);
     EXPECT_EQ(heroine.talents.at(2).slot, 2);

@@ -162,6 +162,21 @@ TEST_F(Consort, ABirthTakesAnIdWrittenAsTextAndAFractionalDiplomacy) {
     session.run("expect image title/getPri");
 }
 
+TEST_F(Consort, AFavourCountsAsItsReplyComesAndIsAnnouncedOnceItsDisplayIsTappedAway) {
+    enterSeats("veteran");
+    ASSERT_EQ(player().counter(Counter::Favours), 0);
+    for (int gift = 0; gift < 3; ++gift) interact("award.png");
+    session.run("tap image chongxing.png");
+    session.run("until image flower/");
+    // Counted, though its display is still up, so that leaving it any way loses nothing.
+    EXPECT_EQ(player().counter(Counter::Favours), 1);
+    session.run("expect mirror");
+    session.wait(4s);
+    session.run("expect no text 初承恩澤");
+    session.tap({240, 100});
+    session.run("until text 初承恩澤");
+}
+
 TEST_F(Consort, LeavingTheScreenRightAfterTheBirthCancelsTheExperienceStillToFloatUp) {
     enterSeats("veteran");
     for (int gift = 0; gift < 3; ++gift) interact("award.png");

@@ -36,7 +36,7 @@ TEST_F(BeautyDetail, NeitherTheHeroineInAnotherPalaceNorAnotherBeautyInTheFirstL
     emptyPalace(player(), 1);
     seatBeauty(game().gSetting, player(), heroine(), 2);
     const auto other = std::ranges::find_if(player().userBeauty, [](const auto& owned) {
-        return owned.second.beautyid != heroineId && !owned.second.isConcubine();
+        return owned.second.beautyid != mainBeautyConfigId && !owned.second.isConcubine();
     });
     ASSERT_NE(other, player().userBeauty.end());
     seatBeauty(game().gSetting, player(), other->first, 1);
@@ -121,7 +121,7 @@ TEST_F(BeautyDetail, TheTapThatReachesTheCapIsTakenAndTheServingGoesOutAtTheCapW
 
 TEST_F(BeautyDetail, TheServingListTurnsItsPageHoweverFarTheDragDrifts) {
     const auto spare = std::ranges::find_if(player().userBeauty, [](const auto& owned) {
-        return owned.second.beautyid != heroineId && !owned.second.isConcubine();
+        return owned.second.beautyid != mainBeautyConfigId && !owned.second.isConcubine();
     });
     ASSERT_NE(spare, player().userBeauty.end());
     const Beauty copy = spare->second;

@@ -101,5 +101,26 @@ TEST_F(ChatList, ARefreshThatFailsAfterASendLeavesThePollingOn) {
     session.run("expect request 37001");
 }
 
+// Typing lifts the panel clear of a keyboard on the screen, and only where there is one.
+TEST(ChatTyping, LiftsThePanelOnlyForAKeyboardOnTheScreen) {
+    for (const bool screenKeyboard : {false, true}) {
+        SCOPED_TRACE(screenKeyboard);
+        playtest::Session session{{.platform = {.screenKeyboard = screenKeyboard}}};
+        session.run("login veteran");
+        session.run("include tests/journeys/steps/to_hub.play");
+        session.run("enter chat.button");
+        session.run("tap image openBtn.png");
+        session.run("until image inputbg.png");
+        session.wait(std::chrono::milliseconds{1000});
+        auto* const panel = findIn<ChatPanel>(*session.platform().scenes().current());
+        ASSERT_TRUE(panel);
+        session.run("tap image inputbg.png");
+        session.run("type 早");
+        EXPECT_EQ(panel->y(), screenKeyboard ? -200 : 0);  // the rise of the Android field
+        session.run("tap image chat/button/send.png");
+        EXPECT_EQ(panel->y(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace palace::chat

@@ -49,5 +49,21 @@ TEST_F(GuidedStart, TheHubPointsAtTheWayIntoTheFirstOpenChapter) {
     }
 }
 
+TEST_F(GuidedStart, TheAchievementIconsPulseLeadsNoTapOutOfTheHubsSpotlight) {
+    for (int chapter = 1; chapter < help::chapterCount; ++chapter) help::closeChapter(session.game(), chapter);
+    session.game().rt.data.achieve1[1] = {StageMark::Claimable};
+    gotoScene(session.game(), scene::hub);
+    // At its largest the icon under the task icon reaches into the task icon's spotlight.
+    session.wait(800ms);
+    const Rect icon = session.find("image", "mainScene/button/chengjiu_over.png").at(0).box;
+    const Rect spotlight = session.find("image", "help/16.png").at(0).box;
+    ASSERT_LT(icon.y, spotlight.bottom());
+    session.tap({icon.center().x, (icon.y + spotlight.bottom()) / 2});
+    session.wait(500ms);
+    session.run("expect scene viewMainScene");
+    session.tap(hole());
+    session.run("until scene tasksAndGift.taskAndGiftScene");
+}
+
 }  // namespace
 }  // namespace palace

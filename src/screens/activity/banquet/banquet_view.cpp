@@ -58,7 +58,7 @@ std::string BanquetView::staminaLine() const {
 void BanquetView::draw() {
     clear();
     addImage("image/activity/backGround/guoyan.png", background);
-    stamina_ = addText(staminaLine(), staminaStyle, staminaAt);
+    curttenTiliText_ = addText(staminaLine(), staminaStyle, staminaAt);
     const VipRow* const vip = tables().VIPmax.find(player().cost.VIPlv);
     addText(fmt::format("{}{}{}", text(restoresStart), vip ? vip->energyRecover : 0, text(restoresEnd)), restoresStyle,
             restoresAt);
@@ -87,7 +87,7 @@ void BanquetView::hold() {
     holdBanquet(game_, whileShown([this] {
                     drum_->setVisible(false);
                     prompt(game_, text(restored));
-                    stamina_->setText(staminaLine());
+                    curttenTiliText_->setText(staminaLine());
                     reopen_();
                 }));
 }

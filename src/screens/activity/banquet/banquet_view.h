@@ -20,7 +20,7 @@ private:
     void hold();
 
     Held<Callback> reopen_{*this};
-    Handle<Text> stamina_;
+    Handle<Text> curttenTiliText_;
     Handle<Button> drum_;
 };
 

@@ -174,7 +174,7 @@ void FarmView::addField() {
     }
     for (int plot = farmPlots; plot >= 1; --plot) {
         tLand_[plot] = content.addGroup();
-        createCrop(plot);
+        create_crop(plot);
     }
     const double offset = std::clamp(scrollCentre - plotPoint(lastPlot_).x, fieldMinOffset, 0.0);
     field_->scrollTo({offset, 0});
@@ -190,7 +190,7 @@ void FarmView::addControls() {
               [this] { gotoScene(game_, scene::raidReports, {.isGoLootView = false}); });
 }
 
-void FarmView::createCrop(int plot) {
+void FarmView::create_crop(int plot) {
     Group& holder = *tLand_.at(plot);
     holder.clear();
     const Point at = plotPoint(plot);
@@ -244,13 +244,13 @@ void FarmView::addCountdown(Group& crop, int plot) {
         if (left == 0) {
             row(plot).state = PlotState::Ripe;
             // Drawing the plot anew removes this timer with its group.
-            return createCrop(plot);
+            return create_crop(plot);
         }
         if (left % 60 == 0) {
             const PlotState shown = chkCropGrowState(plot);
             if (shown != row(plot).state) {
                 row(plot).state = shown;
-                return createCrop(plot);
+                return create_crop(plot);
             }
         }
         std::string time = formatTime(left);
@@ -274,8 +274,8 @@ void FarmView::onExtendPressed(int plot) {
                              if (opening.nextGold) record_.nextGold = *opening.nextGold;
                              record_.farmNum = std::max(opening.farmNum, plot);
                              row(plot) = {.id = plot};
-                             createCrop(plot);
-                             if (plot < farmPlots) createCrop(plot + 1);
+                             create_crop(plot);
+                             if (plot < farmPlots) create_crop(plot + 1);
                              prompt(game_, text(opened), ToastMode::CanTouch);
                          }));
         }));
@@ -288,7 +288,7 @@ void FarmView::onProtectPressed(int plot) {
         whileShown([this, plot] {
             protectPlot(game_, plot, whileShown([this, plot] {
                             row(plot).isProtected = true;
-                            createCrop(plot);
+                            create_crop(plot);
                             prompt(game_, text(protectedDone), ToastMode::CanTouch);
                         }));
         }));
@@ -299,7 +299,7 @@ void FarmView::onHarvestPressed(int plot) {
                     if (!cards) return;
                     bounceOff(game_, *cards, whileShown([this, plot] {
                                   row(plot) = {.id = plot};
-                                  createCrop(plot);
+                                  create_crop(plot);
                               }));
                 }));
 }

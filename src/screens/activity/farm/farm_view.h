@@ -26,7 +26,7 @@ private:
     void addField();
     void addControls();
     /// Draws plot `plot` anew, ending its previous countdown and bobbing.
-    void createCrop(int plot);
+    void create_crop(int plot);
     void addCountdown(Group& crop, int plot);
     void onExtendPressed(int plot);
     void onProtectPressed(int plot);

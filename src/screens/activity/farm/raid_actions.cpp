@@ -14,8 +14,8 @@ constexpr std::size_t targetPlaces = 3;
 /// What the list's refresh time is when the server does not say: a time long past.
 constexpr std::string_view longAgo = "2014-11-19 17:51:00";
 
-std::vector<RaidTarget> readTargets(const Reply& reply) {
-    std::vector<RaidTarget> targets;
+std::vector<RaidTargetRow> readTargets(const Reply& reply) {
+    std::vector<RaidTargetRow> targets;
     for (const JsonReader& row : reply.elementsOr("OpponentList")) {
         if (targets.size() == targetPlaces) break;
         if (!row.isList()) continue;
@@ -55,7 +55,7 @@ void listRaidTargets(Game& game, bool isAuto, Then<RaidList> then) {
              nothingToApply, std::move(then)));
 }
 
-void raidFarm(Game& game, const RaidTarget& target, Then<RaidOutcome> then) {
+void raidFarm(Game& game, const RaidTargetRow& target, Then<RaidOutcome> then) {
     struct Read {
         RaidOutcome outcome;
         std::vector<AwardRow> awards;

@@ -10,7 +10,7 @@
 namespace palace::activity {
 
 /// A farm that may be raided. A seed of 0 is the game's own farm.
-struct RaidTarget {
+struct RaidTargetRow {
     std::int64_t roleId = 0;
     std::string name;
     int level = 0;
@@ -20,8 +20,8 @@ struct RaidTarget {
 
 /// The farms on offer and the day's raids, as 36007 gives them.
 struct RaidList {
-    std::vector<RaidTarget> targets;  ///< at most the screen's three places
-    Seconds freshTime = 0;            ///< from when the list may be changed
+    std::vector<RaidTargetRow> targets;  ///< at most the screen's three places
+    Seconds freshTime = 0;               ///< from when the list may be changed
     int robTimes = 30;
     int maxTimes = 30;
 };
@@ -30,7 +30,7 @@ struct RaidList {
 struct RaidOutcome {
     bool isRefused = false;
     std::string statusMessage;
-    std::vector<RaidTarget> targets;
+    std::vector<RaidTargetRow> targets;
     std::string defender;
     int defenderGrade = 0;
     Amount defenderBlood = 1;
@@ -42,6 +42,6 @@ struct RaidOutcome {
 
 /// `isAuto` asks for a new list, which the server grants once the old one has stood long enough.
 void listRaidTargets(Game& game, bool isAuto, Then<RaidList> then);
-void raidFarm(Game& game, const RaidTarget& target, Then<RaidOutcome> then);
+void raidFarm(Game& game, const RaidTargetRow& target, Then<RaidOutcome> then);
 
 }  // namespace palace::activity

@@ -166,7 +166,7 @@ void RaidScene::showPlantList() {
     const auto list = plantList_->addGroup();
     list->addText(fmt::format("{}{}/{}", text(raidsToday), list_.robTimes, list_.maxTimes), countStyle, countAt);
     for (std::size_t index = 0; index < list_.targets.size() && index < targetPlaces.size(); ++index) {
-        const RaidTarget& target = list_.targets[index];
+        const RaidTargetRow& target = list_.targets[index];
         const TargetPlace& place = targetPlaces[index];
         // The game's own farm has a hut; a seed that is no seed of the farm's has no picture.
         const std::string crop = target.seed == 0 ? "npc" : cropPicture(target.seed, PlotState::Ripe);
@@ -209,7 +209,7 @@ void RaidScene::addRefresh(Group& list) {
     });
 }
 
-void RaidScene::onRaidPressed(const RaidTarget& target) {
+void RaidScene::onRaidPressed(const RaidTargetRow& target) {
     raidFarm(game_, target, whileShown([this](const RaidOutcome& outcome) {
                  if (outcome.isRefused) {
                      list_.targets = outcome.targets;

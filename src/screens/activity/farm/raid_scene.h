@@ -16,7 +16,7 @@ public:
 
 private:
     void addRefresh(Group& list);
-    void onRaidPressed(const RaidTarget& target);
+    void onRaidPressed(const RaidTargetRow& target);
     void playFight(const RaidOutcome& outcome);
     void reload();
 

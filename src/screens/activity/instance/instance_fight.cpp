@@ -65,7 +65,7 @@ void startInstanceFight(Game& game) {
     const auto showOutcome = [&game](const FinishedFight& fight) {
         fight.view.add<InstanceOutcome>(game, fight.isWon());
     };
-    const battle::Encounter encounter{battle::Mode::Instance, instanceEnemies(instanceStore(game).stage)};
+    const battle::Encounter encounter{battle::Mode::Instance, getEnemyFightInfo(instanceStore(game).stage)};
     gotoScene(game, scene::battle, {.encounter = encounter, .onFinished = showOutcome});
 }
 

@@ -65,12 +65,12 @@ InviteView::InviteView(Parent parent, Game& game) : View(parent, game) {
 
 void InviteView::load() {
     loadInvitation(game_, whileShown([this] {
-                       drawTop();
+                       content_Top_Creat();
                        drawList();
                    }));
 }
 
-void InviteView::drawTop() {
+void InviteView::content_Top_Creat() {
     top_->clear();
     const Invitation& invitation = player().invitation;
     top_->addImage("image/smallBackGround/33.png", topPanel);
@@ -178,7 +178,7 @@ void InviteView::openCodeDialog() {
 void InviteView::onCodeAccepted(const std::vector<AwardCard>& awards) {
     dialog_.remove();
     bounceOff(game_, awards);
-    drawTop();
+    content_Top_Creat();
 }
 
 }  // namespace palace::activity

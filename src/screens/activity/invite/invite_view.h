@@ -13,7 +13,7 @@ public:
 
 private:
     void load();
-    void drawTop();
+    void content_Top_Creat();
     void drawList();
     void drawRow(Group& row, std::size_t index);
     void claim(std::size_t index);

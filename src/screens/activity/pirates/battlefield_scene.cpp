@@ -124,8 +124,8 @@ BattlefieldScene::BattlefieldScene(Parent parent, Game& game, BattleInfo battle)
     game_.gMusic.stopAll();
     game_.gMusic.loop(Sound::map);
     addBackdrop(*this, "image/activity/wokou/other/field_bg.jpg");
-    back_ = addButton(game_, *this, "image/fanhui.png", backButton, [this] { back_listener(); });
-    back_->setVisible(false);
+    backBtn_ = addButton(game_, *this, "image/fanhui.png", backButton, [this] { back_listener(); });
+    backBtn_->setVisible(false);
     createBattleFrame();
 }
 
@@ -176,38 +176,39 @@ void BattlefieldScene::addBars() {
     setButton_isShow(FieldState::Busy);
     const auto emblem = addImage("image/activity/wokou/other/vs.png", emblemAt);
     animations::apply7(*emblem, {.notDisappear = true, .listener = [this] {
-                                     animations::apply13(*back_);
-                                     back_->setVisible(true);
+                                     animations::apply13(*backBtn_);
+                                     backBtn_->setVisible(true);
                                      if (cooldownLeft() == 0) {
                                          fillPlayerBar(playerBarFill);
                                          setButton_isShow(FieldState::Ready);
-                                         animations::apply13(*attack_);
-                                         animations::apply13(*reviveGrey_);
+                                         animations::apply13(*attackBtn_);
+                                         animations::apply13(*resurgence_gray_);
                                      } else {
                                          setButton_isShow(FieldState::Cooling);
-                                         animations::apply13(*revive_);
-                                         animations::apply13(*attackGrey_, [this] { startReliveCountdown(); });
+                                         animations::apply13(*resurgenceBtn_);
+                                         animations::apply13(*attackBtn_gray_, [this] { startReliveCountdown(); });
                                      }
                                  }});
 }
 
 void BattlefieldScene::addButtons() {
-    reviveGrey_ = addImage("image/activity/wokou/button/revive_grey.png", reviveButton);
-    revive_ =
+    resurgence_gray_ = addImage("image/activity/wokou/button/revive_grey.png", reviveButton);
+    resurgenceBtn_ =
         addButton(game_, *this, "image/activity/wokou/button/revive.png", reviveButton, [this] { showReviveDialog(); });
-    attackGrey_ = addImage("image/activity/wokou/button/attack_grey.png", attackButton);
-    cooldown_ = addText("", cooldownStyle, attackButton);
-    cooldown_->setVisible(false);
-    attack_ = addButton(game_, *this, "image/activity/wokou/button/attack.png", attackButton, [this] { onAttack(); });
+    attackBtn_gray_ = addImage("image/activity/wokou/button/attack_grey.png", attackButton);
+    count_down_ = addText("", cooldownStyle, attackButton);
+    count_down_->setVisible(false);
+    attackBtn_ =
+        addButton(game_, *this, "image/activity/wokou/button/attack.png", attackButton, [this] { onAttack(); });
 }
 
 void BattlefieldScene::setButton_isShow(FieldState state) {
-    back_->setVisible(state != FieldState::Busy);
-    attack_->setVisible(state == FieldState::Ready);
-    attackGrey_->setVisible(state == FieldState::Cooling);
-    revive_->setVisible(state == FieldState::Cooling);
-    reviveGrey_->setVisible(state == FieldState::Ready);
-    if (state != FieldState::Cooling) cooldown_->setVisible(false);
+    backBtn_->setVisible(state != FieldState::Busy);
+    attackBtn_->setVisible(state == FieldState::Ready);
+    attackBtn_gray_->setVisible(state == FieldState::Cooling);
+    resurgenceBtn_->setVisible(state == FieldState::Cooling);
+    resurgence_gray_->setVisible(state == FieldState::Ready);
+    if (state != FieldState::Cooling) count_down_->setVisible(false);
 }
 
 void BattlefieldScene::onAttack() {
@@ -236,7 +237,7 @@ void BattlefieldScene::revive() {
 void BattlefieldScene::onRevived(const BlowOutcome& blow) {
     battle_ = blow.battle;
     cooling_.cancel();
-    cooldown_->setVisible(false);
+    count_down_->setVisible(false);
     setButton_isShow(FieldState::Busy);
     fillPlayerBar(revivedBarFill);
     playAttack();
@@ -364,12 +365,12 @@ void BattlefieldScene::startReliveCountdown() {
 void BattlefieldScene::tickCooldown() {
     const Seconds left = cooldownLeft();
     if (left > 0) {
-        cooldown_->setText(fmt::format("{}s", left));
-        cooldown_->setVisible(true);
+        count_down_->setText(fmt::format("{}s", left));
+        count_down_->setVisible(true);
         return;
     }
     cooling_.cancel();
-    cooldown_->setVisible(false);
+    count_down_->setVisible(false);
     setButton_isShow(FieldState::Ready);
     fillPlayerBar(playerBarFill);
 }
@@ -379,10 +380,10 @@ void BattlefieldScene::fillPlayerBar(Millis time) {
 }
 
 void BattlefieldScene::createZhanbao(const std::vector<ReportRow>& rows) {
-    report_.remove();
-    report_ = addGroup();
-    report_->addImage("image/activity/wokou/other/report_title.png", reportTitleAt);
-    const auto window = report_->addGroup();
+    zhanbao_group_.remove();
+    zhanbao_group_ = addGroup();
+    zhanbao_group_->addImage("image/activity/wokou/other/report_title.png", reportTitleAt);
+    const auto window = zhanbao_group_->addGroup();
     window->setClip(reportWindow);
     std::array<Handle<Group>, 2> copies;
     std::array<double, 2> heights{};

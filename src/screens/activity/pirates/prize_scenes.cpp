@@ -84,8 +84,8 @@ PiratePrizeScene::PiratePrizeScene(Parent parent, Game& game, InvasionInfo invas
 void PiratePrizeScene::createPrizeList(const PrizeInfo& info) {
     info_ = info;
     const Calendar& calendar = game_.platform.calendar();
-    claimable_ = prizesClaimable(info.IsKilled, calendar.timeToNum(invasion_.star_time).value_or(0),
-                                 calendar.timeToNum(invasion_.end_time).value_or(0), game_.serverNow());
+    timeup_ = prizesClaimable(info.IsKilled, calendar.timeToNum(invasion_.star_time).value_or(0),
+                              calendar.timeToNum(invasion_.end_time).value_or(0), game_.serverNow());
     std::vector<PlaceBand> bands;
     for (std::size_t index = 1; index < info.Rewards.size(); ++index) {
         bands.push_back({info.Rewards[index].first, info.Rewards[index].last});
@@ -93,8 +93,7 @@ void PiratePrizeScene::createPrizeList(const PrizeInfo& info) {
     rankRow_ = bandRowOf(bands, info.RoleRank);
     const auto list = add<ScrollView>(
         ScrollViewOptions{.area = listArea, .horizontalScrollDisabled = true, .bottomPadding = listBottomSpace});
-    const std::vector<std::size_t> order =
-        prizeListOrder(info.Rewards.size(), rankRow_, info.IsKiller == 1, claimable_);
+    const std::vector<std::size_t> order = prizeListOrder(info.Rewards.size(), rankRow_, info.IsKiller == 1, timeup_);
     for (std::size_t place = 0; place < order.size(); ++place) {
         createRowFunc(list->content(), info, order[place], firstRowY + rowStep * static_cast<double>(place));
     }
@@ -122,14 +121,14 @@ void PiratePrizeScene::createRowFunc(Group& list, const PrizeInfo& info, std::si
     claimed->setVisible(false);
     const bool isKillRow = index == 0 && prize.isKill;
     const bool isRankRow = rankRow_ == index && info.RoleRank != 0;
-    const bool isClaimed = claimable_ && ((isRankRow && info.IsReceive == 1) ||
-                                          (isKillRow && info.IsKiller == 1 && info.IsReceiveKill == 1));
+    const bool isClaimed =
+        timeup_ && ((isRankRow && info.IsReceive == 1) || (isKillRow && info.IsKiller == 1 && info.IsReceiveKill == 1));
     if (isClaimed) {
         status->setVisible(false);
         claimed->setVisible(true);
     }
-    const bool offersKill = claimable_ && isKillRow && info.IsKiller == 1 && info.IsReceiveKill == 0;
-    const bool offersRank = claimable_ && isRankRow && info.IsReceive == 0;
+    const bool offersKill = timeup_ && isKillRow && info.IsKiller == 1 && info.IsReceiveKill == 0;
+    const bool offersRank = timeup_ && isRankRow && info.IsReceive == 0;
     if (!offersKill && !offersRank) return;
     status->setVisible(false);
     const Handle<Image> mark = claimed;

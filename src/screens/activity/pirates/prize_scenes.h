@@ -18,7 +18,7 @@ private:
 
     InvasionInfo invasion_;
     PrizeInfo info_;
-    bool claimable_ = false;
+    bool timeup_ = false;
     std::optional<std::size_t> rankRow_;
 };
 

@@ -25,7 +25,7 @@ Form winRequest(Game& game, const Site& site, const CampaignResult& result) {
                                     {"Script", site.chapter},
                                     {"Section", site.stronghold},
                                     {"FightTimes", Json::listOf(fightCounters(game.rt.data, site.mode), counts).dump()},
-                                    {"EliteTimes", Json::listOf(result.tempResult.scriptJY).dump()},
+                                    {"EliteTimes", Json::listOf(result.tempResult.tempScript2).dump()},
                                     {"AddObject", Json::listOf(result.rewardList, drop).dump()}}));
 }
 
@@ -78,8 +78,8 @@ void applyWinReply(Game& game, WinReply read) {
     CampaignResult& result = sessionOf(game).campaignResult = std::move(read.result);
     result.giftData = saveAwardData(game, read.awards);
 
-    player.script = result.tempResult.script;
-    player.scriptJY = result.tempResult.scriptJY;
+    player.script = result.tempResult.tempScript1;
+    player.scriptJY = result.tempResult.tempScript2;
     if (result.tempResult.nextScript) enterNextChapter(game);
     if (player.script->chapter > 2) setCounter(game, Counter::ChaptersCleared, player.script->chapter - 1);
     setCounter(game, Counter::KingLevel, player.king.level);

@@ -121,6 +121,7 @@ void giveFavour(Game& game, BeautyKey key, Then<FavourResult> then) {
                 }
                 applyFavour(player, key, outcome, read.child, read.diplomacy);
                 setCounter(game, Counter::BeautyLevel, player.userBeauty.at(key).lv);
+                result.favoursReached = raiseCounter(game.gSetting, player, Counter::Favours);
                 return result;
             },
             then),

@@ -4,6 +4,7 @@
 
 #include "base/duration.h"
 #include "core/net/request_layer.h"
+#include "rules/achievement.h"
 #include "rules/harem/consort_tables.h"
 #include "rules/harem/interactions.h"
 #include "rules/ids.h"
@@ -37,6 +38,8 @@ struct FavourResult {
     std::optional<Sex> child;  ///< of the child born, stored in the nursery
     int imageNumber = 1;       ///< of the child's portrait
     int diplomacyGain = 0;     ///< from the birth
+    /// The favours are counted as the reply comes; what that made claimable is announced as the display ends.
+    Reached favoursReached;
 };
 
 /// Spends the beauty's intimacy as her experience and, with a free nursery seat, a chance of a child.

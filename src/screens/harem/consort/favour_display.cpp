@@ -111,7 +111,7 @@ void FavourDisplay::end() {
     addBlocker(*this);
     petals_->animate({.time = petalsOut, .alpha = 0, .onComplete = [this] {
                           petals_.remove();
-                          raiseCounter(game_, Counter::Favours);
+                          palace::announce(game_, result_.favoursReached);
                           firstCard_.remove();
                           secondCard_->animate({.time = shrinkTime,
                                                 .delay = shrinkDelay,

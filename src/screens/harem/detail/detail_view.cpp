@@ -95,7 +95,7 @@ void BeautyDetailView::openServe() {
 }
 
 void BeautyDetailView::leave() {
-    if (seat_->palaceIndex == 1 || beauty().beautyid == heroineId) return prompt(game_, "無法退宮");
+    if (seat_->palaceIndex == 1 || beauty().beautyid == mainBeautyConfigId) return prompt(game_, "無法退宮");
     add<LeaveBox>(game_, seat_->palaceIndex, [this] { gotoScene(game_, scene::haremMap, {seat_->xCoord}); });
 }
 

@@ -117,7 +117,7 @@ ServeView::ServeView(Parent parent, Game& game, BeautyKey key, Callback onClosed
     addButton(game_, *this, "image/harem/button/reset.png", resetButton, [this] { reset(); });
     addButton(game_, *this, "image/harem/button/sure.png", confirmButton, [this] { confirm(); });
     addButton(game_, *this, "image/back1.png", backButton, [this] { close(); });
-    preview_ = servePreview(tables(), player(), beauty(), {});
+    nextBeautyData_ = servePreview(tables(), player(), beauty(), {});
     drawPreview();
     drawList();
 }
@@ -168,9 +168,9 @@ void ServeView::drawPreview() {
         ->setSize(cardSize);
     panel.addImage(emblemImage(her.titleId), badgeSize, badgeCenter);
     panel.addText(tables().beauty.at(her.beautyid).name, styles::name, {nameStart, ReferencePoint::CenterLeft});
-    panel.addText(fmt::format("{}{} → {}", text(level), her.lv, preview_.beautyLv), rowStyle,
+    panel.addText(fmt::format("{}{} → {}", text(level), her.lv, nextBeautyData_.beautyLv), rowStyle,
                   {labelX, levelY, ReferencePoint::CenterLeft});
-    panel.addText(fmt::format("{}{} → {}", text(charm), unstarredCharm(tables(), her), preview_.charm), rowStyle,
+    panel.addText(fmt::format("{}{} → {}", text(charm), unstarredCharm(tables(), her), nextBeautyData_.charm), rowStyle,
                   {labelX, charmY, ReferencePoint::CenterLeft});
     panel.addText(text(experience), rowStyle, {labelX, experienceY, ReferencePoint::CenterLeft});
     addExperienceBar(panel);
@@ -183,19 +183,21 @@ void ServeView::drawPreview() {
 
 void ServeView::addExperienceBar(Group& panel) {
     const int cap = levelCap(tables(), player());
-    const Amount* need = preview_.beautyLv <= cap ? tables().beautyUpgrade.find(preview_.beautyLv + 1) : nullptr;
-    const std::string figures = need ? fmt::format("{}/{}", preview_.experience, *need)
+    const Amount* need =
+        nextBeautyData_.beautyLv <= cap ? tables().beautyUpgrade.find(nextBeautyData_.beautyLv + 1) : nullptr;
+    const std::string figures = need ? fmt::format("{}/{}", nextBeautyData_.experience, *need)
                                      : fmt::format("0/{}", tables().beautyUpgrade.atOrLast(cap));
-    const double ratio =
-        need && *need > 0 ? std::clamp(static_cast<double>(preview_.experience) / *need, emptyBar, 1.0) : emptyBar;
+    const double ratio = need && *need > 0
+                             ? std::clamp(static_cast<double>(nextBeautyData_.experience) / *need, emptyBar, 1.0)
+                             : emptyBar;
 
     const auto bar =
         addTroughBar(panel, {barX, experienceY - barSize.height / 2, barSize.width, barSize.height}, ratio);
     panel.addText(figures, barTextStyle, {barX + barSize.width / 2, experienceY});
-    const int runs = preview_.addLvs - animatedLevels_;
+    const int runs = nextBeautyData_.addLvs - animatedLevels_;
     if (runs <= 0) return;
     // A run to a full bar for each level not yet shown, then the bar rests where it ends.
-    animatedLevels_ = preview_.addLvs;
+    animatedLevels_ = nextBeautyData_.addLvs;
     bar->animate({.time = barRunTime,
                   .onStep =
                       [bar, runs, ratio](double share) {
@@ -267,11 +269,11 @@ void ServeView::drawEntry(Group& cell, const Material& material) {
 
 void ServeView::choose(const Material& material) {
     game_.gMusic.play(Sound::btnTouch);
-    if (preview_.beautyLv >= levelCap(tables(), player())) return prompt(game_, text(atCap));
+    if (nextBeautyData_.beautyLv >= levelCap(tables(), player())) return prompt(game_, text(atCap));
     int& units = selection_[material.selectionKey()];
     if (units >= material.available) return;
     ++units;
-    preview_ = servePreview(tables(), player(), beauty(), choice());
+    nextBeautyData_ = servePreview(tables(), player(), beauty(), choice());
     drawPreview();
     list_->redraw();
 }
@@ -279,7 +281,7 @@ void ServeView::choose(const Material& material) {
 void ServeView::confirm() {
     const ServeChoice chosen = choice();
     if (chosen.empty()) return prompt(game_, text(nothingChosen));
-    if (preview_.beautyLv > levelCap(tables(), player())) return prompt(game_, text(pastCap));
+    if (nextBeautyData_.beautyLv > levelCap(tables(), player())) return prompt(game_, text(pastCap));
     const bool isRare = std::ranges::any_of(
         chosen.beauties, [this](BeautyKey material) { return player().userBeauty.at(material).starLevel >= 4; });
     if (!isRare) return send();
@@ -288,17 +290,17 @@ void ServeView::confirm() {
 }
 
 void ServeView::send() {
-    serveBeauty(game_, key_, choice(), preview_, whileShown([this](Amount gain) { onServed(gain); }));
+    serveBeauty(game_, key_, choice(), nextBeautyData_, whileShown([this](Amount gain) { onServed(gain); }));
 }
 
 void ServeView::onServed(Amount etiquetteGain) {
-    const int gained = preview_.addLvs;
+    const int gained = nextBeautyData_.addLvs;
     if (etiquetteGain > 0) animation2(game_, "image/common/other/liyizhi.png", etiquetteGain, etiquetteRise);
     selection_.clear();
     animatedLevels_ = 0;
     prompt(game_, "侍奉成功");
     const auto rebuild = [this] {
-        preview_ = servePreview(tables(), player(), beauty(), {});
+        nextBeautyData_ = servePreview(tables(), player(), beauty(), {});
         drawPreview();
         drawList();
     };
@@ -310,7 +312,7 @@ void ServeView::onServed(Amount etiquetteGain) {
 void ServeView::reset() {
     selection_.clear();
     animatedLevels_ = 0;
-    preview_ = servePreview(tables(), player(), beauty(), {});
+    nextBeautyData_ = servePreview(tables(), player(), beauty(), {});
     drawPreview();
     drawList();
 }

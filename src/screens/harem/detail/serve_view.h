@@ -56,7 +56,7 @@ private:
 
     BeautyKey key_;
     std::map<std::string, int> selection_;
-    ServePreview preview_;
+    ServePreview nextBeautyData_;
     int animatedLevels_ = 0;
     std::vector<Material> sucai_;
     Handle<Group> panel_;

@@ -1,5 +1,7 @@
 #include "screens/social/achievements/achievement_actions.h"
 
+#include <optional>
+
 #include "core/game.h"
 #include "rules/achievement.h"
 
@@ -10,20 +12,26 @@ void claimAchievement(Game& game, int row, Then<ClaimedStage> then) {
         .data = command(game, "11001", {{"TypeID", row}}),
         .openLoading = Veil::UntilReply,
         .funcCallBack = steps(
-            // The reply says nothing: the stage and its awards come from the table.
-            [&game, row](const Reply&) {
-                const AchievementRow& achievement = game.gSetting.achieve1.at(row);
-                const int stage = firstClaimableStage(game.rt.data, row).value_or(0);
-                return ClaimedStage{row, stage, &achievement.text.at(stage)};
+            // The reply says nothing: the stage and its awards come from the table. A late or repeated reply, when
+            // no stage of the row is left to claim, gives nothing.
+            [&game, row](const Reply&) -> std::optional<ClaimedStage> {
+                const std::optional<int> stage = firstClaimableStage(game.rt.data, row);
+                const AchievementRow* achievement = game.gSetting.achieve1.find(row);
+                const AchievementStage* goal = stage && achievement ? achievement->text.find(*stage) : nullptr;
+                if (!goal) return std::nullopt;
+                return ClaimedStage{row, *stage, goal};
             },
-            [&game](const ClaimedStage& claimed) {
-                claimFirstStage(game.rt.data, claimed.row);
-                for (const AchievementAward& award : claimed.goal->awards) {
-                    applyAchievementAward(game.rt.data, award, claimed.goal->count);
+            [&game](const std::optional<ClaimedStage>& claimed) {
+                if (!claimed) return claimed;
+                claimFirstStage(game.rt.data, claimed->row);
+                for (const AchievementAward& award : claimed->goal->awards) {
+                    applyAchievementAward(game.rt.data, award, claimed->goal->count);
                 }
                 return claimed;
             },
-            then),
+            [then = std::move(then)](const std::optional<ClaimedStage>& claimed) {
+                if (claimed && then) then(*claimed);
+            }),
     });
 }
 

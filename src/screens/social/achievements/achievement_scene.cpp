@@ -21,7 +21,7 @@ constexpr Point titleCenter{240, 42};
 constexpr Point firstTab{95, 120};
 constexpr Point backButton{440, 42};
 // The list
-constexpr Rect listArea{0, 152, 480, 560};
+constexpr Rect listArea{0, 160, 480, 560};
 constexpr double listFriction = 0.88;
 constexpr double listBottomPadding = 20;
 constexpr double rowStep = 130;
@@ -53,6 +53,7 @@ constexpr double unreachedAlpha = 0.5;
 // The awards of a claim, across the middle of the screen
 constexpr double firstStripY = 400;
 constexpr double stripStep = 60;
+constexpr Size stripSize{340, 56};  ///< a little less than the step, so that the strips stand apart
 constexpr TextStyle stripStyle{.size = 26, .color = color::lime, .bold = true};
 constexpr Millis stripsShown = 1200ms;
 constexpr int stripsDim = 110;
@@ -67,7 +68,7 @@ std::string awardText(std::string text) {
 
 AchievementScene::AchievementScene(Parent parent, Game& game) : Screen(parent, game) {
     addBackdrop(*this, "image/bigBackGround/2.jpg");
-    addList();
+    createAchieveScrollView();
     addFrame();
 }
 
@@ -82,7 +83,7 @@ void AchievementScene::addFrame() {
     addButton(game_, *this, "image/fanhui.png", backButton, [this] { gotoScene(game_, scene::hub); });
 }
 
-void AchievementScene::addList() {
+void AchievementScene::createAchieveScrollView() {
     const auto list = add<ScrollView>(ScrollViewOptions{.area = listArea,
                                                         .horizontalScrollDisabled = true,
                                                         .bottomPadding = listBottomPadding,
@@ -129,7 +130,8 @@ void AchievementScene::addBadge(std::size_t position) {
         .addSprite(SpriteSheet::grid("image/strength/achieve/other/light.png", glowFrame, glowFrames, glowFrames),
                    {.time = glowCycle})
         ->play();
-    addSilentButton(badge, "image/strength/achieve/other/bag.png", {}, [this, position] { claim(position); });
+    addSilentButton(badge, "image/strength/achieve/other/bag.png", {},
+                    [this, position] { getAchieveListener(position); });
 }
 
 void AchievementScene::toggle(std::size_t position) {
@@ -173,7 +175,7 @@ void AchievementScene::addDetails(std::size_t position) {
     }
 }
 
-void AchievementScene::claim(std::size_t position) {
+void AchievementScene::getAchieveListener(std::size_t position) {
     game_.gMusic.play(Sound::award);
     claimAchievement(game_, slots_[position].row,
                      whileShown([this, position](const ClaimedStage& claimed) { showAwards(position, claimed); }));
@@ -184,7 +186,7 @@ void AchievementScene::showAwards(std::size_t position, const ClaimedStage& clai
     addBlocker(*strips, stripsDim);
     double y = firstStripY;
     for (const AchievementAward& award : claimed.goal->awards) {
-        strips->addImage("image/strength/achieve/backGround/award.png", {screenCenter.x, y});
+        strips->addImage("image/strength/achieve/backGround/award.png", stripSize, {screenCenter.x, y});
         strips->addText(awardLine(award, claimed.goal->count), stripStyle, {screenCenter.x, y});
         y += stripStep;
     }

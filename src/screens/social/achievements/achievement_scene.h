@@ -27,7 +27,7 @@ private:
     };
 
     void addFrame();
-    void addList();
+    void createAchieveScrollView();
     void addRow(std::size_t position);
     void addBadge(std::size_t position);
     void refreshBar(std::size_t position);
@@ -36,7 +36,7 @@ private:
     void expand(std::size_t position, bool isOpen);
     void addDetails(std::size_t position);
 
-    void claim(std::size_t position);
+    void getAchieveListener(std::size_t position);
     void showAwards(std::size_t position, const ClaimedStage& claimed);
     [[nodiscard]] std::string awardLine(const AchievementAward& award, int count) const;
 

@@ -189,7 +189,8 @@ void ChatPanel::onFieldEvent(const FieldEvent& event) {
     switch (event.phase) {
         case FieldPhase::Began:
             if (field_->text() == hintOf(game_)) field_->setText("");
-            setY(isAndroid(game_) ? androidTypingRise : typingRise);
+            // A desktop types on a keyboard of its own, which covers nothing.
+            if (game_.platform.device().hasScreenKeyboard()) setY(isAndroid(game_) ? androidTypingRise : typingRise);
             break;
         case FieldPhase::Editing: takeTyped(event.text); break;
         case FieldPhase::Ended:

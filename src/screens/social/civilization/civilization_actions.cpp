@@ -19,8 +19,8 @@ void sendLevels(Game& game, int spent, const ScienceLevels& levels, ReadReply st
 
 }  // namespace
 
-void lightNode(Game& game, int tier, Then<int> then) {
-    const int cost = lightCost(game.gSetting, tier);
+void lighten_Civilization(Game& game, int tier, Then<int> then) {
+    const int cost = get_Need_Point(game.gSetting, tier);
     const ScienceLevels levels = withNodeLit(game.rt.data.scienceLv, tier);
     sendLevels(game, cost, levels,
                steps(
@@ -29,12 +29,12 @@ void lightNode(Game& game, int tier, Then<int> then) {
                        PlayerState& player = game.rt.data;
                        player.scienceLv = levels;
                        player.king.diplomacy -= cost;
-                       return litCount(game.gSetting, player.scienceLv, tier);
+                       return get_CurrentLv_CompleteNum(game.gSetting, player.scienceLv, tier);
                    },
                    then));
 }
 
-void openNextTier(Game& game, Then<int> then) {
+void upgrade_civilization(Game& game, Then<int> then) {
     const ScienceLevels levels = withTierOpened(game.rt.data.scienceLv);
     sendLevels(game, 0, levels,
                steps(

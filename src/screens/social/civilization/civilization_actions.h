@@ -6,8 +6,8 @@ namespace palace::civilization {
 
 /// Lights the next node of an opened tier, which the caller has checked the points for; `then` gets the tier's new
 /// count of lit nodes.
-void lightNode(Game& game, int tier, Then<int> then);
+void lighten_Civilization(Game& game, int tier, Then<int> then);
 /// Opens the tier after the newest, which the caller has checked may open; `then` gets its number.
-void openNextTier(Game& game, Then<int> then);
+void upgrade_civilization(Game& game, Then<int> then);
 
 }  // namespace palace::civilization

@@ -66,7 +66,7 @@ void CivilizationScene::onRemove() {
 }
 
 void CivilizationScene::set_civilization_data(std::optional<int> tier) {
-    opened_ = openedTiers(tables(), player().scienceLv);
+    opened_ = get_Current_Civilization_Lv(tables(), player().scienceLv);
     strip_->clear();
     pages_.clear();
     header_->clear();
@@ -86,7 +86,7 @@ void CivilizationScene::view_civilization_create(int tier) {
 }
 
 void CivilizationScene::createHeader(int tier) {
-    const int lit = litCount(tables(), player().scienceLv, tier);
+    const int lit = get_CurrentLv_CompleteNum(tables(), player().scienceLv, tier);
     const int nodes = nodeCount(tables(), tier);
     const int openNum = tables().science.at(tier).openNum;
     header_->clear();
@@ -103,14 +103,14 @@ void CivilizationScene::createHeader(int tier) {
 }
 
 void CivilizationScene::group_Bottom(int tier) {
-    const int lit = litCount(tables(), player().scienceLv, tier);
+    const int lit = get_CurrentLv_CompleteNum(tables(), player().scienceLv, tier);
     bottom_->clear();
     bottom_->addText(text(texts::points) + std::to_string(player().king.diplomacy), barTextStyle, pointsAt);
-    bottom_->addText(text(texts::lightCost) + std::to_string(lightCost(tables(), tier)), barTextStyle, costAt);
+    bottom_->addText(text(texts::lightCost) + std::to_string(get_Need_Point(tables(), tier)), barTextStyle, costAt);
     if (lit < nodeCount(tables(), tier)) {
         addButton(game_, *bottom_, "image/civilization/button/dianliang.png", lightButton, [this] { lightNext(); });
     }
-    if (tier == opened_ && tier < tierCount(tables())) {
+    if (tier == opened_ && tier < get_Civilization_TotalLv(tables())) {
         // The grey button answers too, with the reason the tier stays shut.
         const bool mayOpen = lit >= tables().science.at(tier).openNum;
         addButton(game_, *bottom_,
@@ -141,8 +141,8 @@ void CivilizationScene::slideTo(int tier) {
 
 void CivilizationScene::lightNext() {
     const int tier = current_;
-    if (player().king.diplomacy < lightCost(tables(), tier)) return openDiplomacyBox();
-    lightNode(game_, tier, whileShown([this, tier](int lit) { showLit(tier, lit); }));
+    if (player().king.diplomacy < get_Need_Point(tables(), tier)) return openDiplomacyBox();
+    lighten_Civilization(game_, tier, whileShown([this, tier](int lit) { showLit(tier, lit); }));
 }
 
 void CivilizationScene::showLit(int tier, int lit) {
@@ -168,11 +168,11 @@ void CivilizationScene::openNext() {
         case TierRefusal::NotNewest: return;
         case TierRefusal::None: break;
     }
-    openNextTier(game_, whileShown([this](int opened) { showOpened(opened); }));
+    upgrade_civilization(game_, whileShown([this](int opened) { showOpened(opened); }));
 }
 
 void CivilizationScene::showOpened(int tier) {
-    opened_ = openedTiers(tables(), player().scienceLv);
+    opened_ = get_Current_Civilization_Lv(tables(), player().scienceLv);
     if (tier > opened_) return;
     pages_[tier] = strip_->addGroup({(tier - 1) * screenW, 0});
     slideTo(tier);

@@ -85,7 +85,7 @@ void OverviewPanel::addTotals() {
 
 void OverviewPanel::addTiers() {
     const auto grid = add<ScrollView>(ScrollViewOptions{.area = gridArea, .horizontalScrollDisabled = true});
-    const int tiers = tierCount(tables());
+    const int tiers = get_Civilization_TotalLv(tables());
     for (int tier = 1; tier <= tiers; ++tier) {
         const int row = (tier - 1) / tiersAcross;
         const int column = (tier - 1) % tiersAcross;
@@ -97,9 +97,9 @@ void OverviewPanel::addTiers() {
 
 void OverviewPanel::addTier(Group& cell, int tier) {
     const ScienceLevels& levels = player().scienceLv;
-    const int lit = litCount(tables(), levels, tier);
+    const int lit = get_CurrentLv_CompleteNum(tables(), levels, tier);
     const int nodes = nodeCount(tables(), tier);
-    const bool opened = tier <= openedTiers(tables(), levels);
+    const bool opened = tier <= get_Current_Civilization_Lv(tables(), levels);
     const auto pick = [this, tier, opened] {
         if (opened && onPick_) onPick_(tier);
     };

@@ -100,7 +100,7 @@ TierPage::TierPage(Parent parent, Game& game, int tier, std::function<void(const
                 if (onTouch_) onTouch_(touch);
             },
     });
-    const int lit = litCount(tables(), player().scienceLv, tier_);
+    const int lit = get_CurrentLv_CompleteNum(tables(), player().scienceLv, tier_);
     for (int node = 1; node <= nodes_; ++node) addNode(node, lit);
     scrollToCurrent(0ms);
 }
@@ -183,7 +183,7 @@ void TierPage::burst(int node) {
 }
 
 void TierPage::scrollToCurrent(Millis time) {
-    const int lit = litCount(tables(), player().scienceLv, tier_);
+    const int lit = get_CurrentLv_CompleteNum(tables(), player().scienceLv, tier_);
     const int shown = std::max(lit, 1);
     if (lit > 0 && placeOf(lit).y - placeOf(nodes_).y <= scrolledFrom) return;
     view_->scrollTo({0, currentDepth - topPadding - placeOf(shown).y}, time);

@@ -10,13 +10,13 @@ namespace palace::liveness {
 namespace {
 
 constexpr double boxHeight = 270;
-// From the top of the frame's inside
-constexpr double toNeedLine = 40;
-constexpr double toGoldLine = 115;
-constexpr double toSilverLine = 195;
-constexpr double iconX = 150;
+// From the top of the frame, below the inner panel's edge; the awards a column centred under the line above
+constexpr double toNeedLine = 68;
+constexpr double toGoldLine = 140;
+constexpr double toSilverLine = 210;
+constexpr double iconX = 178;
 constexpr double iconScale = 0.6;
-constexpr double amountX = 200;
+constexpr double amountX = 228;
 constexpr TextStyle needStyle{.size = 25, .color = color::apricot, .bold = true};
 constexpr TextStyle amountStyle{.size = 27, .color = color::amber, .bold = true};
 

@@ -1,5 +1,7 @@
 #include "screens/social/mail/gift_view.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/device/device.h"
@@ -30,8 +32,11 @@ constexpr Point forumAt{72, stripY};
 constexpr Point codeButtonAt{408, stripY};
 // A row, from its top left corner
 constexpr Point floorAt{240, 62};
-constexpr Point cardAt{78, 56};
+constexpr Point iconAt{78, 56};
 constexpr double iconScale = 0.85;
+/// A portrait card fills the height of its row plate, no more.
+constexpr Point cardAt{78, 62};
+constexpr Size cardRoom{94, 118};
 constexpr Point countPlateAt{78, 108};
 constexpr TextStyle countStyle{.size = 20, .color = color::ivory, .bold = true};
 constexpr double textX = 140;
@@ -118,8 +123,12 @@ void GiftView::drawGift(Group& row, std::size_t index) {
         .typeID = shownType(tables(), content),
         .sizeID = CardSize::Small,
         .setID = content.type == AwardType::Gold || content.type == AwardType::DynamicGift ? 0 : content.id};
-    const auto shown = newHead(game_, row, card, cardAt);
-    if (isIcon(content.type)) {
+    const auto shown = newHead(game_, row, card, isIcon(content.type) ? iconAt : cardAt);
+    if (!isIcon(content.type)) {
+        const Size drawn = shown->localBounds().size();
+        const double fit = std::min({1.0, cardRoom.width / drawn.width, cardRoom.height / drawn.height});
+        if (drawn.width > 0 && drawn.height > 0) shown->setScale(fit);
+    } else {
         shown->setScale(iconScale);
         row.addImage("image/hanlin/backGround/starBg.png", countPlateAt);
         row.addText(fmt::format("x{}", content.count), countStyle, countPlateAt);

@@ -56,6 +56,12 @@ TEST_F(Civilization, ServerCountsBeyondTheTablesShowTheTiersThatExist) {
     EXPECT_TRUE(shows("text", "0/8"));
 }
 
+TEST_F(Civilization, ACountBelowNoneLightsTheFirstNode) {
+    enter({-2});
+    play({R"(answer 26002 {"Stat":1})", "tap image dianliang.png", "expect request 26002 Diplomacy=4 Science=[1]",
+          "wait 1500", "expect image button/1/1.png", "expect text 外交點：16"});
+}
+
 TEST_F(Civilization, TheOpenMarkStandsAtTheShareThatOpensTheNextTier) {
     enter({4});
     const auto marks = session.find("image", "kedu_gray.png");

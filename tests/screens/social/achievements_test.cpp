@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "playtest/session.h"
+#include "rules/achievement.h"
+#include "screens/social/achievements/achievement_actions.h"
+
+// What a journey cannot bring about: the server's word on a claim that arrives when the row has nothing left to claim.
+namespace palace::achievements {
+namespace {
+
+TEST(AchievementClaim, AConfirmationWithNoStageLeftToClaimGivesAndShowsNothing) {
+    playtest::Session session;
+    session.run("login veteran");
+    Game& game = session.game();
+    int row = 1;
+    while (firstClaimableStage(game.rt.data, row)) ++row;
+    ASSERT_LE(row, game.gSetting.achieve1.lastId());
+    const PlayerState before = game.rt.data;
+
+    session.run(R"(answer 11001 {"Stat":1})");
+    bool isShown = false;
+    claimAchievement(game, row, [&isShown](const ClaimedStage&) { isShown = true; });
+    session.run("until request 11001");
+    session.wait(1000ms);
+
+    EXPECT_FALSE(isShown);
+    EXPECT_EQ(game.rt.data.achieve1, before.achieve1);
+    EXPECT_EQ(game.rt.data.king.silver, before.king.silver);
+    EXPECT_EQ(game.rt.data.cost.gold, before.cost.gold);
+    EXPECT_EQ(game.rt.data.treasure.counts, before.treasure.counts);
+    // Nor is it taken for a failed connection.
+    session.run("expect no text 您的網絡不給力");
+}
+
+}  // namespace
+}  // namespace palace::achievements
