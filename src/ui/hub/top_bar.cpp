@@ -37,8 +37,9 @@ constexpr TextStyle purseStyle{.size = 20, .color = color::butter};
 constexpr double countdownsX = 280;
 constexpr std::array countdownRowsY{353, 388};
 constexpr double countdownRowWidth = 100;
-constexpr Point nextPointAt{310, 338};
-constexpr Point untilFullAt{310, 388};
+/// Each time stands in the middle of its plate.
+constexpr Point nextPointAt{countdownsX, countdownRowsY[0]};
+constexpr Point untilFullAt{countdownsX, countdownRowsY[1]};
 constexpr TextStyle countdownStyle{.size = 28, .color = color::vanilla, .bold = true};
 
 /// The last level has no next one, and uses the step that led to it.
