@@ -122,7 +122,7 @@ void NurseryScene::refreshSeatLine() {
 }
 
 void NurseryScene::onExtendPressed() {
-    const nursery::SeatBar bar = nursery::seatExtensionBar(tables(), player());
+    const nursery::SeatBar bar = nursery::checkSeatExtension(tables(), player());
     if (bar.kind != nursery::SeatBar::Kind::None) return prompt(game_, barMessage(game_.gString, bar));
     offerSeat(game_, *tab_, whileShown([this] { refreshSeatLine(); }));
 }
