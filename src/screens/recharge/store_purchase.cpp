@@ -168,9 +168,8 @@ public:
                     const bool isFinal = std::ranges::count(traits_.finalRefusals, reply.integer("Stat")) > 0;
                     settleReceipt(sent, isFinal);
                     if (!isFinal) checkingFail();
-                    if (const std::string message = reply.textOr("Message", ""); !message.empty()) {
-                        prompt(game_, message);
-                    }
+                    // A receipt dropped without a word would leave a paid purchase unexplained.
+                    prompt(game_, refusalText(game_, reply));
                     if (isFinal) takeHeldPurchase();
                 },
             .listener =
