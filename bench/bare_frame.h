@@ -4,15 +4,19 @@
 #include <cmath>
 #include <ctime>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <SDL_image.h>
+#include <benchmark/benchmark.h>
 
 #include "platform/display/canvas.h"
 #include "platform/display/fonts.h"
 #include "platform/display/pictures.h"
 #include "platform/display/stage.h"
 #include "platform/window/renderer.h"
+#include "platform/window/sdl.h"
 
 // What the benchmarks compare a frame of ours with.
 namespace palace::bench {
@@ -127,6 +131,36 @@ inline double cpuTimeOf(SDL_Renderer& output, const auto& draw) {
     draw();
     SDL_RenderReadPixels(&output, &corner, SDL_PIXELFORMAT_BGRA32, &pixel, sizeof pixel);
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+/// What the stage shows, drawn by our renderer and by `BareFrame` in turn once an iteration, on an offscreen window
+/// with SDL's choice of renderer or its software one. Puts `quads`, `frameMs` (ours) and `overBareSdl` in the
+/// counters and returns the renderer's name; without a renderer, skips the benchmark and returns nothing.
+inline std::optional<std::string> timeAgainstBareSdl(benchmark::State& state, Stage& stage, bool software = false) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    const WindowPtr window{SDL_CreateWindow("bench", 0, 0, static_cast<int>(screenW), static_cast<int>(screenH), 0)};
+    const RendererPtr output{SDL_CreateRenderer(window.get(), -1, software ? SDL_RENDERER_SOFTWARE : 0)};
+    if (!output) {
+        state.SkipWithError(SDL_GetError());
+        return std::nullopt;
+    }
+    BareFrame bare{*output, stage};
+    Renderer renderer{*output, stage};
+
+    // The first frame of ours loads what it draws.
+    cpuTimeOf(*output, [&] { renderer.render(); });
+    double ours = 0;
+    double theirs = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        ours += cpuTimeOf(*output, [&] { renderer.render(); });
+        theirs += cpuTimeOf(*output, [&] { bare.draw(); });
+    }
+    state.counters["quads"] = static_cast<double>(bare.quadCount());
+    state.counters["frameMs"] = {ours * 1000, benchmark::Counter::kAvgIterations};
+    state.counters["overBareSdl"] = ours / theirs;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(output.get(), &info);
+    return info.name;
 }
 
 }  // namespace palace::bench

@@ -32,25 +32,7 @@ void busiestBattleFrame(benchmark::State& state) {
     skill.playType = PlayType::FullScreen;
     playStep(shownBoard(session.game()), busiestStep(skill));
     session.wait(550ms);
-
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    const WindowPtr window{SDL_CreateWindow("bench", 0, 0, static_cast<int>(screenW), static_cast<int>(screenH), 0)};
-    const RendererPtr output{SDL_CreateRenderer(window.get(), -1, 0)};
-    if (!output) return state.SkipWithError(SDL_GetError());
-    bench::BareFrame bare{*output, session.platform().stage()};
-    Renderer renderer{*output, session.platform().stage()};
-
-    const auto cpuTimeOf = [&](const auto& draw) { return bench::cpuTimeOf(*output, draw); };
-    cpuTimeOf([&] { renderer.render(); });
-    double ours = 0;
-    double theirs = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        ours += cpuTimeOf([&] { renderer.render(); });
-        theirs += cpuTimeOf([&] { bare.draw(); });
-    }
-    state.counters["quads"] = static_cast<double>(bare.quadCount());
-    state.counters["frameMs"] = {ours * 1000, benchmark::Counter::kAvgIterations};
-    state.counters["overBareSdl"] = ours / theirs;
+    bench::timeAgainstBareSdl(state, session.platform().stage());
 }
 BENCHMARK(busiestBattleFrame)->Iterations(100)->Unit(benchmark::kMillisecond);
 

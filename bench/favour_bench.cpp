@@ -53,26 +53,8 @@ void busiestFavourFrame(benchmark::State& state) {
     playtest::Session session;
     startFavour(session);
     session.wait(busiest);
-
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    const WindowPtr window{SDL_CreateWindow("bench", 0, 0, static_cast<int>(screenW), static_cast<int>(screenH), 0)};
-    const RendererPtr output{SDL_CreateRenderer(window.get(), -1, 0)};
-    if (!output) return state.SkipWithError(SDL_GetError());
-    bench::BareFrame bare{*output, session.platform().stage()};
-    Renderer renderer{*output, session.platform().stage()};
-
-    const auto cpuTimeOf = [&](const auto& draw) { return bench::cpuTimeOf(*output, draw); };
-    cpuTimeOf([&] { renderer.render(); });
-    double ours = 0;
-    double theirs = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        ours += cpuTimeOf([&] { renderer.render(); });
-        theirs += cpuTimeOf([&] { bare.draw(); });
-    }
+    if (!bench::timeAgainstBareSdl(state, session.platform().stage())) return;
     state.counters["petals"] = petalsInSight(session.platform().stage());
-    state.counters["quads"] = static_cast<double>(bare.quadCount());
-    state.counters["frameMs"] = {ours * 1000, benchmark::Counter::kAvgIterations};
-    state.counters["overBareSdl"] = ours / theirs;
 }
 BENCHMARK(busiestFavourFrame)->Iterations(100)->Unit(benchmark::kMillisecond);
 

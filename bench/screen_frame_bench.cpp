@@ -48,31 +48,12 @@ void busiestFrame(benchmark::State& state, const Motion& motion) {
     playtest::Session session;
     start(session, motion);
     session.wait(busiest);
-
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    const WindowPtr window{SDL_CreateWindow("bench", 0, 0, static_cast<int>(screenW), static_cast<int>(screenH), 0)};
-    const RendererPtr output{SDL_CreateRenderer(window.get(), -1, state.range(0) != 0 ? SDL_RENDERER_SOFTWARE : 0)};
-    if (!output) return state.SkipWithError(SDL_GetError());
     Stage& stage = session.platform().stage();
-    bench::BareFrame bare{*output, stage};
-    Renderer renderer{*output, stage};
-
-    const auto cpuTimeOf = [&](const auto& draw) { return bench::cpuTimeOf(*output, draw); };
-    cpuTimeOf([&] { renderer.render(); });
-    double ours = 0;
-    double theirs = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        ours += cpuTimeOf([&] { renderer.render(); });
-        theirs += cpuTimeOf([&] { bare.draw(); });
-    }
+    const std::optional<std::string> renderer = bench::timeAgainstBareSdl(state, stage, state.range(0) != 0);
+    if (!renderer) return;
     state.counters["atMs"] = static_cast<double>(busiest.count());
     state.counters["objects"] = objectsInSight(stage);
-    state.counters["quads"] = static_cast<double>(bare.quadCount());
-    state.counters["frameMs"] = {ours * 1000, benchmark::Counter::kAvgIterations};
-    state.counters["overBareSdl"] = ours / theirs;
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(output.get(), &info);
-    state.SetLabel(info.name);
+    state.SetLabel(*renderer);
 }
 
 /// The card board's draw: the row shrinks and leaves, a band of backs runs past, her card turns up, and the award.

@@ -96,5 +96,18 @@ TEST_F(ShadowTexts, TheShadowLiesBeneathItsText) {
     EXPECT_GT(drawn[0].second.y, drawn[1].second.y);
 }
 
+TEST_F(ShadowTexts, AFirmShadowIsDarkAndFollowsItsTextAsItChanges) {
+    const auto figures = newShadowText(screen(), "0/60", {.size = 17}, {240, 550}, ShadowKind::Firm);
+    figures->setText("305/505");
+    std::vector<std::pair<std::string, Color>> drawn;  // from bottom to top
+    for (const ShownObject& object : platform.stage().shownObjects()) {
+        if (const auto text = object.object.as<Text>()) drawn.emplace_back(text->text(), text->color());
+    }
+    ASSERT_EQ(drawn.size(), 2U);
+    EXPECT_EQ(drawn[0].first, "305/505");
+    EXPECT_EQ(drawn[1].first, "305/505");
+    EXPECT_GE(drawn[0].second.a, 200);
+}
+
 }  // namespace
 }  // namespace palace

@@ -107,7 +107,7 @@ Stage stageSeen(const Context& context, const Child& child, const NurserySeat& s
 void buySeat(Context& context) {
     PlayerState& player = context.player;
     using Kind = nursery::SeatBar::Kind;
-    switch (nursery::seatExtensionBar(context.tables, player).kind) {
+    switch (nursery::checkSeatExtension(context.tables, player).kind) {
         case Kind::None: break;
         case Kind::NoMoreSeats: refuse("座位已達上限");
         case Kind::KingLevel: refuse("君王等級不足");

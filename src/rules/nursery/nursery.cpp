@@ -153,7 +153,7 @@ void ennoble(PlayerState& player, std::size_t seat, const Ennoblement& result) {
     player.king.prosperity += result.prosperity;
 }
 
-SeatBar seatExtensionBar(const Tables& tables, const PlayerState& player) {
+SeatBar checkSeatExtension(const Tables& tables, const PlayerState& player) {
     const auto isMet = [&](const SeatExtensionRow& row) {
         return player.king.level >= row.kingLv && player.cost.VIPlv >= row.vip;
     };

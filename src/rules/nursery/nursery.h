@@ -96,7 +96,8 @@ struct SeatBar {
     enum class Kind { None, NoMoreSeats, KingLevel, Vip } kind = Kind::None;
     int level = 0;  ///< the king or VIP level needed
 };
-SeatBar seatExtensionBar(const Tables& tables, const PlayerState& player);
+/// Whether one more seat may be bought (`Kind::None`), or else what it lacks, which the screen words.
+SeatBar checkSeatExtension(const Tables& tables, const PlayerState& player);
 Amount nextSeatPrice(const Tables& tables, const PlayerState& player);
 void addSeat(PlayerState& player, Amount price, Seconds playTime);
 

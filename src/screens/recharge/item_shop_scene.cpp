@@ -35,8 +35,8 @@ constexpr double pictureHeight = 102;
 constexpr double textX = 132;
 constexpr Place nameAt{textX, 22, ReferencePoint::CenterLeft};
 constexpr double priceY = 52;
-constexpr double goldIconGap = 14;  ///< from the end of the label to the icon's centre
-constexpr double goldIconWidth = 30;
+constexpr double goldIconGap = 18;  ///< from the end of the label to the icon's centre
+constexpr double toPrice = 36;      ///< from the end of the label to the price, past the icon
 constexpr double ownedGap = 24;
 constexpr double firstDetailY = 80;
 constexpr double detailStep = 20;
@@ -120,7 +120,7 @@ void ItemShopScene::drawRow(Group& entry, std::size_t index) {
     };
     run(text(shop_texts::price));
     entry.addImage("image/common/gold.png", {x + row::goldIconGap, row::priceY});
-    x += row::goldIconWidth;
+    x += row::toPrice;
     run(std::to_string(price.gold));
     x += row::ownedGap;
     run(text(shop_texts::owned));

@@ -111,9 +111,7 @@ void OrderList::check(const WebOrder& order) {
                        showRechargeSuccess(game_, credit);
                    }),
                    .pending = whileShown([this] { load(OrderTab::Pending); }),
-                   .refused = whileShown([this](const std::string& message) {
-                       if (!message.empty()) prompt(game_, message);
-                   })});
+                   .refused = whileShown([this](const std::string& message) { prompt(game_, message); })});
 }
 
 }  // namespace palace::recharge

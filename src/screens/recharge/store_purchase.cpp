@@ -13,6 +13,7 @@
 #include "screens/recharge/texts.h"
 #include "ui/boxes/toast.h"
 #include "ui/common/palette.h"
+#include "ui/hub/top_bar.h"
 #include "ui/view.h"
 
 namespace palace::recharge {
@@ -156,6 +157,8 @@ public:
                                   [this, overlay](const promotion::RechargeCredit& credit) {
                                       overlay.remove();
                                       redrawShownVipPanel(game_);
+                                      // The store may report a purchase over the hub.
+                                      redrawShownTopBar(game_);
                                       showRechargeSuccess(game_, credit);
                                       takeHeldPurchase();
                                   }),
@@ -165,9 +168,8 @@ public:
                     const bool isFinal = std::ranges::count(traits_.finalRefusals, reply.integer("Stat")) > 0;
                     settleReceipt(sent, isFinal);
                     if (!isFinal) checkingFail();
-                    if (const std::string message = reply.textOr("Message", ""); !message.empty()) {
-                        prompt(game_, message);
-                    }
+                    // A receipt dropped without a word would leave a paid purchase unexplained.
+                    prompt(game_, refusalText(game_, reply));
                     if (isFinal) takeHeldPurchase();
                 },
             .listener =

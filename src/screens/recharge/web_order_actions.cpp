@@ -45,7 +45,7 @@ void checkWebOrder(Game& game, const WebOrder& order, OrderCheckThen then) {
         .failureListener =
             [&game, then](const Reply& reply) {
                 if (reply.integer("Stat") != statCredited) {
-                    if (then.refused) then.refused(reply.textOr("Message", ""));
+                    if (then.refused) then.refused(refusalText(game, reply));
                     return;
                 }
                 const promotion::RechargeCredit credit = readRechargeCredit(game, reply);

@@ -29,7 +29,7 @@ struct OrderCheckThen {
     Then<promotion::RechargeCredit> credited;
     /// It is still pending, or its answer was lost or could not be read.
     std::function<void()> pending;
-    /// The server has refused to look, with its message, which may be empty.
+    /// The server has refused to look: its message, or the general one where it gave none.
     Then<std::string> refused;
 };
 

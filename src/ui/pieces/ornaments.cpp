@@ -7,9 +7,11 @@ namespace palace {
 
 namespace {
 
-/// A shadow lies a little below and right of its text, faintly dark.
+/// A shadow lies a little below and right of its text, faintly dark, or closer and darker where it must be read.
 constexpr Point shadowOffset{2.5, 3};
 constexpr int shadowAlpha = 50;
+constexpr Point firmShadowOffset{1.5, 1.5};
+constexpr int firmShadowAlpha = 230;
 /// A sway goes this far to either side.
 constexpr double swayDistance = 10;
 constexpr double patchAlpha = 0.6;
@@ -36,16 +38,22 @@ Handle<Group> createStarGroup(Group& parent, const StarRowOptions& options) {
     return row;
 }
 
-ShadowText::ShadowText(Parent parent, const std::string& text, const TextStyle& style, Place place)
-    : Group(parent), text_(addText(text, style, place)) {
-    const auto shadow = addText(text, style, place);
-    shadow->setPosition(shadow->position() + shadowOffset);
-    shadow->setColor(Color::black().withAlpha(shadowAlpha));
-    shadow->toBack();
+ShadowText::ShadowText(Parent parent, const std::string& text, const TextStyle& style, Place place, ShadowKind kind)
+    : Group(parent), text_(addText(text, style, place)), shadow_(addText(text, style, place)) {
+    const bool isFirm = kind == ShadowKind::Firm;
+    shadow_->setPosition(shadow_->position() + (isFirm ? firmShadowOffset : shadowOffset));
+    shadow_->setColor(Color::black().withAlpha(isFirm ? firmShadowAlpha : shadowAlpha));
+    shadow_->toBack();
 }
 
-Handle<ShadowText> newShadowText(Group& parent, const std::string& text, const TextStyle& style, Place place) {
-    return parent.add<ShadowText>(text, style, place);
+void ShadowText::setText(const std::string& text) {
+    text_->setText(text);
+    shadow_->setText(text);
+}
+
+Handle<ShadowText> newShadowText(Group& parent, const std::string& text, const TextStyle& style, Place place,
+                                 ShadowKind kind) {
+    return parent.add<ShadowText>(text, style, place, kind);
 }
 
 void nextWave(DisplayObject& object, Sway start) {

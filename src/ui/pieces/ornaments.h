@@ -18,18 +18,26 @@ struct StarRowOptions {
 /// Five stars, of which `starLevel` are lit. The group's origin is the top left corner.
 Handle<Group> createStarGroup(Group& parent, const StarRowOptions& options);
 
-/// A text with a faint shadow.
+/// How a shadow lies: faint, or firm and close for a light text that runs over a light ground as well as a dark one,
+/// as a bar's figures do.
+enum class ShadowKind { Faint, Firm };
+
+/// A text with a shadow.
 class ShadowText : public Group {
 public:
-    ShadowText(Parent parent, const std::string& text, const TextStyle& style, Place place);
+    ShadowText(Parent parent, const std::string& text, const TextStyle& style, Place place,
+               ShadowKind kind = ShadowKind::Faint);
 
     void setFillColor(Color color) { text_->setColor(color); }
+    void setText(const std::string& text);
 
 private:
     Handle<Text> text_;
+    Handle<Text> shadow_;
 };
 
-Handle<ShadowText> newShadowText(Group& parent, const std::string& text, const TextStyle& style, Place place);
+Handle<ShadowText> newShadowText(Group& parent, const std::string& text, const TextStyle& style, Place place,
+                                 ShadowKind kind = ShadowKind::Faint);
 
 enum class Sway { RightFirst, LeftFirst };
 

@@ -13,15 +13,15 @@ ProgressBar::ProgressBar(Parent parent, const ProgressBarOptions& options) : Gro
     const bool isGreen = options.color == BarColor::Green;
     addImage(isGreen ? "image/mainScene/other/energybar_1.png" : "image/mainScene/other/expbar_1.png",
              {capWidth, options.height}, {options.x, options.y, ReferencePoint::CenterLeft});
-    fill_ = addImage(isGreen ? "image/mainScene/other/energybar_2.png" : "image/mainScene/other/expbar_2.png",
-                     {options.width - capWidth, options.height},
-                     {options.x + capWidth, options.y, ReferencePoint::CenterLeft});
+    expProgress_ = addImage(isGreen ? "image/mainScene/other/energybar_2.png" : "image/mainScene/other/expbar_2.png",
+                            {options.width - capWidth, options.height},
+                            {options.x + capWidth, options.y, ReferencePoint::CenterLeft});
     setRatio(options.xScale);
 }
 
 void ProgressBar::setRatio(double ratio) {
     const bool hasFill = ratio > emptyRatio;  // false for 0 over 0, too
-    fill_->setScale(hasFill ? std::min(ratio, 1.0) : emptyRatio, 1);
+    expProgress_->setScale(hasFill ? std::min(ratio, 1.0) : emptyRatio, 1);
     setVisible(hasFill);
 }
 

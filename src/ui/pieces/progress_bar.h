@@ -23,10 +23,10 @@ public:
     void setRatio(double ratio);
 
     /// Grows from its left end: animate its `xScale` to move the bar over time.
-    Image& fill() { return *fill_; }
+    Image& expProgress() { return *expProgress_; }
 
 private:
-    Handle<Image> fill_;
+    Handle<Image> expProgress_;
 };
 
 Handle<ProgressBar> create_progressBar(Group& parent, const ProgressBarOptions& options = {});

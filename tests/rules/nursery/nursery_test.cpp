@@ -160,22 +160,22 @@ TEST_F(Nursery, TheRankIsTheFirstWhoseStrengthTheAbilityWithItsBonusReaches) {
 TEST_F(Nursery, ASeatIsBoughtWithinTheRowsThatTheKingAndVipLevelsMeet) {
     using Kind = SeatBar::Kind;
     player.king.level = 9;
-    EXPECT_EQ(seatExtensionBar(tables, player).kind, Kind::KingLevel);
-    EXPECT_EQ(seatExtensionBar(tables, player).level, 10);
+    EXPECT_EQ(checkSeatExtension(tables, player).kind, Kind::KingLevel);
+    EXPECT_EQ(checkSeatExtension(tables, player).level, 10);
     player.king.level = 30;
-    ASSERT_EQ(seatExtensionBar(tables, player).kind, Kind::None);
+    ASSERT_EQ(checkSeatExtension(tables, player).kind, Kind::None);
     EXPECT_EQ(nextSeatPrice(tables, player), 50);
     addSeat(player, 50, 777);
     player.cost.gold = 100;
     addSeat(player, 100, 777);
     EXPECT_EQ(player.seat.back(), (NurserySeat{.playNum = dailyPlays, .playTime = 777}));
-    const SeatBar vip = seatExtensionBar(tables, player);
+    const SeatBar vip = checkSeatExtension(tables, player);
     EXPECT_EQ(vip.kind, Kind::Vip);
     EXPECT_EQ(vip.level, 4);
     player.cost.VIPlv = 4;
     EXPECT_EQ(nextSeatPrice(tables, player), 200);
     addSeat(player, 200, 777);
-    EXPECT_EQ(seatExtensionBar(tables, player).kind, Kind::NoMoreSeats);
+    EXPECT_EQ(checkSeatExtension(tables, player).kind, Kind::NoMoreSeats);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(RechargeWaysIn, EachOfferOfGoldOpensTheRechargeScreen) {
         SCOPED_TRACE(way.name);
         for (const std::string& line : way.lines) session.run(line);
         session.run("until scene rechargeSceneForTreasure");
-        session.run("expect no text 尚未開放");
+        session.run("expect image recharge/button/chongzhi_over.png");
         session.run("expect image recharge/button/price.png");
         session.run("tap image back1.png");
         session.run("until scene viewMainScene");
@@ -44,7 +44,7 @@ TEST(RechargeWaysIn, EachOfferOfGoldOpensTheRechargeScreen) {
     session.run("expect text 元寶不足");
     session.run("tap image queding2");
     session.run("until scene rechargeSceneForTreasure");
-    session.run("expect no text 尚未開放");
+    session.run("expect image recharge/button/chongzhi_over.png");
 }
 
 }  // namespace

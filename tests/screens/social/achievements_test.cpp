@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "playtest/session.h"
@@ -30,6 +31,30 @@ TEST(AchievementClaim, AConfirmationWithNoStageLeftToClaimGivesAndShowsNothing) 
     EXPECT_EQ(game.rt.data.treasure.counts, before.treasure.counts);
     // Nor is it taken for a failed connection.
     session.run("expect no text 您的網絡不給力");
+}
+
+TEST(AchievementList, ARowOpenedAndClosedAgainLeavesTheListAsLongAsBefore) {
+    playtest::Session session;
+    session.run("login veteran");
+    session.run("enter achieveScene1");
+    Game& game = session.game();
+    const int last = achievementOrder(game.gSetting, game.rt.data).back();
+    const std::string title = fmt::format("{}. {}", last, game.gSetting.index.at(last));
+    const auto toTheEnd = [&session, &title] {
+        for (int drag = 0; drag < 8; ++drag) {
+            session.drag({240, 700}, {240, 180}, 300ms);
+            session.wait(2000ms);
+        }
+        const auto shown = session.find("text", title);
+        return shown.empty() ? 0.0 : shown.front().box.y;
+    };
+    const double end = toTheEnd();
+    ASSERT_GT(end, 0);
+    for (int tap = 0; tap < 2; ++tap) {
+        session.tap({150, end + 10});
+        session.wait(300ms);
+    }
+    EXPECT_DOUBLE_EQ(toTheEnd(), end);
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ void InheritScene::sweepBar(int levelsGained) {
     const int sweeps = std::min(levelsGained, mostSweeps);
     const Millis time = 500.0ms / std::max(sweeps, 1);
     std::vector<Transition> steps;
-    double from = bar_->fill().xScale();
+    double from = bar_->expProgress().xScale();
     for (int sweep = 0; sweep <= sweeps; ++sweep) {
         const double to = sweep < sweeps ? 1 : barRatio();
         steps.push_back(

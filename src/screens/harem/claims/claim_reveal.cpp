@@ -94,7 +94,7 @@ void ClaimReveal::addExperience(const BeautyDuplicate& duplicate) {
     content_->addImage("image/hanlin/other/jingdutiao2.png", barTrack);
     fill_ = content_->addImage("image/hanlin/other/jingdutiao.png", {barLeft, barY, ReferencePoint::CenterLeft});
     fill_->setXScale(ratio(before, emptyBefore));
-    barText_ = content_->addText(experienceText(before), barValueStyle, barTrack);
+    barText_ = newShadowText(*content_, experienceText(before), barValueStyle, barTrack, ShadowKind::Firm);
     content_->addText(text(options_.texts.barNote), lineStyle, noteLine);
 
     const int levels = std::max(duplicate.after.lv - before.lv, 0);

@@ -4,6 +4,7 @@
 
 #include "screens/harem/hall/hall_actions.h"
 #include "screens/harem/hall/hall_texts.h"
+#include "ui/pieces/ornaments.h"
 #include "ui/view.h"
 
 namespace palace::harem {
@@ -37,7 +38,7 @@ private:
     Handle<Group> stand_;  ///< at the screen's centre, so that the card grows from there
     Handle<Group> content_;
     Handle<Image> fill_;
-    Handle<Text> barText_;
+    Handle<ShadowText> barText_;  ///< over the fill and the empty track alike
     Handle<Text> levelLine_;
 };
 

@@ -109,7 +109,8 @@ void CardReveal::addExperience(Group& card, const BeautyDuplicate& duplicate) {
         card,
         {.color = BarColor::Yellow, .x = barLeft, .y = barLine, .width = barSize.width, .height = barSize.height});
     bar_->setRatio(cost > 0 ? static_cast<double>(before.experience) / static_cast<double>(cost) : 1);
-    figures_ = card.addText(costFigures(before.experience, cost), figureStyle, {barLeft + barSize.width / 2, barLine});
+    figures_ = newShadowText(card, costFigures(before.experience, cost), figureStyle,
+                             {barLeft + barSize.width / 2, barLine}, ShadowKind::Firm);
     card.addText(text(texts_.barNote), lineStyle, {textLeft, barLine + lineStep, ReferencePoint::CenterLeft});
     after(barDelay, [this, duplicate] { runBar(duplicate); });
 }

@@ -2,6 +2,7 @@
 
 #include "screens/harem/hall/hall_actions.h"
 #include "screens/harem/hall/hall_texts.h"
+#include "ui/pieces/ornaments.h"
 #include "ui/pieces/progress_bar.h"
 #include "ui/view.h"
 
@@ -34,7 +35,7 @@ private:
     hall_texts::RevealTexts texts_;
     Handle<Group> card_;
     Handle<ProgressBar> bar_;
-    Handle<Text> figures_;
+    Handle<ShadowText> figures_;  ///< over the fill and the empty track alike
     Handle<Text> levelLine_;
 };
 

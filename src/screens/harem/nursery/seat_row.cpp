@@ -85,10 +85,10 @@ void SeatRow::redraw() {
     if (!seat().childrenIndex) return;
     addImage("image/smallBackGround/1.png", rowSize, {});
     switch (stage()) {
-        case Stage::Childhood: return drawChildhood();
-        case Stage::NoName: return drawNaming();
-        case Stage::Juvenile: return drawJuvenile();
-        case Stage::Ennoble: return drawEnnoble();
+        case Stage::Childhood: return drawChildhoodRow();
+        case Stage::NoName: return drawNamingRow();
+        case Stage::Juvenile: return drawJuvenileRow();
+        case Stage::Ennoble: return drawEnnobleRow();
     }
 }
 
@@ -121,7 +121,7 @@ void SeatRow::tickStage(std::function<Seconds()> left) {
     });
 }
 
-void SeatRow::drawChildhood() {
+void SeatRow::drawChildhoodRow() {
     addImage("image/prince/bigBaby.png", portraitSize, portraitAt);
     addName(text(texts::babyName));
     const auto left = [this] { return nursery::childhoodLeft(tables(), child(), game_.serverNow()); };
@@ -132,7 +132,7 @@ void SeatRow::drawChildhood() {
     });
 }
 
-void SeatRow::drawNaming() {
+void SeatRow::drawNamingRow() {
     addPortrait(false);
     addStars(namingStarsAt);
     addImage("image/prince/backGround/duihuaBox_1.png", speechBox);
@@ -141,7 +141,7 @@ void SeatRow::drawNaming() {
     addButton(game_, *this, "image/prince/button/ciming.png", rowButton, [this] { name(); });
 }
 
-void SeatRow::drawJuvenile() {
+void SeatRow::drawJuvenileRow() {
     addPortrait(true);
     addStars(starsAt);
     addName(child().name);
@@ -152,7 +152,7 @@ void SeatRow::drawJuvenile() {
     drawPlayButton();
 }
 
-void SeatRow::drawEnnoble() {
+void SeatRow::drawEnnobleRow() {
     addPortrait(false);
     addName(child().name);
     addStars(starsAt);

@@ -28,10 +28,10 @@ private:
     [[nodiscard]] const Child& child() const;
     [[nodiscard]] nursery::Stage stage() const;
 
-    void drawChildhood();
-    void drawNaming();
-    void drawJuvenile();
-    void drawEnnoble();
+    void drawChildhoodRow();
+    void drawNamingRow();
+    void drawJuvenileRow();
+    void drawEnnobleRow();
     void addPortrait(bool opensDetails);
     void addName(const std::string& name);
     void addStars(Point at);

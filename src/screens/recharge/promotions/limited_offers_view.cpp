@@ -55,7 +55,6 @@ void LimitedOffersView::drawList() {
     if (offers.empty()) return addEmptyState(game_, *list_);
     auto list = addTabList(*list_, listHeight);
     for (std::size_t place = 0; place < offers.size(); ++place) addOffer(list->content(), place);
-    list->scrollTo({0, yPos_});
 }
 
 void LimitedOffersView::addOffer(Group& list, std::size_t place) {

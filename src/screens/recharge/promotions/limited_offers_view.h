@@ -21,8 +21,6 @@ private:
 
     Held<TabContext> context_{*this};
     Handle<Group> list_;
-    /// Where the list stands when it is drawn again.
-    double yPos_ = 0;
 };
 
 }  // namespace palace::promotions

@@ -150,6 +150,8 @@ void AchievementScene::expand(std::size_t position, bool isOpen) {
         row.moveBy({0, shift});
     }
     slot.details->setVisible(isOpen);
+    // Closed stages give the list no room to scroll into.
+    slot.details->setClip(isOpen ? std::nullopt : std::optional{Rect{}});
     expanded_ = isOpen ? std::optional{position} : std::nullopt;
 }
 
