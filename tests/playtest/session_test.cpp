@@ -67,6 +67,22 @@ TEST(Playtest, TheMirrorComparesWhatEachRegisteredLoadBrought) {
                     HasSubstr(fmt::format("beauty {} differs", game.rt.data.userBeauty.begin()->first.value))));
 }
 
+TEST(Playtest, TheMirrorComparesTheRechargeFlags) {
+    Session session;
+    session.run("login veteran");
+    PlayerState& player = session.game().rt.data;
+    ASSERT_TRUE(player.cost.isDouble);
+    ASSERT_FALSE(player.VIPGift.empty());
+    // A list that stops before the levels that nobody claimed says the same.
+    player.VIPGift.resize(1);
+    EXPECT_NO_THROW(session.run("expect mirror"));
+
+    player.cost.isDouble = false;
+    player.VIPGift = {false, true};
+    EXPECT_THAT([&] { session.run("expect mirror"); }, ThrowsMessage<Failure>(HasSubstr("first recharge doubled")));
+    EXPECT_THAT([&] { session.run("expect mirror"); }, ThrowsMessage<Failure>(HasSubstr("VIP gifts claimed")));
+}
+
 TEST(Playtest, AMissingImageFailsTheRun) {
     Session session;
     session.platform().stage().overlay().addImage("image/nowhere.png");

@@ -69,7 +69,10 @@ TEST_F(RealmHarem, InteractionsArePaidAsTheTablesSayWithACooldownAndThreeADay) {
 
     ASSERT_TRUE(succeeded(interact("Type=-1&AddIntinacy=10")));
     EXPECT_TRUE(isRefused("4005", "PalacePos=1&Type=-1&AddIntinacy=10"));
-    now += 298;
+    // The load tells a client that has just started what is left of the wait.
+    now += 100;
+    EXPECT_EQ(palaceRow(1).at(4).integer(), 200);
+    now += 198;
     ASSERT_TRUE(succeeded(interact("Type=-2&Num=5000&AddIntinacy=20")));
     now += 300;
     ASSERT_TRUE(succeeded(interact("Type=-10&Num=10&AddIntinacy=30")));

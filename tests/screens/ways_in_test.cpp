@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -63,7 +65,58 @@ protected:
         return session.waitUntil([&] { return sceneName() != "viewMainScene"; });
     }
 
+    /// Enters each registered scene and showcase as the first thing after a login of `who`, before anything else has
+    /// been loaded: a screen whose data is not there yet must still open. The state is put back as the login left it
+    /// before each, and a name that ends the login logs in again.
+    void enterEachRightAfterLogin(const std::string& who) {
+        std::vector<std::string> names = session.platform().scenes().names();
+        for (const auto& showcase : session.application().showcases()) names.push_back(showcase.first);
+        ASSERT_GT(names.size(), 100U);
+
+        std::optional<AtLogin> atLogin;
+        for (const std::string& name : names) {
+            if (!atLogin || game().rt.RoleID.empty()) atLogin = logIn(who);
+            settle();
+            backTo(*atLogin);
+            // A crash ends the test with the last name written.
+            std::clog << who << " enters " << name << std::endl;
+            EXPECT_NO_THROW({
+                session.run("enter " + name);
+                session.wait(3s);
+            }) << name;
+        }
+    }
+
     playtest::Session session;
+
+private:
+    struct AtLogin {
+        PlayerState player;
+        GuideState guide;
+        std::string scene;
+    };
+
+    AtLogin logIn(const std::string& who) {
+        session.relaunch();
+        session.run("login " + who);
+        settle();
+        return {game().rt.data, game().help, sceneName()};
+    }
+    void settle() {
+        session.waitUntil([&] { return session.platform().http().pending() == 0; });
+    }
+    void backTo(const AtLogin& atLogin) {
+        game().rt.data = atLogin.player;
+        game().help = atLogin.guide;
+        // What the last one left above the scenes: its pop-ups, and the guide's overlays.
+        const std::vector<Handle<>> above = session.platform().stage().overlay().children();
+        for (const Handle<>& shown : above) {
+            if (shown.get() != game().mainGroup.get()) shown.remove();
+        }
+        game().mainGroup->clear();
+        session.platform().scenes().gotoScene(atLogin.scene);
+        session.wait(0ms);
+    }
 };
 
 TEST_F(WaysIn, EverySceneAndWayInThatTheCodeNamesIsRegistered) {
@@ -77,6 +130,14 @@ TEST_F(WaysIn, EverySceneAndWayInThatTheCodeNamesIsRegistered) {
     const std::vector<std::string> registered = wayInNames(game());
     for (const Named& way : ways)
         EXPECT_NE(std::ranges::find(registered, way.name), registered.end()) << way.name << " of " << way.file;
+}
+
+TEST_F(WaysIn, EveryShowcaseAndSceneOpensRightAfterANewLogin) {
+    enterEachRightAfterLogin("new");
+}
+
+TEST_F(WaysIn, EveryShowcaseAndSceneOpensRightAfterAVeteranLogin) {
+    enterEachRightAfterLogin("veteran");
 }
 
 TEST_F(WaysIn, EachRegisteredWayInOpensAScene) {

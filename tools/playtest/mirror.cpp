@@ -46,6 +46,15 @@ PlayerState freshState(Session& session) {
     return std::exchange(game.rt, std::move(played)).data;
 }
 
+/// The levels whose gift was claimed: the list may end early where nothing further was.
+std::vector<int> claimedVipGifts(const PlayerState& player) {
+    std::vector<int> levels;
+    for (std::size_t place = 0; place < player.VIPGift.size(); ++place) {
+        if (player.VIPGift[place]) levels.push_back(static_cast<int>(place) + 1);
+    }
+    return levels;
+}
+
 void compareCurrencies(StateDifferences& found, const PlayerState& client, const PlayerState& server) {
     found.compare("gold", client.cost.gold, server.cost.gold);
     found.compare("silver", client.king.silver, server.king.silver);
@@ -66,6 +75,8 @@ void compareCurrencies(StateDifferences& found, const PlayerState& client, const
     found.compare("first-recharge gift claimed", client.isGotFirstPayGift, server.isGotFirstPayGift);
     found.compare("first recharge to come", client.isFirstPay, server.isFirstPay);
     found.compare("VIP level", client.cost.VIPlv, server.cost.VIPlv);
+    found.compare("first recharge doubled", client.cost.isDouble, server.cost.isDouble);
+    found.compare("VIP gifts claimed", claimedVipGifts(client), claimedVipGifts(server));
     found.compare("gold bought", client.cost.buyGoldCount, server.cost.buyGoldCount);
     if (std::abs(client.cost.rechargeRMB - server.cost.rechargeRMB) > 1e-6) {
         found.compare("money recharged", client.cost.rechargeRMB, server.cost.rechargeRMB);

@@ -37,9 +37,17 @@ Json beautyRow(BeautyKey key, const Beauty& beauty) {
                        beauty.titleId, beauty.etiquetteExp, titleSkills, beauty.titleSkill});
 }
 
-/// The last value is a moment on the client's own running clock, which a login starts afresh.
-Json palaceRow(const Palace& palace) {
-    return Json::list({palace.position, palace.level, wireKey(palace.beauty), palace.interactionsLeft, 0});
+/// The last value is a moment on the client's own running clock, which a launch starts afresh: the seconds left of
+/// the palace's wait, so that a client just started waits out what remains of it.
+Json palaceRow(const Palace& palace, Seconds waitLeft) {
+    return Json::list({palace.position, palace.level, wireKey(palace.beauty), palace.interactionsLeft, waitLeft});
+}
+
+Seconds interactionWaitLeft(Context& context, int position) {
+    const std::map<int, Seconds>& last = context.record<HaremRecord>().lastInteraction;
+    const auto previous = last.find(position);
+    if (previous == last.end()) return 0;
+    return std::max<Seconds>(0, context.tables.coolingTime.haremHudong - (context.now - previous->second));
 }
 
 void loadHarem(Context& context) {
@@ -49,7 +57,10 @@ void loadHarem(Context& context) {
     const auto fragmentRow = [](const BeautyFragment& held) { return Json::list({held.beautyid, held.count}); };
     const PlayerState& player = context.player;
     context.reply.set("BeautyList", rowsOf(player.userBeauty, beautyRow))
-        .set("PalaceList", Json::listOf(player.palaceList, palaceRow))
+        .set("PalaceList", Json::listOf(player.palaceList,
+                                        [&](const Palace& palace) {
+                                            return palaceRow(palace, interactionWaitLeft(context, palace.position));
+                                        }))
         .set("BuilderList", Json::listOf(player.buliderList, builderRow))
         .set("BeautyFragment", Json::listOf(player.bFragment, fragmentRow))
         .set("TurnBoradNum", player.turnBoradNum);

@@ -12,11 +12,26 @@ namespace palace::hanlin {
 
 namespace {
 
+/// Loads the ministers and the items, as the roster's way does, before `then` looks among them.
+void withMinisters(Game& game, std::function<void()> then) {
+    loadChain(game, {load::ministers, load::goods}, std::move(then));
+}
+
 /// Opens the star promotion of the first owned minister of `stars` stars. No tab leads there at four.
 void showStarPromotion(Game& game, int stars) {
-    for (const auto& [key, minister] : game.rt.data.userMinister) {
-        if (minister.totalStar() == stars) return gotoScene(game, scene::starPromotion, {.id = key});
-    }
+    withMinisters(game, [&game, stars] {
+        for (const auto& [key, minister] : game.rt.data.userMinister) {
+            if (minister.totalStar() == stars) return gotoScene(game, scene::starPromotion, {.id = key});
+        }
+    });
+}
+
+/// Feeds the last minister owned; with none, the screen shows only its frame.
+void showInheritance(Game& game) {
+    withMinisters(game, [&game] {
+        const auto& owned = game.rt.data.userMinister;
+        gotoScene(game, scene::inheritance, {.index = owned.empty() ? MinisterKey{} : owned.rbegin()->first});
+    });
 }
 
 }  // namespace
@@ -29,9 +44,7 @@ void registerTraining(Game& game, Showcases& showcases) {
     addWayIn(game, way::affairs, [&game] { loadAndEnter(game, {load::affairs, load::ministers}, scene::affairs); });
     addWayIn(game, way::foster, [&game] { gotoScene(game, scene::foster); });
 
-    showcases["hanlin.inheritance"] = [](Game& shown) {
-        gotoScene(shown, scene::inheritance, {.index = shown.rt.data.userMinister.rbegin()->first});
-    };
+    showcases["hanlin.inheritance"] = showInheritance;
     showcases["hanlin.starUpByItems"] = [](Game& shown) { showStarPromotion(shown, 3); };
     showcases["hanlin.starUpByDuplicates"] = [](Game& shown) { showStarPromotion(shown, 4); };
 }

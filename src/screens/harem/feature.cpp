@@ -11,6 +11,7 @@
 #include "screens/harem/overview/all_palace_scene.h"
 #include "screens/harem/overview/showcases.h"
 #include "screens/harem/palaces/showcases.h"
+#include "screens/harem/parts.h"
 #include "screens/harem/portrait/portrait_scene.h"
 #include "screens/harem/rank_court_scene.h"
 #include "screens/harem/seat_picker_scene.h"
@@ -55,9 +56,18 @@ BeautyDetailParams portraitShowcaseBeauty(const PlayerState& player) {
         return palace.beauty && player.userBeauty.at(*palace.beauty).beautyid != mainBeautyConfigId;
     };
     const auto seated = std::ranges::find_if(player.palaceList, isOther);
-    if (seated == player.palaceList.end()) return {.id = player.userBeauty.begin()->first};
+    if (seated == player.palaceList.end()) {
+        return {.id = player.userBeauty.empty() ? BeautyKey{} : player.userBeauty.begin()->first};
+    }
     return {
         .id = *seated->beauty, .seatIndex = getSeatIndex(player, seated->position), .palaceIndex = seated->position};
+}
+
+/// The portrait's scene for that beauty, once the harem is loaded.
+void showPortrait(Game& game, bool restorable) {
+    withHarem(game, [&game, restorable] {
+        gotoScene(game, portraitScene, {.detail = portraitShowcaseBeauty(game.rt.data), .restorable = restorable});
+    });
 }
 
 }  // namespace
@@ -77,12 +87,8 @@ void registerHarem(Game& game, Showcases& showcases) {
     addPalaceShowcases(showcases);
     addDetailShowcases(showcases);
     addOverviewShowcases(showcases);
-    showcases["harem.changeHeadImgScene"] = [](Game& shown) {
-        gotoScene(shown, portraitScene, {.detail = portraitShowcaseBeauty(shown.rt.data)});
-    };
-    showcases["harem.changeHeadImgScene.restore"] = [](Game& shown) {
-        gotoScene(shown, portraitScene, {.detail = portraitShowcaseBeauty(shown.rt.data), .restorable = true});
-    };
+    showcases["harem.changeHeadImgScene"] = [](Game& shown) { showPortrait(shown, false); };
+    showcases["harem.changeHeadImgScene.restore"] = [](Game& shown) { showPortrait(shown, true); };
     showcases["harem.hall"] = [](Game& shown) {
         gotoScene(shown, seatPickerScene, {.currentBtnType = PickerTab::AllBeauties});
     };

@@ -5,6 +5,7 @@
 #include "ui/boxes/toast.h"
 #include "ui/common/palette.h"
 #include "ui/pieces/progress_bar.h"
+#include "ui/router/loader.h"
 #include "ui/touch_mask.h"
 #include "ui/view.h"
 
@@ -23,6 +24,10 @@ constexpr TextStyle gaugeFigureStyle{.color = color::ink, .bold = true};
 
 void dismissGuide(Game& game, int chapter) {
     if (game.help.isOpen(chapter)) help::removeHelp(game);
+}
+
+void withHarem(Game& game, std::function<void()> then) {
+    loadChain(game, {load::children, load::beauties}, std::move(then));
 }
 
 std::string doorTitleImage(int number) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "rules/harem/ranks.h"
@@ -15,6 +16,10 @@ inline constexpr int recruitChapter = 2;
 
 /// Takes the guide's overlay down while that chapter is open.
 void dismissGuide(Game& game, int chapter);
+
+/// Loads the beauties, their palaces and the children, as the ways into the harem do, and then runs `then`: for what
+/// opens a screen or a box of the harem from elsewhere.
+void withHarem(Game& game, std::function<void()> then);
 
 /// The name board over a screen: a palace's by its position, or one of the two below.
 inline constexpr int beautyHallTitle = 11;

@@ -13,6 +13,7 @@
 #include "screens/recharge/texts.h"
 #include "ui/boxes/toast.h"
 #include "ui/common/palette.h"
+#include "ui/hub/top_bar.h"
 #include "ui/view.h"
 
 namespace palace::recharge {
@@ -156,6 +157,8 @@ public:
                                   [this, overlay](const promotion::RechargeCredit& credit) {
                                       overlay.remove();
                                       redrawShownVipPanel(game_);
+                                      // The store may report a purchase over the hub.
+                                      redrawShownTopBar(game_);
                                       showRechargeSuccess(game_, credit);
                                       takeHeldPurchase();
                                   }),

@@ -62,10 +62,10 @@ void addBackButton(Game& game, Group& screen, Callback onRelease) {
     addButton(game, screen, "image/fanhui.png", backButton, std::move(onRelease));
 }
 
-void addTreasuryRoom(Game& game, Group& screen, TreasuryTab current) {
+Handle<Group> addTreasuryRoom(Game& game, Group& screen, TreasuryTab current) {
     addRoom(screen, "treasury");
     createTopBtn(game, screen, current);
-    createHuigongBtn(game, screen);
+    return createHuigongBtn(game, screen);
 }
 
 Handle<PagedList> addList(Game& game, Group& screen, PagedListOptions options) {

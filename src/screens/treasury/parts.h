@@ -36,8 +36,8 @@ void addRoom(Group& screen, std::string_view title);
 void addBackButton(Game& game, Group& screen, Callback onRelease);
 
 enum class TreasuryTab { Weapon, Gem, Treasure };
-/// The room of the treasury's three lists, with their tabs and the way to the hub.
-void addTreasuryRoom(Game& game, Group& screen, TreasuryTab current);
+/// The room of the treasury's three lists, with their tabs and the way to the hub, which it returns.
+Handle<Group> addTreasuryRoom(Game& game, Group& screen, TreasuryTab current);
 
 /// A paged list in the treasury's layout, with each row's ground drawn, and the page label between its arrows.
 Handle<PagedList> addList(Game& game, Group& screen, PagedListOptions options);

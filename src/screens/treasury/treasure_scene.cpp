@@ -15,7 +15,8 @@ namespace palace::treasury {
 
 namespace {
 
-constexpr Point decomposeButton{414, tabsY - 3};
+/// Left of the label under the way to the hub, which hangs in front of the button's corner.
+constexpr Point decomposeButton{404, tabsY - 3};
 constexpr Point tapHint{240, 756};
 constexpr Point decomposeHint{240, 778};
 constexpr TextStyle hintStyle{.size = 21, .color = color::linen};
@@ -30,9 +31,10 @@ constexpr TextStyle wearerStyle{.size = 23, .color = color::crimson};
 
 TreasureScene::TreasureScene(Parent parent, Game& game)
     : Screen(parent, game), keys_(equipmentCardSort(tables(), player(), allGoods(player()))) {
-    addTreasuryRoom(game, *this, TreasuryTab::Weapon);
+    const auto wayToHub = addTreasuryRoom(game, *this, TreasuryTab::Weapon);
     addButton(game, *this, buttonImages("resolve"), decomposeButton,
               [this] { gotoScene(game_, scene::decomposition); });
+    wayToHub->toFront();
     list_ = addList(game, *this,
                     {.count = keys_.size(),
                      .drawRow = [this](Group& entry, std::size_t index) { drawRow(entry, keys_[index]); },

@@ -23,8 +23,9 @@ constexpr double frameHeight = 280;
 constexpr double frameRims = 70;
 constexpr double usualMiddle = 190;
 // The answers, before stretching
-constexpr Point okUnderCost{320, 560};
 constexpr Point okUnderLines{332, 539.4};
+/// Under a cost the answers stand in one row as well.
+constexpr Point okUnderCost{320, okUnderLines.y};
 constexpr Point cancelButton{165, 539.4};
 constexpr Point closeButton{430, 340};
 // Lines: one, two or three, a line apart; a line with a keyword starts further left
@@ -39,12 +40,12 @@ constexpr Point awardIcon{160, 440};
 // A cost: two labels, two figures after them, and the gold
 constexpr double costLabelX = 255;
 constexpr double costFigureX = 320;
-constexpr double firstCostLabelY = 420;
-constexpr double firstCostFigureY = 430;
+constexpr double firstCostY = 420;
 constexpr double secondCostY = 470;
 constexpr Point goldIcon{400, secondCostY};
 constexpr TextStyle costLabelStyle{.size = 25};
-constexpr TextStyle costFigureStyle{.size = 28};
+/// A red light enough to read on the dark frame.
+constexpr TextStyle costFigureStyle{.size = 28, .color = color::vermilion};
 
 class AlertView : public ModalBox {
 public:
@@ -99,11 +100,10 @@ private:
     void addCost() {
         options_->text.resize(4);
         const TextStyle label = costLabelStyle.withColor(namedColor("white"));
-        const TextStyle figure = costFigureStyle.withColor(namedColor("red"));
-        addText(options_->text[0], label, stretched({costLabelX, firstCostLabelY}));
+        addText(options_->text[0], label, stretched({costLabelX, firstCostY}));
         addText(options_->text[1], label, stretched({costLabelX, secondCostY}));
-        addText(options_->text[2], figure, {costFigureX, firstCostFigureY * stretch_, ReferencePoint::CenterLeft});
-        addText(options_->text[3], figure, {costFigureX, secondCostY * stretch_, ReferencePoint::CenterLeft});
+        addText(options_->text[2], costFigureStyle, {costFigureX, firstCostY * stretch_, ReferencePoint::CenterLeft});
+        addText(options_->text[3], costFigureStyle, {costFigureX, secondCostY * stretch_, ReferencePoint::CenterLeft});
         if (options_->layout == AlertLayout::Cost) addImage("image/common/gold.png", stretched(goldIcon));
     }
 

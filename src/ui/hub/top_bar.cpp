@@ -37,8 +37,9 @@ constexpr TextStyle purseStyle{.size = 20, .color = color::butter};
 constexpr double countdownsX = 280;
 constexpr std::array countdownRowsY{353, 388};
 constexpr double countdownRowWidth = 100;
-constexpr Point nextPointAt{310, 338};
-constexpr Point untilFullAt{310, 388};
+/// Each time stands in the middle of its plate.
+constexpr Point nextPointAt{countdownsX, countdownRowsY[0]};
+constexpr Point untilFullAt{countdownsX, countdownRowsY[1]};
 constexpr TextStyle countdownStyle{.size = 28, .color = color::vanilla, .bold = true};
 
 /// The last level has no next one, and uses the step that led to it.
@@ -48,15 +49,20 @@ double experienceRatio(const Tables& tables, const King& king) {
     return static_cast<double>(king.experience) / static_cast<double>(step);
 }
 
+/// The bar drawn last, which a change from elsewhere redraws.
+struct LatestTopBar {
+    Handle<TopBar> bar;
+};
+
 }  // namespace
 
 TopBar::TopBar(Parent parent, Game& game, TopBarMode mode) : View(parent, game) {
     addImage("image/mainScene/backGround/top.png", background);
     addButton(game, *this, "image/mainScene/button/maozi.png", kingButton, [&game] { goInto(game, way::king); });
-    addBars();
-    addIdentity();
-    addPurse();
+    figures_ = addGroup();
+    redrawFigures();
     addCountdowns(mode);
+    game.state<LatestTopBar>().bar = Handle<TopBar>{this};
 
     game.state<StaminaClock>().start(game, whileShown([this](const StaminaCountdowns& countdowns, double ratio) {
                                          stamina_->setRatio(ratio);
@@ -71,31 +77,40 @@ void TopBar::removeGroup() {
     remove();
 }
 
+void TopBar::redrawFigures() {
+    figures_->clear();
+    addBars();
+    addIdentity();
+    addPurse();
+}
+
 void TopBar::addIdentity() {
-    const auto plate = addImage("image/mainScene/backGround/vipBg.png", vipPlate);
-    addText(fmt::format("VIP {}", player().cost.VIPlv), vipStyle, plate->position());
-    const auto name = addText(game_.rt.RoleName, nameStyle,
-                              {plate->bounds().right() + toName, vipPlate.y, ReferencePoint::CenterLeft});
-    addText(fmt::format("(Lv{})", player().king.level), levelStyle,
-            {name->bounds().right() + toLevel, vipPlate.y, ReferencePoint::CenterLeft});
+    Group& figures = *figures_;
+    const auto plate = figures.addImage("image/mainScene/backGround/vipBg.png", vipPlate);
+    figures.addText(fmt::format("VIP {}", player().cost.VIPlv), vipStyle, plate->position());
+    const auto name = figures.addText(game_.rt.RoleName, nameStyle,
+                                      {plate->bounds().right() + toName, vipPlate.y, ReferencePoint::CenterLeft});
+    figures.addText(fmt::format("(Lv{})", player().king.level), levelStyle,
+                    {name->bounds().right() + toLevel, vipPlate.y, ReferencePoint::CenterLeft});
 }
 
 void TopBar::addPurse() {
-    addImage("image/common/bigGold.png", goldIcon);
-    addImage("image/common/bigMoney.png", silverIcon);
-    addText(shortAmount(player().cost.gold), purseStyle, goldAt);
-    addText(shortAmount(player().king.silver), purseStyle, silverAt);
+    Group& figures = *figures_;
+    figures.addImage("image/common/bigGold.png", goldIcon);
+    figures.addImage("image/common/bigMoney.png", silverIcon);
+    figures.addText(shortAmount(player().cost.gold), purseStyle, goldAt);
+    figures.addText(shortAmount(player().king.silver), purseStyle, silverAt);
 }
 
 void TopBar::addBars() {
     const King& king = player().king;
     const double stamina = static_cast<double>(king.stamina) / tables().kingLv.atOrLast(king.level).energyMax;
-    create_progressBar(*this, {.color = BarColor::Yellow,
-                               .x = barsX,
-                               .y = experienceY,
-                               .height = barHeight,
-                               .xScale = experienceRatio(tables(), king)});
-    stamina_ = create_progressBar(*this, {.x = barsX, .y = staminaY, .height = barHeight, .xScale = stamina});
+    create_progressBar(*figures_, {.color = BarColor::Yellow,
+                                   .x = barsX,
+                                   .y = experienceY,
+                                   .height = barHeight,
+                                   .xScale = experienceRatio(tables(), king)});
+    stamina_ = create_progressBar(*figures_, {.x = barsX, .y = staminaY, .height = barHeight, .xScale = stamina});
 }
 
 void TopBar::addCountdowns(TopBarMode mode) {
@@ -109,6 +124,10 @@ void TopBar::addCountdowns(TopBarMode mode) {
 
 Handle<TopBar> kingBox(Game& game, Group& parent, TopBarMode mode) {
     return parent.add<TopBar>(game, mode);
+}
+
+void redrawShownTopBar(Game& game) {
+    if (const Handle<TopBar>& bar = game.state<LatestTopBar>().bar) bar->redrawFigures();
 }
 
 std::string shortAmount(Amount amount) {

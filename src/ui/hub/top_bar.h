@@ -16,6 +16,8 @@ public:
 
     /// Removes the bar and stops the tick.
     void removeGroup();
+    /// Draws the figures again from the player state.
+    void redrawFigures();
 
 private:
     void addIdentity();
@@ -23,12 +25,17 @@ private:
     void addBars();
     void addCountdowns(TopBarMode mode);
 
+    Handle<Group> figures_;
     Handle<ProgressBar> stamina_;
     Handle<Text> nextPoint_;
     Handle<Text> untilFull_;
 };
 
 Handle<TopBar> kingBox(Game& game, Group& parent, TopBarMode mode = TopBarMode::Plain);
+
+/// The latest top bar, while it is shown, draws its figures again: for a change that reaches the player state while
+/// the bar stands, such as a purchase that the store reports over the hub.
+void redrawShownTopBar(Game& game);
 
 /// An amount as the bars show it: from a million up, in whole units of "萬".
 std::string shortAmount(Amount amount);

@@ -54,7 +54,8 @@ void PagedList::show(ListPosition position) {
     if (page_ == position.page) shown_->scrollTo({0, position.scrollY});
 
     if (options_->count == 0 && !options_->emptyText.empty())
-        alterViewOfNullMan(game_, *pages_, {.str = options_->emptyText});
+        alterViewOfNullMan(game_, *pages_,
+                           {.str = options_->emptyText, .center = options_->emptyCenter.value_or(screenCenter)});
     updatePageText();
 }
 

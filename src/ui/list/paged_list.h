@@ -46,6 +46,8 @@ struct PagedListOptions {
     TextStyle pageTextStyle{.size = 28, .color = color::apricot, .bold = true};
     /// The empty panel's lines, shown when there is no entry.
     std::vector<std::string> emptyText;
+    /// Where the empty panel stands, where the screen's centre would put it under a heading of the list's own.
+    std::optional<Point> emptyCenter;
     /// Called when a turn begins, before the new page's rows are drawn.
     std::function<void(int page)> onTurn;
 };

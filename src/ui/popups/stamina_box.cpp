@@ -58,8 +58,8 @@ constexpr double toOfferRecharge = 100;
 constexpr double toRechargeButtons = 180;
 constexpr double rechargeOkX = 330;
 constexpr double rechargeCancelX = 137;
-// The toolkit's own box
-constexpr BoxSpec toolkitFrame{.y = 270, .height = 180};
+// The toolkit's own box, tall enough for the gold offer's last line and button
+constexpr BoxSpec toolkitFrame{.y = 270, .height = 210};
 constexpr double toolkitRechargeY = 300;
 
 void offerRecharge(Game& game, Group& parent, const StaminaBoxSpec& spec) {

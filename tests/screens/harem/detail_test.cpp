@@ -139,5 +139,32 @@ TEST_F(BeautyDetail, TheServingListTurnsItsPageHoweverFarTheDragDrifts) {
     session.run("expect text 1/ 2");
 }
 
+TEST_F(BeautyDetail, WithNothingToServeTheListSaysSoUnderItsOwnHeading) {
+    std::erase_if(player().userBeauty, [this](const auto& owned) { return owned.first != heroine(); });
+    player().treasure.take(item::beautyPill, player().treasure.count(item::beautyPill));
+    player().treasure.take(item::etiquette, player().treasure.count(item::etiquette));
+    gotoScene(game(), beautyDetailScene, {.id = heroine(), .seatIndex = 1, .palaceIndex = 1});
+    session.run("until scene harem.beautyInfo.beautyInfo_view");
+    session.wait(500ms);
+    session.run("tap image button/serve.png");
+    session.run("expect text 數量：0 件");
+
+    const auto panels = session.find("image", "common/nullBg.png");
+    ASSERT_EQ(panels.size(), 1U);
+    const Rect panel = panels.front().box;
+    for (const char* heading : {"選擇侍女", "數量："}) {
+        const auto shown = session.find("text", heading);
+        ASSERT_EQ(shown.size(), 1U) << heading;
+        EXPECT_LT(shown.front().box.bottom(), panel.y) << heading;
+    }
+    // Each line keeps within the panel.
+    for (const char* line : {"暫無可侍奉的材料", "皆可侍奉"}) {
+        const auto shown = session.find("text", line);
+        ASSERT_EQ(shown.size(), 1U) << line;
+        EXPECT_GT(shown.front().box.x, panel.x + 10) << line;
+        EXPECT_LT(shown.front().box.right(), panel.right() - 10) << line;
+    }
+}
+
 }  // namespace
 }  // namespace palace::harem

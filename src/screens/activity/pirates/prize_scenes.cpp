@@ -63,12 +63,12 @@ void addFrame(Game& game, Screen& screen, std::string_view title) {
               [&game] { gotoScene(game, palace::scene::activities, {.opens = Activity::Pirates}); });
 }
 
-/// The colour that tells a place of the ranking.
+/// The colour that tells a place of the ranking, light enough to read on the dark row.
 Color placeColor(int place) {
     switch (place) {
-        case 1: return color::crimson;
+        case 1: return color::vermilion;
         case 2: return color::willow;
-        case 3: return color::jade;
+        case 3: return color::turquoise;
         default: return color::apricot;
     }
 }

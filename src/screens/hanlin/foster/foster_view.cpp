@@ -36,7 +36,7 @@ constexpr TextStyle rollNoteStyle{.size = 26, .color = color::crimson, .bold = t
 
 void showChange(Text& label, Amount change) {
     label.setText(fmt::format("{:+}", change));
-    label.setColor(change >= 0 ? color::willow : color::brick);
+    label.setColor(change >= 0 ? color::willow : color::coral);
 }
 
 }  // namespace

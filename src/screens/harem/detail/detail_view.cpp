@@ -30,9 +30,11 @@ BeautyDetailView::BeautyDetailView(Parent parent, Game& game, BeautyKey key, std
     addBeam(*this);
     addImage("image/harem/others/title/concubineInfo.png", titleCenter);
     addScreenFrame(*this);
+    addButton(game_, *this, "image/back1.png", backButton, [this] { goBack(); });
+    // Of a beauty who is not, or not yet, in the harem there is only the way back.
+    if (!findIn(player().userBeauty, key_)) return;
     addTabBar();
     addButtons();
-    addButton(game_, *this, "image/back1.png", backButton, [this] { goBack(); });
     reloadSubGroup(1);
 }
 

@@ -57,6 +57,8 @@ constexpr Point countEnd{440, 352};
 constexpr double listTop = 376;
 constexpr double listHeight = 312;
 constexpr double listRowStep = 154;
+/// In the middle of the list, under its heading.
+constexpr Point emptyPanel{240, listTop + listHeight / 2};
 constexpr double firstCellX = 75;
 constexpr double cellStep = 110;
 constexpr double cellCardY = 62;
@@ -225,6 +227,7 @@ void ServeView::drawList() {
                                 // A drag turns the page however far it drifts up or down.
                                 .maxDrift = screenH,
                                 .emptyText = {text(noMaterials), text(noMaterialsHint)},
+                                .emptyCenter = emptyPanel,
                                 .onTurn = [this](int page) { showPageBar(page); }});
     listArea_->addImage("image/common/other/nextL.png", pageBar - toPageArrow);
     listArea_->addImage("image/common/other/nextR.png", pageBar + toPageArrow);

@@ -81,6 +81,7 @@ void NurseryScene::buildSeatView() {
     // Clearing ends every row with its timers.
     tab_->clear();
     seatLine_ = {};
+    dialogs_ = {};
     if (player().childrenCount() <= 0) {
         tab_->addImage("image/bigBackGround/frame.png", frameAt);
         alterViewOfNullMan(game_, *tab_, {.str = {text(texts::emptyNursery)}});
@@ -91,13 +92,15 @@ void NurseryScene::buildSeatView() {
     }
     addCommonParts();
     addTabs(seatTab);
+    // A dialog's veil covers the tabs, the seats' line and the way back too, so that none of them acts under it.
+    if (dialogs_) dialogs_->toFront();
 }
 
 void NurseryScene::addSeatList() {
     const auto list = tab_->add<ScrollView>(
         ScrollViewOptions{.area = listArea, .horizontalScrollDisabled = true, .bottomPadding = listBottomPadding});
-    const auto dialogs = tab_->addGroup();
-    const RowHost host{.dialogs = dialogs, .overlay = overlay_, .onEnnobled = whileShown([this] { buildSeatView(); })};
+    dialogs_ = tab_->addGroup();
+    const RowHost host{.dialogs = dialogs_, .overlay = overlay_, .onEnnobled = whileShown([this] { buildSeatView(); })};
     double y = firstRowY;
     for (std::size_t seat = 0; seat < player().seat.size(); ++seat) {
         if (!player().seat[seat].childrenIndex) continue;

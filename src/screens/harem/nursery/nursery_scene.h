@@ -21,6 +21,7 @@ private:
 
     Handle<Group> tab_;      ///< the seat view or the peerage view
     Handle<Group> overlay_;  ///< above either
+    Handle<Group> dialogs_;  ///< the seat view's own pop-ups, above the rest of it
     Handle<Text> seatLine_;
 };
 

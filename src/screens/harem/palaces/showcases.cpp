@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "screens/harem/palaces/palace_boxes.h"
+#include "screens/harem/parts.h"
 
 namespace palace::harem {
 
@@ -25,10 +26,10 @@ Group& shownScene(Game& game) {
 void addPalaceShowcases(Showcases& showcases) {
     showcases["harem.openPalace"] = [](Game& shown) { shownScene(shown).add<OpeningBox>(shown, [] {}); };
     showcases["harem.upgradePalace"] = [](Game& shown) {
-        shownScene(shown).add<UpgradeBox>(shown, busiestPalace(shown.rt.data), [] {});
+        withHarem(shown, [&shown] { shownScene(shown).add<UpgradeBox>(shown, busiestPalace(shown.rt.data), [] {}); });
     };
     showcases["harem.upgradeCountdown"] = [](Game& shown) {
-        shownScene(shown).add<CountdownBox>(shown, busiestPalace(shown.rt.data), [] {});
+        withHarem(shown, [&shown] { shownScene(shown).add<CountdownBox>(shown, busiestPalace(shown.rt.data), [] {}); });
     };
 }
 

@@ -56,9 +56,6 @@ constexpr std::array<PortraitKind, 2> kinds{{
 
 PortraitScene::PortraitScene(Parent parent, Game& game, const PortraitParams& params)
     : Screen(parent, game), params_(params) {
-    const Beauty& beauty = player().userBeauty.at(params.detail.id);
-    imgId_ = tables().beauty.at(beauty.beautyid).imgId;
-
     addImage("image/bigBackGround/1.jpg", screenRect.center());
     const auto veil = add<Box>(screenRect.size(), Color::black().withAlpha(veilAlpha));
     veil->setPosition(screenRect.center());
@@ -75,6 +72,10 @@ PortraitScene::PortraitScene(Parent parent, Game& game, const PortraitParams& pa
         takePhoto(drop.file);
         return true;
     });
+    // Without the beauty, not or not yet in the harem, there is nothing to choose, and a tap leaves.
+    const Beauty* const beauty = findIn(player().userBeauty, params.detail.id);
+    if (!beauty) return;
+    imgId_ = tables().beauty.at(beauty->beautyid).imgId;
     chooseImg();
 }
 

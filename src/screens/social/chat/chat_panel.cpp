@@ -59,7 +59,8 @@ constexpr double androidFieldStretch = 1.9;
 constexpr Color fieldColor = color::pumice;
 constexpr Point sendButton{371, 615};
 constexpr TextStyle counterStyle{.size = 22, .color = color::lilac, .bold = true};
-constexpr TextStyle countdownStyle{.size = 26, .color = color::lilac, .bold = true};
+/// Light on the grey of the waiting send button.
+constexpr TextStyle countdownStyle{.size = 26, .color = color::ivory, .bold = true};
 /// A server may ask for refreshes no closer than this.
 constexpr Seconds shortestRefresh = 1;
 /// The panel rises so that a phone's keyboard leaves the field in sight.
