@@ -400,8 +400,13 @@ void BattlefieldScene::createZhanbao(const std::vector<ReportRow>& rows) {
     }
     copies[0]->setPosition({reportWindow.x, reportWindow.y});
     copies[1]->setPosition({reportWindow.x, reportWindow.y + heights[0] + reportGap});
-    reportMove_ = onFrame([this, copies, heights](const FrameEvent& frame) {
-        const double rise = reportSpeed * static_cast<double>(frame.delta.count());
+    // The report rises by whole units, so that every line of it crosses its pixels on the same frames: moved by a
+    // fraction each frame, lines that lie a fraction of a pixel apart would change the frame on nearly every one.
+    reportMove_ = onFrame([this, copies, heights, owed = 0.0](const FrameEvent& frame) mutable {
+        owed += reportSpeed * static_cast<double>(frame.delta.count());
+        const double rise = std::floor(owed);
+        if (rise == 0) return;
+        owed -= rise;
         for (std::size_t copy = 0; copy < copies.size(); ++copy) {
             Handle<Group> column = copies[copy];
             if (!column) return;
