@@ -81,6 +81,29 @@ TEST_F(DrawingTest, AWindowMadeSmallerDecodesItsPicturesSmaller) {
     EXPECT_EQ(window.textureBytes(), std::size_t{4} * 66 * 110);
 }
 
+TEST_F(DrawingTest, ATextShowsItsColourAndItsNewOne) {
+    layer.addBox(screenSize, Color::black(), screenCenter);
+    const auto text = layer.addText("一一", {.size = 120}, screenCenter);
+    const SurfacePtr film = makeSurface(240, 400);
+    const RendererPtr output{SDL_CreateSoftwareRenderer(film.get())};
+    Renderer window{*output, stage};
+    // The brightest of each channel is that of a pixel that the text covers whole.
+    const auto brightest = [&] {
+        window.render();
+        Color most = Color::clear();
+        for (const Pixel& pixel : pixelsOf(*film))
+            most = {std::max(most.r, int{pixel.r}), std::max(most.g, int{pixel.g}), std::max(most.b, int{pixel.b})};
+        return most;
+    };
+    for (const auto& [color, shown] : std::vector<std::pair<Color, Color>>{{{50, 148, 50}, {50, 148, 50}},
+                                                                           {red, red},
+                                                                           {blue.withAlpha(128), {0, 0, 128}},
+                                                                           {Color::white(), Color::white()}}) {
+        text->setColor(color);
+        EXPECT_THAT(brightest(), LooksLike(shown)) << color.r << "," << color.g << "," << color.b << "," << color.a;
+    }
+}
+
 TEST_F(DrawingTest, AJpegIsDecodedAtThePixelsThatShowItAndABrokenOneIsReported) {
     const SurfacePtr halves{IMG_Load((packDir() / "halves.png").c_str())};
     ASSERT_EQ(IMG_SaveJPG(halves.get(), (packDir() / "halves.jpg").c_str(), 95), 0);

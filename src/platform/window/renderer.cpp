@@ -380,10 +380,13 @@ void Renderer::draw(const Command& command, const SDL_Rect& region) {
     SDL_Texture* texture = command.entry ? command.entry->texture.get() : nullptr;
     if (command.entry && !texture) return;
     const SDL_Color color = command.color;
-    // An opaque picture replaces what lies beneath, which is quicker than blending over it.
+    // An opaque picture replaces what lies beneath, which is quicker than blending over it; so does the opaque part of
+    // one that lets some through, where the clip holds none of the rest.
     if (texture) {
         const SDL_Rect& open = command.entry->seeThrough;
-        const bool opaque = color.a == 255 && (open.w <= 0 || open.h <= 0);
+        const bool solidWithin =
+            sameRect(common(clip, command.covers), clip) && areaOf(common(clip, command.seeThrough)) == 0;
+        const bool opaque = color.a == 255 && (open.w <= 0 || open.h <= 0 || solidWithin);
         SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     switch (command.shape) {
@@ -560,14 +563,16 @@ double Renderer::densityOf(const Rect& target, Size size) const {
 
 void Renderer::drawText(const TextLayout& layout, Point topLeft, Color color) {
     if (layout.glyphs.empty() || !prepare({topLeft.x, topLeft.y, layout.size.width, layout.size.height})) return;
-    const TextureCache::Entry& entry = textures_.text(layout, density_);
+    // The software renderer blends a tinted copy several times slower than a plain one, so there the text's own pixels
+    // take its colour. A change of colour rasterises it again.
+    const TextureCache::Entry& entry = textures_.text(layout, density_, software_ ? color : Color::white());
     const double margin = Fonts::margin / density_;
     const Rect target{topLeft.x - margin, topLeft.y - margin, entry.width / density_, entry.height / density_};
 
     // A text that starts on a whole pixel stays crisp.
     const Point corner = state_.toPixels.apply(target.topLeft());
     state_.toPixels.origin = state_.toPixels.origin + Point{std::round(corner.x), std::round(corner.y)} - corner;
-    drawTexture(entry, wholeTexture, target, color);
+    drawTexture(entry, wholeTexture, target, software_ ? Color::white() : color);
 }
 
 void Renderer::drawTexture(const TextureCache::Entry& entry, const Rect& source, const Rect& target, Color tint) {

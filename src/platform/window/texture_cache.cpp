@@ -22,6 +22,16 @@ std::uint64_t keyOf(std::uint64_t id, Kind kind, bool whole = false) {
     return id << 3 | std::uint64_t{whole} << 2 | static_cast<std::uint64_t>(kind);
 }
 
+/// Multiplies each pixel by the colour, its alpha too.
+void tintPixels(SDL_Surface& surface, Color tint) {
+    const auto byte = [](int value) { return static_cast<Uint8>(std::clamp(value, 0, 255)); };
+    const Uint8 r = byte(tint.r), g = byte(tint.g), b = byte(tint.b), a = byte(tint.a);
+    const auto times = [](Uint8 value, Uint8 by) { return static_cast<Uint8>((value * by + 127) / 255); };
+    for (Pixel& pixel : pixelsOf(surface)) {
+        pixel = {.b = times(pixel.b, b), .g = times(pixel.g, g), .r = times(pixel.r, r), .a = times(pixel.a, a)};
+    }
+}
+
 /// In steps, so that a window resized by a few pixels decodes nothing again; or at the output's own density, for a
 /// renderer whose copies are quickest pixel for pixel.
 double decodedDensity(double density, double packScale, bool exact) {
@@ -145,11 +155,14 @@ const TextureCache::Entry& TextureCache::picture(const Picture& picture, Kind ki
     return entry;
 }
 
-const TextureCache::Entry& TextureCache::text(const TextLayout& layout, double density) {
+const TextureCache::Entry& TextureCache::text(const TextLayout& layout, double density, Color tint) {
     Entry& entry = entries_[keyOf(layout.id, Kind::Text)];
-    if (entry.density != density) {
-        fill(entry, fonts_.rasterise(layout, density).get());
+    if (entry.density != density || entry.tint != tint) {
+        const SurfacePtr surface = fonts_.rasterise(layout, density);
+        if (surface && tint != Color::white()) tintPixels(*surface, tint);
+        fill(entry, surface.get());
         entry.density = density;
+        entry.tint = tint;
     }
     entry.lastFrame = frame_;
     return entry;

@@ -8,6 +8,7 @@
 
 #include <SDL_rect.h>
 
+#include "platform/display/geometry.h"
 #include "platform/window/sdl.h"
 
 namespace palace {
@@ -26,7 +27,8 @@ public:
         TexturePtr texture;  ///< Null when it could not be made.
         int width = 0;
         int height = 0;
-        double density = 0;  ///< Pixels a unit.
+        double density = 0;           ///< Pixels a unit.
+        Color tint = Color::white();  ///< Of a text: the colour that its pixels were given.
         std::uint64_t lastFrame = 0;
         std::uint64_t outputSize = 0;  ///< Of a picture: the output's size when it was last drawn.
         std::uint64_t generation = 0;  ///< Unique to each texture that the cache makes.
@@ -47,7 +49,8 @@ public:
     /// At no more than the pack's pixels, nor much more than `density` when it is drawn whole. A part is cut from the
     /// full picture, as a sheet's frames would bleed into each other in a smaller one.
     const Entry& picture(const Picture& picture, Kind kind, double density, bool whole);
-    const Entry& text(const TextLayout& layout, double density);
+    /// In `tint`, which multiplies its white pixels; white leaves the colour to the draw.
+    const Entry& text(const TextLayout& layout, double density, Color tint = Color::white());
     /// The output's pixels a unit. After a change a picture is decoded again at its new size, a smaller one too.
     void useOutputDensity(double density) {
         if (std::exchange(outputDensity_, density) != density) ++outputSize_;
