@@ -21,9 +21,10 @@ constexpr std::size_t playsRemembered = 64;
 /// loaded, is kept within the budget while it is among the latest played.
 constexpr std::uint32_t shortSound = 256 << 10;
 constexpr std::size_t passingBudget = std::size_t{4} << 20;
-/// The device plays this many sample frames at a time, about 12 ms. Closing it waits for two such buffers to play
-/// out, while the game is ending.
-constexpr int bufferSamples = 512;
+/// The device plays this many sample frames at a time, about 23 ms. Closing it waits for two such buffers to play
+/// out, while the game is ending; a buffer half as long closes sooner, but the mixer then wakes twice as often, which
+/// costs a screen left alone about a fifth of its processor time.
+constexpr int bufferSamples = 1024;
 
 /// The file is opened and closed here because the mixer leaves open one that it cannot decode.
 Mix_Chunk* decode(const std::string& file) {
