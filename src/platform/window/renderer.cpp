@@ -380,13 +380,10 @@ void Renderer::draw(const Command& command, const SDL_Rect& region) {
     SDL_Texture* texture = command.entry ? command.entry->texture.get() : nullptr;
     if (command.entry && !texture) return;
     const SDL_Color color = command.color;
-    // An opaque picture replaces what lies beneath, which is quicker than blending over it; so does the opaque part of
-    // one that lets some through, where the clip holds none of the rest.
+    // An opaque picture replaces what lies beneath, which is quicker than blending over it.
     if (texture) {
         const SDL_Rect& open = command.entry->seeThrough;
-        const bool solidWithin =
-            sameRect(common(clip, command.covers), clip) && areaOf(common(clip, command.seeThrough)) == 0;
-        const bool opaque = color.a == 255 && (open.w <= 0 || open.h <= 0 || solidWithin);
+        const bool opaque = color.a == 255 && (open.w <= 0 || open.h <= 0);
         SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     switch (command.shape) {
