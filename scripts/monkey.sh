@@ -1,8 +1,9 @@
 #!/bin/bash
 # monkey.sh [BUILD]: random input under the sanitizers over many seeds, several at a time.
-#   Each seed is one playtest run of SEED_INPUTS inputs (10,000 by default): a new player and then a veteran, each with
-#   `lag 300` and `faults 10`; the same two on a sound network (still with the lag), each ending in `expect mirror`; and
-#   one of the screens that no tap reaches (tests/journeys/steps/*_monkey.play, a different one for each seed, in turn).
+#   Each seed is one playtest run of SEED_INPUTS inputs (10,000 by default): a new player, a veteran and a paying
+#   veteran of VIP 1 (the patron), each with `lag 300` and `faults 10`; the same three on a sound network (still with
+#   the lag), each ending in `expect mirror`; and one of the screens that no tap reaches
+#   (tests/journeys/steps/*_monkey.play, a different one for each seed, in turn).
 #   Seeds FIRST_SEED (1) onwards are played until TOTAL inputs (1,000,000) have been made, JOBS (3) at a time; with
 #   UNTIL set (a time that `date -d` reads, as UNTIL=18:00), no seed starts after it.
 # BUILD defaults to build/sanitize. Each seed's script and log stay in build/monkey/ (seed-N.play, seed-N.log), so that
@@ -32,6 +33,8 @@ cp -r build/assets "$out/pack"
 cp -r tests/journeys/steps "$out/"
 steps=$out/steps
 mapfile -t unreached < <(ls "$steps"/*_monkey.play)
+# A new player, a veteran and a paying one (VIP 1), whose claimed gifts only a payer reaches.
+players=(new veteran patron)
 
 # monkey N: N inputs in chunks, each followed by `stats`.
 monkey() {
@@ -62,29 +65,26 @@ inputs_in() {
     awk '$1 == "monkey" { n += $2 } END { print n + 0 }' "$1"
 }
 
-# script SEED: the seed's script; what is left after the screens no tap reaches is shared among the four players.
+# script SEED: the seed's script; what is left after the screens no tap reaches is shared among the six players.
 script() {
-    local step=${unreached[$((($1 - first) % ${#unreached[@]}))]} rest quarter
+    local step=${unreached[$((($1 - first) % ${#unreached[@]}))]} rest share player
     unreached "$step" >"$out/seed-$1.step"
     rest=$((per_seed - $(inputs_in "$out/seed-$1.step")))
-    quarter=$((rest > 4 ? rest / 4 : 1))
-    echo "# seed $1: the two players on a faulty network, the two on a sound one, and $(basename "$step")"
-    echo "login new"
-    echo "lag 300"
-    echo "faults 10"
-    monkey "$quarter"
-    echo "faults 0"
-    echo "relaunch"
-    echo "login veteran"
-    echo "lag 300"
-    echo "faults 10"
-    monkey "$quarter"
-    for player in new veteran; do
+    share=$((rest > 6 ? rest / 6 : 1))
+    echo "# seed $1: the three players on a faulty network, the three on a sound one, and $(basename "$step")"
+    for player in "${players[@]}"; do
+        [[ $player == "${players[0]}" ]] || printf 'faults 0\nrelaunch\n'
+        echo "login $player"
+        echo "lag 300"
+        echo "faults 10"
+        monkey "$share"
+    done
+    for player in "${players[@]}"; do
         echo "faults 0"
         echo "relaunch"
         echo "login $player"
         echo "lag 300"
-        monkey "$quarter"
+        monkey "$share"
         # What the last tap began, a reply or an animation that ends in a change, may still be under way.
         echo "wait 5000"
         echo "expect mirror"
@@ -126,6 +126,7 @@ play() {
         awk '{ printf "seed %s: %s inputs in %s s:", $1, $2, $3; for (i = 5; i <= NF; ++i) printf " %s", $i; print "" }'
 }
 export -f play script monkey unreached inputs_in
+export PLAYERS="${players[*]}"
 export out steps first chunk per_seed until
 export UNREACHED="${unreached[*]}"
 
@@ -133,7 +134,7 @@ start=$(date +%s)
 seeds=$(((total + per_seed - 1) / per_seed))
 echo "monkey: $seeds seeds of $per_seed inputs, $jobs at a time, under $build"
 seq "$first" $((first + seeds - 1)) |
-    xargs -P "$jobs" -I{} bash -c 'unreached=($UNREACHED); play {}' || true
+    xargs -P "$jobs" -I{} bash -c 'unreached=($UNREACHED); players=($PLAYERS); play {}' || true
 
 cat /dev/null "$out"/seed-*.result 2>/dev/null | awk -v seconds=$(($(date +%s) - start)) '
     {

@@ -12,8 +12,10 @@ void judgeNationalStrengthChange(Game& game, Amount power, std::function<void()>
     // This command spells its session key differently from the others.
     const Form report{
         {"cmd", "10003"}, {"UCGuid", game.gConfigUser.data.UCGuid}, {"SessionId", game.rt.sessionID}, {"Power", power}};
-    game.netModule.request(report, [next = std::move(next)](const HttpEvent&) {
-        if (next) next();
+    // What comes after the report goes on under the veil of the chain that sent it; nothing else waits for it.
+    VeilHold veil = next ? game.dataNetMod.chainVeil() : VeilHold{};
+    game.netModule.request(report, [&game, veil = std::move(veil), next = std::move(next)](const HttpEvent&) {
+        if (next) game.dataNetMod.continueChain(veil, next);
     });
 }
 

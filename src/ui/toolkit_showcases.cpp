@@ -217,10 +217,7 @@ void addBoxShowcases(Showcases& showcases) {
     showcases["boxes.network"] = [](Game& game) { openNetworkBox(game, NetworkFault::Transport); };
     showcases["boxes.dataError"] = showDataErrorView;
     showcases["boxes.achievement"] = [](Game& game) { openAchievementBanner(game, game.gString[sample::achievement]); };
-    showcases["boxes.veil"] = [](Game& game) {
-        game.dataNetMod.createLoading();
-        game.mainGroup->after(1s, [&game] { game.dataNetMod.closeLoading(); });
-    };
+    showcases["boxes.veil"] = [](Game& game) { game.mainGroup->after(1s, [veil = game.dataNetMod.holdVeil()] {}); };
     showcases["boxes.stamina"] = [](Game& game) { remindInfo(game, freshCanvas(game)); };
     showcases["boxes.levelUp"] = [](Game& game) { showKingUpgrade(game, freshCanvas(game)); };
     showcases["boxes.newborn"] = [](Game& game) { giveChildView(game, Sex::Son); };

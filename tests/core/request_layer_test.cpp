@@ -124,15 +124,100 @@ TEST_F(RequestLayerTest, EachOutcomeUnderEachVeilMode) {
             const bool opens = mode == Veil::Open || mode == Veil::UntilReply;
             isVeiled = false;
             game.dataNetMod.networkRequest(listening("2003", mode));
+            // A veil that something else raised meanwhile, which only a request that opened one may lift.
             EXPECT_EQ(std::exchange(isVeiled, true), opens);
             platform.advance(0ms);
 
             const bool succeeded = outcome.heard == "success ended";
             EXPECT_EQ(heard, outcome.heard);
-            EXPECT_EQ(isVeiled, succeeded && (mode == Veil::Keep || mode == Veil::Open));
+            EXPECT_EQ(isVeiled, !opens);
             EXPECT_EQ(game.rt.data.cmdFlag.contains("2003"), succeeded);
         }
     }
+}
+
+TEST_F(RequestLayerTest, TheVeilStandsUntilEveryRequestThatOpenedItHasEnded) {
+    platform.http().setDeliveryDelay(1000ms);
+    game.dataNetMod.networkRequest(listening("8003", Veil::UntilReply));
+    platform.advance(300ms);
+    // A notice closes the veil at its reply only when it ends a chain.
+    game.dataNetMod.networkRequest(listening("14001", Veil::Close));
+    platform.advance(300ms);
+    game.dataNetMod.networkRequest(listening("8103", Veil::UntilReply));
+    platform.advance(500ms);
+    EXPECT_TRUE(isVeiled) << "the first has ended, the second is still out";
+    platform.advance(300ms);
+    EXPECT_TRUE(isVeiled) << "the notice has ended, the second is still out";
+    platform.advance(300ms);
+    EXPECT_FALSE(isVeiled);
+}
+
+TEST_F(RequestLayerTest, AChainHoldsTheVeilFromItsFirstLinkToTheEndOfItsLast) {
+    platform.http().setDeliveryDelay(1000ms);
+    std::vector<bool> veiledAtEachLink;
+    const auto link = [&](std::string_view code, Veil veil, std::function<void()> next) {
+        return RequestParams{.data = command(game, code),
+                             .openLoading = veil,
+                             .funcCallBack = steps(nothingToRead, nothingToApply, [&, next] {
+                                 veiledAtEachLink.push_back(isVeiled);
+                                 if (next) next();
+                             })};
+    };
+    const auto afterTheChain = [&] { game.dataNetMod.networkRequest(link("2003", Veil::Keep, {})); };
+    const auto last = [&] { game.dataNetMod.networkRequest(link("5001", Veil::Close, afterTheChain)); };
+    // The middle link is answered at once, from what is loaded already.
+    const auto middle = [&] {
+        RequestParams loaded = link("4001", Veil::Keep, last);
+        loaded.isSend = false;
+        game.dataNetMod.networkRequest(std::move(loaded));
+    };
+    EXPECT_CALL(presenter(), showVeil).Times(1);
+    game.dataNetMod.networkRequest(link("3001", Veil::Open, middle));
+    platform.advance(500ms);
+    EXPECT_TRUE(isVeiled);
+    platform.advance(700ms);
+    EXPECT_TRUE(isVeiled) << "the first link and the middle one have ended, the last is out";
+    EXPECT_EQ(veiledAtEachLink, (std::vector<bool>{true, true}));
+    platform.advance(700ms);
+    EXPECT_TRUE(isVeiled);
+    platform.advance(600ms);
+    EXPECT_FALSE(isVeiled);
+    EXPECT_EQ(veiledAtEachLink, (std::vector<bool>{true, true, true}));
+    platform.advance(1200ms);
+    EXPECT_EQ(veiledAtEachLink, (std::vector<bool>{true, true, true, false})) << "the last link hands it on to nothing";
+}
+
+TEST_F(RequestLayerTest, AFailedLinkEndsItsChainAndItsVeil) {
+    for (const std::optional<std::string>& failure :
+         {std::optional{framed(R"({"Stat":2,"Message":"no"})")}, std::optional<std::string>{}}) {
+        SCOPED_TRACE(failure.value_or("refused connection"));
+        useServer(address);
+        answer = framed(R"({"Stat":1})");
+        RequestParams first = listening("3001", Veil::Open);
+        first.funcCallBack = steps(nothingToRead, nothingToApply, [&] {
+            if (failure) answer = *failure;
+            if (!failure) useServer("http://127.0.0.1:1/");
+            game.dataNetMod.networkRequest(listening("4001", Veil::Keep));
+        });
+        send(first);
+        platform.advance(0ms);
+        EXPECT_FALSE(isVeiled);
+        EXPECT_THAT(heard, HasSubstr("ended"));
+    }
+}
+
+TEST_F(RequestLayerTest, AbandoningTheRequestsLiftsTheVeilForGood) {
+    const VeilHold left = game.dataNetMod.holdVeil();
+    game.dataNetMod.networkRequest(listening("2003", Veil::Open));
+    game.dataNetMod.abandonRequests();
+    EXPECT_FALSE(isVeiled);
+    {
+        const VeilHold next = game.dataNetMod.holdVeil();
+        EXPECT_TRUE(isVeiled);
+        { const VeilHold stale = left; }
+        EXPECT_TRUE(isVeiled) << "a share from before counts for nothing now";
+    }
+    EXPECT_FALSE(isVeiled);
 }
 
 TEST_F(RequestLayerTest, ARefusalGoesToItsListenerAndStillRenewsTheSession) {

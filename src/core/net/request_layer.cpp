@@ -27,8 +27,9 @@ void applyWhole(const std::function<void()>& apply) noexcept {
 bool opensVeil(Veil mode) {
     return mode == Veil::Open || mode == Veil::UntilReply;
 }
-bool closesVeil(Veil mode) {
-    return mode == Veil::Close || mode == Veil::UntilReply;
+/// Whether what a request's callbacks send goes on under its veil.
+bool handsVeilOn(Veil mode) {
+    return mode == Veil::Open || mode == Veil::Keep;
 }
 
 std::string codeOf(const RequestParams& params) {
@@ -43,6 +44,18 @@ bool isNotice(const RequestParams& params) {
 
 }  // namespace
 
+struct VeilHold::Share {
+    std::weak_ptr<int> shares;
+    std::function<void()> lift;
+
+    Share(std::weak_ptr<int> count, std::function<void()> onLast) : shares(std::move(count)), lift(std::move(onLast)) {}
+    Share(const Share&) = delete;
+    Share& operator=(const Share&) = delete;
+    ~Share() {
+        if (const auto count = shares.lock(); count && --*count == 0) lift();
+    }
+};
+
 Form command(const Game& game, std::string_view code, const Form& fields) {
     Form form{{"cmd", code}, {"UCGuid", game.gConfigUser.data.UCGuid}, {"SessionID", game.rt.sessionID}};
     for (const auto& [key, value] : fields.fields()) form.set(key, value);
@@ -51,16 +64,41 @@ Form command(const Game& game, std::string_view code, const Form& fields) {
 
 void RequestLayer::networkRequest(RequestParams params) {
     if (game_.platform.device().isSimulator()) logLine("request", describeRequest(params.data));
-    if (opensVeil(params.openLoading)) createLoading();
-    if (params.isSend) return send(std::move(params));
+    VeilHold veil = veilFor(params.openLoading);
+    if (params.isSend) return send(std::move(params), std::move(veil));
 
-    if (closesVeil(params.openLoading)) closeLoading();
-    if (params.funcCallBack) {
-        const Confirmed confirmed = params.funcCallBack(Reply{});
-        applyWhole(confirmed.apply);
-        if (confirmed.show) confirmed.show();
+    inChain(params.openLoading, veil, [&params] {
+        if (params.funcCallBack) {
+            const Confirmed confirmed = params.funcCallBack(Reply{});
+            applyWhole(confirmed.apply);
+            if (confirmed.show) confirmed.show();
+        }
+        if (params.onEnded) params.onEnded();
+    });
+}
+
+VeilHold RequestLayer::holdVeil() {
+    if ((*veilShares_)++ == 0) createLoading();
+    return VeilHold{std::make_shared<VeilHold::Share>(veilShares_, [this] { closeLoading(); })};
+}
+
+void RequestLayer::continueChain(VeilHold hold, const std::function<void()>& then) {
+    inChain(Veil::Keep, hold, then);
+}
+
+VeilHold RequestLayer::veilFor(Veil mode) {
+    return opensVeil(mode) ? holdVeil() : chain_;
+}
+
+void RequestLayer::inChain(Veil mode, const VeilHold& held, const std::function<void()>& callbacks) {
+    VeilHold outer = std::exchange(chain_, handsVeilOn(mode) ? held : VeilHold{});
+    try {
+        callbacks();
+    } catch (...) {
+        chain_ = std::move(outer);
+        throw;
     }
-    if (params.onEnded) params.onEnded();
+    chain_ = std::move(outer);
 }
 
 void RequestLayer::createLoading() {
@@ -89,6 +127,8 @@ void RequestLayer::request_20002(Veil openLoading, std::function<void()> listene
 
 void RequestLayer::abandonRequests() {
     game_.netModule.cancelAll();
+    // The shares that are left, of these requests or of a chain that waits, no longer count.
+    veilShares_ = std::make_shared<int>(0);
     closeLoading();
     for (auto& [serial, request] : std::exchange(inFlight_, {})) {
         request.timeout.cancel();
@@ -96,9 +136,9 @@ void RequestLayer::abandonRequests() {
     }
 }
 
-void RequestLayer::send(RequestParams params) {
+void RequestLayer::send(RequestParams params, VeilHold veil) {
     const int serial = ++lastSerial_;
-    InFlight& request = inFlight_[serial] = {.params = std::move(params)};
+    InFlight& request = inFlight_[serial] = {.params = std::move(params), .veil = std::move(veil)};
     request.ticket =
         game_.netModule.request(request.params.data, [this, serial](const HttpEvent& event) { finish(serial, event); });
 
@@ -114,17 +154,18 @@ void RequestLayer::finish(int serial, const HttpEvent& event) {
     InFlight& request = entry.mapped();
     request.timeout.cancel();
 
-    if (closesVeil(request.params.openLoading)) closeLoading();
-    if (event.isError) {
-        onTransportError(request.params);
-    } else {
-        onReply(request.params, event.response);
-    }
-    if (request.params.onEnded) request.params.onEnded();
+    // Its share of the veil ends with it, after its callbacks, which may send the chain's next link under it.
+    inChain(request.params.openLoading, request.veil, [this, &request, &event] {
+        if (event.isError) {
+            onTransportError(request.params);
+        } else {
+            onReply(request.params, event.response);
+        }
+        if (request.params.onEnded) request.params.onEnded();
+    });
 }
 
 void RequestLayer::onTransportError(const RequestParams& params) {
-    closeLoading();
     if (params.listener) params.listener();
     if (!isNotice(params) && !params.aloneAlert) game_.presenter().showNetworkBox(NetworkFault::Transport);
 }
@@ -174,12 +215,10 @@ Confirmed RequestLayer::readSuccess(const RequestParams& params, const Reply& re
 
 void RequestLayer::onLostLogin(const RequestParams& params) {
     if (isNotice(params)) return;
-    closeLoading();
     game_.presenter().showNetworkBox(NetworkFault::LostLogin);
 }
 
 void RequestLayer::onRefusal(const RequestParams& params, const Reply& reply) {
-    closeLoading();
     if (params.failureListener) return params.failureListener(reply);
     game_.presenter().showToast(refusalText(game_, reply));
 }
