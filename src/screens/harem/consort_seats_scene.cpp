@@ -114,7 +114,7 @@ void ConsortSeatsScene::addPager(int seatIndex) {
 
 void ConsortSeatsScene::drawPage(Group& view, int page) {
     const Beauty& beauty = beautyOn(page);
-    view.addImage(emblemImage(beauty.titleId), emblemCenter);
+    addRankPlate(view, beauty.titleId, emblemCenter);
     const auto card = newHead(game_, view,
                               {.typeID = AwardType::Beauty,
                                .sizeID = CardSize::Large,

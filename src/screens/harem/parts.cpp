@@ -1,5 +1,7 @@
 #include "screens/harem/parts.h"
 
+#include <algorithm>
+
 #include "help/steps.h"
 #include "screens/harem/texts.h"
 #include "ui/boxes/toast.h"
@@ -42,8 +44,10 @@ void addScreenFrame(Group& parent) {
     parent.addImage("image/bigBackGround/frame.png", frameCenter);
 }
 
-std::string emblemImage(int rank) {
-    return fmt::format("image/harem/others/ligong/{}.png", rank);
+Handle<Image> addRankPlate(Group& parent, int rank, const Place& place, double width) {
+    const auto plate = parent.addImage(fmt::format("image/harem/others/ligong/{}.png", rank), place);
+    if (width > 0) plate->setScale(width / std::max(plate->naturalSize().width, 1.0));
+    return plate;
 }
 
 Handle<ProgressBar> addTroughBar(Group& parent, const Rect& area, double ratio, BarColor color) {

@@ -54,7 +54,7 @@ void addRowFrame(Group& row, int rank, double rowHeight) {
         const double foot = addPiece("box3", frameTop + height, ReferencePoint::BottomCenter)->height();
         addPiece("box2", frameTop + head)->setHeight(height - head - foot);
     }
-    row.addImage(emblemImage(rank), {rowCenterX, 0, ReferencePoint::TopCenter});
+    addRankPlate(row, rank, {rowCenterX, 0, ReferencePoint::TopCenter});
 }
 
 }  // namespace

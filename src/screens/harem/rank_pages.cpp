@@ -60,7 +60,7 @@ constexpr TextStyle ruleStyle{.size = 28};
 void showRankDetails(Game& game, Group& parent, int rank) {
     ModalBox& page =
         *getBoxInfo(game, parent, {.y = detailTop, .heightCount = detailHeight}, CloseButton::None, pageDim);
-    page.addImage(emblemImage(rank), emblem);
+    addRankPlate(page, rank, emblem);
     page.addImage("image/harem/others/ligong/feiweixiangqing.png", detailTitle);
 
     RankText& details = *page.add<RankText>(game, rank, lightRankColors);

@@ -43,7 +43,7 @@ void addDecree(Game& game, Group& ceremony, const Beauty& beauty) {
              .addedStarlv = beauty.breakStarLevel},
             card)
         ->setSize(cardSize);
-    ceremony.addImage(emblemImage(beauty.titleId), emblem);
+    addRankPlate(ceremony, beauty.titleId, emblem);
     ceremony.addText("賜 " + game.gSetting.beauty.at(beauty.beautyid).name + " 為 " +
                          game.gSetting.concubineTitles.at(beauty.titleId).name,
                      decreeStyle, decree);

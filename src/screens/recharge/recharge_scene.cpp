@@ -37,11 +37,14 @@ constexpr Point firstCell{25, 15};
 // A package's tile, from its top left corner
 namespace tile {
 constexpr Size size{135, 175};
-constexpr Point bought{14, 24};
+// The figures stand in the middle, clear of the corner ornaments and of each other.
+constexpr double middle = size.width / 2;
+constexpr double boughtY = 48;  // the middles of the rows of digits
 constexpr double boughtScale = 1.15;
-constexpr Point bonusLabel{34, 58};
-constexpr Point bonus{62, 47};  // the digits hang from their top, the label from its centre
-constexpr Point pile{67, 100};
+constexpr double bonusY = 80;
+constexpr double bonusGap = 4;
+constexpr Point pile{67, 113};
+constexpr double pileScale = 0.75;
 constexpr Point doubleMark{117, 14};
 constexpr Point buyButton{67, 152};
 constexpr TextStyle priceStyle{.size = 22, .color = color::ivory, .bold = true};
@@ -68,6 +71,15 @@ Handle<Group> addDigits(Group& parent, Amount value, Point start, double scale =
     digits->setPosition(start);
     digits->setScale(scale);
     return digits;
+}
+
+/// The bonus label and its digits, side by side in the middle of the tile.
+void addBonus(Group& tile, Amount bonus) {
+    const auto label = tile.addImage("image/recharge/other/song.png", {0, tile::bonusY, ReferencePoint::CenterLeft});
+    const auto digits = addDigits(tile, bonus, {});
+    const double left = tile::middle - (label->width() + tile::bonusGap + digits->width()) / 2;
+    label->setPosition({left, tile::bonusY});
+    digits->setPosition({left + label->width() + tile::bonusGap, tile::bonusY});
 }
 
 }  // namespace
@@ -172,11 +184,11 @@ void RechargeScene::addPackage(int cell, int package) {
     const RechargeRow& row = tables().get<VipTables>().recharge.at(package);
     auto group = content_->addGroup(cellOrigin(cell));
     group->addImage("image/recharge/backGround/tile.png", tile::size, {0, 0, ReferencePoint::TopLeft});
-    addDigits(*group, row.gold, tile::bought, tile::boughtScale);
-    group->addImage("image/recharge/other/song.png", tile::bonusLabel);
-    addDigits(*group, row.bonus, tile::bonus);
+    const auto bought = addDigits(*group, row.gold, {}, tile::boughtScale);
+    bought->setPosition({tile::middle - bought->width() / 2, tile::boughtY});
+    addBonus(*group, row.bonus);
     const int pile = piles.at(static_cast<std::size_t>(std::clamp(package, 1, 5) - 1));
-    group->addImage(fmt::format("image/recharge/other/gold{}.png", pile), tile::pile);
+    group->addImage(fmt::format("image/recharge/other/gold{}.png", pile), tile::pile)->setScale(tile::pileScale);
     if (player().cost.isDouble)
         doubleT_->push_back(group->addImage("image/recharge/other/double2.png", tile::doubleMark));
     group->add<Button>(ButtonOptions{.defaultFile = "image/recharge/button/price.png",

@@ -26,18 +26,17 @@ constexpr double privilegeX = 42;
 constexpr double firstPrivilege = 70;
 constexpr double privilegeStep = 28;
 constexpr double toHotMark = 24;  ///< from the end of a privilege's line
-constexpr Point giftLabel{140, 278};
-constexpr Point giftLevel{162, 278};
-constexpr Point silverSlot{150, 340};
-constexpr Point otherSlot{290, 340};
-constexpr double countBelow = 64;
+// The gift's strip stands clear above its cards, which carry their counts on their own caption strips.
+constexpr Point giftLabel{140, 272};
+constexpr Point giftLevel{162, 272};
+constexpr Point silverSlot{150, 352};
+constexpr Point otherSlot{290, 352};
 constexpr Point claimButton{400, 392};
 constexpr TextStyle headingStyle{.size = 30, .color = color::slate, .bold = true};
 constexpr TextStyle privilegeStyle{.size = 22, .color = color::umber};
 constexpr TextStyle numberStyle{.size = 22, .color = color::umber, .bold = true};
 constexpr TextStyle valueStyle{.size = 30, .color = color::jade, .bold = true};
 constexpr TextStyle giftStyle{.size = 26, .color = color::amber, .bold = true};
-constexpr TextStyle countStyle{.size = 20, .color = color::umber, .bold = true};
 }  // namespace page
 // The page indicator
 constexpr Point indicator{240, 742};
@@ -108,11 +107,11 @@ void VipView::drawGifts(Group& view, int level) {
     for (const AwardCard& award : tables().get<VipTables>().VIPGift.at(level)) {
         const bool isSilver = award.type == AwardType::Silver;
         const Point slot = isSilver ? page::silverSlot : page::otherSlot;
-        auto card = newHead(game_, view, {.typeID = award.type, .sizeID = CardSize::Medium, .setID = award.id}, slot);
+        CardOptions options{.typeID = award.type, .sizeID = CardSize::Medium, .setID = award.id};
+        if (isSilver) options.count = award.count;
+        if (award.type == AwardType::Item) options.name = "x" + std::to_string(award.count);
+        auto card = newHead(game_, view, options, slot);
         card->setScale(award.type == AwardType::Beauty ? 0.75 : 0.8);
-        const Point below{slot.x, slot.y + page::countBelow};
-        if (isSilver) view.addText(std::to_string(award.count), page::countStyle, below);
-        if (award.type == AwardType::Item) view.addText("x " + std::to_string(award.count), page::countStyle, below);
     }
 }
 

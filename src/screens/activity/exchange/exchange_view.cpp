@@ -29,13 +29,16 @@ constexpr double rowTextX = 166;
 constexpr double titleY = 28;
 constexpr double leftY = 60;
 constexpr double costsY = 96;
-constexpr Point rowButton{390, 63};
+/// High in the row, so that the costs' line runs beneath it to the plate's edge.
+constexpr Point rowButton{390, 46};
 constexpr TextStyle titleStyle{.size = 24, .color = color::amber, .bold = true};
 constexpr FigureStyle lineStyle{.label = {.size = 20, .color = color::apricot},
                                 .value = {.size = 20, .color = color::ivory, .bold = true}};
 constexpr TextStyle costCountStyle{.size = 20, .color = color::ivory, .bold = true};
 constexpr double costIconWidth = 40;
 constexpr double costGap = 12;
+/// The costs end here: more of them than the line holds are drawn smaller to fit.
+constexpr double costsRight = 436;
 // The boxes of costs
 constexpr double boxTop = 250;
 constexpr double boxBaseHeight = 130;
@@ -109,14 +112,19 @@ void ExchangeView::drawRow(Group& row, std::size_t index) {
 }
 
 void ExchangeView::addCostStrip(Group& row, const ExchangeOffer& offer, Point start) {
-    double x = row.addText(text(exchange_texts::costs), lineStyle.label, {start, fromLeft})->bounds().right();
+    const double left = row.addText(text(exchange_texts::costs), lineStyle.label, {start, fromLeft})->bounds().right();
+    // The strip runs from its left middle.
+    const auto strip = row.addGroup({left, start.y});
+    double x = 0;
     for (const ExchangeEntry& cost : offer.costs) {
-        const auto icon = addCostIcon(game_, row, cost, costIconWidth, {x + costIconWidth / 2, start.y});
+        const auto icon = addCostIcon(game_, *strip, cost, costIconWidth, {x + costIconWidth / 2, 0});
         icon->onTap([this, cost] { showCosts({cost}, exchange_texts::costTitle); });
         const auto count =
-            row.addText(fmt::format("x{}", cost.card.count), costCountStyle, {x + costIconWidth, start.y, fromLeft});
+            strip->addText(fmt::format("x{}", cost.card.count), costCountStyle, {x + costIconWidth, 0, fromLeft});
         x = count->bounds().right() + costGap;
     }
+    const double width = x - costGap;
+    if (width > costsRight - left) strip->setScale((costsRight - left) / width);
 }
 
 void ExchangeView::addButtonOf(Group& row, std::size_t index) {

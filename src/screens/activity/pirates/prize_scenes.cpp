@@ -22,16 +22,18 @@ constexpr Point backButton{440, 42};
 // The prize list, one row under the other
 constexpr Rect listArea{0, 110, 480, 655};
 constexpr double listBottomSpace = 20;
-constexpr double rowStep = 169;
+/// The rows stand a little further apart than their backgrounds are high, so that the label, the raised cards and
+/// the claim button each have their own band.
+constexpr double rowStep = 180;
 constexpr double firstRowY = 10;
 constexpr double rowLeft = 20;
-constexpr Point rowCenter{240, 87};
-constexpr Size rowSize{440, 164};
-constexpr Point labelAt{240, 28};
-constexpr Point statusAt{240, 146};
+constexpr Point rowCenter{240, 92.5};
+constexpr Size rowSize{440, 175};
+constexpr Point labelAt{240, 24};
+constexpr Point statusAt{240, 154};
 constexpr double firstCardX = 105;
 constexpr double cardStep = 90;
-constexpr double cardsY = 82;
+constexpr double cardsY = 88;
 constexpr TextStyle labelStyle{.size = 28, .color = color::amber, .bold = true};
 constexpr TextStyle statusStyle{.size = 28, .color = color::apricot, .bold = true};
 // The ranking: the own line, the column heads and the list

@@ -6,8 +6,8 @@ namespace palace::harem {
 
 namespace {
 
-/// Above the card's upper right corner, with the tail towards her face.
-constexpr Point bubbleCenter{340, 236};
+/// Over the card's upper right corner, below the rank plate, with the tail towards her face.
+constexpr Point bubbleCenter{340, 282};
 /// The middle of the bubble's body, above its tail.
 constexpr double bodyCenterY = bubbleCenter.y - 16;
 constexpr TextStyle lineStyle{.size = 28, .color = color::soot};
