@@ -1,6 +1,11 @@
 #include "help/guide.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "help/feature.h"
+#include "help/spotlight.h"
 #include "platform/storage/folder.h"
 #include "rules/guide/guide_tables.h"
 #include "ui/controls.h"
@@ -87,6 +92,28 @@ TEST_F(Guide, EveryHoleAndPointerLiesOnTheScreen) {
         for (const GuideStepRow& row : chapter) {
             EXPECT_TRUE(whole.contains(Point{row.x, row.y}) && whole.contains(Point{row.arrowX, row.arrowY}))
                 << "the row at " << row.x << ", " << row.y;
+        }
+    }
+}
+
+// Drawn farther out, a pointer lies over the names and titles beside its hole; drawn to the middle, over the control.
+TEST_F(Guide, EveryPointerReachesIntoItsHoleAndStopsShortOfItsMiddle) {
+    for (const auto& chapter : game.gSetting.get<GuideTables>().helpSetting) {
+        for (const GuideStepRow& row : chapter) {
+            SCOPED_TRACE(fmt::format("the row at {}, {}", row.x, row.y));
+            const Rect hole = Rect::around({row.x, row.y}, {row.w, row.h});
+            const auto overlay = screen().addGroup();
+            addSpotlight(*overlay, row);
+            for (int frame = 0; frame < 20; ++frame) {
+                const std::vector<ShownObject> shown = platform.stage().shownObjects();
+                const auto found = std::ranges::find_if(
+                    shown, [](const ShownObject& object) { return object.value.ends_with(pointer); });
+                ASSERT_NE(found, shown.end());
+                EXPECT_FALSE(found->box.intersected(hole).empty());
+                EXPECT_FALSE(found->box.contains(hole.center()));
+                wait(50ms);
+            }
+            overlay.remove();
         }
     }
 }

@@ -1,3 +1,5 @@
+#include "rules/levy.h"
+#include "ui/boxes/achievement_banner.h"
 #include "ui/boxes/alert_view.h"
 #include "ui/boxes/loading_veil.h"
 #include "ui/boxes/modal_box.h"
@@ -86,6 +88,39 @@ TEST_F(Boxes, TheLevelUpViewOpensAtTheFirstLevelAndLeavesAShortMask) {
     EXPECT_FALSE(screenTakesTap());
     wait(250ms);
     EXPECT_TRUE(screenTakesTap());
+}
+
+// At its height the banner stands at the screen's bottom edge, below every screen's title and every reveal.
+TEST_F(Boxes, TheAchievementBannerRisesToTheBottomEdge) {
+    openAchievementBanner(game, "title");
+    wait(700ms);
+    std::optional<Rect> banner;
+    for (const ShownObject& shown : platform.stage().shownObjects()) {
+        if (shown.value.find("strength/achieve") == std::string::npos) continue;
+        banner = banner ? banner->united(shown.box) : shown.box;
+    }
+    ASSERT_TRUE(banner);
+    EXPECT_GT(banner->y, screenH * 3 / 4);
+    EXPECT_LE(banner->bottom(), screenH);
+    EXPECT_FALSE(screenTakesTap());
+    wait(1600ms);
+    EXPECT_TRUE(screenTakesTap());
+}
+
+// The figures of the level-up view are those of the level reached: the levy rolls under the cap that it shows.
+TEST_F(Boxes, TheLevelUpViewShowsTheReachedLevelsCommandLevyCapAndStamina) {
+    for (const int level : {2, 3, 4}) {
+        SCOPED_TRACE(level);
+        player().king.level = level;
+        const KingLevelRow& reached = game.gSetting.kingLv.at(level);
+        const auto view = showKingUpgrade(game, screen());
+        EXPECT_EQ(shown("text"),
+                  (Values{"皇帝等級", std::to_string(level), "統御上限", std::to_string(reached.command), "徵稅上限",
+                          std::to_string(reached.taxation.max), "體力恢復", std::to_string(reached.energyUp)}));
+        EXPECT_EQ(levyRoll(game.gSetting, player()).most - scienceLevyBonus(game.gSetting, player()),
+                  reached.taxation.max);
+        view.remove();
+    }
 }
 
 }  // namespace

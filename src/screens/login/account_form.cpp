@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/device/device.h"
 #include "screens/login/device_fields.h"
 #include "screens/login/spinner_veil.h"
 #include "ui/boxes/alert_view.h"
 #include "ui/boxes/toast.h"
+#include "ui/pieces/typing_rise.h"
 
 namespace palace::login {
 
@@ -36,12 +36,10 @@ Handle<TextField> AccountForm::addPasswordField(double y, const std::string& hin
     return addLiftingField({.position = {fieldsX, y}, .placeholder = hint, .isSecure = true});
 }
 
-Handle<TextField> AccountForm::addLiftingField(FormFieldOptions options) {
-    // Where the keyboard is a real one, a form that jumped away from the pointer would only lose the next click.
-    if (game_.platform.device().hasScreenKeyboard()) {
-        options.onFocus = [this](bool hasFocus) { setY(hasFocus ? -keyboardLift : 0); };
-    }
-    return addFormField(game_, *this, options);
+Handle<TextField> AccountForm::addLiftingField(const FormFieldOptions& options) {
+    const auto field = addFormField(game_, *this, options);
+    riseWhileTyping(game_, *this, *field, keyboardLift);
+    return field;
 }
 
 void AccountForm::addConfirmButton(const char* image, Point position, Callback onConfirm) {

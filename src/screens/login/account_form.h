@@ -47,7 +47,7 @@ protected:
     [[nodiscard]] const UserRecord& user() const { return game_.gConfigUser.data; }
 
 private:
-    Handle<TextField> addLiftingField(FormFieldOptions options);
+    Handle<TextField> addLiftingField(const FormFieldOptions& options);
     void report(const Trouble& trouble);
 };
 

@@ -28,10 +28,9 @@ Handle<TextField> addFormField(Game& game, Group& parent, const FormFieldOptions
                                .isSecure = options.isSecure},
                               {options.position.x, options.position.y + (isAndroid ? androidDrop : 0)});
     field->setText(options.text);
-    field->onInput([field, onFocus = options.onFocus](const FieldEvent& event) {
+    field->onInput([field](const FieldEvent& event) {
         if (event.phase == FieldPhase::Began) field->setText("");
         if (event.phase == FieldPhase::Submitted) field->blur();
-        if (onFocus) onFocus(field->hasFocus());
     });
     return field;
 }

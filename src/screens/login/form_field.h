@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/game.h"
@@ -16,7 +15,6 @@ struct FormFieldOptions {
     std::string text;
     std::string placeholder;
     bool isSecure = false;
-    std::function<void(bool hasFocus)> onFocus;
 };
 
 /// A bare text field, laid over a slot of a panel's picture. It is emptied whenever it gains the focus.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/common/palette.h"
+#include "ui/pieces/typing_rise.h"
 
 namespace palace {
 
@@ -58,8 +59,10 @@ const Frame& ModalBox::addFrame(const BoxSpec& spec) {
     return *frame_;
 }
 
-void ModalBox::coverWhileRaised(double rise) {
+void ModalBox::riseWhileTyping(TextField& field, double rise) {
+    if (!risesForTyping(game_)) return;
     ground_->setSize({screenW, std::max(screenH + groundOverhang, screenH + 2 * rise)});
+    palace::riseWhileTyping(game_, *this, field, rise);
 }
 
 void ModalBox::close() {

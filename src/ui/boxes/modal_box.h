@@ -11,6 +11,8 @@
 
 namespace palace {
 
+class TextField;
+
 enum class CloseButton { Shown, None };
 
 /// A frame on a screen dimmed by `dim`, the opacity of its black, which takes every touch that misses the box. Its
@@ -30,9 +32,9 @@ public:
     /// Where in the code this box was made.
     [[nodiscard]] const std::source_location& madeAt() const { return madeAt_; }
 
-    /// Makes the dimmed ground tall enough to cover the screen while the box stands up to `rise` above its place, as
-    /// one with a text field does over the keyboard.
-    void coverWhileRaised(double rise);
+    /// Lifts the box by `rise` while `field` is typed into, where a keyboard on the screen would cover it
+    /// (`riseWhileTyping`), with its dimmed ground tall enough to cover the screen all the while.
+    void riseWhileTyping(TextField& field, double rise);
 
     /// `listener` runs when the close button has removed the box.
     void onClosed(Callback listener) { onClosed_ = std::move(listener); }

@@ -72,6 +72,33 @@ TEST_F(RankingScreen, AThirdOpenEntryHasADotBesideTheTabsAndAnEmptyRankingNamesN
     session.run("expect mirror");
 }
 
+// The player's own row is never the one thanked: alone in a ranking it leaves the name empty, and beside another
+// player it leaves only the other.
+TEST_F(RankingScreen, AWorshipThanksAnotherPlayerAndNeverThePlayersOwnName) {
+    session.run("login veteran");
+    const std::string own = session.game().rt.RoleName;
+    ASSERT_FALSE(own.empty());
+    session.run(fmt::format(R"(answer 10001 {{"Stat":1,"PowerRank":[["{0}",900,1]],"BattleRank":[["{0}",9,1],)"
+                            R"(["乙",8,2]],"BeautyRank":[],"MyPower":1,"MyBattle":1,"MyBeauty":0,)"
+                            R"("RankData":[900,9,0],"WorshipStatus":[0,0]}})",
+                            own));
+    gotoScene(session.game(), scene::rankings);
+    session.run("until image worship.png");
+    const auto thanked = [&](std::string_view name) {
+        session.run("tap image mainScene/rank/worship.png");
+        session.run("until image common/button/ok.png");
+        const std::size_t count = session.find("text", name).size();
+        session.run("tap image common/button/ok.png");
+        session.wait(300ms);
+        return count;
+    };
+    EXPECT_EQ(thanked(own), 1U);  // the list's row alone
+    session.run("tap image zhanyi.png");
+    session.wait(300ms);
+    EXPECT_EQ(session.find("text", "乙").size(), 1U);
+    EXPECT_EQ(thanked("乙"), 2U);
+}
+
 TEST(RankingWorship, SendsTheDrawnGainAndAddsAndShowsTheSameWholeNumbers) {
     playtest::Session session;
     session.run("login veteran");

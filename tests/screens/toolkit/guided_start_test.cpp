@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "help/guide.h"
@@ -29,6 +31,36 @@ TEST_F(GuidedStart, TheStoryAndTheEdictLeadOutOfTheCourt) {
     session.tap(hole());
     session.run("until scene viewMainScene");
     EXPECT_EQ(session.find("image", "help/8.png").size(), 1);
+}
+
+// Over its whole bob, the pointer at the rites office leaves the heroine's name plate above it readable, and the one
+// at her portrait the title of her rank.
+TEST_F(GuidedStart, ThePointersInTheHaremStandClearOfTheHeroinesPlateAndHerRanksTitle) {
+    const auto staysClearOf = [&](const Rect& kept) {
+        for (int frame = 0; frame < 20; ++frame) {
+            EXPECT_TRUE(session.find("image", "help/8.png").at(0).box.intersected(kept).empty()) << frame;
+            session.wait(50ms);
+        }
+    };
+    session.run("until image help/18_over.png");
+    session.run("tap spotlight");
+    session.run("until scene viewMainScene");
+    session.run("tap spotlight");
+    session.run("until scene harem.haremMap");
+    session.wait(1s);
+    const Rect name = session.find("text", "蘇婉卿").at(0).box;
+    const auto plates = session.find("image", "mainScene/others/nameBg.png");
+    const auto plate =
+        std::ranges::find_if(plates, [&](const ShownObject& shown) { return !shown.box.intersected(name).empty(); });
+    ASSERT_NE(plate, plates.end());
+    staysClearOf(plate->box);
+
+    session.run("tap spotlight");
+    session.run("until image ligong/2.png");
+    session.wait(1s);
+    const Rect title = session.find("image", "ligong/2.png").at(0).box;
+    // The characters of the rank stand in the middle three fifths of its plate.
+    staysClearOf({title.x, title.y + title.height / 5, title.width, title.height * 3 / 5});
 }
 
 TEST_F(GuidedStart, ASpotlightNeverCoversANetworkBox) {

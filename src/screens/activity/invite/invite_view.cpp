@@ -21,7 +21,7 @@ namespace {
 constexpr auto fromLeft = ReferencePoint::CenterLeft;
 // The top block
 constexpr Point topPanel{240, 218};
-constexpr double topTextX = 40;
+constexpr double topTextX = 58;  // clear of the panel's corners
 constexpr double invitedY = 200;
 constexpr double ownCodeY = 236;
 constexpr Point codeButton{372, 218};
@@ -32,11 +32,11 @@ constexpr Rect listArea{30, 262, 420, 520};
 constexpr double listBottomPadding = 20;
 constexpr double rowStep = 130;
 constexpr RewardCardStyle cardStyle{.plate = "image/civilization/box.png"};
-constexpr TextStyle conditionStyle{.size = 22, .color = color::apricot, .bold = true};
+constexpr TextStyle conditionStyle{.size = 20, .color = color::apricot, .bold = true};
 // Within a row, from its top left corner
 constexpr Point rowPlate{210, 63};
 constexpr Point rowCard{72, 60};
-constexpr double rowTextX = 140;
+constexpr double rowTextX = 136;
 constexpr double oneLineY = 63;
 constexpr double firstLineY = 45;
 constexpr double secondLineY = 82;
@@ -138,7 +138,6 @@ void InviteView::showClaimed(const AwardCard& reward) {
 void InviteView::openCodeDialog() {
     const auto box = getBoxInfo(game_, popupLayer(*this), {.y = dialogTop, .heightCount = dialogHeight});
     dialog_ = box;
-    box->coverWhileRaised(dialogRise);
     box->addImage("image/activity/other/InviteImg.png", box->frame().titlePosition());
     box->addText(text(invite_texts::codePrompt), promptStyle, dialogPrompt);
     box->addImage("image/prince/backGround/nameBox.png", codeFrame);
@@ -150,9 +149,8 @@ void InviteView::openCodeDialog() {
                                      .hasBackground = false},
                                     codeFrame);
     field->setReturnKey("done");
-    field->onInput([box, field](const FieldEvent& event) {
-        if (event.phase == FieldPhase::Began) box->setY(-dialogRise);
-        if (event.phase == FieldPhase::Ended) box->setY(0);
+    box->riseWhileTyping(*field, dialogRise);
+    field->onInput([field](const FieldEvent& event) {
         if (event.phase == FieldPhase::Submitted) field->blur();
     });
     const auto dropFocus = [field] {

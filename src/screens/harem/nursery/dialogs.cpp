@@ -32,7 +32,7 @@ constexpr double speedUpHeight = 300;
 constexpr double offerIconX = 100;
 constexpr Size offerIconSize{84, 80};
 constexpr double offerTextX = 156;
-constexpr double useButtonX = 392;
+constexpr double useButtonX = 380;  // clear of the frame
 constexpr double itemY = 352;
 constexpr double goldY = 478;
 constexpr double offerLineStep = 28;
@@ -198,7 +198,6 @@ void showNamingDialog(Game& game, Group& parent, Amount price, std::function<voi
     const Amount goldAtOpening = game.rt.data.cost.gold;
     // Its own close button lets go of the keyboard too.
     const auto dialog = getBoxInfo(game, parent, {.y = namingTop, .heightCount = namingHeight}, CloseButton::None);
-    dialog->coverWhileRaised(keyboardRise);
     const Frame& frame = dialog->frame();
     dialog->addImage("image/prince/other/ciming.png", frame.titlePosition());
     dialog->addText("請輸入皇子名稱", promptStyle, namingPrompt);
@@ -210,12 +209,9 @@ void showNamingDialog(Game& game, Group& parent, Amount price, std::function<voi
                                      .hasBackground = false,
                                      .placeholder = "8個中文字符內"},
                                     nameFrame);
+    dialog->riseWhileTyping(*field, keyboardRise);
     const auto typed = std::make_shared<std::string>();
-    field->onInput([dialog, typed](const FieldEvent& event) {
-        *typed = event.text;
-        if (event.phase == FieldPhase::Began) dialog->setY(-keyboardRise);
-        if (event.phase == FieldPhase::Ended || event.phase == FieldPhase::Submitted) dialog->setY(0);
-    });
+    field->onInput([typed](const FieldEvent& event) { *typed = event.text; });
     const auto dropFocus = [field] {
         if (field) field->blur();
     };

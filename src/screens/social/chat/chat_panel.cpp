@@ -8,6 +8,7 @@
 #include "ui/boxes/toast.h"
 #include "ui/common/palette.h"
 #include "ui/common/text_units.h"
+#include "ui/pieces/typing_rise.h"
 
 namespace palace::chat {
 
@@ -64,8 +65,8 @@ constexpr TextStyle countdownStyle{.size = 26, .color = color::ivory, .bold = tr
 /// A server may ask for refreshes no closer than this.
 constexpr Seconds shortestRefresh = 1;
 /// The panel rises so that a phone's keyboard leaves the field in sight.
-constexpr double typingRise = -220;
-constexpr double androidTypingRise = -200;
+constexpr double typingRise = 220;
+constexpr double androidTypingRise = 200;
 
 bool isAndroid(const Game& game) {
     return game.platform.device().platformName() == "Android";
@@ -178,6 +179,7 @@ void ChatPanel::buildInputBar() {
     field_->setReturnKey("done");
     field_->setText(hintOf(game_));
     field_->onInput([this](const FieldEvent& event) { onFieldEvent(event); });
+    riseWhileTyping(game_, *this, *field_, android ? androidTypingRise : typingRise);
 
     btnSend_ = addButton(game_, *this, {"image/chat/button/send.png", "image/chat/button/send_over.png"}, sendButton,
                          [this] { send(); });
@@ -190,14 +192,11 @@ void ChatPanel::onFieldEvent(const FieldEvent& event) {
     switch (event.phase) {
         case FieldPhase::Began:
             if (field_->text() == hintOf(game_)) field_->setText("");
-            // A desktop types on a keyboard of its own, which covers nothing.
-            if (game_.platform.device().hasScreenKeyboard()) setY(isAndroid(game_) ? androidTypingRise : typingRise);
             break;
         case FieldPhase::Editing: takeTyped(event.text); break;
         case FieldPhase::Ended:
         case FieldPhase::Submitted:
             takeTyped(event.text);
-            setY(0);
             if (field_->hasFocus()) field_->blur();
             break;
     }
@@ -211,7 +210,6 @@ void ChatPanel::takeTyped(const std::string& typed) {
 }
 
 void ChatPanel::send() {
-    setY(0);
     if (field_->hasFocus()) field_->blur();
     const ChatCheck check = checkChat(typed_);
     switch (check.fault) {

@@ -23,8 +23,8 @@ constexpr double listTop = 146;
 constexpr double listHeight = 562;
 constexpr double rowStep = 135;
 constexpr double listBottomPadding = 10;
-// The strip at the bottom, with the page, the forum and the gift code
-constexpr double stripY = 730;
+// The strip at the bottom, with the page, the forum and the gift code, clear of the list's last row
+constexpr double stripY = 736;
 constexpr Point stripAt{240, stripY};
 constexpr Point pageAt{240, stripY};
 constexpr std::array<Point, 2> arrowsAt{{{180, stripY}, {300, stripY}}};
@@ -173,7 +173,7 @@ void GiftView::reveal(const MailGift& gift) {
 void GiftView::openCodeBox() {
     const auto box = getBoxInfo(game_, sceneOf(*this), {.y = boxTop, .heightCount = boxHeight});
     codeBox_ = box;
-    box->coverWhileRaised(boxRise);
+    box->addText(text(texts::codeTitle), styles::title, box->frame().titlePosition());
     box->addText(text(texts::codePrompt), promptStyle, promptAt);
     box->addImage("image/prince/backGround/nameBox.png", codeFrameAt);
     const bool isAndroid = game_.platform.device().platformName() == "Android";
@@ -185,9 +185,8 @@ void GiftView::openCodeBox() {
                                      .hasBackground = false},
                                     fieldAt);
     field->setReturnKey("done");
-    field->onInput([box, field](const FieldEvent& event) {
-        if (event.phase == FieldPhase::Began) box->setY(-boxRise);
-        if (event.phase == FieldPhase::Ended) box->setY(0);
+    box->riseWhileTyping(*field, boxRise);
+    field->onInput([field](const FieldEvent& event) {
         if (event.phase == FieldPhase::Submitted) field->blur();
     });
     const auto dropFocus = [field] {

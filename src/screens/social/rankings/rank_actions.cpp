@@ -51,6 +51,15 @@ bool Rankings::canWorship(RankTab tab) const {
     return index < WorshipStatus.size() && WorshipStatus[index] == 0;
 }
 
+std::string worshippedName(const std::vector<RankRow>& rows, std::string_view ownName, Random& random) {
+    std::vector<const RankRow*> others;
+    for (const RankRow& row : rows) {
+        if (row.name != ownName) others.push_back(&row);
+    }
+    if (others.empty()) return {};
+    return others.at(static_cast<std::size_t>(random.roll(static_cast<int>(others.size())) - 1))->name;
+}
+
 void loadRankings(Game& game, Then<Rankings> then) {
     const auto report = [&game, then] {
         const auto ask = [&game, then] { askForRankings(game, then); };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/net/request_layer.h"
@@ -25,6 +26,10 @@ struct Rankings {
 
     [[nodiscard]] bool canWorship(RankTab tab) const;
 };
+
+/// The name that a worship thanks: one of the other players' rows, drawn as a whole number from 1 to their count.
+/// A ranking without another player gives an empty name; the gain stands all the same.
+std::string worshippedName(const std::vector<RankRow>& rows, std::string_view ownName, Random& random);
 
 /// Loads the ministers, beauties and items, reports the national strength, and then asks for the rankings.
 void loadRankings(Game& game, Then<Rankings> then);

@@ -180,12 +180,7 @@ void RankScene::worshipIn(RankTab tab) {
 
 void RankScene::showWorship(RankTab tab, const WorshipGain& gain) {
     game_.gMusic.play(Sound::worshipUpgrade);
-    // An empty ranking gives an empty name; the gain stands all the same.
-    const std::vector<RankRow>& rows = data_->lists.at(indexOf(tab));
-    const std::string name =
-        rows.empty()
-            ? std::string{}
-            : rows.at(static_cast<std::size_t>(game_.platform.random().roll(static_cast<int>(rows.size())) - 1)).name;
+    const std::string name = worshippedName(data_->lists.at(indexOf(tab)), game_.rt.RoleName, game_.platform.random());
     data_->WorshipStatus.resize(std::max(data_->WorshipStatus.size(), indexOf(tab) + 1));
     data_->WorshipStatus.at(indexOf(tab)) = 1;
     add<WorshipResult>(game_, name, gain, [this, tab] {
