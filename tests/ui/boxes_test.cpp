@@ -76,7 +76,7 @@ TEST_F(Boxes, ABoxMadeInAPartOfAScreenStandsAboveTheScreenWhereItWasMadeAndEndsW
     host->addBox({100, 50}, Color::black(), {100, 40})->onTap([&] { ++tabTaps; });
 
     const auto box = getBoxInfo(game, *view, {.heightCount = 260});
-    EXPECT_EQ(box->frame().screenBounds().center(), screenCenter + Point{0, 20});
+    EXPECT_EQ(box->frame().screenBounds().center(), (screenCenter + Point{0, 20}));
     tap({100, 40});
     EXPECT_EQ(tabTaps, 0);
     const auto nested = confirmBox(game, *box, {.lines = {"question"}});

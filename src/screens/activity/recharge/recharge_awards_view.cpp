@@ -136,9 +136,7 @@ void RechargeAwardsView::addAwards(Group& row, const std::vector<AwardCard>& awa
                 break;
             case AwardType::Beauty:
             case AwardType::Minister:
-            case AwardType::BeautyFragment:
-                card->onTap([this, award] { showPortrait(game_, *this, award); });
-                break;
+            case AwardType::BeautyFragment: card->onTap([this, award] { showPortrait(game_, *this, award); }); break;
             default: break;
         }
         x += awardStep;
