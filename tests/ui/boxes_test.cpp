@@ -70,6 +70,31 @@ TEST_F(Boxes, AConfirmationIsAnsweredOnlyOnce) {
     EXPECT_FALSE(box);
 }
 
+TEST_F(Boxes, ABoxMadeInAPartOfAScreenStandsAboveTheScreenWhereItWasMadeAndEndsWithThePart) {
+    const auto host = screen().addGroup();
+    const auto view = host->addGroup({0, 20});
+    const auto other = host->addGroup();
+    int tabTaps = 0;
+    host->addBox({100, 50}, Color::black(), {100, 40})->onTap([&] { ++tabTaps; });
+
+    const auto box = getBoxInfo(game, *view, {.heightCount = 260});
+    EXPECT_EQ(box->frame().screenBounds().center(), (screenCenter + Point{0, 20}));
+    tap({100, 40});
+    EXPECT_EQ(tabTaps, 0);
+    const auto nested = confirmBox(game, *box, {.lines = {"question"}});
+    view->remove();
+    EXPECT_FALSE(box);
+    EXPECT_FALSE(nested);
+
+    const auto closed = getBoxInfo(game, *other, {.heightCount = 260});
+    closed->remove();
+    EXPECT_EQ(other->childCount(), 0);
+    tap({100, 40});
+    EXPECT_EQ(tabTaps, 1);
+    const auto onTop = getBoxInfo(game, topLayer(game), {.heightCount = 260});
+    EXPECT_EQ(onTop->parent(), &topLayer(game));
+}
+
 TEST_F(Boxes, ThereIsOneMaskAndAnEarlierTimerDoesNotTakeDownALaterOne) {
     maskTouchesFor(game, 200ms);
     createMask(game);

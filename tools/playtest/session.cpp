@@ -96,7 +96,9 @@ void Session::run(std::string_view text) {
     if (!line.atEnd()) fail("\"{}\" is left over", line.rest());
     // A showcase, a login or a launch opens what it opens on its own; every other box was reached by the player.
     const bool isReached = name != "enter" && name != "login" && name != "relaunch" && name != "channel";
-    popups_.look(platform().stage(), where_.empty() ? std::string{text} : where_, isReached);
+    const std::string& where = where_.empty() ? std::string{text} : where_;
+    popups_.look(platform().stage(), where, isReached);
+    popups_.lookForLiveControls(platform().stage(), where);
     requireAllAssets(platform().missingAssets());
 }
 

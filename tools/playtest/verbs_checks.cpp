@@ -57,6 +57,13 @@ void expectVisited(Session& session) {
     }
 }
 
+/// Fails for every control that still answered a tap outside a pop-up box or a blocker of its screen.
+void expectCovered(Session& session) {
+    if (const auto live = session.popups().liveControls(); !live.empty()) {
+        fail("controls live beside a pop-up:\n  {}", fmt::join(live, "\n  "));
+    }
+}
+
 }  // namespace
 
 void until(Session& session, Line& line) {
@@ -66,6 +73,7 @@ void until(Session& session, Line& line) {
 void expect(Session& session, Line& line) {
     if (line.accept("mirror")) return expectMirror(session);
     if (line.accept("visited")) return expectVisited(session);
+    if (line.accept("covered")) return expectCovered(session);
     if (line.accept("request")) return expectRequest(session, line);
     if (!readCondition(session, line)()) fail("not so");
 }

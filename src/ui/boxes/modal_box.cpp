@@ -1,6 +1,7 @@
 #include "ui/boxes/modal_box.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/common/palette.h"
 #include "ui/pieces/typing_rise.h"
@@ -38,11 +39,51 @@ Callback closing(Handle<Group> box, Callback listener = {}) {
     };
 }
 
+/// Stands for a box in the part of a screen that made it, and removes the box when that part goes.
+class Tether final : public Group {
+public:
+    Tether(Parent parent, DisplayObject& box) : Group(parent), box_(&box) {}
+    void forget() { box_ = nullptr; }
+
+private:
+    void onRemove() override {
+        if (DisplayObject* const box = std::exchange(box_, nullptr)) box->remove();
+    }
+
+    DisplayObject* box_;
+};
+
+/// The screen that holds `object`: its ancestor on the scene layer. Null for one above the scenes.
+Group* screenOf(DisplayObject& object) {
+    const Group* const scenes = &object.stage().sceneLayer();
+    Group* screen = object.parent();
+    while (screen && screen->parent() != scenes) screen = screen->parent();
+    return screen;
+}
+
 }  // namespace
 
 ModalBox::ModalBox(Parent parent, Game& game, int dim, std::source_location madeAt)
     : View(parent, game), ground_(addBlocker(*this, dim)), madeAt_(madeAt) {
     ground_->setSize({screenW, screenH + groundOverhang});
+    standAboveScreen();
+}
+
+void ModalBox::standAboveScreen() {
+    Group* const maker = parent();
+    Group* const screen = maker ? screenOf(*this) : nullptr;
+    if (!screen || screen == maker) return;
+    // Where it is seen stays; only what lies above it changes.
+    const Point seenAt = maker->localToScreen(position());
+    tether_ = maker->add<Tether>(*this);
+    screen->insert(*this);
+    setPosition(screen->screenToLocal(seenAt));
+}
+
+void ModalBox::onRemove() {
+    if (!tether_) return;
+    tether_.as<Tether>()->forget();
+    tether_.remove();
 }
 
 ModalBox::ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton closeButton, int dim,

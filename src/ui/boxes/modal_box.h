@@ -16,7 +16,11 @@ class TextField;
 enum class CloseButton { Shown, None };
 
 /// A frame on a screen dimmed by `dim`, the opacity of its black, which takes every touch that misses the box. Its
-/// texts, images and buttons are added to it as to any group. Every pop-up box is one, or derives from it.
+/// texts, images and buttons are added to it as to any group. Every pop-up box is one, or derives from it, and so is
+/// every layer that keeps the whole screen from touches for a while.
+///
+/// Made inside a part of a screen, such as a view that a screen shows under its own tabs and way back, the box stands
+/// at the top of the screen, above all that the screen holds, where the part made it; and it ends with that part.
 class ModalBox : public View {
 public:
     /// `madeAt` tells one kind of box from another; a derived box's is its own constructor.
@@ -39,10 +43,16 @@ public:
     /// `listener` runs when the close button has removed the box.
     void onClosed(Callback listener) { onClosed_ = std::move(listener); }
 
+protected:
+    void onRemove() final;
+
 private:
     void close();
+    void standAboveScreen();
 
     Handle<Box> ground_;
+    /// In the part of the screen that made the box, when that is not the screen itself.
+    Handle<Group> tether_;
     Handle<Frame> frame_;
     Held<Callback> onClosed_{*this};
     std::source_location madeAt_;

@@ -133,8 +133,8 @@ void EnvoyView::visit() {
 
 void EnvoyView::playJourney(std::vector<AwardCard> awards) {
     game_.gMusic.playFile("music/harbor/go.mp3");
-    const auto layer = addGroup();
-    addBlocker(*layer);
+    // The ride keeps every touch from the screen, the hub's tabs and way back too, until the awards show.
+    const auto layer = addPanelBox(game_, *this, 0);
     layer->addImage("image/activity/other/box.png", journeyBox);
     const auto bar = layer->addImage("image/activity/other/progress.png", {barStart, ReferencePoint::CenterLeft});
     bar->setXScale(emptyBar);

@@ -159,7 +159,7 @@ void ExchangeView::showShortfall(std::size_t index) {
 
 void ExchangeView::showCosts(const std::vector<ExchangeEntry>& costs, TextId title) {
     const double height = boxBaseHeight + boxLineStep * static_cast<double>(costs.size());
-    const auto box = getBoxInfo(game_, popupLayer(*this), {.y = boxTop, .heightCount = height}, CloseButton::None);
+    const auto box = getBoxInfo(game_, *this, {.y = boxTop, .heightCount = height}, CloseButton::None);
     const Point top = box->frame().titlePosition();
     box->addText(text(title), styles::title, top);
     double y = top.y + boxFirstLineY;

@@ -136,7 +136,7 @@ void InviteView::showClaimed(const AwardCard& reward) {
 }
 
 void InviteView::openCodeDialog() {
-    const auto box = getBoxInfo(game_, popupLayer(*this), {.y = dialogTop, .heightCount = dialogHeight});
+    const auto box = getBoxInfo(game_, *this, {.y = dialogTop, .heightCount = dialogHeight});
     dialog_ = box;
     box->addImage("image/activity/other/InviteImg.png", box->frame().titlePosition());
     box->addText(text(invite_texts::codePrompt), promptStyle, dialogPrompt);

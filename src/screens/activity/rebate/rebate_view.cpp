@@ -70,7 +70,7 @@ void RebateView::drawRow(Group& row, std::size_t index) {
     row.addImage("image/smallBackGround/1.png", rowPlate);
     const auto card = addRewardCard(game_, row, offer.reward, rowCard, cardStyle);
     if (offer.reward.type == AwardType::Item || offer.reward.type == AwardType::DynamicGift) {
-        card->onTap([this, reward = offer.reward] { showItemDetail(game_, popupLayer(*this), reward, detailTexts); });
+        card->onTap([this, reward = offer.reward] { showItemDetail(game_, *this, reward, detailTexts); });
     }
 
     const std::string name = rewardName(game_, offer.reward, rebate_texts::gold, rebate_texts::silver);

@@ -132,13 +132,11 @@ void RechargeAwardsView::addAwards(Group& row, const std::vector<AwardCard>& awa
         switch (award.type) {
             case AwardType::Item:
             case AwardType::DynamicGift:
-                card->onTap([this, award] { showItemDetail(game_, popupLayer(*this), award, detailTexts); });
+                card->onTap([this, award] { showItemDetail(game_, *this, award, detailTexts); });
                 break;
             case AwardType::Beauty:
             case AwardType::Minister:
-            case AwardType::BeautyFragment:
-                card->onTap([this, award] { showPortrait(game_, popupLayer(*this), award); });
-                break;
+            case AwardType::BeautyFragment: card->onTap([this, award] { showPortrait(game_, *this, award); }); break;
             default: break;
         }
         x += awardStep;

@@ -105,11 +105,4 @@ void showItemDetail(Game& game, Group& parent, const AwardCard& reward, const It
               [box] { box->after(detailCloseDelay, [box] { box->remove(); }); });
 }
 
-Group& popupLayer(Group& view) {
-    const Group* const scenes = &view.stage().sceneLayer();
-    Group* layer = &view;
-    while (layer->parent() && layer->parent() != scenes) layer = layer->parent();
-    return *layer;
-}
-
 }  // namespace palace::activity

@@ -41,7 +41,4 @@ struct ItemDetailTexts {
 /// The box of an item (type 1) or a gift pack (type 7): its picture, name, count owned and what it does.
 void showItemDetail(Game& game, Group& parent, const AwardCard& reward, const ItemDetailTexts& texts);
 
-/// Where an event view's pop-ups go: its screen, above the hub's tab bar, so that they end with it.
-Group& popupLayer(Group& view);
-
 }  // namespace palace::activity
