@@ -1,7 +1,9 @@
 #include "base/utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <utility>
 
 namespace palace::utf8 {
 
@@ -33,7 +35,38 @@ Decoded decodeFirst(std::string_view text) {
     return character >= firstOfSize[size - 1] && isScalarValue(character) ? Decoded{character, size} : Decoded{};
 }
 
+template <std::size_t Size>
+bool isIn(const std::array<std::pair<char32_t, char32_t>, Size>& ranges, char32_t character) {
+    return std::ranges::any_of(
+        ranges, [character](const auto& range) { return range.first <= character && character <= range.second; });
+}
+
+constexpr auto blanks = std::to_array<std::pair<char32_t, char32_t>>({
+    {0x0020, 0x0020},
+    {0x00A0, 0x00A0},
+    {0x1680, 0x1680},
+    {0x2000, 0x200A},
+    {0x202F, 0x202F},
+    {0x205F, 0x205F},
+    {0x3000, 0x3000},
+});
+
+constexpr auto unseenMarks = std::to_array<std::pair<char32_t, char32_t>>({
+    {0x0000, 0x001F}, {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},
+    {0x115F, 0x1160}, {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x202E},
+    {0x2060, 0x206F}, {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFFF}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+});
+
 }  // namespace
+
+bool isBlank(char32_t character) {
+    return isIn(blanks, character);
+}
+
+bool isUnseenMark(char32_t character) {
+    return isIn(unseenMarks, character);
+}
 
 std::u32string decode(std::string_view text) {
     std::u32string characters;

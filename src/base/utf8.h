@@ -16,6 +16,12 @@ bool isValid(std::string_view text);
 /// The number of characters.
 std::size_t length(std::string_view text);
 
+/// The space and its wider kinds.
+bool isBlank(char32_t character);
+/// A character that draws nothing of its own, or changes how its neighbours look: a control or format character
+/// (direction overrides, zero-width ones), a filler or a variation selector.
+bool isUnseenMark(char32_t character);
+
 /// The first `count` characters.
 std::string prefix(std::string_view text, std::size_t count);
 

@@ -30,6 +30,9 @@ enum class RoleStart {
     Pauper,    ///< a parent who holds 20 gold, what the newborn's childhood costs
 };
 
+/// How a game command reads one of its request's fields.
+enum class FieldReading { Text, Whole, Number, Json };
+
 struct RealmOptions {
     /// Holds "realm.db"; made when it is missing.
     std::filesystem::path dataDir;
@@ -44,6 +47,8 @@ struct RealmOptions {
     int passwordCost = 15;
     /// Asked, on the realm's threads, whenever a role is created. Without it, every role is a newcomer.
     std::function<RoleStart()> roleStart;
+    /// Told, on the realm's threads, of each field that a game command reads, so that a test can reach them all.
+    std::function<void(std::string_view cmd, std::string_view field, FieldReading how)> onFieldRead;
 };
 
 /// The route service, the user centre and the game servers, serving on their own threads for as long as this lives.

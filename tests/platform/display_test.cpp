@@ -133,6 +133,17 @@ TEST_F(DisplayTest, MissingImagesAndGlyphsAreReportedOnce) {
     EXPECT_THROW(Platform({.packDir = "/no/such/pack"}), std::runtime_error);
 }
 
+TEST_F(DisplayTest, AServerTextShowsAStandInForWhatTheFontsCannotDraw) {
+    // A direction override, a control, an emoji and a zero-width joiner, each of which becomes one stand-in.
+    const auto sent = layer.addText("甲\u202E乙\x07丙\U0001F600丁\u200D", {.fromServer = true});
+    const auto shown = layer.addText("甲□乙□丙□丁□", {});
+    EXPECT_EQ(sent->localBounds(), shown->localBounds());
+    EXPECT_EQ(sent->measure("\U0001F600"), shown->measure("□"));
+    EXPECT_TRUE(platform.missingAssets().all().empty());
+    layer.addText("\U0001F600", {});
+    EXPECT_EQ(platform.missingAssets().all().size(), 1U) << "the game's own texts are still held to the fonts";
+}
+
 TEST_F(DisplayTest, ShownObjectsLeaveOutTheHiddenAndTheClipped) {
     const auto window = layer.addGroup({100, 100});
     window->setClip(Rect{0, 0, 50, 50});

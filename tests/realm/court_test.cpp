@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "base/encoding.h"
 #include "realm/realm_fixture.h"
 
 namespace palace::realm {
@@ -102,6 +104,22 @@ TEST_F(Court, AWorldNoticeReachesEachRoleOfTheServerOnce) {
     EXPECT_EQ(neighbour.send("14002")["NoticeList"].dump(), R"([[["A&B",255,255,0]]])");
     EXPECT_EQ(neighbour.send("14002")["NoticeList"].size(), 0U);
     EXPECT_EQ(stranger.send("14002")["NoticeList"].size(), 0U);
+}
+
+TEST_F(Court, AWorldNoticeHoldsOnlyWhatARoleNameMay) {
+    TestClient neighbour{.host = client.host};
+    neighbour.enterAs("鄰國");
+    const auto notice = [](std::string_view name) {
+        return fmt::format(R"(Notice=[["喜訊！",255,255,0],["{}",205,102,17],["選秀入宮，迎得佳麗",255,255,0],)"
+                           R"(["蘇婉卿",255,0,255]])",
+                           urlEscape(name));
+    };
+    // A direction override, a control, a zero-width joiner, a blank and an emoji, which no font of the game draws.
+    for (const std::string_view name : {"新\\u202E帝", "新\\u0007帝", "新\\u200D帝", "新 帝", "新\\uD83D\\uDE00帝"}) {
+        EXPECT_TRUE(isRefused("14001", notice(name))) << name;
+    }
+    EXPECT_TRUE(succeeded(client.send("14001", notice("新帝"))));
+    EXPECT_EQ(neighbour.send("14002")["NoticeList"].size(), 1U);
 }
 
 }  // namespace

@@ -21,6 +21,24 @@ TEST_F(LineupCommands, RefuseALineupThatBreaksTheRules) {
     EXPECT_TRUE(succeeded(client.send("3002", fields(lineup[1], lineup[0]))));
 }
 
+TEST_F(LineupCommands, AStarUpLeavesTheHeroineInTheLineupAsASwapDoes) {
+    enterAsVeteran();  // whose heroine, of four stars, holds the five duplicates of her star-up
+    const std::vector<int> lineup = look("3001")["MinisterLineup"].integers();
+    const int heroine = lineup[0];
+    const auto starUp = [&](const std::string& battleArray) {
+        return fmt::format("MinisterID={}&CostExGrade=5&BattleArray={}&ReinforceMentLineup=[0,0,0]", heroine,
+                           battleArray);
+    };
+    const std::string without = fmt::format("[0,{},{},0,0,0]", lineup[1], lineup[2]);
+    for (const auto& [cmd, fields] :
+         {std::pair{"3015", starUp(without)}, {"3002", fmt::format("MinisterLineup={}", without)}}) {
+        EXPECT_TRUE(isRefused(cmd, fields));
+        EXPECT_EQ(client.send(cmd, fields).text("Message"), "蘇婉卿無法換下") << cmd;
+    }
+    EXPECT_TRUE(succeeded(client.send("3015", starUp(fmt::format("[{},{},{},0,0,0]", heroine, lineup[1], lineup[2])))));
+    EXPECT_EQ(look("3001")["MinisterLineup"].integers(), lineup);
+}
+
 TEST_F(LineupCommands, RefuseGearThatIsNotOwnedOrBelongsInAnotherSlot) {
     enterAsVeteran();
     const JsonReader heroine = look("3001")["MinisterList"].at(0);

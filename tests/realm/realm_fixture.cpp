@@ -71,6 +71,10 @@ RealmOptions RealmTest::options() {
         .seed = 1,
         .passwordCost = 1,
         .roleStart = [this] { return start.load(); },
+        .onFieldRead =
+            [this](std::string_view cmd, std::string_view field, FieldReading how) {
+                if (onFieldRead) onFieldRead(cmd, field, how);
+            },
     };
 }
 

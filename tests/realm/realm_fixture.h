@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,8 @@ protected:
     /// Whether the command is refused with a message, and leaves the role as it was.
     testing::AssertionResult isRefused(std::string_view cmd, std::string_view fields = {});
 
+    /// Told of each field that a game command reads; see `RealmOptions::onFieldRead`.
+    std::function<void(std::string_view cmd, std::string_view field, FieldReading how)> onFieldRead;
     std::filesystem::path folder;
     std::atomic<Seconds> now = *Calendar::fixed().timeToNum("2026-03-05 08:00:00");
     /// How the next role starts.

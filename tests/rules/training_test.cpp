@@ -2,6 +2,7 @@
 
 #include "rules/hanlin/affairs.h"
 #include "rules/hanlin/inheritance.h"
+#include "rules/hanlin/lineup.h"
 #include "rules/hanlin/star_up.h"
 
 namespace palace {
@@ -67,6 +68,16 @@ TEST_F(TrainingRules, OnlyAMinisterBornWithFourStarsPaysWithDuplicates) {
     EXPECT_TRUE(canAfford(4, 0, 5));
     EXPECT_FALSE(canAfford(4, 1, 5));
     EXPECT_FALSE(canAfford(2, 0, 5));
+}
+
+TEST_F(TrainingRules, AStarUpTakesItsMinisterOutOfTheLineupButNeverTheHeroine) {
+    state.mainMinisterId = heir;
+    state.ministerBattleArray = {heir, spare};
+    EXPECT_EQ(lineupAfterStarUp(state, spare, true), (Lineup{heir}));
+    EXPECT_EQ(lineupAfterStarUp(state, spare, false), state.ministerBattleArray);
+    EXPECT_EQ(lineupAfterStarUp(state, heir, false), state.ministerBattleArray);
+    EXPECT_EQ(lineupAfterStarUp(state, heir, true), std::nullopt);
+    EXPECT_FALSE(keepsMainMinister(state, Lineup{spare}));
 }
 
 TEST_F(TrainingRules, ExploitFollowsTheTasksKindAndTheMinistersStars) {

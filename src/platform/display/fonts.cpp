@@ -20,6 +20,9 @@ namespace {
 constexpr double lineHeight = 1.2;  // Of the font size.
 constexpr double baseline = 0.98;   // Centres the square of a Chinese character in its line.
 constexpr int metricsSize = 1000;
+/// What a text from a server shows for a character that cannot be drawn: a white square, the usual mark of a missing
+/// glyph.
+constexpr char32_t standInMark = U'\u25A1';
 
 struct FontFile {
     std::string path;
@@ -183,7 +186,13 @@ TextLayout Fonts::layOut(std::string_view text, const TextStyle& style) {
     Face& font = face(style.bold);
     TextLayout layout{.id = ++lastId_, .fontSize = style.size, .bold = style.bold};
 
-    const std::u32string characters = utf8::decode(text);
+    std::u32string characters = utf8::decode(text);
+    if (style.fromServer) {
+        const char32_t standIn = canDraw(standInMark) ? standInMark : U'?';
+        for (char32_t& character : characters) {
+            if (character != U'\n' && (utf8::isUnseenMark(character) || !canDraw(character))) character = standIn;
+        }
+    }
     std::vector<Line> lines;
     for (std::u32string_view rest = characters;;) {
         Line& line = lines.emplace_back(Line{rest.substr(0, font.lineLength(rest, style))});

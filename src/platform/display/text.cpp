@@ -34,7 +34,10 @@ int Text::lineCount() const {
 }
 
 double Text::measure(std::string_view text) const {
-    return stage().fonts().layOut(text, {.size = style_.size, .bold = style_.bold}).size.width;
+    return stage()
+        .fonts()
+        .layOut(text, {.size = style_.size, .bold = style_.bold, .fromServer = style_.fromServer})
+        .size.width;
 }
 
 Rect Text::localBounds() const {

@@ -18,6 +18,9 @@ struct TextStyle {
     bool bold = false;
     double wrapWidth = 0;  ///< Above 0, lines break to fit and the text is exactly this wide.
     TextAlign align = TextAlign::Left;
+    /// For a text that a server sent, which may hold anything: a character that the fonts lack, or a control or
+    /// format character, draws as a stand-in, and is not reported missing as it is in the game's own texts.
+    bool fromServer = false;
 
     /// The same style in another colour, for a named style whose colour tells a state.
     [[nodiscard]] constexpr TextStyle withColor(Color other) const {

@@ -25,11 +25,7 @@ void starUp(Context& context) {
 std::vector<BeautyKey> consumedBeauties(Context& context, BeautyKey served) {
     std::vector<BeautyKey> keys;
     std::set<BeautyKey> seen;
-    for (const std::string_view piece : split(context.request.text("Consume"), ';')) {
-        if (piece.empty()) continue;
-        const auto number = parseNumber(piece);
-        require(number && *number >= 1 && *number == static_cast<double>(static_cast<Amount>(*number)), "佳麗資料有誤");
-        const BeautyKey key{static_cast<Amount>(*number)};
+    for (const BeautyKey key : context.request.keys<BeautyKey>("Consume", ';')) {
         require(key != served && seen.insert(key).second, "佳麗資料有誤");
         require(!owned(context.player.userBeauty, key).isConcubine(), "已入住的佳麗不能侍奉");
         keys.push_back(key);

@@ -24,7 +24,7 @@ void setLineup(Context& context) {
         lineup[slot] = key;
         members.push_back(key);
     }
-    require(standsIn(lineup, player.mainMinisterId), "蘇婉卿無法換下");
+    require(keepsMainMinister(player, lineup), mainMinisterStays);
 
     // Those who stand there already may change places, even where they are over the cap.
     const bool hasNewcomer =

@@ -3,6 +3,8 @@
 #include "base/utf8.h"
 #include "realm/features/features.h"
 #include "realm/game/context.h"
+#include "realm/services/game_fonts.h"
+#include "rules/role_names.h"
 
 namespace palace::realm {
 namespace {
@@ -45,7 +47,10 @@ REALM_STORED(NoticesRead, upTo)
 
 Segment readSegment(const JsonReader& row) {
     const auto channel = [&](std::size_t position) { return std::clamp(row.at(position).integer(), 0, 255); };
-    return {utf8::prefix(row.at(0).text(), maxSegmentLength), channel(1), channel(2), channel(3)};
+    const std::string text = row.at(0).text();
+    // Every other player's client draws it: it may hold what a role name may.
+    require(isReadableName(text, gameFontsDraw), "公告含有不可用的字符");
+    return {utf8::prefix(text, maxSegmentLength), channel(1), channel(2), channel(3)};
 }
 
 Json segmentRow(const Segment& segment) {

@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <ranges>
 
-#include "base/string_util.h"
 #include "realm/features/features.h"
 #include "realm/game/counters.h"
 #include "realm/game/grants.h"
 #include "realm/game/payment.h"
 #include "rules/hanlin/inheritance.h"
+#include "rules/hanlin/lineup.h"
 #include "rules/hanlin/star_up.h"
 #include "rules/levelling.h"
 
@@ -57,11 +57,10 @@ void keepFoster(Context& context) {
 /// The spare ministers named by "Consume", each once at most.
 std::vector<MinisterKey> namedSpares(const Context& context) {
     std::vector<MinisterKey> spares;
-    const std::string& keys = context.request.text("Consume");
+    const std::vector<MinisterKey> keys = context.request.keys<MinisterKey>("Consume", ';');
     if (keys.empty()) return spares;
     const std::vector<MinisterKey> offered = spareMinisters(context.player, namedMinister(context));
-    for (const std::string_view text : split(keys, ';')) {
-        const MinisterKey key{parseInteger(text).value_or(0)};
+    for (const MinisterKey key : keys) {
         require(std::ranges::count(offered, key) == 1 && std::ranges::count(spares, key) == 0, "該名臣不能用於傳承");
         spares.push_back(key);
     }
@@ -119,11 +118,13 @@ void starUp(Context& context) {
     require(paysWithDuplicates(minister) == byDuplicates && canAffordStarUp(context.tables, player, minister),
             "升星材料不足");
 
-    // The one change that a star-up makes to the lineup is to take its minister out.
-    const std::vector<double> sent = context.request.json("BattleArray").numbers();
-    if (std::ranges::count(sent, static_cast<double>(key.value)) == 0) {
-        std::ranges::replace(player.ministerBattleArray, LineupSlot{key}, LineupSlot{});
-    }
+    // The one change that a star-up makes to the lineup is to take its minister out, and never the main minister.
+    const std::vector<LineupSlot> sent = context.request.json("BattleArray").map([](const JsonReader& slot) {
+        return slot.amount() == 0 ? LineupSlot{} : LineupSlot{MinisterKey{slot.amount()}};
+    });
+    const std::optional<Lineup> lineup = lineupAfterStarUp(player, key, !standsIn(sent, key));
+    require(lineup.has_value() && keepsMainMinister(player, sent), mainMinisterStays);
+    player.ministerBattleArray = *lineup;
     require(!starUpPassesCommandCap(context.tables, player, key), "統御不足");
     applyStarUp(context.tables, player, key);
 }

@@ -80,7 +80,12 @@ GameServer::GameServer(Database& database, const RealmOptions& options, const Ta
 
 std::string GameServer::answer(int serverId, std::string_view body) {
     return wrap(replyOf([&] {
-        const Request request{unwrap(body)};
+        Request request{unwrap(body)};
+        if (options_.onFieldRead && request.has("cmd")) {
+            request.watch([this, cmd = request.text("cmd")](std::string_view field, FieldReading how) {
+                options_.onFieldRead(cmd, field, how);
+            });
+        }
         World world{database_, serverId};
         Json reply = dispatch(world, request);
         world.commit();

@@ -20,10 +20,15 @@ Request::Request(std::string_view form) {
     }
 }
 
-const std::string& Request::text(std::string_view key) const {
+const std::string& Request::field(std::string_view key, FieldReading how) const {
+    if (watcher_) watcher_(key, how);
     const auto field = fields_.find(key);
     require(field != fields_.end());
     return field->second;
+}
+
+const std::string& Request::text(std::string_view key) const {
+    return field(key, FieldReading::Text);
 }
 
 int Request::integer(std::string_view key, int low, int high) const {
@@ -31,15 +36,26 @@ int Request::integer(std::string_view key, int low, int high) const {
 }
 
 Amount Request::amount(std::string_view key, Amount low, Amount high) const {
-    const auto value = parseInteger(text(key));
+    const auto value = parseInteger(field(key, FieldReading::Whole));
     require(value && low <= *value && *value <= high);
     return *value;
 }
 
 double Request::number(std::string_view key) const {
-    const auto value = parseNumber(text(key));
+    const auto value = parseNumber(field(key, FieldReading::Number));
     require(value && std::abs(*value) <= maxAmount);
     return *value;
+}
+
+std::vector<Amount> Request::amounts(std::string_view key, char separator, Amount low, Amount high) const {
+    std::vector<Amount> values;
+    for (const std::string_view piece : split(field(key, FieldReading::Whole), separator)) {
+        if (piece.empty()) continue;
+        const auto value = parseInteger(piece);
+        require(value && low <= *value && *value <= high);
+        values.push_back(*value);
+    }
+    return values;
 }
 
 std::size_t Request::index(std::string_view key, std::size_t size) const {
@@ -47,7 +63,7 @@ std::size_t Request::index(std::string_view key, std::size_t size) const {
 }
 
 JsonReader Request::json(std::string_view key) const {
-    return JsonReader::parse(text(key), std::string{key});
+    return JsonReader::parse(field(key, FieldReading::Json), std::string{key});
 }
 
 }  // namespace palace::realm

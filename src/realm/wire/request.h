@@ -1,17 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/json_reader.h"
+#include "realm/realm.h"
 #include "rules/ids.h"
 
 namespace palace::realm {
 
-/// The fields of one request. Every reader refuses the command when its field is missing or is not what it reads.
+/// The fields of one request. Every reader refuses the command when its field is missing or is not what it reads, and
+/// a number outside its range is refused before it is converted to anything.
 class Request {
 public:
     /// No figure that a client reports comes near these, and sums of them cannot overflow.
@@ -30,6 +34,9 @@ public:
     [[nodiscard]] int integer(std::string_view key, int low = 0, int high = maxInteger) const;
     [[nodiscard]] Amount amount(std::string_view key, Amount low = 0, Amount high = maxAmount) const;
     [[nodiscard]] double number(std::string_view key) const;
+    /// The whole numbers of a text such as "3;5;", each from `low` to `high`; empty pieces are skipped.
+    [[nodiscard]] std::vector<Amount> amounts(std::string_view key, char separator, Amount low = 0,
+                                              Amount high = maxAmount) const;
 
     /// The position, from 0, that a field counting from 1 names in a list of `size`.
     [[nodiscard]] std::size_t index(std::string_view key, std::size_t size) const;
@@ -44,11 +51,25 @@ public:
         return amount(name) == 0 ? std::nullopt : std::optional{key<OwnedKey>(name)};
     }
 
+    /// As `amounts`, each a key.
+    template <class OwnedKey>
+    [[nodiscard]] std::vector<OwnedKey> keys(std::string_view name, char separator) const {
+        std::vector<OwnedKey> keys;
+        for (const Amount value : amounts(name, separator, 1)) keys.push_back(OwnedKey{value});
+        return keys;
+    }
+
     /// A list or record sent as JSON text. A `JsonError` from reading it refuses the command too.
     [[nodiscard]] JsonReader json(std::string_view key) const;
 
+    /// Tells `watcher` of every field that is read from now on, present or not.
+    void watch(std::function<void(std::string_view field, FieldReading how)> watcher) { watcher_ = std::move(watcher); }
+
 private:
+    const std::string& field(std::string_view key, FieldReading how) const;
+
     std::map<std::string, std::string, std::less<>> fields_;
+    std::function<void(std::string_view, FieldReading)> watcher_;
 };
 
 }  // namespace palace::realm

@@ -22,6 +22,13 @@ bool isCardLock(const Tables& tables, const PlayerState& state, const Selection&
            commandOf(tables, state, selection) + commandOf(tables, state, {key}) > getCommandMax(tables, state);
 }
 
+std::optional<Lineup> lineupAfterStarUp(const PlayerState& state, MinisterKey key, bool leaves) {
+    Lineup lineup = state.ministerBattleArray;
+    if (leaves) std::ranges::replace(lineup, LineupSlot{key}, LineupSlot{});
+    if (!keepsMainMinister(state, lineup)) return std::nullopt;
+    return lineup;
+}
+
 Lineup mergeLineup(Lineup lineup, const Selection& selection) {
     for (LineupSlot& slot : lineup) {
         if (slot && !isSelected(selection, *slot)) slot.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,19 @@ int commandOf(const Tables& tables, const PlayerState& state, const Selection& m
 
 /// True when a minister cannot join: the selection is full, holds his double, or cannot spare the command.
 bool isCardLock(const Tables& tables, const PlayerState& state, const Selection& selection, MinisterKey key);
+
+/// Why a lineup without the main minister is refused, wherever it comes from.
+inline constexpr char mainMinisterStays[] = "蘇婉卿無法換下";
+
+/// The main minister never leaves the lineup.
+inline bool keepsMainMinister(const PlayerState& state, std::span<const LineupSlot> lineup) {
+    return standsIn(lineup, state.mainMinisterId);
+}
+
+/// The lineup that a star-up leaves: the one there is, or, when `leaves`, that one without the minister, which is
+/// what keeps a lineup within the command cap. Nothing when that would take out the main minister: then the star-up
+/// must wait until others have made room for her.
+std::optional<Lineup> lineupAfterStarUp(const PlayerState& state, MinisterKey key, bool leaves);
 
 /// The lineup of the selected ministers. Those who stay keep their slots, and the newcomers fill the gaps in order.
 Lineup mergeLineup(Lineup lineup, const Selection& selection);

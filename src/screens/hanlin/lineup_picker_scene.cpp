@@ -113,7 +113,7 @@ void LineupPickerScene::updateCounters() {
 
 void LineupPickerScene::confirm() {
     const Lineup lineup = mergeLineup(player().ministerBattleArray, selection());
-    if (!standsIn(lineup, player().mainMinisterId)) return prompt(game_, "蘇婉卿無法換下");
+    if (!keepsMainMinister(player(), lineup)) return prompt(game_, mainMinisterStays);
     confirmLineup(game_, lineup, whileShown([this] { leave(); }));
 }
 

@@ -17,7 +17,8 @@ constexpr Size stripSize{screenW, 36};
 constexpr double stripAlpha = 0.5;
 /// A line enters from beyond the right edge.
 constexpr Point lineStart{500, 0};
-constexpr TextStyle lineStyle{.size = 24, .bold = true};
+// Other players' names and whatever a server adds may hold characters that no font of the game has.
+constexpr TextStyle lineStyle{.size = 24, .bold = true, .fromServer = true};
 /// The width that a line's length is taken to cover, a unit of its text.
 constexpr double unitWidth = 8;
 

@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 #include "playtest/session.h"
+#include "rules/hanlin/lineup.h"
 #include "rules/levelling.h"
 #include "ui/router/router.h"
 #include "ui/scenes/hanlin_scenes.h"
@@ -51,6 +52,24 @@ TEST_F(Hall, ASwapSendsAllSixSlotsOnce) {
     play({"until image change.png", "tap 100 272", "tap 240 272", "wait 1000"});
     session.run(fmt::format("expect request 3002 MinisterLineup=[{},{},0,0,0,0]", second.value, heroine.value));
     EXPECT_EQ(player.ministerBattleArray, (Lineup{second, heroine}));
+}
+
+TEST_F(Hall, AStarUpOverTheCommandCapTakesOutAnyoneButTheHeroine) {
+    player.king.level = 1;  // whose cap of command her star alone passes
+    player.userMinister.at(heroine).breakThroughLv = 5;
+    gotoScene(game, scene::starPromotion, {.id = heroine});
+    play({"until image starUp.png", "tap image starUp.png", "expect text 蘇婉卿無法換下", "expect no request 3015"});
+    EXPECT_EQ(player.userMinister.at(heroine).breakStarLevel, 0);
+    EXPECT_TRUE(standsIn(player.ministerBattleArray, heroine));
+
+    // Another minister of four stars is offered to leave the lineup, as before.
+    const auto other = std::ranges::find_if(
+        player.userMinister, [&](const auto& entry) { return entry.first != heroine && entry.second.starLevel == 4; });
+    ASSERT_NE(other, player.userMinister.end());
+    player.ministerBattleArray = {heroine, other->first};
+    other->second.breakThroughLv = 5;
+    gotoScene(game, scene::starPromotion, {.id = other->first});
+    play({"wait 1000", "until image starUp.png", "tap image starUp.png", "until text 統御"});
 }
 
 TEST_F(Hall, EquippingNamesBothWearers) {

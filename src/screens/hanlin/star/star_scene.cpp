@@ -1,5 +1,6 @@
 #include "screens/hanlin/star/star_scene.h"
 
+#include "rules/hanlin/lineup.h"
 #include "rules/hanlin/star_up.h"
 #include "screens/hanlin/hall.h"
 #include "screens/hanlin/inherit/inherit_actions.h"
@@ -149,12 +150,13 @@ void PromoteStarScene::onStarUpPressed() {
         return prompt(game_, text(paysWithDuplicates(minister()) ? tooFewDuplicates : tooFewItems));
     }
 
-    Lineup lineup = player().ministerBattleArray;
-    if (!starUpPassesCommandCap(tables(), player(), params_.id)) return sendPromoteStar(lineup);
-    std::ranges::replace(lineup, LineupSlot{params_.id}, LineupSlot{});
-    confirmBox(game_, *this, {.lines = {text(overCommandCap), text(leaveLineupQuestion)}, .onConfirm = [this, lineup] {
-                                  sendPromoteStar(lineup);
-                              }});
+    const bool overCap = starUpPassesCommandCap(tables(), player(), params_.id);
+    const std::optional<Lineup> lineup = lineupAfterStarUp(player(), params_.id, overCap);
+    if (!lineup) return prompt(game_, mainMinisterStays);
+    if (!overCap) return sendPromoteStar(*lineup);
+    confirmBox(game_, *this,
+               {.lines = {text(overCommandCap), text(leaveLineupQuestion)},
+                .onConfirm = [this, lineup = *lineup] { sendPromoteStar(lineup); }});
 }
 
 void PromoteStarScene::sendPromoteStar(const Lineup& lineup) {

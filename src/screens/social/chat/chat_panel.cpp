@@ -46,6 +46,8 @@ constexpr double messageY = 34;
 constexpr double messageWidth = 320;
 constexpr int shownUnits = 60;
 constexpr TextStyle rowStyle{.size = 25};
+/// The sender, the time and the words, as the server sent them.
+constexpr TextStyle sentStyle{.size = 25, .fromServer = true};
 // The input bar, with the send button beside it
 constexpr Place inputBar{10, 615, fromLeft};
 constexpr Place counter{296, 615, ReferencePoint::CenterRight};
@@ -137,12 +139,12 @@ void ChatPanel::addRow(const ChatMessage& message) {
 void ChatPanel::drawRow(Group& row, const ChatMessage& message) const {
     if (!message.isWhole) return;
     const auto tag = row.addText(text(worldTag), rowStyle.withColor(color::ivory), {rowTag, fromLeft});
-    const auto name = row.addText(message.sender, rowStyle.withColor(color::linen),
+    const auto name = row.addText(message.sender, sentStyle.withColor(color::linen),
                                   {tag->bounds().right() + toName, rowTag.y, fromLeft});
-    row.addText(message.header, rowStyle.withColor(color::jade), {rowHeader, ReferencePoint::CenterRight});
+    row.addText(message.header, sentStyle.withColor(color::jade), {rowHeader, ReferencePoint::CenterRight});
 
     const bool isOwn = message.roleId == game_.rt.RoleID;
-    TextStyle style = rowStyle.withColor(isOwn ? Color::white() : color::ivory);
+    TextStyle style = sentStyle.withColor(isOwn ? Color::white() : color::ivory);
     style.wrapWidth = messageWidth;
     row.addText(shownText(message.text), style, {name->x(), messageY, fromTopLeft});
 }
