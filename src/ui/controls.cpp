@@ -12,8 +12,10 @@ constexpr Point backToCourt{450, 0};
 
 }  // namespace
 
-ButtonImages::ButtonImages(std::string normalImage) : normal(std::move(normalImage)), pressed(normal) {
+ButtonImages ButtonImages::withOver(std::string normalImage) {
+    std::string pressed = normalImage;
     pressed.insert(std::min(pressed.rfind('.'), pressed.size()), "_over");
+    return {std::move(normalImage), std::move(pressed)};
 }
 
 ButtonImages::ButtonImages(std::string normalImage, std::string pressedImage)
@@ -50,7 +52,7 @@ Handle<Group> createHuigongBtn(Game& game, Group& parent, Callback onRelease) {
     // The medallion hangs on a cord, so that medallion and label stand together under the guide's spotlights.
     constexpr double cordLength = 32;
     auto control = parent.addGroup(backToCourt);
-    const auto button = addButton(game, *control, "image/common/button/huigong/huigong1.png",
+    const auto button = addButton(game, *control, ButtonImages::withOver("image/common/button/huigong/huigong1.png"),
                                   {0, cordLength, ReferencePoint::TopLeft}, std::move(onRelease));
     control->addImage("image/common/button/huigong/cord.png", {button->width() / 2, 0, ReferencePoint::TopCenter});
     control->addImage("image/common/button/huigong/huigong2.png",

@@ -14,14 +14,16 @@ class Game;
 
 using Callback = std::function<void()>;
 
-/// A button's two pictures. From "ok.png" alone, the pressed one is "ok_over.png".
+/// A button's two pictures. Given one, it looks the same when it is pressed.
 struct ButtonImages {
-    ButtonImages(std::string normalImage);
+    ButtonImages(std::string normalImage) : normal(std::move(normalImage)), pressed(normal) {}
     ButtonImages(const char* normalImage) : ButtonImages(std::string{normalImage}) {}
     ButtonImages(std::string normalImage, std::string pressedImage);
 
-    /// For a button that looks the same when it is pressed.
+    /// For a button that looks the same when it is pressed, as one given a single picture does.
     static ButtonImages still(const std::string& image) { return {image, image}; }
+    /// For a button whose art has a pressed twin: "ok_over.png" beside "ok.png".
+    static ButtonImages withOver(std::string normalImage);
 
     std::string normal;
     std::string pressed;

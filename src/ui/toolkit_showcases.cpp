@@ -146,7 +146,7 @@ void showPagedList(Game& game) {
         row.addImage("image/smallBackGround/9.png", {440, 124}, {240, 65});
         newHead(game, row, {.typeID = AwardType::Minister, .sizeID = CardSize::Small, .setID = id}, {80, 65});
         row.addText(name, {.size = 30, .color = color::amber}, {145, 65, ReferencePoint::CenterLeft});
-        addButton(game, row, "image/prince/button/shiyong.png", {390, 65},
+        addButton(game, row, ButtonImages::withOver("image/prince/button/shiyong.png"), {390, 65},
                   [&game, name] { prompt(game, game.gString[sample::chosen] + name); });
     };
     freshCanvas(game).add<PagedList>(

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/missing_assets.h"
+#include "platform/widgets/button.h"
 #include "playtest/line.h"
 #include "ui/boxes/modal_box.h"
 #include "ui/router/loader.h"
@@ -87,6 +88,14 @@ TEST(Playtest, AMissingImageFailsTheRun) {
     Session session;
     session.platform().stage().overlay().addImage("image/nowhere.png");
     EXPECT_THAT([&] { session.run("wait 1"); }, ThrowsMessage<Failure>(HasSubstr("image/nowhere.png")));
+}
+
+// A button asks for its pressed picture only when it is pressed, which a run seldom does.
+TEST(Playtest, AShownButtonWhosePressedPictureIsMissingFailsTheRunUnpressed) {
+    Session session;
+    session.platform().stage().overlay().add<Button>(
+        ButtonOptions{.defaultFile = "image/back1.png", .overFile = "image/back1_nowhere.png"}, screenCenter);
+    EXPECT_THAT([&] { session.run("wait 1"); }, ThrowsMessage<Failure>(HasSubstr("image/back1_nowhere.png")));
 }
 
 TEST(Playtest, TheMonkeyNoticesABlockedScreen) {

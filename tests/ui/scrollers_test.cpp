@@ -14,7 +14,7 @@ protected:
         map = newMapView(screen(), std::move(options));
         map->addBox({1200, 800}, Color::white(), {0, 0, ReferencePoint::TopLeft});
         const auto count = [this](MapButtonPhase phase) { releases += phase == MapButtonPhase::Release; };
-        newButton(*map, {.images = buttonImage, .onEvent = count, .view = map}, screenCenter);
+        newButton(*map, {.images = ButtonImages::withOver(buttonImage), .onEvent = count, .view = map}, screenCenter);
     }
 
     Handle<MapView> map;

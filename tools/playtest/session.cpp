@@ -5,9 +5,11 @@
 
 #include "base/digest.h"
 #include "base/encoding.h"
+#include "platform/display/pictures.h"
 #include "platform/input/listeners.h"
 #include "platform/missing_assets.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/widgets/button.h"
 #include "playtest/verbs.h"
 
 namespace palace::playtest {
@@ -29,6 +31,25 @@ void requireAllAssets(const MissingAssets& missing) {
     std::string names;
     for (const MissingAsset& asset : missing.all()) names += "\n  " + asset.describe();
     if (!names.empty()) fail("missing or broken:{}", names);
+}
+
+void collectButtonPictures(const Group& group, Pictures& pictures, std::set<std::string>& missing) {
+    for (const Handle<>& child : group.children()) {
+        if (!child->isVisible()) continue;
+        if (const auto* button = dynamic_cast<const Button*>(child.get())) {
+            for (const std::string* face : {&button->normalImage(), &button->pressedImage()}) {
+                if (!pictures.find(*face)->found()) missing.insert(*face);
+            }
+        }
+        if (const Group* inner = child->asGroup()) collectButtonPictures(*inner, pictures, missing);
+    }
+}
+
+/// A button loads its pressed picture only once it is pressed, so every shown one is asked for both of its pictures.
+void requireButtonPictures(const Stage& stage) {
+    std::set<std::string> missing;
+    collectButtonPictures(stage.root(), stage.pictures(), missing);
+    if (!missing.empty()) fail("a shown button lacks its pictures: {}", fmt::join(missing, ", "));
 }
 
 }  // namespace
@@ -100,6 +121,7 @@ void Session::run(std::string_view text) {
     popups_.look(platform().stage(), where, isReached);
     popups_.lookForLiveControls(platform().stage(), where);
     requireAllAssets(platform().missingAssets());
+    requireButtonPictures(platform().stage());
 }
 
 void Session::include(const fs::path& path) {

@@ -63,7 +63,7 @@ bool Button::handOverDrag(const TouchEvent& touch) {
 
 void Button::showPressed(bool pressed) {
     pressed_ = pressed;
-    const std::string& file = pressed && !options_->overFile.empty() ? options_->overFile : options_->defaultFile;
+    const std::string& file = pressed ? pressedImage() : normalImage();
     if (alive() && face_->path() != file) face_->setImage(file);
 }
 

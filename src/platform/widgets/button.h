@@ -31,6 +31,11 @@ public:
     void setEnabled(bool enabled);
     [[nodiscard]] bool isEnabled() const { return enabled_; }
     [[nodiscard]] bool isPressed() const { return pressed_; }
+    /// The pictures that it shows, as it stands and while it is pressed.
+    [[nodiscard]] const std::string& normalImage() const { return options_->defaultFile; }
+    [[nodiscard]] const std::string& pressedImage() const {
+        return options_->overFile.empty() ? options_->defaultFile : options_->overFile;
+    }
 
     [[nodiscard]] Rect localBounds() const override { return face_ ? face_->bounds() : Rect{}; }
 

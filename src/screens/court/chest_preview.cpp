@@ -41,13 +41,14 @@ public:
                 frame.titlePosition());
 
         const auto close = [this] { after(closeDelay, [this] { remove(); }); };
-        addButton(game, *this, "image/prompt/close.png", Point{frame.area().right(), frame.area().y} + toClose, close);
+        addButton(game, *this, ButtonImages::withOver("image/prompt/close.png"),
+                  Point{frame.area().right(), frame.area().y} + toClose, close);
 
         const auto awards = chestAwards(game, chest);
         if (awards.empty()) return;
         addAwards(awards);
         addImage("image/throneroom/other/xian.png", separator);
-        addButton(game, *this, "image/throneroom/button/yes.png", okButton, close);
+        addButton(game, *this, ButtonImages::withOver("image/throneroom/button/yes.png"), okButton, close);
     }
 
 private:

@@ -50,7 +50,8 @@ ForcedLevyView::ForcedLevyView(Parent parent, Game& game, Then<LevyYield> onLevi
       onLevied_(*this, std::move(onLevied)) {
     const Point title = frame().titlePosition();
     addImage("image/diligence/zhengShou.png", title);
-    addButton(game, *this, "image/prompt/close.png", frame().closePosition(), [this] { remove(); });
+    addButton(game, *this, ButtonImages::withOver("image/prompt/close.png"), frame().closePosition(),
+              [this] { remove(); });
     isUsedUp(game) ? addUsedUp() : addOffers();
 }
 
@@ -60,8 +61,9 @@ void ForcedLevyView::addUsedUp() {
              {std::to_string(forcedLeviesADay(game_)), color::lemon},
              {text(texts::noForcedLevyEnd), color::apricot}},
             {}, usedUpStyle);
-    addButton(game_, *this, "image/prince/button/queding2.png", okButton, [this] { remove(); });
-    addButton(game_, *this, "image/prince/button/quxiao2.png", cancelButton, [this] { remove(); });
+    addButton(game_, *this, ButtonImages::withOver("image/prince/button/queding2.png"), okButton, [this] { remove(); });
+    addButton(game_, *this, ButtonImages::withOver("image/prince/button/quxiao2.png"), cancelButton,
+              [this] { remove(); });
 }
 
 void ForcedLevyView::addOffers() {
@@ -72,13 +74,14 @@ void ForcedLevyView::addOffers() {
     const Amount tokens = player().treasure.count(item::levyToken);
     addOffer(tokenY, "image/treasure/prop/3.png", tables().treasure.at(item::levyToken).title, 1, tokens);
     if (tokens >= 1) {
-        addButton(game_, *this, levyImage, {buttonX, tokenY}, [this] { force(LevyPayment::Token); });
+        addButton(game_, *this, ButtonImages::withOver(levyImage), {buttonX, tokenY},
+                  [this] { force(LevyPayment::Token); });
     } else {
         addButton(game_, *this, ButtonImages::still("image/prince/button/levy_dark.png"), {buttonX, tokenY}, {});
     }
 
     addOffer(goldY, "image/common/awardGold.png", text(texts::goldOption), forcedLevyPrice(game_), player().cost.gold);
-    addButton(game_, *this, levyImage, {buttonX, goldY}, [this] { force(LevyPayment::Gold); });
+    addButton(game_, *this, ButtonImages::withOver(levyImage), {buttonX, goldY}, [this] { force(LevyPayment::Gold); });
 
     addCountdown();
 }

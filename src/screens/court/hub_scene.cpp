@@ -101,7 +101,8 @@ public:
             setScale(phase == MapButtonPhase::Press ? pressedScale : 1);
             if (phase == MapButtonPhase::Release) way.follow(game);
         };
-        newButton(*this, {.images = way.image(), .onEvent = onEvent, .view = std::move(map)}, {});
+        newButton(*this, {.images = ButtonImages::withOver(way.image()), .onEvent = onEvent, .view = std::move(map)},
+                  {});
         animations::repeatSteps(*this, {{.time = 1s, .y = y() + bob}, {.time = 1s, .y = y()}});
     }
 };
@@ -178,7 +179,8 @@ void HubScene::addMap(bool isLocked) {
 }
 
 void HubScene::addIcons() {
-    for (const Way& way : icons) addSilentButton(*this, way.image(), way.center, [this, &way] { way.follow(game_); });
+    for (const Way& way : icons)
+        addSilentButton(*this, ButtonImages::withOver(way.image()), way.center, [this, &way] { way.follow(game_); });
     addImage("image/common/tishi.png", icons.back().center + toTasksBadge);
 }
 

@@ -63,11 +63,13 @@ void KingScene::addFrame() {
     addImage("image/strength/king/other/guoliTitle.png", titleCenter);
 
     addTabBar(game_, *this,
-              {.tabs = {{"image/strength/king/button/guoli.png"},
-                        {"image/strength/king/button/chengjiu.png", [this] { goInto(game_, way::achievements); }}},
+              {.tabs = {{ButtonImages::withOver("image/strength/king/button/guoli.png")},
+                        {ButtonImages::withOver("image/strength/king/button/chengjiu.png"),
+                         [this] { goInto(game_, way::achievements); }}},
                .first = firstTab,
                .othersSound = false});
-    addButton(game_, *this, "image/fanhui.png", backButton, [this] { gotoScene(game_, scene::hub); });
+    addButton(game_, *this, ButtonImages::withOver("image/fanhui.png"), backButton,
+              [this] { gotoScene(game_, scene::hub); });
 }
 
 void KingScene::load() {

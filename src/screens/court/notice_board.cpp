@@ -24,13 +24,14 @@ NoticeBoard::NoticeBoard(Parent parent, Game& game, const Callback& closeListene
     addImage("image/route/notice/box.png", boxSize, screenCenter);
     addImage("image/route/notice/gonggaoTitle.png", titleAt)->setScale(titleScale);
     content_ = addGroup();
-    addSilentButton(*this, "image/common/button/juanClose.png", closeButton, [this, closeListener] {
-        if (std::exchange(isClosing_, true)) return;
-        game_.gMusic.play(Sound::btnTouch);
-        page_.remove();
-        if (closeListener) closeListener();
-        after(300ms, [this] { remove(); });
-    });
+    addSilentButton(*this, ButtonImages::withOver("image/common/button/juanClose.png"), closeButton,
+                    [this, closeListener] {
+                        if (std::exchange(isClosing_, true)) return;
+                        game_.gMusic.play(Sound::btnTouch);
+                        page_.remove();
+                        if (closeListener) closeListener();
+                        after(300ms, [this] { remove(); });
+                    });
 
     game.dataNetMod.networkRequest({
         .data = command(game, "14003"),
@@ -60,13 +61,14 @@ void NoticeBoard::showNoticePage() {
 void NoticeBoard::showTabs(std::size_t current) {
     content_->clear();
     content_->addImage("image/notice/backGround/tabShelf.png", tabShelf);
-    addTabBar(game_, *content_,
-              {.tabs = {{"image/notice/button/noticeTopBtn_1.png", [this] { show_activityView(); }},
-                        {"image/notice/button/noticeTopBtn_2.png", [this] { showNoticePage(); }}},
-               .current = current,
-               .first = firstTab,
-               .step = tabStep,
-               .currentSounds = true});
+    addTabBar(
+        game_, *content_,
+        {.tabs = {{ButtonImages::withOver("image/notice/button/noticeTopBtn_1.png"), [this] { show_activityView(); }},
+                  {ButtonImages::withOver("image/notice/button/noticeTopBtn_2.png"), [this] { showNoticePage(); }}},
+         .current = current,
+         .first = firstTab,
+         .step = tabStep,
+         .currentSounds = true});
 }
 
 Handle<NoticeBoard> create_noticeView(Game& game, Group& parent, const Callback& closeListener) {

@@ -49,10 +49,11 @@ SignInPanel::SignInPanel(Parent parent, Game& game, const Callback& onClosed) : 
     const auto falling = addGroup(screenCenter);
     panel_ = falling->addGroup();
     panel_->addImage("image/throneroom/backGround/signBg.png", screenCenter);
-    addButton(game, *panel_, "image/common/button/juanClose.png", closeButton, [this, onClosed] {
-        remove();
-        onClosed();
-    });
+    addButton(game, *panel_, ButtonImages::withOver("image/common/button/juanClose.png"), closeButton,
+              [this, onClosed] {
+                  remove();
+                  onClosed();
+              });
     addSignButton();
     addCalendar();
 
@@ -73,7 +74,8 @@ SignInPanel::SignInPanel(Parent parent, Game& game, const Callback& onClosed) : 
 void SignInPanel::addSignButton() {
     signedBadge_ = panel_->addImage("image/common/button/sign_already.png", signButtonCenter);
     signedBadge_->onTap([this] { sign(); });
-    signButton_ = addButton(game_, *panel_, "image/common/button/sign.png", signButtonCenter, [this] { sign(); });
+    signButton_ = addButton(game_, *panel_, ButtonImages::withOver("image/common/button/sign.png"), signButtonCenter,
+                            [this] { sign(); });
     showSignedState();
 }
 

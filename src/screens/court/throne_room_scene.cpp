@@ -55,16 +55,16 @@ void ThroneRoomScene::addClouds() {
 }
 
 void ThroneRoomScene::addButtons() {
-    addButton(game_, *this, "image/throneroom/button/tuiChao.png", leaveCourtAt, [this] {
+    addButton(game_, *this, ButtonImages::withOver("image/throneroom/button/tuiChao.png"), leaveCourtAt, [this] {
         if (game_.help.isOpen(1)) help::removeHelp(game_);
         gotoScene(game_, scene::hub);
     });
-    addSilentButton(*this, "image/mainScene/button/qiandao.png", signInButton, [this] {
+    addSilentButton(*this, ButtonImages::withOver("image/mainScene/button/qiandao.png"), signInButton, [this] {
         if (isPanelOpen_) return;
         game_.gMusic.play(Sound::btnTouch);
         openSignPanel(Greeting::None);
     });
-    addButton(game_, *this, "image/throneroom/button/noticeBtn.png", noticeButton,
+    addButton(game_, *this, ButtonImages::withOver("image/throneroom/button/noticeBtn.png"), noticeButton,
               [this] { create_noticeView(game_, *this); });
 }
 

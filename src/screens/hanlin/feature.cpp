@@ -76,7 +76,7 @@ void showReinforcements(Game& game) {
                           addFigure(row, text[texts::reserveOffice],
                                     nameOf(game.gSetting.ministerOfficer, minister.position), rowLine(1));
                           addFigure(row, text[texts::reserveSkill], skillName(game.gSetting, minister), rowLine(2));
-                          addRowButton(game, row, "image/hanlin/hall/dispatch.png", close);
+                          addRowButton(game, row, ButtonImages::withOver("image/hanlin/hall/dispatch.png"), close);
                       },
                   .opensDetail = BackTo::LineupPicker,
                   .showsCardLevel = true,

@@ -68,7 +68,8 @@ void GearPickerScene::drawRow(Group& row, GoodsKey key) {
     if (const Minister* const wearer = findIn(player().userMinister, piece->wearer)) {
         addRowNote(row, "（" + nameOf(tables().minister, wearer->id) + "）");
     }
-    addButton(game_, row, "image/hanlin/hall/select.png", rowButton, [this, key] { select(key); });
+    addButton(game_, row, ButtonImages::withOver("image/hanlin/hall/select.png"), rowButton,
+              [this, key] { select(key); });
 }
 
 void GearPickerScene::addCard(Group& row, GoodsKey key, const Goods& piece) {

@@ -44,18 +44,19 @@ void addHallFrame(Group& parent, std::string_view titleImage) {
 }
 
 void addBackButton(Game& game, Group& parent, Callback onRelease) {
-    addButton(game, parent, "image/fanhui.png", backButton, std::move(onRelease));
+    addButton(game, parent, ButtonImages::withOver("image/fanhui.png"), backButton, std::move(onRelease));
 }
 
 void addHallTabs(Game& game, Group& parent, HallTab current) {
-    addTabBar(game, parent,
-              {.tabs = {{"image/hanlin/tab/ministers.png", [&game] { goInto(game, way::roster); }},
-                        {"image/hanlin/tab/affairs.png", [&game] { goInto(game, way::affairs); }},
-                        {"image/hanlin/tab/foster.png", [&game] { goInto(game, way::foster); }}},
-               .current = static_cast<std::size_t>(current),
-               .first = firstTab,
-               .step = tabStep,
-               .currentSounds = current == HallTab::Affairs});
+    addTabBar(
+        game, parent,
+        {.tabs = {{ButtonImages::withOver("image/hanlin/tab/ministers.png"), [&game] { goInto(game, way::roster); }},
+                  {ButtonImages::withOver("image/hanlin/tab/affairs.png"), [&game] { goInto(game, way::affairs); }},
+                  {ButtonImages::withOver("image/hanlin/tab/foster.png"), [&game] { goInto(game, way::foster); }}},
+         .current = static_cast<std::size_t>(current),
+         .first = firstTab,
+         .step = tabStep,
+         .currentSounds = current == HallTab::Affairs});
 }
 
 void addLineupFrame(Game& game, Group& parent, LineupTab current, const HanlinParams& params) {
@@ -70,13 +71,13 @@ void addLineupFrame(Game& game, Group& parent, LineupTab current, const HanlinPa
     addHallFrame(parent, "image/hanlin/title/lineup.png");
     addFooter(parent);
     showPlayerInfo(game, parent, params.other.get());
-    addTabBar(
-        game, parent,
-        {.tabs = {{"image/hanlin/tab/lineup.png", showMinisters}, {"image/hanlin/tab/consorts.png", showConsorts}},
-         .current = static_cast<std::size_t>(current),
-         .first = firstTab,
-         .step = tabStep,
-         .currentSounds = current == LineupTab::Consorts});
+    addTabBar(game, parent,
+              {.tabs = {{ButtonImages::withOver("image/hanlin/tab/lineup.png"), showMinisters},
+                        {ButtonImages::withOver("image/hanlin/tab/consorts.png"), showConsorts}},
+               .current = static_cast<std::size_t>(current),
+               .first = firstTab,
+               .step = tabStep,
+               .currentSounds = current == LineupTab::Consorts});
     addBackButton(game, parent, [&game, params] {
         if (!params.other) return gotoScene(game, scene::hub);
         if (params.backListener) params.backListener();
@@ -87,11 +88,11 @@ Handle<Group> itemTopBtn(Game& game, Group& parent, MinisterTab current, Ministe
     const auto enter = [&](SceneId<MinisterParams> id) -> Callback {
         return [&game, id, key, backTo] { gotoScene(game, id, {.id = key, .backTo = backTo, .closeAudio = true}); };
     };
-    std::vector<Tab> tabs{{"image/hanlin/tab/detail.png", enter(scene::ministerDetail)},
-                          {"image/hanlin/tab/offices.png", enter(scene::offices)}};
+    std::vector<Tab> tabs{{ButtonImages::withOver("image/hanlin/tab/detail.png"), enter(scene::ministerDetail)},
+                          {ButtonImages::withOver("image/hanlin/tab/offices.png"), enter(scene::offices)}};
     const Minister* const minister = findIn(game.rt.data.userMinister, key);
     if (minister && minister->totalStar() == promotableStar) {
-        tabs.push_back({"image/hanlin/tab/star.png", enter(scene::starPromotion)});
+        tabs.push_back({ButtonImages::withOver("image/hanlin/tab/star.png"), enter(scene::starPromotion)});
     }
     return addTabBar(game, parent,
                      {.tabs = std::move(tabs),

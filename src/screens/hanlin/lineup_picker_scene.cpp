@@ -62,7 +62,7 @@ LineupPickerScene::LineupPickerScene(Parent parent, Game& game) : Screen(parent,
     updateCounters();
 
     addBackButton(game, *this, [this] { leave(); });
-    addButton(game, *this, "image/hanlin/button/ok.png", okButton, [this] { confirm(); });
+    addButton(game, *this, ButtonImages::withOver("image/hanlin/button/ok.png"), okButton, [this] { confirm(); });
 }
 
 void LineupPickerScene::addAppointment(Group& row, MinisterKey key) {

@@ -65,7 +65,8 @@ void LineupScene::showLineup() {
     }
     if (params_->other) return;
     addTotals();
-    addButton(game_, *lineup_, "image/hanlin/lineup/change.png", changeButton, [this] { openPicker(); });
+    addButton(game_, *lineup_, ButtonImages::withOver("image/hanlin/lineup/change.png"), changeButton,
+              [this] { openPicker(); });
 }
 
 std::optional<MinisterStatInput> LineupScene::ministerIn(std::size_t slot) const {

@@ -46,7 +46,7 @@ void RosterScene::showList() {
 
 void RosterScene::addInheritButton(Group& row, MinisterKey key, const Minister& minister) {
     if (minister.lv < levelCap(tables(), player())) {
-        addButton(game_, row, "image/hanlin/hall/inherit.png", rowButton,
+        addButton(game_, row, ButtonImages::withOver("image/hanlin/hall/inherit.png"), rowButton,
                   [this, key] { gotoScene(game_, scene::inheritance, {.index = key}); });
         return;
     }

@@ -64,13 +64,15 @@ Handle<ModalBox> openDialog(Game& game, Group& parent, double height, const std:
 }
 
 void addCloseButton(Game& game, Group& dialog, const Frame& frame, Callback onRelease) {
-    addButton(game, dialog, "image/prompt/close.png", frame.closePosition(), std::move(onRelease));
+    addButton(game, dialog, ButtonImages::withOver("image/prompt/close.png"), frame.closePosition(),
+              std::move(onRelease));
 }
 
 void addQuestion(Game& game, Group& dialog, TextId question, Callback onConfirm, Callback onCancel) {
     dialog.addText(game.gString[question], bodyStyle, questionAt);
-    addButton(game, dialog, "image/prince/button/queding2.png", okButton, std::move(onConfirm));
-    addButton(game, dialog, "image/prince/button/quxiao2.png", cancelButton, std::move(onCancel));
+    addButton(game, dialog, ButtonImages::withOver("image/prince/button/queding2.png"), okButton, std::move(onConfirm));
+    addButton(game, dialog, ButtonImages::withOver("image/prince/button/quxiao2.png"), cancelButton,
+              std::move(onCancel));
 }
 
 std::string ownedCount(const Game& game, int itemId) {
@@ -89,7 +91,7 @@ std::string itemImage(int itemId) {
 
 void addUseButton(Game& game, Group& parent, int itemId, TextId lacking, Point center, Callback onUse) {
     if (game.rt.data.treasure.count(itemId) > 0) {
-        addButton(game, parent, "image/prince/button/shiyong.png", center, std::move(onUse));
+        addButton(game, parent, ButtonImages::withOver("image/prince/button/shiyong.png"), center, std::move(onUse));
         return;
     }
     addButton(
@@ -109,10 +111,11 @@ void showBuildDialog(Game& game, Group& parent, int dock, Callback onBuilt) {
         closing(dialog, 100ms)();
         onBuilt();
     };
-    addButton(game, *dialog, "image/harbor/button/create.png", createButton, [&game, dock, price, built] {
-        if (game.rt.data.cost.gold < price) return prompt(game, game.gString[texts::tooLittleGold]);
-        buildDock(game, dock, built);
-    });
+    addButton(game, *dialog, ButtonImages::withOver("image/harbor/button/create.png"), createButton,
+              [&game, dock, price, built] {
+                  if (game.rt.data.cost.gold < price) return prompt(game, game.gString[texts::tooLittleGold]);
+                  buildDock(game, dock, built);
+              });
 }
 
 void showDiplomacyDialog(Game& game, Group& parent, Callback onUsed) {

@@ -91,7 +91,7 @@ void DockView::drawLocked() {
 
 void DockView::drawBuildable() {
     addImage(berthImage);
-    bob(*addButton(game_, *this, "image/harbor/button/add.png", addButtonPosition, [this] {
+    bob(*addButton(game_, *this, ButtonImages::withOver("image/harbor/button/add.png"), addButtonPosition, [this] {
         showBuildDialog(game_, *host_->layer, dock_, whileShown([this] {
                             host_->onSpent();
                             redraw();
@@ -102,11 +102,12 @@ void DockView::drawBuildable() {
 void DockView::drawIdle() {
     const auto chooseSea = [this] { loadSeaBoards(game_, whileShown([this] { creatSeaView(); })); };
     addButton(game_, *this, ButtonImages::still(carriageImage), {}, chooseSea);
-    bob(*addButton(game_, *this, "image/harbor/button/empty.png", signPosition, chooseSea));
+    bob(*addButton(game_, *this, ButtonImages::withOver("image/harbor/button/empty.png"), signPosition, chooseSea));
 }
 
 void DockView::drawSailing() {
-    bob(*addButton(game_, *this, "image/harbor/button/speedUp.png", speedUpPosition, [this] { offerSpeedUp(); }));
+    bob(*addButton(game_, *this, ButtonImages::withOver("image/harbor/button/speedUp.png"), speedUpPosition,
+                   [this] { offerSpeedUp(); }));
     countdown_ = addGroup(countdownPosition);
     countdown_->addImage("image/harbor/other/countdown.png");
     remaining_ = countdown_->addText("", countdownStyle, {});
@@ -116,7 +117,8 @@ void DockView::drawSailing() {
 
 void DockView::drawArrived() {
     addImage(carriageImage);
-    bob(*addButton(game_, *this, "image/harbor/button/chest.png", signPosition, [this] { collect(); }));
+    bob(*addButton(game_, *this, ButtonImages::withOver("image/harbor/button/chest.png"), signPosition,
+                   [this] { collect(); }));
 }
 
 void DockView::showRemaining() {

@@ -46,7 +46,7 @@ std::string diplomacyFigure(const PlayerState& player) {
 SeaView::SeaView(Parent parent, Game& game, int dock, SeaListeners listeners)
     : View(parent, game), dock_(dock), listeners_(*this, std::move(listeners)) {
     addBackdrop(*this, "image/harbor/backGround/chart.jpg");
-    addButton(game, *this, "image/fanhui.png", backButton, [this] { remove(); });
+    addButton(game, *this, ButtonImages::withOver("image/fanhui.png"), backButton, [this] { remove(); });
     diplomacy_ = addText("", styles::message, diplomacyCenter);
     refreshDiplomacy();
     page_ = addGroup();
@@ -86,7 +86,7 @@ void SeaView::addDetail(int sea) {
     addVoyageFigures(sea);
     addHeading(*page_, text(texts::awardsHeading), awardsHeading);
     addPreview(sea);
-    addSilentButton(*page_, "image/harbor/button/go.png", goButton, [this, sea] { go(sea); });
+    addSilentButton(*page_, ButtonImages::withOver("image/harbor/button/go.png"), goButton, [this, sea] { go(sea); });
 }
 
 void SeaView::addVoyageFigures(int sea) {
@@ -109,7 +109,7 @@ void SeaView::addPreview(int sea) {
         createRewardElementGroup(game_, *page_, (*board)[static_cast<std::size_t>(cell + 1)],
                                  {.center = center, .equGroup = popups});
     }
-    addButton(game_, *page_, "image/harbor/button/view.png", viewButton,
+    addButton(game_, *page_, ButtonImages::withOver("image/harbor/button/view.png"), viewButton,
               [this, sea] { createSeaRewardGroup(game_, *this, sea); });
 }
 

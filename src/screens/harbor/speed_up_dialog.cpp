@@ -50,8 +50,8 @@ SpeedUpDialog::SpeedUpDialog(Parent parent, Game& game, int dock, SpeedUpOptions
       dock_(dock),
       options_(*this, std::move(options)) {
     addTitle(*this, frame(), text(texts::speedUpTitle));
-    addButton(game, *this, "image/prompt/close.png", {closeButtonX, frame().titlePosition().y - closeButtonRise},
-              [this] { dismiss(); });
+    addButton(game, *this, ButtonImages::withOver("image/prompt/close.png"),
+              {closeButtonX, frame().titlePosition().y - closeButtonRise}, [this] { dismiss(); });
     if (const SeaRow* const sea = seas(tables()).find(player().dockList.at(dock).seaNum)) {
         addFigure(*this, text(texts::destination), sea->name, {destinationX, headY}, figureStyle);
     }
@@ -77,7 +77,8 @@ void SpeedUpDialog::addGoldOffer(Amount price) {
              fmt::format("{}{}{}", text(texts::goldPriceStart), price, text(texts::goldPriceEnd)),
              text(texts::finishesAtOnce));
     addFigure(*this, text(texts::goldOwned), std::to_string(player().cost.gold), {textX, goldY + toOwned}, figureStyle);
-    addButton(game_, *this, "image/prince/button/shiyong.png", {buttonX, goldY}, [this, price] { useGold(price); });
+    addButton(game_, *this, ButtonImages::withOver("image/prince/button/shiyong.png"), {buttonX, goldY},
+              [this, price] { useGold(price); });
 }
 
 void SpeedUpDialog::addOffer(double y, const std::string& image, const std::string& title, const std::string& effect) {

@@ -141,7 +141,7 @@ void MapScene::buildMap(double startOffset) {
     map_ = newMapView(*mapLayer_, {.right = mapRightMargin, .xLock = isGuided});
     map_->setmapScrollViewX(startOffset);
     if (!isGuided && !lookAll_) {
-        lookAll_ = addButton(game_, *this, "image/harem/button/lookAll.png", lookAllButton,
+        lookAll_ = addButton(game_, *this, ButtonImages::withOver("image/harem/button/lookAll.png"), lookAllButton,
                              [this] { gotoScene(game_, palaceListScene, {offset()}); });
     }
 
@@ -184,7 +184,8 @@ void MapScene::addTopBar() {
 
 void MapScene::addSpot(const Spot& spot) {
     if (spot.number >= beautyHallSpot) {
-        addBuilding(spot, std::numeric_limits<int>::max(), mapImage(fmt::format("button/{}.png", spot.number)));
+        addBuilding(spot, std::numeric_limits<int>::max(),
+                    ButtonImages::withOver(mapImage(fmt::format("button/{}.png", spot.number))));
         return;
     }
     const SiteStatus status = siteStatus(player(), gained_, spot.number);

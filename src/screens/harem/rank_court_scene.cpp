@@ -97,7 +97,8 @@ RankCourtScene::RankCourtScene(Parent parent, Game& game, const HaremMapParams& 
         dismissGuide(game, recruitChapter);
         gotoScene(game, scene::haremMap, params);
     });
-    addButton(game, *this, "image/harem/button/ligongrule.png", rulesButton, [this] { showRankRules(game_, *this); });
+    addButton(game, *this, ButtonImages::withOver("image/harem/button/ligongrule.png"), rulesButton,
+              [this] { showRankRules(game_, *this); });
 }
 
 void RankCourtScene::reloadListView(std::optional<int> titleIndex) {
@@ -136,7 +137,7 @@ void RankCourtScene::addRow(Group& row, const RowLayout& layout, const std::vect
     const double footY = layout.height() - footRise;
     addRequirement(row, layout.rank, {requirementX, footY});
     if (layout.rank == entryRank) return;
-    addButton(game_, row, "image/harem/button/xiangqing.png", {detailsButtonX, footY},
+    addButton(game_, row, ButtonImages::withOver("image/harem/button/xiangqing.png"), {detailsButtonX, footY},
               [this, rank = layout.rank] { showRankDetails(game_, *this, rank); });
 }
 

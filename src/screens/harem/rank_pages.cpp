@@ -70,7 +70,7 @@ void showRankDetails(Game& game, Group& parent, int rank) {
     details.addBonuses({labelX, firstLineY}, {otherValueX, firstLineY}, {otherValueX, secondLineY},
                        {valueX, secondLineY});
     details.addChance(chance);
-    addCloseButton(game, page, "image/prompt/close.png", detailClose);
+    addCloseButton(game, page, ButtonImages::withOver("image/prompt/close.png"), detailClose);
 }
 
 void showRankRules(Game& game, Group& parent) {
@@ -87,7 +87,7 @@ void showRankRules(Game& game, Group& parent) {
                                         {line.isHeading ? headingX : ruleX, y, ReferencePoint::TopLeft});
         y += shown->height() + line.gapAfter;
     }
-    addCloseButton(game, page, "image/common/button/juanClose.png", rulesClose);
+    addCloseButton(game, page, ButtonImages::withOver("image/common/button/juanClose.png"), rulesClose);
 }
 
 }  // namespace palace::harem

@@ -76,11 +76,13 @@ RankPopup::RankPopup(Parent parent, Game& game, BeautyKey beautyOnlyId, Then<int
     addRankBlock(nextTitleIndex(rank), texts::nextRank, greyRankColors, nextTop);
     addEtiquette();
 
-    addButton(game, *this, "image/harem/button/jinfen.png", promoteButton, [this] { promote(); });
+    addButton(game, *this, ButtonImages::withOver("image/harem/button/jinfen.png"), promoteButton,
+              [this] { promote(); });
     if (rank >= firstHighRank) {
-        addButton(game, *this, "image/harem/button/tuiwei.png", demoteButton, [this] { askToDemote(); });
+        addButton(game, *this, ButtonImages::withOver("image/harem/button/tuiwei.png"), demoteButton,
+                  [this] { askToDemote(); });
     }
-    addCloseButton(game, *this, "image/prompt/close.png", closeButton);
+    addCloseButton(game, *this, ButtonImages::withOver("image/prompt/close.png"), closeButton);
     continueGuide(game);
 }
 
@@ -120,12 +122,12 @@ void RankPopup::askToDemote() {
     question.addText(text(texts::confirmDemotion), lineStyle, questionAt);
 
     const auto dismiss = [&question] { question.remove(); };
-    addButton(game_, question, "image/prince/button/queding2.png", questionOk, [this, dismiss] {
+    addButton(game_, question, ButtonImages::withOver("image/prince/button/queding2.png"), questionOk, [this, dismiss] {
         dismiss();
         request_4017(game_, beautyOnlyId_, whileShown([this](int rank) { closeAt(rank); }));
     });
-    addButton(game_, question, "image/prince/button/quxiao2.png", questionCancel, dismiss);
-    addButton(game_, question, "image/prompt/close.png", questionClose, dismiss);
+    addButton(game_, question, ButtonImages::withOver("image/prince/button/quxiao2.png"), questionCancel, dismiss);
+    addButton(game_, question, ButtonImages::withOver("image/prompt/close.png"), questionClose, dismiss);
 }
 
 void RankPopup::closeAt(int rank) {

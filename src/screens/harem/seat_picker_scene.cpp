@@ -99,12 +99,14 @@ void SeatPickerScene::buildHall(PickerTab tab) {
     view_->addImage("image/harem/backGround/board.png", {boardTop, ReferencePoint::TopCenter});
     view_->addImage(doorTitleImage(beautyHallTitle), doorTitleCenter);
     addTabBar(game_, *view_,
-              {.tabs = {{"image/harem/button/turnBand.png", [this] { createCXGView(PickerTab::CardBoard); }},
-                        {"image/harem/button/beauty.png", [this] { createCXGView(PickerTab::AllBeauties); }}},
+              {.tabs = {{ButtonImages::withOver("image/harem/button/turnBand.png"),
+                         [this] { createCXGView(PickerTab::CardBoard); }},
+                        {ButtonImages::withOver("image/harem/button/beauty.png"),
+                         [this] { createCXGView(PickerTab::AllBeauties); }}},
                .current = static_cast<std::size_t>(tab),
                .first = firstTab,
                .step = tabStep});
-    addButton(game_, *view_, "image/back1.png", backButton, [this] { goBack(); });
+    addButton(game_, *view_, ButtonImages::withOver("image/back1.png"), backButton, [this] { goBack(); });
 }
 
 void SeatPickerScene::addList(const std::vector<BeautyKey>& keys, const ListPlace& place) {
@@ -140,7 +142,8 @@ void SeatPickerScene::drawRow(Group& row, BeautyKey key) {
                  [this, key] { openBeautyDetail(game_, *view_, key); });
 
     if (params_.palaceIndex) {
-        addButton(game_, row, "image/harem/button/enterHost.png", rowEnd, [this, key] { seat(key); });
+        addButton(game_, row, ButtonImages::withOver("image/harem/button/enterHost.png"), rowEnd,
+                  [this, key] { seat(key); });
     } else if (beauty.placeIndex) {
         addPalaceName(row, *beauty.placeIndex);
     }

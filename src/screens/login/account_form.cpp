@@ -43,14 +43,14 @@ Handle<TextField> AccountForm::addLiftingField(const FormFieldOptions& options) 
 }
 
 void AccountForm::addConfirmButton(const char* image, Point position, Callback onConfirm) {
-    addButton(game_, *this, image, position, [this, onConfirm = std::move(onConfirm)] {
+    addButton(game_, *this, ButtonImages::withOver(image), position, [this, onConfirm = std::move(onConfirm)] {
         closeKeyboard(game_);
         onConfirm();
     });
 }
 
 void AccountForm::addBackButton(Callback onBack) {
-    addButton(game_, *this, "image/login/button/back.png", backButton, std::move(onBack));
+    addButton(game_, *this, ButtonImages::withOver("image/login/button/back.png"), backButton, std::move(onBack));
 }
 
 std::string AccountForm::typed(const Handle<TextField>& field) {

@@ -59,8 +59,9 @@ public:
         }));
 
         addConfirmButton("image/login/button/login.png", logInButton, [this] { submit(); });
-        addSilentButton(*this, "image/login/button/shiwan.png", guestButton, [this] { playAsGuest(); });
-        addButton(game, *this, "image/login/button/register.png", registerButton,
+        addSilentButton(*this, ButtonImages::withOver("image/login/button/shiwan.png"), guestButton,
+                        [this] { playAsGuest(); });
+        addButton(game, *this, ButtonImages::withOver("image/login/button/register.png"), registerButton,
                   [&host] { host.openAccountPage(AccountPage::Register); });
         addLink("image/login/other/change.png", changeLinkX, AccountPage::ChangePassword);
         addLink("image/login/other/forget.png", forgetLinkX, AccountPage::ForgottenPassword);

@@ -110,21 +110,23 @@ void LoginScene::onAccountConfirmed(BindOffer offer) {
     refreshRole();
     if (offer == BindOffer::None) return;
 
-    bandingBtn_ = addButton(game_, *controls_, "image/scenceDefault/bangding.png", bindButton,
+    bandingBtn_ = addButton(game_, *controls_, ButtonImages::withOver("image/scenceDefault/bangding.png"), bindButton,
                             [this] { openAccountPage(AccountPage::Bind); });
     if (offer == BindOffer::ButtonAndView) openAccountPage(AccountPage::Bind);
 }
 
 void LoginScene::currentRouteView() {
     if (!startGroup_)
-        startGroup_ = addSilentButton(*controls_, "image/route/kaishiText.png", startButton, [this] { start(); });
+        startGroup_ = addSilentButton(*controls_, ButtonImages::withOver("image/route/kaishiText.png"), startButton,
+                                      [this] { start(); });
 
     currentRouteGroup_.remove();
     currentRouteGroup_ = controls_->addGroup();
     currentRouteGroup_->toBack();
     Group& panel = *currentRouteGroup_;
     panel.addImage("image/route/df.png", serverPanel);
-    addButton(game_, panel, "image/route/box.png", serverListButton, [this] { routeListView(); });
+    addButton(game_, panel, ButtonImages::withOver("image/route/box.png"), serverListButton,
+              [this] { routeListView(); });
 
     const std::string& roleName = game_.rt.RoleName.empty() ? text(texts::noRoleYet) : game_.rt.RoleName;
     newShadowText(panel, "    區服 :  " + game_.rt.server()->name + "  ", serverStyle, serverLine);

@@ -30,8 +30,8 @@ NoticePage::NoticePage(Parent parent, Game& game, const Callback& onClosed) : Vi
         remove();
         onClosed();
     };
-    addButton(game, *this, "image/throneroom/button/yes.png", okButton, close);
-    addButton(game, *this, "image/common/button/juanClose.png", closeButton, close);
+    addButton(game, *this, ButtonImages::withOver("image/throneroom/button/yes.png"), okButton, close);
+    addButton(game, *this, ButtonImages::withOver("image/common/button/juanClose.png"), closeButton, close);
 }
 
 }  // namespace palace::login

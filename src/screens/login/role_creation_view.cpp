@@ -35,7 +35,7 @@ RoleCreationView::RoleCreationView(Parent parent, Game& game) : View(parent, gam
     const auto roller = addSprite(SpriteSheet::grid("image/login/dice.png", diceFrame, 3, 3), {.time = 800ms}, dice);
     roller->play();
     roller->onTap([this] { rollName(); });
-    addButton(game, *this, "image/common/button/ok.png", okButton, [this] { confirm(); });
+    addButton(game, *this, ButtonImages::withOver("image/common/button/ok.png"), okButton, [this] { confirm(); });
 
     // The tap that opened the view must not act on it.
     const auto guard = addBlocker(*this);

@@ -32,7 +32,7 @@ ServerList::ServerList(Parent parent, Game& game, const std::function<void(int)>
     const std::vector<ServerEntry>& servers = game.rt.routeData->url;
     addBlocker(*this);
     addImage("image/route/xuanqu.png", sheetCenter);
-    addButton(game, *this, "image/common/juanClose.png", closeButton, std::move(onClose));
+    addButton(game, *this, ButtonImages::withOver("image/common/juanClose.png"), closeButton, std::move(onClose));
 
     const std::string& lastSid = game.gConfigUser.data.preSid;
     const bool wasEntered = std::ranges::find(servers, lastSid, &ServerEntry::sid) != servers.end();
@@ -49,8 +49,8 @@ ServerList::ServerList(Parent parent, Game& game, const std::function<void(int)>
 
 double ServerList::addRow(Group& parent, int routeId, double top, const std::function<void(int)>& onChosen) {
     const ServerEntry& server = game_.rt.routeData->url.at(static_cast<std::size_t>(routeId - 1));
-    const auto row =
-        addButton(game_, parent, "image/route/xuanquline.png", {}, [onChosen, routeId] { onChosen(routeId); });
+    const auto row = addButton(game_, parent, ButtonImages::withOver("image/route/xuanquline.png"), {},
+                               [onChosen, routeId] { onChosen(routeId); });
     const Point center{screenCenter.x, top + row->height() / 2};
     row->setPosition(center);
     parent.addText(server.name, nameStyle, {center.x + toName, center.y, ReferencePoint::CenterLeft});

@@ -28,16 +28,18 @@ public:
         addBlocker(*this, veilAlpha);
         const auto picture = addImage("image/throneroom/backGround/shouchong.png", giftPicture);
         addStateButtons();
-        const auto close = addButton(game, *this, "image/common/button/juanClose.png", {}, [this] { remove(); });
+        const auto close = addButton(game, *this, ButtonImages::withOver("image/common/button/juanClose.png"), {},
+                                     [this] { remove(); });
         close->setPosition({picture->x() + picture->width() / 2 - closeInside - close->width() / 2,
                             picture->y() - picture->height() / 2 + closeBelow + close->height() / 2});
     }
 
 private:
     void addStateButtons() {
-        claim_ = addButton(game_, *this, "image/throneroom/button/get.png", stateButton, [this] { claim(); });
+        claim_ = addButton(game_, *this, ButtonImages::withOver("image/throneroom/button/get.png"), stateButton,
+                           [this] { claim(); });
         claimed_ = addSilentButton(*this, ButtonImages::still("image/recharge/yilingqu.png"), stateButton, {});
-        recharge_ = addButton(game_, *this, "image/throneroom/button/chongzhi.png", stateButton,
+        recharge_ = addButton(game_, *this, ButtonImages::withOver("image/throneroom/button/chongzhi.png"), stateButton,
                               [this] { goInto(game_, way::recharge); });
         const bool isClaimed = player().isGotFirstPayGift;
         claim_->setVisible(!isClaimed && player().cost.rechargeRMB > 0);
@@ -68,7 +70,8 @@ class FirstGiftGroup : public View {
 public:
     FirstGiftGroup(Parent parent, Game& game) : View(parent, game) {
         if (player().isGotFirstPayGift) return;
-        giftBtn_ = addButton(game, *this, "image/throneroom/button/first.png", giftButton, [this] { open(); });
+        giftBtn_ = addButton(game, *this, ButtonImages::withOver("image/throneroom/button/first.png"), giftButton,
+                             [this] { open(); });
     }
 
 private:

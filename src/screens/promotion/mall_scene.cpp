@@ -34,7 +34,8 @@ MallScene::MallScene(Parent parent, Game& game) : Screen(parent, game) {
     const bool isGuided = game.help.isOpen(2);
     addBackdrop(*this, "image/bigBackGround/bg2.jpg");
     tiers_ = add<TierStrip>(game, isGuided);
-    addButton(game, *this, "image/mall/examination/naxian.png", recruitButton, [this] { recruit(); });
+    addButton(game, *this, ButtonImages::withOver("image/mall/examination/naxian.png"), recruitButton,
+              [this] { recruit(); });
     addFrame();
     if (isGuided) help::help2_2(game);
     noticeView(game);
@@ -42,10 +43,12 @@ MallScene::MallScene(Parent parent, Game& game) : Screen(parent, game) {
 
 void MallScene::addFrame() {
     addImage("image/mall/backGround/titel.png", titleAt);
-    addButton(game_, *this, "image/back1.png", backButton, [this] { gotoScene(game_, scene::hub); });
+    addButton(game_, *this, ButtonImages::withOver("image/back1.png"), backButton,
+              [this] { gotoScene(game_, scene::hub); });
     const auto openGallery = [this] { goInto(game_, way::gallery, {.flag = GalleryParams::Shows::Ministers}); };
     addTabBar(game_, *this,
-              {.tabs = {{"image/mall/button/keju.png"}, {"image/mall/button/tujian.png", openGallery}},
+              {.tabs = {{ButtonImages::withOver("image/mall/button/keju.png")},
+                        {ButtonImages::withOver("image/mall/button/tujian.png"), openGallery}},
                .first = firstTab,
                .step = tabStep});
     addImage("image/bigBackGround/frame.png", frameAt);

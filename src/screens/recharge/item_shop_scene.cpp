@@ -83,7 +83,8 @@ ItemShopScene::ItemShopScene(Parent parent, Game& game) : Screen(parent, game) {
     addImage("image/smallBackGround/5.png", goldBar);
     addImage("image/common/bigGold.png", goldIcon);
     gold_ = addText(std::to_string(player().cost.gold), goldStyle, goldAmount);
-    addButton(game, *this, "image/back1.png", backButton, [this] { gotoScene(game_, scene::hub); });
+    addButton(game, *this, ButtonImages::withOver("image/back1.png"), backButton,
+              [this] { gotoScene(game_, scene::hub); });
 }
 
 void ItemShopScene::addTabs() {
@@ -95,8 +96,8 @@ void ItemShopScene::addTabs() {
     // The recharge tab sounds as it opens.
     const auto toRecharge = [this] { gotoScene(game_, scene::recharge, {.flag = Opens::Recharge}); };
     addTabBar(game_, *this,
-              {.tabs = {{"image/recharge/button/tequan.png", toVip},
-                        {"image/recharge/button/chongzhi.png", toRecharge},
+              {.tabs = {{ButtonImages::withOver("image/recharge/button/tequan.png"), toVip},
+                        {ButtonImages::withOver("image/recharge/button/chongzhi.png"), toRecharge},
                         {ButtonImages::still("image/mall/button/mall_over.png"),
                          [this] { gotoScene(game_, scene::itemShop); }}},
                .current = 2,
@@ -131,7 +132,8 @@ void ItemShopScene::drawRow(Group& entry, std::size_t index) {
         entry.addText(line, row::detailStyle, {row::textX, y, ReferencePoint::CenterLeft});
         y += row::detailStep;
     }
-    addSilentButton(entry, "image/recharge/button/buy.png", row::buyButton, [this, index] { buy(index); });
+    addSilentButton(entry, ButtonImages::withOver("image/recharge/button/buy.png"), row::buyButton,
+                    [this, index] { buy(index); });
 }
 
 void ItemShopScene::buy(std::size_t index) {

@@ -42,7 +42,7 @@ OrderList::OrderList(Parent parent, Game& game, Callback onClosed) : View(parent
     addBackdrop(*this, "image/recharge/backGround/bg.jpg");
     addImage("image/bigBackGround/frame.png", frameAt);
     addImage("image/recharge/other/dingdantitle.png", titleAt);
-    addButton(game, *this, "image/back1.png", backButton, [this] {
+    addButton(game, *this, ButtonImages::withOver("image/back1.png"), backButton, [this] {
         const Callback closed = *onClosed_;
         remove();
         if (closed) closed();
@@ -55,12 +55,13 @@ OrderList::OrderList(Parent parent, Game& game, Callback onClosed) : View(parent
 void OrderList::addTabs() {
     tabs_.remove();
     const auto choose = [this](OrderTab tab) { return [this, tab] { load(tab); }; };
-    tabs_ = addTabBar(game_, *this,
-                      {.tabs = {{"image/recharge/button/weiwancheng.png", choose(OrderTab::Pending)},
-                                {"image/recharge/button/yiwancheng.png", choose(OrderTab::Completed)}},
-                       .current = static_cast<std::size_t>(tab_),
-                       .first = firstTab,
-                       .step = tabStep});
+    tabs_ = addTabBar(
+        game_, *this,
+        {.tabs = {{ButtonImages::withOver("image/recharge/button/weiwancheng.png"), choose(OrderTab::Pending)},
+                  {ButtonImages::withOver("image/recharge/button/yiwancheng.png"), choose(OrderTab::Completed)}},
+         .current = static_cast<std::size_t>(tab_),
+         .first = firstTab,
+         .step = tabStep});
 }
 
 void OrderList::load(OrderTab tab) {
@@ -98,7 +99,8 @@ void OrderList::drawRow(Group& entry, std::size_t index) {
     addFigure(entry, text(texts::orderDetail), order.detail, {row::labelsX, row::linesY[1]}, row::figure);
     addFigure(entry, text(texts::orderAmount), "$ " + order.amount, {row::labelsX, row::linesY[2]}, row::figure);
     if (tab_ == OrderTab::Pending) {
-        addButton(game_, entry, "image/recharge/button/chaxun.png", row::action, [this, order] { check(order); });
+        addButton(game_, entry, ButtonImages::withOver("image/recharge/button/chaxun.png"), row::action,
+                  [this, order] { check(order); });
     } else {
         entry.addImage("image/recharge/other/complete.png", row::action);
     }

@@ -89,7 +89,7 @@ RechargeScene::RechargeScene(Parent parent, Game& game, const RechargeParams& pa
     frame_ = addImage("image/bigBackGround/frame.png", frameAt);
     content_ = addGroup();
     addImage("image/recharge/other/shangcheng.png", titleAt);
-    addButton(game, *this, "image/back1.png", backButton, [this] {
+    addButton(game, *this, ButtonImages::withOver("image/back1.png"), backButton, [this] {
         maskTouchesFor(game_, 50ms);
         after(50ms, [this] { gotoScene(game_, scene::hub); });
     });
@@ -113,9 +113,10 @@ void RechargeScene::addTabs(RechargeParams::Opens current) {
         showRechargeTab();
     };
     tabs_ = addTabBar(game_, *this,
-                      {.tabs = {{"image/recharge/button/tequan.png", [this] { showVipTab(); }},
-                                {"image/recharge/button/chongzhi.png", toRecharge},
-                                {"image/mall/button/mall.png", [this] { gotoScene(game_, scene::itemShop); }}},
+                      {.tabs = {{ButtonImages::withOver("image/recharge/button/tequan.png"), [this] { showVipTab(); }},
+                                {ButtonImages::withOver("image/recharge/button/chongzhi.png"), toRecharge},
+                                {ButtonImages::withOver("image/mall/button/mall.png"),
+                                 [this] { gotoScene(game_, scene::itemShop); }}},
                        .current = current == RechargeParams::Opens::Vip ? 0u : 1u,
                        .first = firstTab,
                        .step = tabStep,
@@ -155,7 +156,8 @@ void RechargeScene::showRechargeTab() {
     for (int package = 1; package <= packages.lastId(); ++package) addPackage(firstCell + package - 1, package);
     if (!player().cost.isDouble) doubleT_.reset();
     if (onTheWeb)
-        addButton(game_, *content_, "image/recharge/button/dingdan.png", ordersButton, [this] { btnOrderAction(); });
+        addButton(game_, *content_, ButtonImages::withOver("image/recharge/button/dingdan.png"), ordersButton,
+                  [this] { btnOrderAction(); });
 }
 
 void RechargeScene::btnOrderAction() {
@@ -171,7 +173,8 @@ void RechargeScene::addWebPaymentTile() {
     newImgNum(*group, "20", "image/recharge/other/num1/", -1)->setPosition(tile::ingots);
     if (player().cost.isDouble)
         doubleT_->push_back(group->addImage("image/recharge/other/double2.png", tile::doubleMark));
-    addSilentButton(*group, "image/recharge/button/buy.png", tile::buyButton, [this] { buyOnTheWeb(); });
+    addSilentButton(*group, ButtonImages::withOver("image/recharge/button/buy.png"), tile::buyButton,
+                    [this] { buyOnTheWeb(); });
 }
 
 void RechargeScene::buyOnTheWeb() {

@@ -61,9 +61,10 @@ Handle<Group> showRetryDialog(Game& game, Group& parent, const RetryLook& look, 
         });
     };
     const double buttonsY = area.bottom() - answersAboveBottom;
-    addAnswer("image/recharge/button/nextcheck.png", {area.x + answersIn, buttonsY}, {});
-    addAnswer("image/recharge/button/check.png", {area.right() - answersIn, buttonsY}, std::move(checkAgain));
-    addAnswer("image/prompt/close.png", Point{area.right(), area.y} + toClose, {});
+    addAnswer(ButtonImages::withOver("image/recharge/button/nextcheck.png"), {area.x + answersIn, buttonsY}, {});
+    addAnswer(ButtonImages::withOver("image/recharge/button/check.png"), {area.right() - answersIn, buttonsY},
+              std::move(checkAgain));
+    addAnswer(ButtonImages::withOver("image/prompt/close.png"), Point{area.right(), area.y} + toClose, {});
     return dialog;
 }
 

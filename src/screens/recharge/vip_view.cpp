@@ -73,7 +73,8 @@ void VipView::turnedTo(int level) {
         case VipGiftState::Locked: break;
         case VipGiftState::Claimed: addSilentButton(*claimButton_, "image/recharge/yilingqu.png", at, {}); break;
         case VipGiftState::Claimable:
-            addButton(game_, *claimButton_, "image/recharge/button/get.png", at, [this, level] { claim(level); });
+            addButton(game_, *claimButton_, ButtonImages::withOver("image/recharge/button/get.png"), at,
+                      [this, level] { claim(level); });
             break;
     }
 }

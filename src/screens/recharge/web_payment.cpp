@@ -35,7 +35,7 @@ public:
                                             .onLoaded = [this] { loading_.remove(); },
                                             .failureText = text(toolkit_texts::pageFailed),
                                         });
-        addButton(game, *this, "image/prompt/close.png", closeButton, [this] { close(); });
+        addButton(game, *this, ButtonImages::withOver("image/prompt/close.png"), closeButton, [this] { close(); });
         page->request(webPaymentAddress(game, mode));
     }
 

@@ -55,7 +55,7 @@ std::string nameIn(const Table<Row>& table, int id) {
 void addClaimButton(Game& game, Group& parent, Point center, Callback onClaim) {
     parent.addSprite(SpriteSheet::grid("image/task/other/sheet1.png", claimSheetFrame, 2, 6), {.time = 700ms}, center)
         ->play();
-    addButton(game, parent, "image/task/button/get.png", center, std::move(onClaim));
+    addButton(game, parent, ButtonImages::withOver("image/task/button/get.png"), center, std::move(onClaim));
 }
 
 void addClaimedStamp(Group& parent, Point center) {
@@ -82,7 +82,7 @@ void addRowButton(Game& game, Group& parent, TaskList list, const TaskRow& row, 
         parent.addText(game.gString[texts::notReached], noteStyle, center);
         return;
     }
-    addButton(game, parent, "image/task/button/go.png", center, [&game, type = row.type] {
+    addButton(game, parent, ButtonImages::withOver("image/task/button/go.png"), center, [&game, type = row.type] {
         if (const Way way = goToTargetScene(type)) way(game);
     });
 }

@@ -50,7 +50,7 @@ void TaskScene::addFrame() {
     addImage("image/common/other/nextL.png", previousArrow);
     addImage("image/common/other/nextR.png", nextArrow);
     addImage("image/bigBackGround/frame.png", frameAt);
-    addButton(game_, *this, "image/fanhui.png", backButton, [this] { leave(); });
+    addButton(game_, *this, ButtonImages::withOver("image/fanhui.png"), backButton, [this] { leave(); });
     addImage("image/common/bigGold.png", goldIcon);
     gold_ = addText("", goldStyle, goldAmount);
     refreshGold();
@@ -91,8 +91,8 @@ void TaskScene::showGrowthTab() {
 void TaskScene::showTab(TaskList list, PagedListOptions options) {
     tab_->clear();
     addTabBar(game_, *tab_,
-              {.tabs = {{"image/task/button/dayGift.png", [this] { showDailyTab(); }},
-                        {"image/task/button/growGift.png", [this] { showGrowthTab(); }}},
+              {.tabs = {{ButtonImages::withOver("image/task/button/dayGift.png"), [this] { showDailyTab(); }},
+                        {ButtonImages::withOver("image/task/button/growGift.png"), [this] { showGrowthTab(); }}},
                .current = static_cast<std::size_t>(list),
                .first = firstTab,
                .step = tabStep});

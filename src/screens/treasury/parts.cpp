@@ -50,7 +50,7 @@ void createTopBtn(Game& game, Group& screen, TreasuryTab current) {
 
 ButtonImages buttonImages(std::string_view name, bool isGrey) {
     const std::string stem = fmt::format("image/treasure/button/{}", name);
-    return isGrey ? ButtonImages::still(stem + "_grey.png") : ButtonImages{stem + ".png"};
+    return isGrey ? ButtonImages::still(stem + "_grey.png") : ButtonImages::withOver(stem + ".png");
 }
 
 void addRoom(Group& screen, std::string_view title) {
@@ -59,7 +59,7 @@ void addRoom(Group& screen, std::string_view title) {
 }
 
 void addBackButton(Game& game, Group& screen, Callback onRelease) {
-    addButton(game, screen, "image/fanhui.png", backButton, std::move(onRelease));
+    addButton(game, screen, ButtonImages::withOver("image/fanhui.png"), backButton, std::move(onRelease));
 }
 
 Handle<Group> addTreasuryRoom(Game& game, Group& screen, TreasuryTab current) {
@@ -121,7 +121,8 @@ Handle<ModalBox> addTitledBox(Game& game, Group& parent, std::string_view title,
     const Rect area = box->frame().area();
     if (!onClose) onClose = [box] { box.remove(); };
     box->addImage(titleImage(title), {area.center().x, area.y + toBoxTitle});
-    addButton(game, *box, "image/prompt/close.png", Point{area.right(), area.y} + toBoxClose, std::move(onClose));
+    addButton(game, *box, ButtonImages::withOver("image/prompt/close.png"), Point{area.right(), area.y} + toBoxClose,
+              std::move(onClose));
     return box;
 }
 

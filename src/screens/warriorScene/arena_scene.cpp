@@ -43,7 +43,7 @@ void ArenaScene::show(Page page) {
 
 void ArenaScene::drawTabs(Page current) {
     const auto tab = [this](std::string_view image, Page page) {
-        return Tab{picture(image), [this, page] { show(page); }};
+        return Tab{ButtonImages::withOver(picture(image)), [this, page] { show(page); }};
     };
     tabs_.remove();
     tabs_ = addTabBar(game_, *this,

@@ -43,7 +43,7 @@ void ExtraChallengeBox::addItemHalf(Group& half) {
         half.addImage("image/common/other/grayShiyong.png", buttonCenter);
         return;
     }
-    addButton(game_, half, "image/prince/button/shiyong.png", buttonCenter, [this] {
+    addButton(game_, half, ButtonImages::withOver("image/prince/button/shiyong.png"), buttonCenter, [this] {
         remove();
         sendChallenge(game_, target_, Payment::Item);
     });
@@ -55,7 +55,8 @@ void ExtraChallengeBox::addGoldHalf(Group& half) {
     addLine(half, text(texts::payGold), nameStyle, {textX, -lineStep});
     addFigureLine(half, text(texts::goldPrice), price, "", {textX, 0});
     addFigureLine(half, text(texts::goldHeld), player().cost.gold, "", {textX, lineStep});
-    addButton(game_, half, picture("button/payGold"), buttonCenter, [this, price] { onPayGold(price); });
+    addButton(game_, half, ButtonImages::withOver(picture("button/payGold")), buttonCenter,
+              [this, price] { onPayGold(price); });
 }
 
 void ExtraChallengeBox::onPayGold(Amount price) {

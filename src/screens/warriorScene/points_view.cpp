@@ -34,7 +34,7 @@ PointsView::PointsView(Parent parent, Game& game, const Offers& offers)
     addImage(picture("footer"), footer);
     points_ = addGroup();
     showPoints();
-    addButton(game, *this, picture("button/refresh"), {controlCenter.x, footerY},
+    addButton(game, *this, ButtonImages::withOver(picture("button/refresh")), {controlCenter.x, footerY},
               [this] { refreshPoints(game_, whileShown([this] { showPoints(); })); });
 }
 
@@ -76,7 +76,7 @@ void PointsView::drawExchangeControl(Group& control, const Offer& offer) {
         reveal(offer.award);
         drawExchangeControl(control, offer);
     });
-    addButton(game_, control, picture("button/exchange"), {},
+    addButton(game_, control, ButtonImages::withOver(picture("button/exchange")), {},
               [this, offer, onExchanged] { sendExchange(game_, offer, onExchanged); });
 }
 
@@ -90,7 +90,7 @@ void PointsView::drawClaimControl(Group& control, const Offer& award, bool isRea
         control.addImage(picture("claimed"));
         reveal(award.award);
     });
-    addButton(game_, control, picture("button/claim"), {},
+    addButton(game_, control, ButtonImages::withOver(picture("button/claim")), {},
               [this, award, onClaimed] { claimRankAward(game_, award, onClaimed); });
 }
 

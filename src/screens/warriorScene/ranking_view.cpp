@@ -100,7 +100,8 @@ void RankingView::addEntry(const ArenaEntry& entry, std::string_view button,
                 center);
         center.x += headStep;
     }
-    addButton(game_, row, picture(button), buttonCenter, [this, entry, onPressed] { (this->*onPressed)(entry); });
+    addButton(game_, row, ButtonImages::withOver(picture(button)), buttonCenter,
+              [this, entry, onPressed] { (this->*onPressed)(entry); });
 }
 
 void RankingView::addOwnRow(const Ranking& ranking) {
@@ -109,7 +110,7 @@ void RankingView::addOwnRow(const Ranking& ranking) {
     addFigureLine(row, text(texts::income), ranking.addScore, text(texts::incomeEnd), incomeStart);
     points_ = row.addGroup();
     showPoints();
-    addButton(game_, row, picture("button/refresh"), buttonCenter,
+    addButton(game_, row, ButtonImages::withOver(picture("button/refresh")), buttonCenter,
               [this] { refreshPoints(game_, whileShown([this] { showPoints(); })); });
 }
 

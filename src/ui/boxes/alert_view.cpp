@@ -108,7 +108,7 @@ private:
     }
 
     void addAnswer(const char* image, Point position, const Callback& listener) {
-        addSilentButton(*this, image, position, [this, listener] {
+        addSilentButton(*this, ButtonImages::withOver(image), position, [this, listener] {
             if (!options_->isNoAudio) game_.gMusic.play(Sound::btnTouch);
             if (listener) listener();
             remove();

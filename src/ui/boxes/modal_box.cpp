@@ -91,7 +91,7 @@ ModalBox::ModalBox(Parent parent, Game& game, const BoxSpec& spec, CloseButton c
     : ModalBox(parent, game, dim, madeAt) {
     addFrame(spec);
     if (closeButton == CloseButton::None) return;
-    addSilentButton(*this, "image/prompt/close.png", frame_->closePosition(),
+    addSilentButton(*this, ButtonImages::withOver("image/prompt/close.png"), frame_->closePosition(),
                     [this] { after(100ms, [this] { close(); }); });
 }
 
@@ -154,8 +154,10 @@ Handle<ModalBox> system_MsgBox(Game& game, Group& parent, const MessageBoxOption
 
     const double answersY = options.nPosY + toMessageAnswers;
     addButton(game, *box, ButtonImages::still("image/prompt/close.png"), {messageCloseX, options.nPosY}, closing(box));
-    addButton(game, *box, "image/hanlin/button/ok.png", {messageOkX, answersY}, closing(box, options.listener));
-    addButton(game, *box, "image/hanlin/button/cancel.png", {messageCancelX, answersY}, closing(box));
+    addButton(game, *box, ButtonImages::withOver("image/hanlin/button/ok.png"), {messageOkX, answersY},
+              closing(box, options.listener));
+    addButton(game, *box, ButtonImages::withOver("image/hanlin/button/cancel.png"), {messageCancelX, answersY},
+              closing(box));
     return box;
 }
 

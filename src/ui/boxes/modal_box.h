@@ -70,8 +70,8 @@ struct ConfirmOptions {
     std::vector<std::string> lines;
     Callback onConfirm;
     Callback onCancel;  ///< for the cancel button and the close button
-    ButtonImages okImages = "image/prince/button/queding2.png";
-    ButtonImages cancelImages = "image/prince/button/quxiao2.png";
+    ButtonImages okImages = ButtonImages::withOver("image/prince/button/queding2.png");
+    ButtonImages cancelImages = ButtonImages::withOver("image/prince/button/quxiao2.png");
     FrameSlices images = frames::box;
 };
 

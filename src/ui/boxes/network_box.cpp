@@ -34,8 +34,9 @@ public:
         addText(text(lostLogin_ ? logInAgain : tryAgainLater), lineStyle, secondLine);
 
         const auto dismiss = [this] { after(10ms, [this] { close(); }); };
-        addButton(game, *this, "image/prince/button/queding2.png", okButton, dismiss);
-        addButton(game, *this, "image/prompt/close.png", Point{frame.right(), frame.y} + toClose, dismiss);
+        addButton(game, *this, ButtonImages::withOver("image/prince/button/queding2.png"), okButton, dismiss);
+        addButton(game, *this, ButtonImages::withOver("image/prompt/close.png"),
+                  Point{frame.right(), frame.y} + toClose, dismiss);
     }
 
 private:

@@ -38,7 +38,7 @@ public:
         const auto content = pivot->addGroup({-screenCenter.x, -screenCenter.y});
         const auto light = content->addImage("image/common/backGround/awardBg.png", lightSize, screenCenter);
         options.draw(*content);
-        addSilentButton(*content, options.button, button, [this] { close(); });
+        addSilentButton(*content, ButtonImages::withOver(options.button), button, [this] { close(); });
         animations::apply3(*pivot);
 
         light->setVisible(options.spin);

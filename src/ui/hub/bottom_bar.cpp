@@ -39,7 +39,8 @@ BottomBar::BottomBar(Parent parent, Game& game, Callback beforeMall) : View(pare
     addStrip(std::move(beforeMall));
     addMail();
 
-    toggle_ = addButton(game, *this, "image/mainScene/button/addBtn.png", {}, [this] { toggle(); });
+    toggle_ =
+        addButton(game, *this, ButtonImages::withOver("image/mainScene/button/addBtn.png"), {}, [this] { toggle(); });
     toggle_->setPosition({screenW - toggle_->width() / 2, screenH - toggle_->height() / 2});
     toggle_->setRotation(closedToggleTurn);
 }
@@ -54,7 +55,7 @@ void BottomBar::addStrip(Callback beforeMall) {
     const auto shelf = strip_->add<ScrollView>(
         ScrollViewOptions{.area = shelfArea, .horizontalScrollDisabled = true, .verticalScrollDisabled = true});
     const auto addWay = [&](const char* image, double x, Callback go) {
-        addButton(game_, shelf->content(), image, {x, waysY}, std::move(go));
+        addButton(game_, shelf->content(), ButtonImages::withOver(image), {x, waysY}, std::move(go));
     };
     addWay("image/mainScene/button/envoy.png", campaignX, [this] { goInto(game_, way::campaignMap); });
     addWay("image/mainScene/button/mall.png", mallX, [this, beforeMall = std::move(beforeMall)] {
@@ -74,7 +75,7 @@ void BottomBar::addMail() {
     const Point center = mailButton;
     const auto dot = mail_->addImage("image/common/tishi.png", center + toMailDot);
     dot->setVisible(player().HasPresent > 0);
-    addButton(game_, *mail_, "image/mainScene/button/mail.png", center, [this, dot] {
+    addButton(game_, *mail_, ButtonImages::withOver("image/mainScene/button/mail.png"), center, [this, dot] {
         game_.rt.data.HasPresent = 0;
         dot->remove();
         goInto(game_, way::mail);
@@ -98,7 +99,8 @@ Handle<Group> create_chatBtn(Game& game, Group& parent) {
     const auto openChat = [&game, &owner = *group] {
         game.platform.scenes().createOverlay(scene::chat, owner, {.chatBtn = owner.children().front()});
     };
-    addButton(game, *group, "image/chat/button/openBtn.png", chatButton, openChat)->setAlpha(chatButtonAlpha);
+    addButton(game, *group, ButtonImages::withOver("image/chat/button/openBtn.png"), chatButton, openChat)
+        ->setAlpha(chatButtonAlpha);
     return group;
 }
 

@@ -58,7 +58,8 @@ struct LatestTopBar {
 
 TopBar::TopBar(Parent parent, Game& game, TopBarMode mode) : View(parent, game) {
     addImage("image/mainScene/backGround/top.png", background);
-    addButton(game, *this, "image/mainScene/button/maozi.png", kingButton, [&game] { goInto(game, way::king); });
+    addButton(game, *this, ButtonImages::withOver("image/mainScene/button/maozi.png"), kingButton,
+              [&game] { goInto(game, way::king); });
     figures_ = addGroup();
     redrawFigures();
     addCountdowns(mode);

@@ -56,8 +56,8 @@ public:
             maskTouchesFor(game_, 200ms);
             if (listener) listener();
         };
-        addButton(game, *this, "image/prompt/close.png", closeButton, close);
-        addButton(game, *this, "image/prompt/confirm.png", okButton, close);
+        addButton(game, *this, ButtonImages::withOver("image/prompt/close.png"), closeButton, close);
+        addButton(game, *this, ButtonImages::withOver("image/prompt/confirm.png"), okButton, close);
     }
 
 private:

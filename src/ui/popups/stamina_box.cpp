@@ -67,12 +67,13 @@ void offerRecharge(Game& game, Group& parent, const StaminaBoxSpec& spec) {
     const auto box = getBoxInfo(game, parent, {.y = y, .heightCount = rechargeHeight, .images = spec.frame.images});
     box->addText(game.gString[spec.texts.tooLittleGold], rechargeStyle, {rechargeCenterX, y + toTooLittleGold});
     box->addText(game.gString[spec.texts.offerRecharge], rechargeStyle, {rechargeCenterX, y + toOfferRecharge});
-    addButton(game, *box, "image/prince/button/queding2.png", {rechargeOkX, y + toRechargeButtons}, [&game, box] {
-        gotoScene(game, scene::recharge);
-        box->remove();
-    });
-    addButton(game, *box, "image/prince/button/quxiao2.png", {rechargeCancelX, y + toRechargeButtons},
-              [box] { box->after(100ms, [box] { box->remove(); }); });
+    addButton(game, *box, ButtonImages::withOver("image/prince/button/queding2.png"),
+              {rechargeOkX, y + toRechargeButtons}, [&game, box] {
+                  gotoScene(game, scene::recharge);
+                  box->remove();
+              });
+    addButton(game, *box, ButtonImages::withOver("image/prince/button/quxiao2.png"),
+              {rechargeCancelX, y + toRechargeButtons}, [box] { box->after(100ms, [box] { box->remove(); }); });
 }
 
 class StaminaBox : public ModalBox {
@@ -88,15 +89,17 @@ public:
         const auto owned = player().treasure.count(item::stamina);
         addOffer(itemOfferY, "image/treasure/prop/1.png", itemTitle(), spec_.texts.itemEffect, spec_.texts.itemsOwned,
                  owned);
-        addButton(game, *this, owned > 0 ? useImage : ButtonImages::still("image/common/other/grayShiyong.png"),
-                  useItemButton, [this] { useItem(); });
+        addButton(
+            game, *this,
+            owned > 0 ? ButtonImages::withOver(useImage) : ButtonImages::still("image/common/other/grayShiyong.png"),
+            useItemButton, [this] { useItem(); });
 
         addImage("image/mainScene/gifts/line.png", divider);
 
         const std::string price = text(spec_.texts.priceStart) + std::to_string(price_) + text(spec_.texts.priceEnd);
         addOffer(goldOfferY, "image/common/awardGold.png", price, spec_.texts.goldEffect, spec_.texts.goldOwned,
                  player().cost.gold);
-        addButton(game, *this, useImage, buyButton, [this] { buy(StaminaPayment::Gold); });
+        addButton(game, *this, ButtonImages::withOver(useImage), buyButton, [this] { buy(StaminaPayment::Gold); });
     }
 
 private:

@@ -66,7 +66,7 @@ void BanquetView::draw() {
     const DateTime now = game_.platform.calendar().toDateTime(game_.serverNow());
     game_.rt.data.sysDate = now;
     addImage("image/activity/button/gu2.png", drum);
-    drum_ = addButton(game_, *this, "image/activity/button/gu.png", drum, [this] { hold(); });
+    drum_ = addButton(game_, *this, ButtonImages::withOver("image/activity/button/gu.png"), drum, [this] { hold(); });
     drum_->setVisible(canHoldBanquet(player().banquet, now));
     addWindowLines(now);
 }

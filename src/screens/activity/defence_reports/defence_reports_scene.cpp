@@ -60,7 +60,7 @@ DefenceReportsScene::DefenceReportsScene(Parent parent, Game& game) : Screen(par
     addImage("image/bigBackGround/4.png", {screenW / 2, 0, ReferencePoint::TopCenter});
     addImage("image/bigBackGround/3.png", {screenW / 2, screenH, ReferencePoint::BottomCenter});
     addImage("image/activity/other/huodong.png", titleAt);
-    addButton(game_, *this, "image/back1.png", backAt,
+    addButton(game_, *this, ButtonImages::withOver("image/back1.png"), backAt,
               [this] { goInto(game_, way::activities, {.opens = Activity::StrategyDuel}); });
     list_ = addGroup();
     bar_ = addGroup();
@@ -119,7 +119,8 @@ void DefenceReportsScene::addCollectBar() {
     bar_->addImage("image/common/bigMoney.png", {end + silverIconGap, barY});
     addRuns(*bar_, {{std::to_string(pending_), pendingStyle.color}}, {end + silverIconGap * 2, barY}, pendingStyle);
     if (pending_ > 0) {
-        addButton(game_, *bar_, "image/mailScene/button/get.png", collectAt, [this] { onCollect(); });
+        addButton(game_, *bar_, ButtonImages::withOver("image/mailScene/button/get.png"), collectAt,
+                  [this] { onCollect(); });
     } else {
         bar_->addImage("image/mailScene/button/notGet.png", collectAt);
     }

@@ -75,7 +75,7 @@ void DuelView::drawList() {
     addFigure(*list_, text(challengesToday), fmt::format("{}/{}", challengesLeft_, duelChallengesADay), challengesAt,
               headStyle);
     addFigure(*list_, text(defenceWinRate), fmt::format("{}%", store.getWinRate()), winRateAt, headStyle);
-    addSilentButton(*list_, "image/activity/button/warMail.png", reportsButton,
+    addSilentButton(*list_, ButtonImages::withOver("image/activity/button/warMail.png"), reportsButton,
                     [this] { goInto(game_, way::duelReports); });
 
     if (store.opponents().empty()) {
@@ -99,12 +99,13 @@ void DuelView::addRival(Group& list, const fightScene::DuelOpponent& rival, std:
     row->addText(rival.name, nameStyle, {textX, nameY, ReferencePoint::CenterLeft});
     addFigure(*row, text(level), std::to_string(rival.level), {textX, levelY}, rowStyle);
     addFigure(*row, text(rivalWinRate), fmt::format("{}%", rival.winRate), {textX, rateY}, rowStyle);
-    addButton(game_, *row, "image/paiwei/button/tiaozhan.png", challengeButton,
+    addButton(game_, *row, ButtonImages::withOver("image/paiwei/button/tiaozhan.png"), challengeButton,
               [this, index] { onChallengePressed(index); });
 }
 
 void DuelView::addRefresh() {
-    addButton(game_, *list_, "image/activity/moulue/shuaxin.png", refreshButton, [this] { onRefreshPressed(); });
+    addButton(game_, *list_, ButtonImages::withOver("image/activity/moulue/shuaxin.png"), refreshButton,
+              [this] { onRefreshPressed(); });
     list_->addImage("image/activity/other/textBox.png", priceBox);
     const double end = addRuns(*list_, {{text(refreshPrice), priceStyle.color}}, {priceX, priceBox.y}, priceStyle);
     list_->addImage("image/common/bigMoney.png", {end + toPriceIngot, priceBox.y});
@@ -129,7 +130,7 @@ WarFlagBox::WarFlagBox(Parent parent, Game& game, std::size_t rival)
     const Amount owned = player().treasure.count(item::warFlag);
     addText(text(flagsOwned) + std::to_string(owned), flagTextStyle, {flagTextX, ownedY, ReferencePoint::CenterLeft});
     if (owned > 0) {
-        addButton(game_, *this, "image/prince/button/shiyong.png", useButton, [this, rival] {
+        addButton(game_, *this, ButtonImages::withOver("image/prince/button/shiyong.png"), useButton, [this, rival] {
             challengeWithFlag(game_, rival);
             DisplayObject::remove();
         });

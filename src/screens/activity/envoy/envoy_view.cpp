@@ -94,8 +94,8 @@ void EnvoyView::addControls() {
         if (envoy.content) controls->addText("今日出訪次數已達上限", controlStyle, {visitButton.x, priceY});
         return;
     }
-    visitButton_ =
-        addSilentButton(*controls, "image/activity/button/visit1.png", visitButton, [this] { onVisitPressed(); });
+    visitButton_ = addSilentButton(*controls, ButtonImages::withOver("image/activity/button/visit1.png"), visitButton,
+                                   [this] { onVisitPressed(); });
     if (envoy.costGold != 0) {
         const auto line = controls->addGroup({visitButton.x, priceY});
         const double end = addRuns(*line, {{"本次出訪費用", controlStyle.color}}, {0, 0}, controlStyle);
@@ -154,12 +154,13 @@ VisitConfirmBox::VisitConfirmBox(Parent parent, Game& game, Amount price, Callba
     addImage("image/activity/button/reminder.png", reminderAt);
     addText(fmt::format("本次出訪費用為{}元寶，是否確定出訪？", price), confirmStyle, {screenW / 2, confirmLineY});
     addText("（每日前2次出訪免費，之後出訪需要花費元寶）", confirmNoteStyle, {screenW / 2, confirmNoteY});
-    addButton(game_, *this, "image/activity/button/go.png", goAt, [this] {
+    addButton(game_, *this, ButtonImages::withOver("image/activity/button/go.png"), goAt, [this] {
         const Callback go = *onGo_;
         DisplayObject::remove();
         go();
     });
-    addButton(game_, *this, "image/prince/button/quxiao2.png", cancelAt, [this] { DisplayObject::remove(); });
+    addButton(game_, *this, ButtonImages::withOver("image/prince/button/quxiao2.png"), cancelAt,
+              [this] { DisplayObject::remove(); });
 }
 
 }  // namespace palace::activity

@@ -137,7 +137,8 @@ void ExchangeView::addButtonOf(Group& row, std::size_t index) {
         row.addImage("image/paiwei/button/duihuan_grey.png", rowButton)->onTap([this, index] { showShortfall(index); });
         return;
     }
-    addButton(game_, row, "image/paiwei/button/duihuan.png", rowButton, [this, index] { exchange(index); });
+    addButton(game_, row, ButtonImages::withOver("image/paiwei/button/duihuan.png"), rowButton,
+              [this, index] { exchange(index); });
 }
 
 void ExchangeView::exchange(std::size_t index) {
@@ -175,7 +176,7 @@ void ExchangeView::showCosts(const std::vector<ExchangeEntry>& costs, TextId tit
                      {top.x + boxHoldingX, y, ReferencePoint::CenterRight});
         y += boxLineStep;
     }
-    addSilentButton(*box, "image/prompt/close.png", box->frame().closePosition(), [this, box] {
+    addSilentButton(*box, ButtonImages::withOver("image/prompt/close.png"), box->frame().closePosition(), [this, box] {
         game_.gMusic.play(Sound::btnTouch);
         box->after(boxCloseDelay, [box] { box->remove(); });
     });

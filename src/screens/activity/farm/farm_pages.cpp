@@ -26,7 +26,7 @@ constexpr Millis slideTime = 200ms;
 Handle<Image> addFarmHeader(Game& game, Group& screen, std::string_view title, Callback back) {
     const auto backdrop = addBackdrop(screen, "image/bigBackGround/2.jpg");
     screen.addImage(title, titleAt);
-    addButton(game, screen, "image/back1.png", backButton, std::move(back));
+    addButton(game, screen, ButtonImages::withOver("image/back1.png"), backButton, std::move(back));
     return backdrop;
 }
 

@@ -183,10 +183,11 @@ void FarmView::addField() {
 void FarmView::addControls() {
     addText(text(headline), headlineStyle, headlineAt);
     addImage("image/bigBackGround/3.png", bottomBarAt);
-    addButton(game_, *this, resource("button/lootBtn"), raidButton, [this] { gotoScene(game_, scene::farmRaids); });
-    addButton(game_, *this, resource("button/ruleBtn"), rulesButton,
+    addButton(game_, *this, ButtonImages::withOver(resource("button/lootBtn")), raidButton,
+              [this] { gotoScene(game_, scene::farmRaids); });
+    addButton(game_, *this, ButtonImages::withOver(resource("button/ruleBtn")), rulesButton,
               [this] { popups(game_).add<FarmRulesBox>(game_, record_.protectRate); });
-    addButton(game_, *this, resource("button/report"), reportButton,
+    addButton(game_, *this, ButtonImages::withOver(resource("button/report")), reportButton,
               [this] { gotoScene(game_, scene::raidReports, {.isGoLootView = false}); });
 }
 
@@ -198,7 +199,7 @@ void FarmView::create_crop(int plot) {
     const auto crop = holder.addGroup({at.x, at.y});
     if (plot > frontRow) crop->setScale(backRowScale);
     if (plot > record_.farmNum) {
-        const auto extend = addButton(game_, *crop, resource("button/extendBtn"), extendButton,
+        const auto extend = addButton(game_, *crop, ButtonImages::withOver(resource("button/extendBtn")), extendButton,
                                       [this, plot] { onExtendPressed(plot); });
         extend->setVisible(plot == record_.farmNum + 1);
         return;
@@ -206,7 +207,7 @@ void FarmView::create_crop(int plot) {
     FarmPlotRow& plotRow = row(plot);
     plotRow.state = chkCropGrowState(plot);
     if (plotRow.state == PlotState::Empty) {
-        const auto plant = addButton(game_, *crop, resource("button/plantBtn"), plantButton,
+        const auto plant = addButton(game_, *crop, ButtonImages::withOver(resource("button/plantBtn")), plantButton,
                                      [this, plot] { gotoScene(game_, scene::seedChoice, {.nLandId = plot}); });
         bob(*plant);
         return;
@@ -220,13 +221,13 @@ void FarmView::create_crop(int plot) {
     }
     if (isGrowing(plotRow.state)) {
         if (!plotRow.isProtected) {
-            bob(*addButton(game_, *crop, resource("button/protectBtn"), floatingButton,
+            bob(*addButton(game_, *crop, ButtonImages::withOver(resource("button/protectBtn")), floatingButton,
                            [this, plot] { onProtectPressed(plot); }));
         }
         crop->addImage(resource("other/growing"), growingLabel);
         addCountdown(*crop, plot);
     } else if (isRipe(plotRow.state)) {
-        bob(*addButton(game_, *crop, resource("button/harvestBtn"), floatingButton,
+        bob(*addButton(game_, *crop, ButtonImages::withOver(resource("button/harvestBtn")), floatingButton,
                        [this, plot] { onHarvestPressed(plot); }));
         const auto figures = newImgNum(*crop, fmt::format("{}_{}", plotRow.harvestLeft, plotRow.harvestWhole),
                                        "image/common/number/aqua/");
@@ -324,13 +325,14 @@ FarmCostBox::FarmCostBox(Parent parent, Game& game, const FarmCost& cost, Callba
                  costGoldY);
     addText(line(2, cost), costNoteStyle, {screenW / 2, costNoteY, ReferencePoint::TopCenter});
     const Amount price = cost.price;
-    addButton(game_, *this, "image/prince/button/queding2.png", costOk, [this, price] {
+    addButton(game_, *this, ButtonImages::withOver("image/prince/button/queding2.png"), costOk, [this, price] {
         if (player().cost.gold < price) return prompt(game_, text(tooLittleGold));
         const Callback confirm = *onConfirm_;
         DisplayObject::remove();
         confirm();
     });
-    addButton(game_, *this, "image/prince/button/quxiao2.png", costCancel, [this] { DisplayObject::remove(); });
+    addButton(game_, *this, ButtonImages::withOver("image/prince/button/quxiao2.png"), costCancel,
+              [this] { DisplayObject::remove(); });
 }
 
 FarmRulesBox::FarmRulesBox(Parent parent, Game& game, int protectRate)
@@ -351,7 +353,8 @@ FarmRulesBox::FarmRulesBox(Parent parent, Game& game, int protectRate)
     heading(raidHeading);
     ruleLine(text(raidRule1));
     ruleLine(text(raidRuleBefore) + std::to_string(protectRate) + text(raidRuleAfter));
-    addButton(game_, *this, "image/prince/button/queding2.png", rulesOk, [this] { DisplayObject::remove(); });
+    addButton(game_, *this, ButtonImages::withOver("image/prince/button/queding2.png"), rulesOk,
+              [this] { DisplayObject::remove(); });
 }
 
 FarmGiftBox::FarmGiftBox(Parent parent, Game& game, const std::vector<AwardCard>& cards, Callback onStored)
@@ -376,14 +379,15 @@ FarmGiftBox::FarmGiftBox(Parent parent, Game& game, const std::vector<AwardCard>
     content->addImage(resource("other/colourBar"), giftBar - screenCenter);
     content->addText(text(stored), giftBarStyle, giftBar - screenCenter);
     const auto store = std::make_shared<bool>(false);
-    addButton(game_, *content, "image/common/button/ruku.png", giftStore - screenCenter, [this, store] {
-        if (std::exchange(*store, true)) return;
-        after(giftGoes, [this] {
-            const Callback next = *onStored_;
-            DisplayObject::remove();
-            if (next) next();
-        });
-    });
+    addButton(game_, *content, ButtonImages::withOver("image/common/button/ruku.png"), giftStore - screenCenter,
+              [this, store] {
+                  if (std::exchange(*store, true)) return;
+                  after(giftGoes, [this] {
+                      const Callback next = *onStored_;
+                      DisplayObject::remove();
+                      if (next) next();
+                  });
+              });
     animations::apply3(*content);
 }
 

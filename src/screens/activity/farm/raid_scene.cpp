@@ -176,7 +176,8 @@ void RaidScene::showPlantList() {
         }
         const auto button = list->addGroup({place.button.x, place.button.y});
         button->setScale(place.scale);
-        addButton(game_, *button, resource("button/battleBtn"), {}, [this, target] { onRaidPressed(target); });
+        addButton(game_, *button, ButtonImages::withOver(resource("button/battleBtn")), {},
+                  [this, target] { onRaidPressed(target); });
         button->addText(target.name, targetNameStyle, nameBelowButton);
         button->addText(fmt::format("LV{}", target.level), targetLevelStyle, levelBelowButton);
     }
@@ -187,7 +188,7 @@ void RaidScene::addRefresh(Group& list) {
     const auto control = list.addGroup({refreshAt.x, refreshAt.y});
     const auto showButton = [this, control] {
         control->clear();
-        addButton(game_, *control, resource("button/refreshBtn"), {}, [this] {
+        addButton(game_, *control, ButtonImages::withOver(resource("button/refreshBtn")), {}, [this] {
             listRaidTargets(game_, true, whileShown([this](RaidList fresh) {
                                 list_ = std::move(fresh);
                                 showPlantList();
@@ -203,8 +204,8 @@ void RaidScene::addRefresh(Group& list) {
         return left;
     };
     tick();
-    control->every(1000ms, [tick, showButton] {
-        // The refresh button takes the place of the control, and with it of this timer.
+    // The countdown belongs to the figure that it keeps, so it ends when the refresh button takes its place.
+    seconds->every(1000ms, [tick, showButton] {
         if (tick() == 0) showButton();
     });
 }
@@ -332,8 +333,9 @@ RaidResultBox::RaidResultBox(Parent parent, Game& game, bool isWin, const std::v
         if (closed) closed();
         if (hasAwards) prompt(game_, text(taken), ToastMode::CanTouch);
     };
-    addButton(game_, *this, hasAwards ? "image/mailScene/button/get.png" : resource("button/continueBtn"), resultButton,
-              close);
+    addButton(game_, *this,
+              ButtonImages::withOver(hasAwards ? "image/mailScene/button/get.png" : resource("button/continueBtn")),
+              resultButton, close);
 }
 
 }  // namespace palace::activity

@@ -70,13 +70,14 @@ void SeedScene::drawRow(Group& row, std::size_t index) {
     row.addText(formatTime(seed.growTime), growStyle.withColor(color::ivory), growPlateAt);
     row.addText(seed.describe, describeStyle, {describeAt, ReferencePoint::TopLeft});
     const int seedId = seed.id;
-    addButton(game_, row, "image/activity/resource/button/fosterBtn.png", plantButton, [this, seedId] {
-        plantSeed(game_, params_.nLandId, seedId, [&game = game_, plot = params_.nLandId] {
-            gotoScene(game, palace::scene::activities,
-                      {.opens = Activity::ResourceFarm, .nLastId = plot, .fromSeedChoice = true});
-            prompt(game, game.gString[planted], ToastMode::CanTouch);
-        });
-    });
+    addButton(game_, row, ButtonImages::withOver("image/activity/resource/button/fosterBtn.png"), plantButton,
+              [this, seedId] {
+                  plantSeed(game_, params_.nLandId, seedId, [&game = game_, plot = params_.nLandId] {
+                      gotoScene(game, palace::scene::activities,
+                                {.opens = Activity::ResourceFarm, .nLastId = plot, .fromSeedChoice = true});
+                      prompt(game, game.gString[planted], ToastMode::CanTouch);
+                  });
+              });
 }
 
 void SeedScene::backToFarm() {

@@ -83,7 +83,7 @@ void ActivityScene::addTabBar() {
     strip_ = bar_->add<ScrollView>(
         ScrollViewOptions{.area = {0, barTop, screenW, barHeight}, .verticalScrollDisabled = true});
     for (int place = 0; const Activity event : player().openActivity) addTab(*strip_, event, place++);
-    addButton(game_, *bar_, "image/huigong3.png", backAt, [this] { leaveForCourt(); });
+    addButton(game_, *bar_, ButtonImages::withOver("image/huigong3.png"), backAt, [this] { leaveForCourt(); });
     if (const std::optional<double> scrolled = game_.state<HubMemory>().tabScrollX) strip_->scrollTo({*scrolled, 0});
 }
 

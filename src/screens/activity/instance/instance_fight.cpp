@@ -96,7 +96,8 @@ void InstanceOutcome::addWin() {
     cardsGroup_ = addGroup();
     for (int position = 0; position < instanceCardCount; ++position) {
         const auto card = cardsGroup_->addGroup(cardPlace(position));
-        addSilentButton(*card, "image/activity/other/cardBg.png", {0, 0}, [this, position] { onCardTapped(position); });
+        addSilentButton(*card, ButtonImages::withOver("image/activity/other/cardBg.png"), {0, 0},
+                        [this, position] { onCardTapped(position); });
         cards_.push_back(card);
     }
     reportWin(game_, *this,

@@ -117,7 +117,8 @@ void InstanceView::addLineup(const InstanceStage& stage) {
 
 void InstanceView::addAttack(InstanceState state, const InstanceStage& stage) {
     if (state == InstanceState::Ready) {
-        addButton(game_, *stage_, "image/activity/button/gongji.png", attackAt, [this] { onAttack(); });
+        addButton(game_, *stage_, ButtonImages::withOver("image/activity/button/gongji.png"), attackAt,
+                  [this] { onAttack(); });
     } else if (state != InstanceState::NoStage) {
         stage_->addImage("image/activity/button/gongji_grey.png", attackAt);
     }

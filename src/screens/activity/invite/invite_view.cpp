@@ -79,7 +79,8 @@ void InviteView::content_Top_Creat() {
         showsOwnInvitationCode(player()) ? invitation.invitationCode : text(invite_texts::codeNotYetShown);
     addFigure(*top_, text(invite_texts::ownCodeLabel), code, {topTextX, ownCodeY}, topStyle);
     if (offersCodeEntry(player())) {
-        addButton(game_, *top_, "image/activity/button/inviteBtn.png", codeButton, [this] { openCodeDialog(); });
+        addButton(game_, *top_, ButtonImages::withOver("image/activity/button/inviteBtn.png"), codeButton,
+                  [this] { openCodeDialog(); });
     }
 }
 
@@ -112,7 +113,8 @@ void InviteView::drawRow(Group& row, std::size_t index) {
 
     switch (reward.state) {
         case InvitationReward::State::Claimable:
-            addButton(game_, row, "image/mailScene/button/get.png", rowButton, [this, index] { claim(index); });
+            addButton(game_, row, ButtonImages::withOver("image/mailScene/button/get.png"), rowButton,
+                      [this, index] { claim(index); });
             break;
         case InvitationReward::State::Claimed: row.addImage("image/recharge/yilingqu.png", rowButton); break;
         default: row.addImage("image/mailScene/button/notGet.png", rowButton); break;
@@ -169,8 +171,9 @@ void InviteView::openCodeDialog() {
         dropFocus();
         box->remove();
     };
-    addButton(game_, *box, "image/prince/button/queding2.png", {confirmX, dialogButtonsY}, confirm);
-    addButton(game_, *box, "image/prince/button/quxiao2.png", {cancelX, dialogButtonsY}, close);
+    addButton(game_, *box, ButtonImages::withOver("image/prince/button/queding2.png"), {confirmX, dialogButtonsY},
+              confirm);
+    addButton(game_, *box, ButtonImages::withOver("image/prince/button/quxiao2.png"), {cancelX, dialogButtonsY}, close);
 }
 
 void InviteView::onCodeAccepted(const std::vector<AwardCard>& awards) {

@@ -109,7 +109,8 @@ void LimitedGoodsView::drawRow(Group& row, std::size_t place) {
         row.addImage("image/activity/button/buyed.png", rowButton);
         return;
     }
-    addButton(game_, row, "image/mall/button/buy.png", rowButton, [this, place] { buy(place); });
+    addButton(game_, row, ButtonImages::withOver("image/mall/button/buy.png"), rowButton,
+              [this, place] { buy(place); });
 }
 
 void LimitedGoodsView::buy(std::size_t place) {

@@ -124,7 +124,8 @@ BattlefieldScene::BattlefieldScene(Parent parent, Game& game, BattleInfo battle)
     game_.gMusic.stopAll();
     game_.gMusic.loop(Sound::map);
     addBackdrop(*this, "image/activity/wokou/other/field_bg.jpg");
-    backBtn_ = addButton(game_, *this, "image/fanhui.png", backButton, [this] { back_listener(); });
+    backBtn_ =
+        addButton(game_, *this, ButtonImages::withOver("image/fanhui.png"), backButton, [this] { back_listener(); });
     backBtn_->setVisible(false);
     createBattleFrame();
 }
@@ -193,13 +194,13 @@ void BattlefieldScene::addBars() {
 
 void BattlefieldScene::addButtons() {
     resurgence_gray_ = addImage("image/activity/wokou/button/revive_grey.png", reviveButton);
-    resurgenceBtn_ =
-        addButton(game_, *this, "image/activity/wokou/button/revive.png", reviveButton, [this] { showReviveDialog(); });
+    resurgenceBtn_ = addButton(game_, *this, ButtonImages::withOver("image/activity/wokou/button/revive.png"),
+                               reviveButton, [this] { showReviveDialog(); });
     attackBtn_gray_ = addImage("image/activity/wokou/button/attack_grey.png", attackButton);
     count_down_ = addText("", cooldownStyle, attackButton);
     count_down_->setVisible(false);
-    attackBtn_ =
-        addButton(game_, *this, "image/activity/wokou/button/attack.png", attackButton, [this] { onAttack(); });
+    attackBtn_ = addButton(game_, *this, ButtonImages::withOver("image/activity/wokou/button/attack.png"), attackButton,
+                           [this] { onAttack(); });
 }
 
 void BattlefieldScene::setButton_isShow(FieldState state) {
@@ -462,8 +463,9 @@ ReviveBox::ReviveBox(Parent parent, Game& game, Amount price, Callback onConfirm
     addText(text(reviveTitle), styles::title, frame().titlePosition());
     addText(text(reviveCostStart) + std::to_string(price) + text(reviveCostEnd), boxTextStyle, reviveCostAt);
     addText(text(goldOwned) + std::to_string(player().cost.gold), boxTextStyle, goldAt);
-    addButton(game_, *this, "image/prince/button/quxiao2.png", cancelButton, [this] { remove(); });
-    addButton(game_, *this, "image/prince/button/queding2.png", confirmButton, [this] {
+    addButton(game_, *this, ButtonImages::withOver("image/prince/button/quxiao2.png"), cancelButton,
+              [this] { remove(); });
+    addButton(game_, *this, ButtonImages::withOver("image/prince/button/queding2.png"), confirmButton, [this] {
         const Callback confirm = *onConfirm_;
         remove();
         if (confirm) confirm();
@@ -481,7 +483,7 @@ BattleMessageBox::BattleMessageBox(Parent parent, Game& game, const std::string&
         if (next) next();
     };
     onClosed(done);
-    addButton(game_, *this, "image/prince/button/queding2.png", messageButton, done);
+    addButton(game_, *this, ButtonImages::withOver("image/prince/button/queding2.png"), messageButton, done);
 }
 
 PirateResultBox::PirateResultBox(Parent parent, Game& game, bool isKiller, int rank,
@@ -511,7 +513,7 @@ PirateResultBox::PirateResultBox(Parent parent, Game& game, bool isKiller, int r
         createPrizeCard(game_, *this, prizes[index], text(battleItemCount),
                         {firstX + prizeStep * static_cast<double>(index), prizesY});
     }
-    addButton(game_, *this, "image/activity/wokou/button/claim.png", claimButton, [this] {
+    addButton(game_, *this, ButtonImages::withOver("image/activity/wokou/button/claim.png"), claimButton, [this] {
         turning_.cancel();
         const Callback claim = *onClaim_;
         remove();

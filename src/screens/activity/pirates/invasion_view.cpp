@@ -51,7 +51,8 @@ void InvasionView::draw(const InvasionInfo& info) {
     end_ = calendar.timeToNum(info.end_time).value_or(0);
     addImage("image/activity/wokou/other/bg.jpg", background);
 
-    enter_ = addButton(game_, *this, "image/activity/wokou/button/enter.png", enterButton, [this] { onEnter(); });
+    enter_ = addButton(game_, *this, ButtonImages::withOver("image/activity/wokou/button/enter.png"), enterButton,
+                       [this] { onEnter(); });
     enter_->setVisible(false);
     panel_ = addGroup();
     switch (invasionStage(start_, end_, game_.serverNow(), info.IsKilled)) {
@@ -71,9 +72,9 @@ void InvasionView::draw(const InvasionInfo& info) {
     }
     addText(leaderNames, leadersStyle, {leadersAt.x, leadersAt.y, ReferencePoint::TopLeft});
 
-    addButton(game_, *this, "image/activity/wokou/button/prize.png", prizeButton,
+    addButton(game_, *this, ButtonImages::withOver("image/activity/wokou/button/prize.png"), prizeButton,
               [this] { gotoScene(game_, scene::piratePrizes, info_); });
-    addButton(game_, *this, "image/activity/wokou/button/rank.png", rankButton, [this] {
+    addButton(game_, *this, ButtonImages::withOver("image/activity/wokou/button/rank.png"), rankButton, [this] {
         // The countdown goes on until the page is left: a refused ranking leaves the page as it was.
         openRank(game_,
                  whileShown([this](const RankInfo& ranking) { gotoScene(game_, scene::pirateRanking, ranking); }));

@@ -61,7 +61,7 @@ constexpr TextStyle lineStyle{.size = 25, .bold = true};
 void addFrame(Game& game, Screen& screen, std::string_view title) {
     addBackdrop(screen, "image/activity/wokou/other/list_bg.jpg");
     screen.addImage(title, titleAt);
-    addButton(game, screen, "image/fanhui.png", backButton,
+    addButton(game, screen, ButtonImages::withOver("image/fanhui.png"), backButton,
               [&game] { gotoScene(game, palace::scene::activities, {.opens = Activity::Pirates}); });
 }
 
@@ -135,7 +135,7 @@ void PiratePrizeScene::createRowFunc(Group& list, const PrizeInfo& info, std::si
     status->setVisible(false);
     const Handle<Image> mark = claimed;
     const auto button = std::make_shared<Handle<Button>>();
-    *button = addButton(game_, *row, "image/activity/wokou/button/claim.png", statusAt,
+    *button = addButton(game_, *row, ButtonImages::withOver("image/activity/wokou/button/claim.png"), statusAt,
                         [this, kind = offersKill ? 0 : 1, mark, button] {
                             claimPrize(game_, kind, whileShown([this, mark, button](const ClaimedPrize& claim) {
                                            if (!claim.cards.empty()) bounceOff(game_, claim.cards);

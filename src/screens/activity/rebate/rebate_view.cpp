@@ -84,7 +84,8 @@ void RebateView::drawRow(Group& row, std::size_t index) {
         row.addImage("image/activity/button/duihuand.png", rowButton);
         return;
     }
-    addButton(game_, row, "image/paiwei/button/duihuan.png", rowButton, [this, index] { exchange(index); });
+    addButton(game_, row, ButtonImages::withOver("image/paiwei/button/duihuan.png"), rowButton,
+              [this, index] { exchange(index); });
 }
 
 void RebateView::exchange(std::size_t index) {

@@ -108,7 +108,8 @@ void RechargeAwardsView::drawLevel(Group& row, int level) {
     const auto claimed = row.addImage("image/recharge/yilingqu.png", claimPlace);
     claimed->setVisible(state == promotion::TierState::Claimed);
     const auto button = row.addGroup();
-    addButton(game_, *button, "image/mailScene/button/get.png", claimPlace, [this, level] { claim(level); });
+    addButton(game_, *button, ButtonImages::withOver("image/mailScene/button/get.png"), claimPlace,
+              [this, level] { claim(level); });
     button->setVisible(state == promotion::TierState::Claimable);
     claimPlaces_.push_back({button, claimed});
     if (state == promotion::TierState::Short) {

@@ -101,7 +101,7 @@ void showItemDetail(Game& game, Group& parent, const AwardCard& reward, const It
         box->addText(line, detailStyle, fromLeft(detailLabelX, y));
         y += detailLineStep;
     }
-    addButton(game, *box, "image/prompt/close.png", box->frame().closePosition(),
+    addButton(game, *box, ButtonImages::withOver("image/prompt/close.png"), box->frame().closePosition(),
               [box] { box->after(detailCloseDelay, [box] { box->remove(); }); });
 }
 

@@ -16,12 +16,13 @@ void addLossWays(Game& game, Group& parent, const std::array<LossWay, 3>& ways) 
     parent.addImage("image/map/fight/lossBg.png", screenCenter);
     for (std::size_t index = 0; index < ways.size(); ++index) {
         const LossWay way = ways[index];
-        addSilentButton(parent, way.image, {waysX, firstWayY + wayStep * static_cast<double>(index)}, [&game, way] {
-            game.gMusic.stopAll();
-            game.gMusic.play(Sound::btnTouch);
-            game.gMusic.loop(Sound::diligence);
-            way.goTo(game);
-        });
+        addSilentButton(parent, ButtonImages::withOver(way.image),
+                        {waysX, firstWayY + wayStep * static_cast<double>(index)}, [&game, way] {
+                            game.gMusic.stopAll();
+                            game.gMusic.play(Sound::btnTouch);
+                            game.gMusic.loop(Sound::diligence);
+                            way.goTo(game);
+                        });
     }
 }
 

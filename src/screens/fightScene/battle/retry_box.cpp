@@ -27,7 +27,7 @@ void showRetryBox(Game& game, Group& parent, const RetryChoices& choices) {
     box.addText(game.gString[choices.texts[2]], {}, {area.x + linesX, area.y + sendAgainY, ReferencePoint::CenterLeft});
 
     const auto addAnswer = [&](const char* image, double x, const Callback& answer) {
-        addButton(game, box, image, {x, area.bottom() - answersAboveBottom}, [&box, answer] {
+        addButton(game, box, ButtonImages::withOver(image), {x, area.bottom() - answersAboveBottom}, [&box, answer] {
             box.remove();
             answer();
         });

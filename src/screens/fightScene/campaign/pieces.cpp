@@ -48,7 +48,7 @@ Handle<Group> addListChrome(Group& list, const std::string& title, Color titleCo
     const auto body = list.addGroup();
     list.addImage("image/bigBackGround/frame.png", frameCenter);
     list.addText(title, titleStyle.withColor(titleColor), titleCenter);
-    addSilentButton(list, "image/common/button/mail_back.png", backButton, std::move(onBack));
+    addSilentButton(list, ButtonImages::withOver("image/common/button/mail_back.png"), backButton, std::move(onBack));
     const auto blocker = addBlocker(list);
     blocker->after(300ms, [blocker] { blocker->remove(); });
     return body;

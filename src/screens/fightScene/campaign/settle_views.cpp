@@ -39,7 +39,7 @@ void offerRetry(Game& game, Group& screen, const Callback& retry) {
     box.addText(game.gString[texts::askRetry], retryStyle, title + toAskRetry);
 
     const auto addAnswer = [&](const char* image, double x, Callback answer) {
-        addButton(game, box, image, {x, box.frame().area().bottom() - answersAboveBottom},
+        addButton(game, box, ButtonImages::withOver(image), {x, box.frame().area().bottom() - answersAboveBottom},
                   [&game, &box, answer = std::move(answer)] {
                       maskTouchesFor(game, 50ms);
                       box.remove();

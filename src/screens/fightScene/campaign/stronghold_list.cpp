@@ -64,8 +64,8 @@ StrongholdList::StrongholdList(Parent parent, Game& game, Exits exits)
 
     const ChapterRow& chapter = campaignTables(game).chapters(mode_).at(chapter_);
     const auto body = addListChrome(*this, chapter.name, color::apricot, [this] { exits_->back(); });
-    addModeButton(*body, Mode::Normal, "image/script/button/putong.png", normalButton);
-    addModeButton(*body, Mode::Elite, "image/script/button/jinying.png", eliteButton);
+    addModeButton(*body, Mode::Normal, ButtonImages::withOver("image/script/button/putong.png"), normalButton);
+    addModeButton(*body, Mode::Elite, ButtonImages::withOver("image/script/button/jinying.png"), eliteButton);
     header_ = body->add<KingInfoBar>(game, KingInfoBar::Kind::StrongholdList);
     body->addImage("image/script/banner/" + std::to_string(chapter.imgId) + ".jpg", banner);
 
@@ -132,7 +132,8 @@ void StrongholdList::addRow(int stronghold, const VisibleStrongholds& visible) {
         row->addImage("image/script/button/locktaofa.png", fightButton);
         return;
     }
-    addSilentButton(*row, "image/script/button/taofa.png", fightButton, [this, stronghold] { fight(stronghold); });
+    addSilentButton(*row, ButtonImages::withOver("image/script/button/taofa.png"), fightButton,
+                    [this, stronghold] { fight(stronghold); });
     if (visible.current != stronghold) return;
     const auto shimmer = row->addSprite(SpriteSheet::grid("image/diligence/animation.png", shimmerFrame, 4, 8),
                                         {.time = 800ms}, fightButton);

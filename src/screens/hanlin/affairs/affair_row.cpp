@@ -81,7 +81,7 @@ void AffairRowView::addControl(AffairStatus status) {
     }
     constexpr std::array images{"image/hanlin/zhengwu/dispatch.png", "image/hanlin/zhengwu/hasten.png",
                                 "image/hanlin/zhengwu/collect.png"};
-    addButton(game_, *this, images[static_cast<std::size_t>(status)], headCenter,
+    addButton(game_, *this, ButtonImages::withOver(images[static_cast<std::size_t>(status)]), headCenter,
               [this, status] { onPressed_(status); });
 }
 

@@ -54,7 +54,8 @@ AffairsScene::AffairsScene(Parent parent, Game& game) : Screen(parent, game) {
     addList();
     addHallTabs(game, *this, HallTab::Affairs);
     addImage("image/hanlin/hall/footer.png", footer);
-    addButton(game, *this, "image/hanlin/zhengwu/expand.png", expandButton, [this] { offerExpansion(); });
+    addButton(game, *this, ButtonImages::withOver("image/hanlin/zhengwu/expand.png"), expandButton,
+              [this] { offerExpansion(); });
     createHuigongBtn(game, *this);
     info_ = addGroup();
     drawInfo();
@@ -138,7 +139,8 @@ void AffairsScene::openDispatchList(std::size_t queue) {
                  {.keys = ministersIn(player(), MinisterOrder::Dispatch, isFree),
                   .drawRow = [this, send, exploitOf](Group& row, Image&, MinisterKey key, const Minister& minister) {
                       addDispatchRow(row, key, minister, exploitOf(key));
-                      addRowButton(game_, row, "image/hanlin/hall/dispatch.png", [send, key] { send(key); });
+                      addRowButton(game_, row, ButtonImages::withOver("image/hanlin/hall/dispatch.png"),
+                                   [send, key] { send(key); });
                   }});
     addBackButton(game_, page, [this, &page] { afterPause(page.whileShown([&page] { page.remove(); })); });
 }
@@ -167,15 +169,17 @@ void AffairsScene::offerExpansion() {
     constexpr TextStyle style = styles::message;
     box.addText(text(expandStart) + std::to_string(offer.gold) + text(expandEnd), style, {screenCenter.x, offerY});
     box.addText(text(expandQuestion), style, {screenCenter.x, offerY + offerStep});
-    addButton(game_, box, "image/prince/button/quxiao2.png", offerCancel, [&box] { box.remove(); });
-    addButton(game_, box, "image/hanlin/zhengwu/confirmExpand.png", offerConfirm, [this, &box, offer] {
-        if (player().cost.gold < offer.gold) return prompt(game_, text(tooLittleGoldToExpand));
-        box.remove();
-        buyAffairQueue(game_, whileShown([this] {
-                           prompt(game_, text(expanded));
-                           refresh();
-                       }));
-    });
+    addButton(game_, box, ButtonImages::withOver("image/prince/button/quxiao2.png"), offerCancel,
+              [&box] { box.remove(); });
+    addButton(game_, box, ButtonImages::withOver("image/hanlin/zhengwu/confirmExpand.png"), offerConfirm,
+              [this, &box, offer] {
+                  if (player().cost.gold < offer.gold) return prompt(game_, text(tooLittleGoldToExpand));
+                  box.remove();
+                  buyAffairQueue(game_, whileShown([this] {
+                                     prompt(game_, text(expanded));
+                                     refresh();
+                                 }));
+              });
 }
 
 void AffairsScene::addDispatchRow(Group& row, MinisterKey key, const Minister& minister, Amount exploit) {

@@ -40,7 +40,8 @@ SpeedUpBox::SpeedUpBox(Parent parent, Game& game, std::size_t queue, Callback on
     addOffer(itemOfferY, "image/treasure/prop/21.png", tables().treasure.at(item::affairsSpeedUp).title, itemEffect,
              itemsOwned, items);
     if (items >= 1) {
-        addButton(game, *this, useImage, {useButtonX, itemOfferY}, [this] { use(Payment::Item); });
+        addButton(game, *this, ButtonImages::withOver(useImage), {useButtonX, itemOfferY},
+                  [this] { use(Payment::Item); });
     } else {
         addImage("image/common/other/grayShiyong.png", {useButtonX, itemOfferY});
     }
@@ -48,7 +49,7 @@ SpeedUpBox::SpeedUpBox(Parent parent, Game& game, std::size_t queue, Callback on
     addImage("image/mainScene/gifts/line.png", divider);
     addOffer(goldOfferY, "image/common/awardGold.png", text(priceStart) + std::to_string(price_) + text(priceEnd),
              goldEffect, goldOwned, player().cost.gold);
-    addButton(game, *this, useImage, {useButtonX, goldOfferY}, [this] { use(Payment::Gold); });
+    addButton(game, *this, ButtonImages::withOver(useImage), {useButtonX, goldOfferY}, [this] { use(Payment::Gold); });
 }
 
 Seconds SpeedUpBox::timeLeft() const {

@@ -34,7 +34,7 @@ FosterScene::FosterScene(Parent parent, Game& game) : Screen(parent, game) {
 void FosterScene::fosterEmptyView() {
     view_.remove();
     view_ = add<FosterSheet>(game_, emptyLabels);
-    addButton(game_, *view_, "image/hanlin/training/choose.png", FosterSheet::cardCenter,
+    addButton(game_, *view_, ButtonImages::withOver("image/hanlin/training/choose.png"), FosterSheet::cardCenter,
               [this] { canAffordFosterRoll(game_) ? fosterChooseView({}) : prompt(game_, text(emptyTooFewItems)); });
     createHuigongBtn(game_, *view_);
 }
@@ -48,7 +48,7 @@ void FosterScene::fosterChooseView(std::optional<MinisterKey> shownBefore) {
                  {.keys = ministersIn(player(), MinisterOrder::Roster),
                   .drawRow = [this](Group& row, Image&, MinisterKey key, const Minister& minister) {
                       addSummary(game_, row, key, minister);
-                      addRowButton(game_, row, "image/hanlin/hall/foster.png", [this, key] {
+                      addRowButton(game_, row, ButtonImages::withOver("image/hanlin/hall/foster.png"), [this, key] {
                           fosterAttView(key);
                       })->setVisible(minister.fosterTimes > 0);
                   }});

@@ -86,11 +86,13 @@ void FosterView::fillSheet() {
 }
 
 void FosterView::addButtons() {
-    fosterButton_ =
-        addButton(game_, *this, "image/hanlin/training/foster.png", fosterButton, [this] { onFosterPressed(); });
+    fosterButton_ = addButton(game_, *this, ButtonImages::withOver("image/hanlin/training/foster.png"), fosterButton,
+                              [this] { onFosterPressed(); });
     decisionButtons_ = addGroup();
-    addButton(game_, *decisionButtons_, "image/hanlin/training/giveUp.png", giveUpButton, [this] { showRoll({}); });
-    addButton(game_, *decisionButtons_, "image/hanlin/training/accept.png", acceptButton, [this] { accept(); });
+    addButton(game_, *decisionButtons_, ButtonImages::withOver("image/hanlin/training/giveUp.png"), giveUpButton,
+              [this] { showRoll({}); });
+    addButton(game_, *decisionButtons_, ButtonImages::withOver("image/hanlin/training/accept.png"), acceptButton,
+              [this] { accept(); });
     createHuigongBtn(game_, *this, [this] { leave(); });
 }
 

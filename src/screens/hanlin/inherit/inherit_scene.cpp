@@ -107,8 +107,9 @@ void InheritScene::inheritView() {
     view_->clear();
     addHeir();
     createBottomList();
-    addButton(game_, *view_, "image/hanlin/training/reset.png", resetButton, [this] { inheritView(); });
-    addButton(game_, *view_, "image/hanlin/button/ok.png", okButton, [this] { onOk(); });
+    addButton(game_, *view_, ButtonImages::withOver("image/hanlin/training/reset.png"), resetButton,
+              [this] { inheritView(); });
+    addButton(game_, *view_, ButtonImages::withOver("image/hanlin/button/ok.png"), okButton, [this] { onOk(); });
 }
 
 void InheritScene::addHeir() {
@@ -246,10 +247,11 @@ void InheritScene::askAboutRareSpares() {
     ModalBox& box = *getBoxInfo(game_, *view_, {.heightCount = questionHeight}, CloseButton::None, 0);
     box.addText(text(rareSpare), styles::message, {screenCenter.x, questionY});
     box.addText(text(rareSpareQuestion), styles::message, {screenCenter.x, questionY + questionStep});
-    addButton(game_, box, "image/prince/button/queding2.png", questionOk, [this] { send(); });
-    addButton(game_, box, "image/prince/button/quxiao2.png", questionCancel,
+    addButton(game_, box, ButtonImages::withOver("image/prince/button/queding2.png"), questionOk, [this] { send(); });
+    addButton(game_, box, ButtonImages::withOver("image/prince/button/quxiao2.png"), questionCancel,
               [this, &box] { box.after(100ms, [this] { inheritView(); }); });
-    addButton(game_, box, "image/prompt/close.png", box.frame().closePosition(), [&box] { box.remove(); });
+    addButton(game_, box, ButtonImages::withOver("image/prompt/close.png"), box.frame().closePosition(),
+              [&box] { box.remove(); });
 }
 
 void InheritScene::send() {

@@ -92,8 +92,8 @@ void newSkillBox(Game& game, Group& parent, const OfficeRow& office, Callback on
         box.remove();
         onClose();
     };
-    addButton(game, *box, "image/prompt/close.png", box->frame().closePosition(), close);
-    addButton(game, *box, "image/hanlin/button/ok.png", okButton, close);
+    addButton(game, *box, ButtonImages::withOver("image/prompt/close.png"), box->frame().closePosition(), close);
+    addButton(game, *box, ButtonImages::withOver("image/hanlin/button/ok.png"), okButton, close);
 }
 
 }  // namespace palace::hanlin

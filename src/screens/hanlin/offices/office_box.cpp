@@ -68,10 +68,11 @@ OfficeBox::OfficeBox(Parent parent, Game& game, const OfficeBoxOptions& options)
 
     if (isOpen(status)) addChoices(minister, options, top + bottom_ + toChoices);
     if (status == OfficeStatus::Openable) {
-        addButton(game, *this, "image/hanlin/office/confer.png", {centerX, top + bottom_ + toConferButton},
-                  options.onConfer);
+        addButton(game, *this, ButtonImages::withOver("image/hanlin/office/confer.png"),
+                  {centerX, top + bottom_ + toConferButton}, options.onConfer);
     }
-    addButton(game, *this, "image/prompt/close.png", frame.closePosition(), [this] { remove(); });
+    addButton(game, *this, ButtonImages::withOver("image/prompt/close.png"), frame.closePosition(),
+              [this] { remove(); });
 }
 
 void OfficeBox::officeDetailPanel(const Minister& minister, OfficeStatus status) {
@@ -148,13 +149,14 @@ void OfficeBox::addChoices(const Minister& minister, const OfficeBoxOptions& opt
     if (office_.id == minister.position) {
         addImage("image/hanlin/office/currentOffice.png", addLabel(texts::currentOfficeLabel));
     } else {
-        addButton(game_, *this, "image/hanlin/office/switch.png", addLabel(texts::switchLabel), options.onSwitch);
+        addButton(game_, *this, ButtonImages::withOver("image/hanlin/office/switch.png"), addLabel(texts::switchLabel),
+                  options.onSwitch);
     }
     if (office_.skill == minister.skill) {
         addImage("image/hanlin/office/currentSkill.png", addLabel(texts::currentSkillLabel));
     } else {
-        addButton(game_, *this, "image/hanlin/office/changeSkill.png", addLabel(texts::changeSkillLabel),
-                  options.onChangeSkill);
+        addButton(game_, *this, ButtonImages::withOver("image/hanlin/office/changeSkill.png"),
+                  addLabel(texts::changeSkillLabel), options.onChangeSkill);
     }
 }
 

@@ -48,9 +48,10 @@ PositionScene::PositionScene(Parent parent, Game& game, const MinisterParams& pa
     addImage(exploitIcon, exploitIconAt);
     exploit_ = addGroup();
     listLayer_ = addGroup();
-    addSilentButton(*this, "image/hanlin/office/skills.png", skillsButton,
+    addSilentButton(*this, ButtonImages::withOver("image/hanlin/office/skills.png"), skillsButton,
                     [this] { gotoScene(game_, scene::skillReplacement, params_); });
-    addButton(game, *this, "image/hanlin/office/resign.png", resignButton, [this] { askToResign(); });
+    addButton(game, *this, ButtonImages::withOver("image/hanlin/office/resign.png"), resignButton,
+              [this] { askToResign(); });
     itemTopBtn(game, *this, MinisterTab::Offices, params.id, params.backTo);
     showExploit();
     positionListView();
@@ -136,9 +137,10 @@ void PositionScene::askToResign() {
     for (const TextId line : texts::resignQuestion) {
         box_->addText(text(line), styles::body, {screenCenter.x, y += questionStep});
     }
-    addButton(game_, *box_, "image/hanlin/button/ok.png", questionOk,
+    addButton(game_, *box_, ButtonImages::withOver("image/hanlin/button/ok.png"), questionOk,
               [this, resigned] { resignOffices(game_, params_.id, resigned); });
-    addButton(game_, *box_, "image/hanlin/button/cancel.png", questionCancel, [this] { box_.remove(); });
+    addButton(game_, *box_, ButtonImages::withOver("image/hanlin/button/cancel.png"), questionCancel,
+              [this] { box_.remove(); });
 }
 
 void PositionScene::showChange() {

@@ -85,9 +85,10 @@ void SkillReplaceScene::currentSkillPanel(const Minister& minister) {
 void SkillReplaceScene::drawRow(Group& row, const OfficeRow& office) {
     row.addImage("image/hanlin/office/skillRow.png", rowGround);
     describeSkill(row, tables().ministerSkillNew.at(office.skill), &office, rowIcon, rowWidth);
-    addButton(game_, row, "image/hanlin/office/change.png", changeButton, [this, skillId = office.skill] {
-        changeSkill(game_, params_.id, skillId, whileShown([this] { returnToOffices(); }));
-    });
+    addButton(game_, row, ButtonImages::withOver("image/hanlin/office/change.png"), changeButton,
+              [this, skillId = office.skill] {
+                  changeSkill(game_, params_.id, skillId, whileShown([this] { returnToOffices(); }));
+              });
 }
 
 void SkillReplaceScene::returnToOffices() {

@@ -68,7 +68,8 @@ PromoteStarScene::PromoteStarScene(Parent parent, Game& game, const MinisterPara
     addCurrentValues();
     addValuesAfter();
     addMaterials();
-    addButton(game, *this, "image/hanlin/training/starUp.png", starUpButton, [this] { onStarUpPressed(); });
+    addButton(game, *this, ButtonImages::withOver("image/hanlin/training/starUp.png"), starUpButton,
+              [this] { onStarUpPressed(); });
 }
 
 void PromoteStarScene::addCurrentValues() {

@@ -52,14 +52,17 @@ void addClaimsFrame(Game& game, Group& parent, ClaimsTab current) {
     parent.addImage("image/mall/backGround/titel2.png", titleAt);
     const auto openGallery = [&game] { goInto(game, way::gallery, {.flag = GalleryParams::Shows::Beauties}); };
     addTabBar(game, parent,
-              {.tabs = {{"image/mall/button/xuanxiu.png", [&game] { goInto(game, way::beautyClaims); }},
-                        {"image/mall/button/fragment.png", [&game] { goInto(game, way::beautyFragments); }},
-                        {"image/mall/button/tujian.png", openGallery}},
+              {.tabs = {{ButtonImages::withOver("image/mall/button/xuanxiu.png"),
+                         [&game] { goInto(game, way::beautyClaims); }},
+                        {ButtonImages::withOver("image/mall/button/fragment.png"),
+                         [&game] { goInto(game, way::beautyFragments); }},
+                        {ButtonImages::withOver("image/mall/button/tujian.png"), openGallery}},
                .current = static_cast<std::size_t>(current),
                .first = firstTab,
                .step = tabStep,
                .othersSound = false});
-    addButton(game, parent, "image/huigong.png", backButton, [&game] { gotoScene(game, scene::hub); });
+    addButton(game, parent, ButtonImages::withOver("image/huigong.png"), backButton,
+              [&game] { gotoScene(game, scene::hub); });
 }
 
 void addClaimsRowBase(Game& game, Group& row, AwardType typeID, const BeautyRow& beauty) {

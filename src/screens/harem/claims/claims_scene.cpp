@@ -46,7 +46,7 @@ void ClaimsScene::drawRow(Group& row, std::size_t index) {
         row.addImage("image/mall/button/rugongd.png", claims_row::control);
         return;
     }
-    const ButtonImages images = reached ? ButtonImages{"image/mall/button/rugong.png"}
+    const ButtonImages images = reached ? ButtonImages::withOver("image/mall/button/rugong.png")
                                         : ButtonImages::still("image/mall/button/rugong_gray.png");
     addButton(game_, row, images, claims_row::control, [this, id = shown.id] { claim(id); });
 }

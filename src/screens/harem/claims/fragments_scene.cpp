@@ -41,7 +41,7 @@ void FragmentsScene::drawRow(Group& row, std::size_t index) {
         row.addImage("image/mall/button/hecheng_gray.png", claims_row::control);
         return;
     }
-    addButton(game_, row, "image/mall/button/hecheng.png", claims_row::control,
+    addButton(game_, row, ButtonImages::withOver("image/mall/button/hecheng.png"), claims_row::control,
               [this, id = beauty.id] { synthesise(id); });
 }
 

@@ -31,8 +31,10 @@ const Lines& random(Random& random, const Table<Lines>& lines) {
 
 ConsortButtons::ConsortButtons(Parent parent, Game& game, ConsortButtonsOptions options)
     : View(parent, game), options_(*this, std::move(options)) {
-    addButton(game, *this, "image/harem/button/interact.png", options_->interactButton, [this] { onInteract(); });
-    addButton(game, *this, "image/harem/button/chongxing.png", options_->favourButton, [this] { onFavour(); });
+    addButton(game, *this, ButtonImages::withOver("image/harem/button/interact.png"), options_->interactButton,
+              [this] { onInteract(); });
+    addButton(game, *this, ButtonImages::withOver("image/harem/button/chongxing.png"), options_->favourButton,
+              [this] { onFavour(); });
 }
 
 Seconds ConsortButtons::cooldownLeft() const {

@@ -105,7 +105,7 @@ void InteractionPanel::addRow(Interaction kind, double y) {
     addText(costLine(kind), costStyle, {gainsX, y + toCost, ReferencePoint::CenterLeft});
     constexpr std::array buttons{"image/harem/button/talk.png", "image/harem/button/play.png",
                                  "image/harem/button/award.png"};
-    addButton(game_, *this, buttons.at(static_cast<std::size_t>(kind) - 1), {buttonX, y},
+    addButton(game_, *this, ButtonImages::withOver(buttons.at(static_cast<std::size_t>(kind) - 1)), {buttonX, y},
               [this, kind] { choose(kind); });
 }
 
@@ -149,12 +149,14 @@ void InteractionPanel::offerGold() {
     amount->setX(title.x - width / 2 + last->width());
 
     const double buttonsY = title.y + toOfferButtons;
-    addButton(game_, *offer, "image/prince/button/queding2.png", {confirmX, buttonsY}, [this, offer, price] {
-        offer->remove();
-        if (price > player().cost.gold) return prompt(game_, text(tooLittleGold));
-        send(Interaction::Gift, true);
-    });
-    addButton(game_, *offer, "image/prince/button/quxiao2.png", {cancelX, buttonsY}, [offer] { offer->remove(); });
+    addButton(game_, *offer, ButtonImages::withOver("image/prince/button/queding2.png"), {confirmX, buttonsY},
+              [this, offer, price] {
+                  offer->remove();
+                  if (price > player().cost.gold) return prompt(game_, text(tooLittleGold));
+                  send(Interaction::Gift, true);
+              });
+    addButton(game_, *offer, ButtonImages::withOver("image/prince/button/quxiao2.png"), {cancelX, buttonsY},
+              [offer] { offer->remove(); });
 }
 
 void InteractionPanel::send(Interaction kind, bool inGold) {

@@ -60,11 +60,13 @@ StarUpBox::StarUpBox(Parent parent, Game& game, BeautyKey key, Callback onStarUp
     }
     addImage("image/common/other/nextR.png", arrowCenter);
     addText(text(starUpNote), styles::message, noteCenter);
-    addButton(game_, *this, "image/prince/button/quxiao2.png", cancelButton, [this] { remove(); });
-    addButton(game_, *this, "image/harem/button/shengxing.png", starUpButton, [this, onStarUp = std::move(onStarUp)] {
-        remove();
-        onStarUp();
-    });
+    addButton(game_, *this, ButtonImages::withOver("image/prince/button/quxiao2.png"), cancelButton,
+              [this] { remove(); });
+    addButton(game_, *this, ButtonImages::withOver("image/harem/button/shengxing.png"), starUpButton,
+              [this, onStarUp = std::move(onStarUp)] {
+                  remove();
+                  onStarUp();
+              });
 }
 
 LeaveBox::LeaveBox(Parent parent, Game& game, int position, Callback onLeft)
@@ -72,14 +74,15 @@ LeaveBox::LeaveBox(Parent parent, Game& game, int position, Callback onLeft)
     addCenteredRuns(*this, {{text(leaveIntimacy), color::apricot}, {"0", color::willow}}, intimacyLine,
                     styles::message);
     addText(text(leaveQuestion), styles::message, questionCenter);
-    addButton(game_, *this, "image/prince/button/queding2.png", confirmButton,
+    addButton(game_, *this, ButtonImages::withOver("image/prince/button/queding2.png"), confirmButton,
               [this, position, onLeft = std::move(onLeft)] {
                   leavePalace(game_, position, whileShown([this, onLeft] {
                                   remove();
                                   onLeft();
                               }));
               });
-    addButton(game_, *this, "image/prince/button/quxiao2.png", keepButton, [this] { remove(); });
+    addButton(game_, *this, ButtonImages::withOver("image/prince/button/quxiao2.png"), keepButton,
+              [this] { remove(); });
 }
 
 void playRisingLight(Game& game, Group& parent, Point center, Callback then) {

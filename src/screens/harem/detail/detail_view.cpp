@@ -30,7 +30,7 @@ BeautyDetailView::BeautyDetailView(Parent parent, Game& game, BeautyKey key, std
     addBeam(*this);
     addImage("image/harem/others/title/concubineInfo.png", titleCenter);
     addScreenFrame(*this);
-    addButton(game_, *this, "image/back1.png", backButton, [this] { goBack(); });
+    addButton(game_, *this, ButtonImages::withOver("image/back1.png"), backButton, [this] { goBack(); });
     // Of a beauty who is not, or not yet, in the harem there is only the way back.
     if (!findIn(player().userBeauty, key_)) return;
     addTabBar();
@@ -47,19 +47,22 @@ void BeautyDetailView::addTabBar() {
             reloadSubGroup(tab);
         };
     };
-    tabBar_ = palace::addTabBar(
-        game_, *this,
-        {.tabs = {{"image/harem/button/shuxing.png", select(1)}, {"image/harem/button/jineng.png", select(2)}},
-         .current = static_cast<std::size_t>(tab_ - 1),
-         .first = firstTab,
-         .step = tabStep,
-         .currentSounds = true});
+    tabBar_ = palace::addTabBar(game_, *this,
+                                {.tabs = {{ButtonImages::withOver("image/harem/button/shuxing.png"), select(1)},
+                                          {ButtonImages::withOver("image/harem/button/jineng.png"), select(2)}},
+                                 .current = static_cast<std::size_t>(tab_ - 1),
+                                 .first = firstTab,
+                                 .step = tabStep,
+                                 .currentSounds = true});
 }
 
 void BeautyDetailView::addButtons() {
-    starUpButton_ = addButton(game_, *this, "image/harem/button/shengxing.png", leftButton, [this] { starUp(); });
-    serveButton_ = addButton(game_, *this, "image/harem/button/serve.png", leftButton, [this] { openServe(); });
-    leaveButton_ = addButton(game_, *this, "image/harem/button/out.png", rightButton, [this] { leave(); });
+    starUpButton_ = addButton(game_, *this, ButtonImages::withOver("image/harem/button/shengxing.png"), leftButton,
+                              [this] { starUp(); });
+    serveButton_ = addButton(game_, *this, ButtonImages::withOver("image/harem/button/serve.png"), leftButton,
+                             [this] { openServe(); });
+    leaveButton_ =
+        addButton(game_, *this, ButtonImages::withOver("image/harem/button/out.png"), rightButton, [this] { leave(); });
 }
 
 void BeautyDetailView::reloadSubGroup(int tab) {

@@ -99,8 +99,9 @@ void rareServeWarning(Game& game, Group& parent, Callback onConfirm) {
             });
         };
     };
-    addButton(game, *box, "image/prince/button/queding2.png", warningConfirm, closingThen(std::move(onConfirm)));
-    addButton(game, *box, "image/prince/button/quxiao2.png", warningCancel, closingThen({}));
+    addButton(game, *box, ButtonImages::withOver("image/prince/button/queding2.png"), warningConfirm,
+              closingThen(std::move(onConfirm)));
+    addButton(game, *box, ButtonImages::withOver("image/prince/button/quxiao2.png"), warningCancel, closingThen({}));
 }
 
 std::string ServeView::Material::selectionKey() const {
@@ -117,9 +118,10 @@ ServeView::ServeView(Parent parent, Game& game, BeautyKey key, Callback onClosed
     addText("選擇侍女", styles::heading, listHeading);
     countLabel_ = addText("", styles::caption, {countEnd, ReferencePoint::CenterRight});
     addScreenFrame(*this);
-    addButton(game_, *this, "image/harem/button/reset.png", resetButton, [this] { reset(); });
-    addButton(game_, *this, "image/harem/button/sure.png", confirmButton, [this] { confirm(); });
-    addButton(game_, *this, "image/back1.png", backButton, [this] { close(); });
+    addButton(game_, *this, ButtonImages::withOver("image/harem/button/reset.png"), resetButton, [this] { reset(); });
+    addButton(game_, *this, ButtonImages::withOver("image/harem/button/sure.png"), confirmButton,
+              [this] { confirm(); });
+    addButton(game_, *this, ButtonImages::withOver("image/back1.png"), backButton, [this] { close(); });
     nextBeautyData_ = servePreview(tables(), player(), beauty(), {});
     drawPreview();
     drawList();

@@ -164,7 +164,8 @@ void SkillTab::addLearnedRow(Group& row, const Beauty& beauty, int skillId) {
     if (skillId == beauty.titleSkill) {
         row.addText("( 已裝備 )", equippedStyle, rowEnd);
     } else if (canChange_) {
-        addButton(game_, row, "image/hanlin/button/huanjineng.png", rowEnd, [this, skillId] { change(skillId); });
+        addButton(game_, row, ButtonImages::withOver("image/hanlin/button/huanjineng.png"), rowEnd,
+                  [this, skillId] { change(skillId); });
     }
 }
 

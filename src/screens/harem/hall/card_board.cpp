@@ -259,7 +259,7 @@ void openRefillBox(Game& game, Callback onRefilled) {
                       if (onRefilled) onRefilled();
                   }));
               });
-    addButton(game, *box, "image/prompt/close.png", refillClose, [box] { box->remove(); });
+    addButton(game, *box, ButtonImages::withOver("image/prompt/close.png"), refillClose, [box] { box->remove(); });
 }
 
 }  // namespace palace::harem

@@ -61,7 +61,7 @@ public:
         addText(text(texts::pageAbilityNote), noteStyle, abilityNoteAt);
         addImage("image/prince/other/info.png", infoAt);
         addMother(shown);
-        addButton(game_, *this, "image/back1.png", backAt, [this] {
+        addButton(game_, *this, ButtonImages::withOver("image/back1.png"), backAt, [this] {
             timer_.cancel();
             remove();
         });

@@ -114,8 +114,10 @@ Callback closing(Handle<Group> box, Millis delay = 100ms) {
 }
 
 void addQuestionButtons(Game& game, Group& box, double y, Callback onConfirm, Callback onCancel) {
-    addButton(game, box, "image/prince/button/queding2.png", {okButton.x, y}, std::move(onConfirm));
-    addButton(game, box, "image/prince/button/quxiao2.png", {cancelButton.x, y}, std::move(onCancel));
+    addButton(game, box, ButtonImages::withOver("image/prince/button/queding2.png"), {okButton.x, y},
+              std::move(onConfirm));
+    addButton(game, box, ButtonImages::withOver("image/prince/button/quxiao2.png"), {cancelButton.x, y},
+              std::move(onCancel));
 }
 
 Seconds childhoodLeft(const Game& game, std::size_t seat) {
@@ -173,7 +175,7 @@ void showSpeedUpDialog(Game& game, Group& parent, std::size_t seat, const std::s
         speedUpWithItem(game, seat, grown(game, texts::spedUpByItem, onGrown));
     };
     addButton(game, *box,
-              owned > 0 ? ButtonImages{"image/prince/button/shiyong.png"}
+              owned > 0 ? ButtonImages::withOver("image/prince/button/shiyong.png")
                         : ButtonImages::still("image/common/other/grayShiyong.png"),
               {useButtonX, itemY}, useItem);
 
@@ -191,7 +193,7 @@ void showSpeedUpDialog(Game& game, Group& parent, std::size_t seat, const std::s
         if (childhoodLeft(game, seat) <= 0) return prompt(game, game.gString[texts::grownBeforeGold]);
         growUpForGold(game, seat, gold, grown(game, texts::grownForGold, onGrown));
     };
-    addButton(game, *box, "image/prince/button/shiyong.png", {useButtonX, goldY}, useGold);
+    addButton(game, *box, ButtonImages::withOver("image/prince/button/shiyong.png"), {useButtonX, goldY}, useGold);
 }
 
 void showNamingDialog(Game& game, Group& parent, Amount price, std::function<void(const std::string&)> onName) {
@@ -238,7 +240,7 @@ void showNamingDialog(Game& game, Group& parent, Amount price, std::function<voi
         dialog->remove();
     };
     addQuestionButtons(game, *dialog, namingButtonsY, confirm, cancel);
-    addButton(game, *dialog, "image/prompt/close.png", frame.closePosition(), cancel);
+    addButton(game, *dialog, ButtonImages::withOver("image/prompt/close.png"), frame.closePosition(), cancel);
 }
 
 void showChildInfo(Game& game, Group& parent, ChildKey key) {

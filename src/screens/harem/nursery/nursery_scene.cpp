@@ -70,8 +70,8 @@ NurseryScene::NurseryScene(Parent parent, Game& game) : Screen(parent, game) {
 
 void NurseryScene::addTabs(std::size_t current) {
     addTabBar(game_, *tab_,
-              {.tabs = {{"image/hanlin/button/foster.png", [this] { buildSeatView(); }},
-                        {"image/prince/button/juewei.png", [this] { buildPeerageView(); }}},
+              {.tabs = {{ButtonImages::withOver("image/hanlin/button/foster.png"), [this] { buildSeatView(); }},
+                        {ButtonImages::withOver("image/prince/button/juewei.png"), [this] { buildPeerageView(); }}},
                .current = current,
                .first = firstTab,
                .step = tabStep});
@@ -114,7 +114,8 @@ void NurseryScene::addSeatList() {
 void NurseryScene::addSeatLine() {
     seatLine_ = tab_->addText("", seatLineStyle, seatLineAt);
     refreshSeatLine();
-    addButton(game_, *tab_, "image/hanlin/button/kuojian.png", extendButton, [this] { onExtendPressed(); });
+    addButton(game_, *tab_, ButtonImages::withOver("image/hanlin/button/kuojian.png"), extendButton,
+              [this] { onExtendPressed(); });
 }
 
 void NurseryScene::refreshSeatLine() {

@@ -127,7 +127,7 @@ void SeatRow::drawChildhoodRow() {
     const auto left = [this] { return nursery::childhoodLeft(tables(), child(), game_.serverNow()); };
     countdown_ = addCountdown(texts::childhoodLeft, left());
     tickStage(left);
-    addButton(game_, *this, "image/prince/button/jiasu2.png", rowButton, [this] {
+    addButton(game_, *this, ButtonImages::withOver("image/prince/button/jiasu2.png"), rowButton, [this] {
         showSpeedUpDialog(game_, *host_->dialogs, seat_, countdown_->text(), whileShown([this] { redraw(); }));
     });
 }
@@ -138,7 +138,7 @@ void SeatRow::drawNamingRow() {
     addImage("image/prince/backGround/duihuaBox_1.png", speechBox);
     addText(text(texts::asksForName), speechStyle, {speechBox.x, speechBox.y - speechLineStep / 2});
     addText(text(texts::asksForNameEnd), speechStyle, {speechBox.x, speechBox.y + speechLineStep / 2});
-    addButton(game_, *this, "image/prince/button/ciming.png", rowButton, [this] { name(); });
+    addButton(game_, *this, ButtonImages::withOver("image/prince/button/ciming.png"), rowButton, [this] { name(); });
 }
 
 void SeatRow::drawJuvenileRow() {
@@ -156,7 +156,7 @@ void SeatRow::drawEnnobleRow() {
     addPortrait(false);
     addName(child().name);
     addStars(starsAt);
-    addSilentButton(*this, "image/prince/button/fengjue.png", rowButton, [this] { ennoble(); });
+    addSilentButton(*this, ButtonImages::withOver("image/prince/button/fengjue.png"), rowButton, [this] { ennoble(); });
 }
 
 void SeatRow::drawPlayButton() {

@@ -92,7 +92,8 @@ void AllBeautyView::drawRow(Group& row, BeautyKey key) {
                  [this, key] { openBeautyDetail(game_, *game_.platform.scenes().current(), key); });
 
     if (isSeating()) {
-        addButton(game_, row, "image/harem/button/enterHost.png", seatButton, [this, key] { seat(key); });
+        addButton(game_, row, ButtonImages::withOver("image/harem/button/enterHost.png"), seatButton,
+                  [this, key] { seat(key); });
     } else if (beauty.placeIndex) {
         const Lines& names = tables().beautyPalace.at(*beauty.placeIndex);
         row.addText(fmt::format("({})", names.empty() ? "" : names.front()), palaceNameStyle,

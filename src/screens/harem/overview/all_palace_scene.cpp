@@ -67,8 +67,8 @@ void AllPalaceScene::addTabs(int current) {
         };
     };
     tabBar_ = addTabBar(game_, *this,
-                        {.tabs = {{"image/harem/button/beauty.png", select(beautyTab)},
-                                  {"image/harem/button/allPalace.png", select(palaceTab)}},
+                        {.tabs = {{ButtonImages::withOver("image/harem/button/beauty.png"), select(beautyTab)},
+                                  {ButtonImages::withOver("image/harem/button/allPalace.png"), select(palaceTab)}},
                          .current = static_cast<std::size_t>(current - 1),
                          .first = firstTab,
                          .step = tabStep});

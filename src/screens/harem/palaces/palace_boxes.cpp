@@ -76,7 +76,7 @@ void addLine(Group& box, std::string_view label, std::string_view value, double 
 }
 
 void addCloseButton(Game& game, ModalBox& box) {
-    addButton(game, box, "image/prompt/close.png", closeButton,
+    addButton(game, box, ButtonImages::withOver("image/prompt/close.png"), closeButton,
               [&box] { box.after(closeDelay, [&box] { box.remove(); }); });
 }
 
@@ -105,7 +105,8 @@ void OpeningBox::addOffer(double x, TextId heading, const std::string& icon, Amo
     const double iconX = start + label->width() + toPriceIcon + iconWidth / 2;
     addImage(icon, {iconX, offerPriceY});
     figure->setPosition({iconX + toPriceFigure, offerPriceY});
-    addButton(game_, *this, "image/harem/button/addPalace.png", {x, offerButtonY}, std::move(onPress));
+    addButton(game_, *this, ButtonImages::withOver("image/harem/button/addPalace.png"), {x, offerButtonY},
+              std::move(onPress));
 }
 
 void OpeningBox::open(bool inGold) {
@@ -139,7 +140,7 @@ UpgradeBox::UpgradeBox(Parent parent, Game& game, int position, Callback onStart
             {valueStart + iconWidth + toCostFigure - iconWidth / 2, y, ReferencePoint::CenterLeft});
     addLine(*this, text(upgradeTime), formatTime(row.upgradeTime), y += lineStep);
 
-    addButton(game, *this, "image/harem/button/build.png", buildButton, [this] { build(); });
+    addButton(game, *this, ButtonImages::withOver("image/harem/button/build.png"), buildButton, [this] { build(); });
     addCloseButton(game, *this);
 }
 
@@ -181,14 +182,14 @@ CountdownBox::CountdownBox(Parent parent, Game& game, int position, Callback onF
     label->setPosition({start, y});
     timeLeft_->setPosition({start + label->width(), y});
 
-    finish_ = addButton(game, *this, "image/harem/button/end.png", finishButton, [this] {
+    finish_ = addButton(game, *this, ButtonImages::withOver("image/harem/button/end.png"), finishButton, [this] {
         countdown_.cancel();
         const Callback finish = *onFinish_;
         remove();
         if (finish) finish();
     });
     finish_->setVisible(false);
-    addButton(game, *this, "image/prompt/close.png", closeButton, [this] {
+    addButton(game, *this, ButtonImages::withOver("image/prompt/close.png"), closeButton, [this] {
         countdown_.cancel();
         after(closeDelay, [this] { remove(); });
     });

@@ -30,7 +30,7 @@ std::string buttonImage(std::string_view name) {
 Handle<Group> addMapControl(Group& parent, Handle<MapView> map, std::string_view image, Point center,
                             Callback onRelease) {
     auto button = newButton(parent,
-                            {.images = buttonImage(image),
+                            {.images = ButtonImages::withOver(buttonImage(image)),
                              .onEvent =
                                  [onRelease = std::move(onRelease)](MapButtonPhase phase) {
                                      if (phase == MapButtonPhase::Release) onRelease();

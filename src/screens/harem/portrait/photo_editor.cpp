@@ -67,10 +67,10 @@ PhotoEditor::PhotoEditor(Parent parent, Game& game, const std::filesystem::path&
     outline_ = add<Box>(cropFrame.size(), Color::clear());
     outline_->setPosition(cropFrame.center());
     outline_->setStroke(outlineColor, outlineWidth);
-    addButton(game, *this, "image/hanlin/button/cancel.png", cancelButton, [this] {
+    addButton(game, *this, ButtonImages::withOver("image/hanlin/button/cancel.png"), cancelButton, [this] {
         if (options_->onCancel) options_->onCancel();
     });
-    addButton(game, *this, "image/hanlin/button/ok.png", okButton, [this] {
+    addButton(game, *this, ButtonImages::withOver("image/hanlin/button/ok.png"), okButton, [this] {
         if (options_->onConfirm) options_->onConfirm();
     });
 }

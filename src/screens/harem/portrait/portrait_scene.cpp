@@ -129,12 +129,13 @@ void PortraitScene::create_Buttion(bool restore) {
     const auto backing = sources_->add<Box>(area.size(), Color::clear());
     backing->setPosition(area.center());
     backing->swallowInput();
-    addButton(game_, *sources_, "image/harem/button/camera.png", restore ? threeSources[0] : cameraButton,
-              [this] { cameraListener(); });
-    addButton(game_, *sources_, "image/harem/button/album.png", restore ? threeSources[1] : albumButton,
-              [this] { libraryLitener(); });
+    addButton(game_, *sources_, ButtonImages::withOver("image/harem/button/camera.png"),
+              restore ? threeSources[0] : cameraButton, [this] { cameraListener(); });
+    addButton(game_, *sources_, ButtonImages::withOver("image/harem/button/album.png"),
+              restore ? threeSources[1] : albumButton, [this] { libraryLitener(); });
     if (restore) {
-        addButton(game_, *sources_, "image/harem/button/restore.png", threeSources[2], [this] { this->restore(); });
+        addButton(game_, *sources_, ButtonImages::withOver("image/harem/button/restore.png"), threeSources[2],
+                  [this] { this->restore(); });
     }
 }
 

@@ -72,7 +72,7 @@ ItemDetailBox::ItemDetailBox(Parent parent, Game& game, const AwardCard& award)
         addText(line, lineStyle, {textX, y, ReferencePoint::CenterLeft});
         y += lineStep;
     }
-    addButton(game, *this, "image/prompt/close.png", frame().closePosition(),
+    addButton(game, *this, ButtonImages::withOver("image/prompt/close.png"), frame().closePosition(),
               [this] { after(closeDelay, [this] { remove(); }); });
 }
 

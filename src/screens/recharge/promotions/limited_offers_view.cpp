@@ -92,7 +92,8 @@ void LimitedOffersView::addOffer(Group& list, std::size_t place) {
     if (player().timeLimit.buyStatus.at(place)) {
         entry->addImage("image/activity/button/buyed.png", row::buyButton);
     } else {
-        addSilentButton(*entry, "image/mall/button/buy.png", row::buyButton, [this, place] { buy(place); });
+        addSilentButton(*entry, ButtonImages::withOver("image/mall/button/buy.png"), row::buyButton,
+                        [this, place] { buy(place); });
     }
 }
 

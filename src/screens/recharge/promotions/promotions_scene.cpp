@@ -35,7 +35,8 @@ PromotionsScene::PromotionsScene(Parent parent, Game& game) : Screen(parent, gam
     addBackdrop(*this, "image/bigBackGround/2.jpg");
     addImage("image/promotion/tehui.png", titleAt);
     addHeader();
-    addButton(game, *this, "image/back1.png", backButton, [this] { gotoScene(game_, scene::hub); });
+    addButton(game, *this, ButtonImages::withOver("image/back1.png"), backButton,
+              [this] { gotoScene(game_, scene::hub); });
     showTab(Tab::Rebate);
     addImage("image/bigBackGround/frame.png", frameAt);
 }
@@ -55,9 +56,9 @@ void PromotionsScene::showTab(Tab tab) {
     insert(tab_, 1);
     const auto to = [this](Tab next) { return [this, next] { showTab(next); }; };
     addTabBar(game_, *tab_,
-              {.tabs = {{"image/promotion/czfl.png", to(Tab::Rebate)},
-                        {"image/promotion/xglb.png", to(Tab::LimitedOffers)},
-                        {"image/promotion/viplb.png", to(Tab::VipPacks)}},
+              {.tabs = {{ButtonImages::withOver("image/promotion/czfl.png"), to(Tab::Rebate)},
+                        {ButtonImages::withOver("image/promotion/xglb.png"), to(Tab::LimitedOffers)},
+                        {ButtonImages::withOver("image/promotion/viplb.png"), to(Tab::VipPacks)}},
                .current = static_cast<std::size_t>(tab),
                .first = firstTab,
                .step = tabStep});

@@ -106,7 +106,7 @@ void RebateView::addTier(Group& list, int tier) {
         return;
     }
     auto button = entry->addGroup();
-    addSilentButton(*button, "image/mailScene/button/get.png", row::claimAt,
+    addSilentButton(*button, ButtonImages::withOver("image/mailScene/button/get.png"), row::claimAt,
                     [this, tier, button, claimed] { claim(tier, button, claimed); });
     button->setVisible(state == promotion::TierState::Claimable);
 }

@@ -70,7 +70,7 @@ void VipPacksView::addPack(Group& list, std::size_t place, const promotion::Gift
         return;
     }
     auto button = entry->addGroup();
-    addSilentButton(*button, "image/mall/button/buy.png", row::buyButton,
+    addSilentButton(*button, ButtonImages::withOver("image/mall/button/buy.png"), row::buyButton,
                     [this, pack, button, bought] { buy(pack, button, bought); });
 }
 

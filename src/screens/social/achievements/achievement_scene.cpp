@@ -76,11 +76,13 @@ void AchievementScene::addFrame() {
     addImage("image/bigBackGround/frameWithoutColor.png", screenSize, screenCenter);
     addImage("image/strength/achieve/other/title.png", titleCenter);
     addTabBar(game_, *this,
-              {.tabs = {{"image/strength/king/button/guoli.png", [this] { goInto(game_, way::king); }},
-                        {"image/strength/king/button/chengjiu.png"}},
+              {.tabs = {{ButtonImages::withOver("image/strength/king/button/guoli.png"),
+                         [this] { goInto(game_, way::king); }},
+                        {ButtonImages::withOver("image/strength/king/button/chengjiu.png")}},
                .current = 1,
                .first = firstTab});
-    addButton(game_, *this, "image/fanhui.png", backButton, [this] { gotoScene(game_, scene::hub); });
+    addButton(game_, *this, ButtonImages::withOver("image/fanhui.png"), backButton,
+              [this] { gotoScene(game_, scene::hub); });
 }
 
 void AchievementScene::createAchieveScrollView() {
@@ -130,7 +132,7 @@ void AchievementScene::addBadge(std::size_t position) {
         .addSprite(SpriteSheet::grid("image/strength/achieve/other/light.png", glowFrame, glowFrames, glowFrames),
                    {.time = glowCycle})
         ->play();
-    addSilentButton(badge, "image/strength/achieve/other/bag.png", {},
+    addSilentButton(badge, ButtonImages::withOver("image/strength/achieve/other/bag.png"), {},
                     [this, position] { getAchieveListener(position); });
 }
 

@@ -57,7 +57,8 @@ CivilizationScene::CivilizationScene(Parent parent, Game& game) : Screen(parent,
     strip_ = addGroup();
     header_ = addGroup();
     bottom_ = addGroup();
-    addButton(game_, *this, "image/huigong2.png", backButton, [this] { gotoScene(game_, scene::hub); });
+    addButton(game_, *this, ButtonImages::withOver("image/huigong2.png"), backButton,
+              [this] { gotoScene(game_, scene::hub); });
     set_civilization_data();
 }
 
@@ -99,7 +100,8 @@ void CivilizationScene::createHeader(int tier) {
     header_->addImage("image/civilization/other/kedu_light.png", mark);
     greyMark_ = header_->addImage("image/civilization/other/kedu_gray.png", mark);
     greyMark_->setVisible(lit < openNum);
-    addButton(game_, *header_, "image/civilization/button/zonglan.png", overviewButton, [this] { openOverview(); });
+    addButton(game_, *header_, ButtonImages::withOver("image/civilization/button/zonglan.png"), overviewButton,
+              [this] { openOverview(); });
 }
 
 void CivilizationScene::group_Bottom(int tier) {
@@ -108,13 +110,14 @@ void CivilizationScene::group_Bottom(int tier) {
     bottom_->addText(text(texts::points) + std::to_string(player().king.diplomacy), barTextStyle, pointsAt);
     bottom_->addText(text(texts::lightCost) + std::to_string(get_Need_Point(tables(), tier)), barTextStyle, costAt);
     if (lit < nodeCount(tables(), tier)) {
-        addButton(game_, *bottom_, "image/civilization/button/dianliang.png", lightButton, [this] { lightNext(); });
+        addButton(game_, *bottom_, ButtonImages::withOver("image/civilization/button/dianliang.png"), lightButton,
+                  [this] { lightNext(); });
     }
     if (tier == opened_ && tier < get_Civilization_TotalLv(tables())) {
         // The grey button answers too, with the reason the tier stays shut.
         const bool mayOpen = lit >= tables().science.at(tier).openNum;
         addButton(game_, *bottom_,
-                  mayOpen ? ButtonImages{"image/hanlin/button/upgrade.png"}
+                  mayOpen ? ButtonImages::withOver("image/hanlin/button/upgrade.png")
                           : ButtonImages::still("image/hanlin/button/cuancheng_gray.png"),
                   openButton, [this] { openNext(); });
     }

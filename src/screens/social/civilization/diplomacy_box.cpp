@@ -50,7 +50,7 @@ void showDiplomacyBox(Game& game, Group& parent, Callback onUsed) {
         onUsed();
         box->remove();
     };
-    addButton(game, *box, "image/prince/button/shiyong.png", useButton, [&game, box, used] {
+    addButton(game, *box, ButtonImages::withOver("image/prince/button/shiyong.png"), useButton, [&game, box, used] {
         const PlayerState& player = game.rt.data;
         if (player.king.diplomacy >= player.MaxDiplomacy) return prompt(game, game.gString[texts::pointsAreFull]);
         harbor::useDiplomacyItem(game, box->whileShown(used));

@@ -57,7 +57,7 @@ constexpr std::size_t leftAttributes = 3;
 OverviewPanel::OverviewPanel(Parent parent, Game& game, std::function<void(int tier)> onPick)
     : ModalBox(parent, game, 0), onPick_(*this, std::move(onPick)) {
     addBackdrop(*this, "image/civilization/backGround/bg2.jpg");
-    addButton(game_, *this, "image/close.png", closeButton, [this] { remove(); });
+    addButton(game_, *this, ButtonImages::withOver("image/close.png"), closeButton, [this] { remove(); });
     addTotals();
     addTiers();
 }
@@ -106,9 +106,9 @@ void OverviewPanel::addTier(Group& cell, int tier) {
     if (!opened) {
         addButton(game_, cell, ButtonImages::still("image/civilization/other/3.png"), stateButton, pick);
     } else if (lit >= nodes) {
-        addButton(game_, cell, "image/civilization/other/1.png", stateButton, pick);
+        addButton(game_, cell, ButtonImages::withOver("image/civilization/other/1.png"), stateButton, pick);
     } else {
-        addButton(game_, cell, "image/civilization/other/2.png", stateButton, pick);
+        addButton(game_, cell, ButtonImages::withOver("image/civilization/other/2.png"), stateButton, pick);
         cell.addImage("image/hanlin/backGround/lvBg.png", badge);
         cell.addText(fmt::format("{}/{}", lit, nodes), badgeStyle, badge);
     }

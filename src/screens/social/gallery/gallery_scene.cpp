@@ -21,7 +21,8 @@ GalleryScene::GalleryScene(Parent parent, Game& game, const GalleryParams& param
     if (isBeautyScreen) addBackdrop(*this, "image/mall/backGround/bg.jpg");
     add<GalleryView>(game, params.flag, isScreen);
     if (isBeautyScreen) {
-        addButton(game, *this, "image/fanhui.png", backButton, [&game] { goInto(game, way::beautyClaims); });
+        addButton(game, *this, ButtonImages::withOver("image/fanhui.png"), backButton,
+                  [&game] { goInto(game, way::beautyClaims); });
     }
 }
 

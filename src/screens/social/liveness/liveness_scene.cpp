@@ -55,7 +55,8 @@ LivenessScene::LivenessScene(Parent parent, Game& game) : Screen(parent, game) {
     addBackdrop(*this, "image/task/backGround/bg.jpg");
     addImage("image/task/other/title.png", titleCenter);
     view_ = addGroup();
-    addButton(game_, *this, "image/huigong.png", backButton, [this] { gotoScene(game_, scene::hub); });
+    addButton(game_, *this, ButtonImages::withOver("image/huigong.png"), backButton,
+              [this] { gotoScene(game_, scene::hub); });
     getData(game_, whileShown([this] { showLiveness(); }));
 }
 

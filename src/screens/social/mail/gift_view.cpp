@@ -89,7 +89,7 @@ GiftView::GiftView(Parent parent, Game& game, const TabBuilder& tabs) : View(par
     tabs(MailTab::Gift, *this);
     const std::string& forum = game_.rt.routeData ? game_.rt.routeData->other.forum : std::string{};
     if (!forum.empty()) {
-        forum_ = addButton(game_, *this, "image/mailScene/button/forumBtn.png", forumAt,
+        forum_ = addButton(game_, *this, ButtonImages::withOver("image/mailScene/button/forumBtn.png"), forumAt,
                            [this, forum] { game_.platform.device().openUrl(forum); });
     }
     loadGiftMail(game_, whileShown([this] { showGifts(); }), {});
@@ -111,7 +111,8 @@ void GiftView::showGifts() {
                                             .emptyText = {text(texts::noGifts)}});
     const bool codesOpen = !game_.rt.routeData || game_.rt.routeData->other.isopencode;
     if (codesOpen)
-        addButton(game_, *this, "image/mailScene/button/duihuan.png", codeButtonAt, [this] { openCodeBox(); });
+        addButton(game_, *this, ButtonImages::withOver("image/mailScene/button/duihuan.png"), codeButtonAt,
+                  [this] { openCodeBox(); });
 }
 
 void GiftView::drawGift(Group& row, std::size_t index) {
@@ -208,8 +209,8 @@ void GiftView::openCodeBox() {
         dropFocus();
         box->remove();
     };
-    addSilentButton(*box, "image/prince/button/queding2.png", {confirmX, boxButtonsY}, confirm);
-    addButton(game_, *box, "image/prince/button/quxiao2.png", {cancelX, boxButtonsY}, close);
+    addSilentButton(*box, ButtonImages::withOver("image/prince/button/queding2.png"), {confirmX, boxButtonsY}, confirm);
+    addButton(game_, *box, ButtonImages::withOver("image/prince/button/quxiao2.png"), {cancelX, boxButtonsY}, close);
     box->onClosed(dropFocus);
 }
 

@@ -34,8 +34,9 @@ WorshipResult::WorshipResult(Parent parent, Game& game, const std::string& name,
     const auto icon = addImage("image/diligence/money.png", {iconX, line(3).y, ReferencePoint::CenterLeft});
     addText(std::to_string(gain.silver), gainStyle,
             {iconX + icon->width() + silverIconGap, line(3).y, ReferencePoint::CenterLeft});
-    addSilentButton(*this, "image/common/button/ok.png", okButton, [this] { close(); });
-    addSilentButton(*this, "image/prompt/close.png", frame().closePosition(), [this] { close(); });
+    addSilentButton(*this, ButtonImages::withOver("image/common/button/ok.png"), okButton, [this] { close(); });
+    addSilentButton(*this, ButtonImages::withOver("image/prompt/close.png"), frame().closePosition(),
+                    [this] { close(); });
 }
 
 void WorshipResult::close() {
