@@ -45,13 +45,6 @@ std::vector<std::string> shownKinds(const Stage& stage) {
     return kinds;
 }
 
-/// The screen that holds `object`: its ancestor on the scene layer, or null for one above every scene.
-const DisplayObject* screenOf(const Stage& stage, const DisplayObject& object) {
-    const DisplayObject* screen = &object;
-    while (screen->parent() && screen->parent() != &stage.sceneLayer()) screen = screen->parent();
-    return screen->parent() ? screen : nullptr;
-}
-
 /// A box over the whole screen that swallows every touch: a pop-up box's dimmed ground, or a blocker of its own.
 bool isBlocker(const DisplayObject& object) {
     if (!dynamic_cast<const Box*>(&object) || !object.listeners() || !object.listeners()->swallows) return false;
@@ -130,7 +123,7 @@ void PopupWatch::lookForLiveControls(Stage& stage, const std::string& where) {
             const auto takers = stage.input().listenersAt(area.center());
             if (takers.empty() || !answersTaps(*takers.front())) continue;
             const DisplayObject& answer = *takers.front();
-            if (screenOf(stage, answer) != screen.get() || liesAbove(answer, *blocker)) continue;
+            if (stage.screenOf(answer) != screen.get() || liesAbove(answer, *blocker)) continue;
             liveControls_.try_emplace({blockerName(*blocker), nameOf(answer)}, where);
         }
     }

@@ -123,4 +123,12 @@ StageStats Stage::stats() const {
             .transitions = scheduler_->transitionCount()};
 }
 
+Group* Stage::screenOf(const DisplayObject& object) const {
+    // The stage hands out its groups to change; a screen found from a constant object is no exception.
+    if (object.parent() == sceneLayer_.get()) return const_cast<DisplayObject&>(object).asGroup();
+    Group* screen = object.parent();
+    while (screen && screen->parent() != sceneLayer_.get()) screen = screen->parent();
+    return screen;
+}
+
 }  // namespace palace

@@ -45,6 +45,8 @@ public:
     /// For system alerts.
     Group& systemLayer() const { return *systemLayer_; }
     Group& root() const { return *root_; }
+    /// The screen that holds `object`, or is it: its ancestor on the scene layer. Null for one above every scene.
+    Group* screenOf(const DisplayObject& object) const;
 
     Input& input() { return input_; }
     Pictures& pictures() const { return pictures_; }

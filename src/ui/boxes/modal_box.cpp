@@ -53,14 +53,6 @@ private:
     DisplayObject* box_;
 };
 
-/// The screen that holds `object`: its ancestor on the scene layer. Null for one above the scenes.
-Group* screenOf(DisplayObject& object) {
-    const Group* const scenes = &object.stage().sceneLayer();
-    Group* screen = object.parent();
-    while (screen && screen->parent() != scenes) screen = screen->parent();
-    return screen;
-}
-
 }  // namespace
 
 ModalBox::ModalBox(Parent parent, Game& game, int dim, std::source_location madeAt)
@@ -71,7 +63,7 @@ ModalBox::ModalBox(Parent parent, Game& game, int dim, std::source_location made
 
 void ModalBox::standAboveScreen() {
     Group* const maker = parent();
-    Group* const screen = maker ? screenOf(*this) : nullptr;
+    Group* const screen = maker ? stage().screenOf(*maker) : nullptr;
     if (!screen || screen == maker) return;
     // Where it is seen stays; only what lies above it changes.
     const Point seenAt = maker->localToScreen(position());

@@ -75,14 +75,6 @@ AwardType shownType(const Tables& tables, const AwardCard& content) {
     return content.type == AwardType::Item && !tables.treasure.contains(content.id) ? AwardType::Blank : content.type;
 }
 
-/// The scene that a view lies in, where a box covers every control of the screen.
-Group& sceneOf(Group& view) {
-    const Group* const scenes = &view.stage().sceneLayer();
-    Group* layer = &view;
-    while (layer->parent() && layer->parent() != scenes) layer = layer->parent();
-    return *layer;
-}
-
 }  // namespace
 
 GiftView::GiftView(Parent parent, Game& game, const TabBuilder& tabs) : View(parent, game) {
@@ -172,7 +164,7 @@ void GiftView::reveal(const MailGift& gift) {
 }
 
 void GiftView::openCodeBox() {
-    const auto box = getBoxInfo(game_, sceneOf(*this), {.y = boxTop, .heightCount = boxHeight});
+    const auto box = getBoxInfo(game_, *this, {.y = boxTop, .heightCount = boxHeight});
     codeBox_ = box;
     box->addText(text(texts::codeTitle), styles::title, box->frame().titlePosition());
     box->addText(text(texts::codePrompt), promptStyle, promptAt);
