@@ -1,7 +1,5 @@
 #include "screens/harem/parts.h"
 
-#include <algorithm>
-
 #include "help/steps.h"
 #include "screens/harem/texts.h"
 #include "ui/boxes/toast.h"
@@ -21,6 +19,10 @@ constexpr Point frameCenter{240, 438};
 constexpr double fillInsetX = 1.5;
 constexpr double fillInsetY = 1;
 constexpr TextStyle gaugeFigureStyle{.color = color::ink, .bold = true};
+
+std::string rankPlateImage(int rank) {
+    return fmt::format("image/harem/others/ligong/{}.png", rank);
+}
 
 }  // namespace
 
@@ -44,10 +46,12 @@ void addScreenFrame(Group& parent) {
     parent.addImage("image/bigBackGround/frame.png", frameCenter);
 }
 
-Handle<Image> addRankPlate(Group& parent, int rank, const Place& place, double width) {
-    const auto plate = parent.addImage(fmt::format("image/harem/others/ligong/{}.png", rank), place);
-    if (width > 0) plate->setScale(width / std::max(plate->naturalSize().width, 1.0));
-    return plate;
+Handle<Image> addRankPlate(Group& parent, int rank, const Place& place) {
+    return parent.addImage(rankPlateImage(rank), place);
+}
+
+Handle<Image> addRankPlate(Group& parent, int rank, Size size, const Place& place) {
+    return parent.addImage(rankPlateImage(rank), size, place);
 }
 
 Handle<ProgressBar> addTroughBar(Group& parent, const Rect& area, double ratio, BarColor color) {

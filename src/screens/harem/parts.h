@@ -33,9 +33,9 @@ void addBeam(Group& parent);
 /// The frame around a screen's content.
 void addScreenFrame(Group& parent);
 
-/// A rank's plate with its name, centred as `place` says, `width` wide (its own width when 0). It keeps its
-/// proportions at any width, so that the name's characters keep their shape.
-Handle<Image> addRankPlate(Group& parent, int rank, const Place& place, double width = 0);
+/// A rank's plate with its name, placed as `place` says, at its own size or at `size`.
+Handle<Image> addRankPlate(Group& parent, int rank, const Place& place);
+Handle<Image> addRankPlate(Group& parent, int rank, Size size, const Place& place);
 
 /// A trough that fills `area`, and in it a bar of `color` filled to `ratio`.
 Handle<ProgressBar> addTroughBar(Group& parent, const Rect& area, double ratio, BarColor color = BarColor::Green);

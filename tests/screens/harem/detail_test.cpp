@@ -71,6 +71,33 @@ TEST_F(BeautyDetail, LaidOverAnotherScreenItOffersNothingAndItsBackButtonRemoves
     session.run("expect scene viewMainScene");
 }
 
+TEST_F(BeautyDetail, HerRankPlateIs120By47UnderHerCardAndDrawnInThoseProportionsAsServingShowsIt) {
+    for (const int rank : {1, 3, 9}) {
+        player().userBeauty.at(heroine()).titleId = rank;
+        gotoScene(game(), beautyDetailScene, {.id = heroine(), .seatIndex = 1, .palaceIndex = 1});
+        session.run("until scene harem.beautyInfo.beautyInfo_view");
+        session.wait(500ms);
+        const std::string path = fmt::format("image/harem/others/ligong/{}.png", rank);
+        const auto onDetail = session.find("image", path);
+        ASSERT_EQ(onDetail.size(), 1U) << rank;
+        EXPECT_EQ(onDetail.front().box.width, 120) << rank;
+        EXPECT_EQ(onDetail.front().box.height, 47) << rank;
+
+        // So that her rank's name keeps its shape there.
+        const auto probe = game().platform.scenes().current()->addImage(path);
+        const Size drawn = probe->naturalSize();
+        probe->remove();
+        EXPECT_NEAR(drawn.width / drawn.height, 120.0 / 47, 0.005) << rank;
+
+        session.run("tap image button/serve.png");
+        // Over the detail's own
+        const auto onServing = session.find("image", path);
+        ASSERT_EQ(onServing.size(), 2U) << rank;
+        EXPECT_EQ(onServing.back().box.width, drawn.width) << rank;
+        EXPECT_EQ(onServing.back().box.height, drawn.height) << rank;
+    }
+}
+
 TEST_F(BeautyDetail, EtiquetteBooksAloneLeaveHerLevelAndPlayNoLevelUp) {
     gotoScene(game(), beautyDetailScene, {.id = heroine(), .seatIndex = 1, .palaceIndex = 1});
     session.run("until scene harem.beautyInfo.beautyInfo_view");

@@ -96,7 +96,7 @@ TEST_F(Nursery, EachStepOfAChildhoodSendsItsFieldsInTheirOrder) {
     EXPECT_EQ(seat().playType, std::stoi(firstPlay));
 
     const int ability = child().att;
-    play({"tap 400 217", "wait 2100"});
+    play({"tap 400 247", "wait 2100"});
     const std::string gain = sentField("6004", "Att");
     EXPECT_EQ(sentForm("6004"),
               fmt::format("cmd=6004&UCGuid&SessionID&SeatID=1&Att={}&Type={}", gain, sentField("6004", "Type")));
@@ -142,20 +142,45 @@ TEST_F(Nursery, AStageThatEndsWhileItsCommandIsOutLeavesOneRow) {
 
     nameWith(2);
     const int ability = child().att;
-    play({R"(answer 6004 {"Stat":1,"Diplomacy":12.7})", "tap 400 213", "wait 5000"});
+    play({R"(answer 6004 {"Stat":1,"Diplomacy":12.7})", "tap 400 243", "wait 5000"});
     EXPECT_EQ(shown("image", "fengjue.png"), 1U);
     EXPECT_EQ(shown("image", "prince/button/4.png"), 0U);
     EXPECT_GT(child().att, ability);
     EXPECT_EQ(player().king.diplomacy, 12);
 }
 
+TEST_F(Nursery, APlaysGainsRiseSixtyUnitsInTwoSecondsFromTheirRowInsideTheListUncut) {
+    nameWith(3000);
+    play({R"(answer 6004 {"Stat":1,"Diplomacy":12})", "tap 400 243"});
+    const auto gains = session.find("image", "prince/other/nengli.png");
+    const auto rows = session.find("image", "smallBackGround/1.png");
+    ASSERT_EQ(gains.size(), 1U);
+    ASSERT_EQ(rows.size(), 1U);
+    const Group* floating = gains.front().object->parent();
+    const DisplayObject* row = rows.front().object->parent();
+    ASSERT_NE(floating, nullptr);
+    EXPECT_EQ(floating->parent(), row->parent()) << "in the list's content, beside the rows";
+    EXPECT_EQ(floating->y(), row->y());
+    const double start = gains.front().box.y;
+    for (const auto& [elapsed, risen] : {std::pair{1000ms, 30.0}, std::pair{900ms, 57.0}}) {
+        session.wait(elapsed);
+        const auto rising = session.find("image", "prince/other/nengli.png");
+        ASSERT_EQ(rising.size(), 1U);
+        EXPECT_NEAR(start - rising.front().box.y, risen, 0.01);
+        EXPECT_EQ(rising.front().visibleBox, rising.front().box) << "cut by the list's top edge";
+    }
+    session.wait(100ms);
+    EXPECT_EQ(shown("image", "prince/other/nengli.png"), 0U);
+    EXPECT_EQ(shown("image", "common/other/wenmingdian.png"), 0U);
+}
+
 TEST_F(Nursery, TheLastPlayOfTheDayLeavesAGreyButtonThatOutlastsItsWait) {
     nameWith(3000);
     seat().playNum = 1;
     reenter();
-    play({R"(answer 6004 {"Stat":1})", "tap 400 213", "expect image hudong_gray.png", "wait 5000"});
+    play({R"(answer 6004 {"Stat":1})", "tap 400 243", "expect image hudong_gray.png", "wait 5000"});
     play({"expect no image prince/other/yellow.png", "expect no image dot.png", "wait 600000"});
-    play({"expect image hudong_gray.png", "forget", "tap 400 213", "expect text 今日的陪伴次數已用完"});
+    play({"expect image hudong_gray.png", "forget", "tap 400 243", "expect text 今日的陪伴次數已用完"});
     play({"expect no request 6004"});
 }
 
@@ -174,7 +199,7 @@ TEST_F(Nursery, RowsFollowTheOccupiedSeatsAndCommandsCountSeatsFromOne) {
 TEST_F(Nursery, AChildWhoseMotherLeftIsShownWithHisFosterMother) {
     nameWith(600);
     child().motherId = BeautyKey{987654};
-    play({"tap 84 223", "expect text 養母-蘇婉卿", "expect no text 母妃-"});
+    play({"tap 84 253", "expect text 養母-蘇婉卿", "expect no text 母妃-"});
 }
 
 TEST_F(Nursery, AChildsPageCountsDownToTheComingOfAgeAndNoFurther) {

@@ -25,8 +25,7 @@ constexpr Size identitySize{440, 200};
 constexpr Point portraitCenter{100, 238};
 constexpr Size portraitSize{100, 120};
 constexpr Point badgeCenter{100, 328};
-/// Narrower than its own width, in its proportions.
-constexpr double badgeWidth = 150;
+constexpr Size badgeSize{120, 47};
 constexpr Point nameStart{172, 182};
 constexpr double biographyX = 172;
 constexpr double biographyTop = 212;
@@ -89,7 +88,7 @@ void PropertyTab::addIdentity(const Beauty& beauty) {
              .addedStarlv = beauty.breakStarLevel},
             portraitCenter)
         ->setSize(portraitSize);
-    addRankPlate(*this, beauty.titleId, badgeCenter, badgeWidth);
+    addRankPlate(*this, beauty.titleId, badgeSize, badgeCenter);
     addText(config.name, styles::name, {nameStart, ReferencePoint::CenterLeft});
 
     std::string biography;

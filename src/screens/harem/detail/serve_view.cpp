@@ -36,8 +36,6 @@ constexpr Size panelSize{440, 226};
 constexpr Point cardCenter{92, 190};
 constexpr Size cardSize{100, 120};
 constexpr Point badgeCenter{92, 278};
-/// Narrower than its own width, in its proportions.
-constexpr double badgeWidth = 140;
 constexpr Point nameStart{164, 122};
 constexpr double labelX = 164;
 constexpr double levelY = 158;
@@ -171,7 +169,7 @@ void ServeView::drawPreview() {
              .addedStarlv = her.breakStarLevel},
             cardCenter)
         ->setSize(cardSize);
-    addRankPlate(panel, her.titleId, badgeCenter, badgeWidth);
+    addRankPlate(panel, her.titleId, badgeCenter);
     panel.addText(tables().beauty.at(her.beautyid).name, styles::name, {nameStart, ReferencePoint::CenterLeft});
     panel.addText(fmt::format("{}{} → {}", text(level), her.lv, nextBeautyData_.beautyLv), rowStyle,
                   {labelX, levelY, ReferencePoint::CenterLeft});

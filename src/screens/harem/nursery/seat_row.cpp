@@ -225,9 +225,9 @@ void SeatRow::play() {
 }
 
 void SeatRow::showGains(const PlayGains& gains) {
-    // They rise above the list rather than in it, so that its edge does not cut those of the first row.
-    Group& layer = *host_->dialogs;
-    const auto floating = layer.addGroup(layer.screenToLocal(parent()->localToScreen({x() + gainsX, y()})));
+    // In the list, which scrolls them with their row; its top inset leaves room for those of the first.
+    Group& list = *parent();
+    const auto floating = list.addGroup({x() + gainsX, y()});
     const auto addLine = [&floating](double lineY, std::string_view icon, Amount gain) {
         floating->addImage(icon, {0, lineY});
         newImgNum(*floating, fmt::format("+{}", gain), "image/diligence/num/", 0)->setPosition({gainDigitsX, lineY});
