@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/install_paths.h"
 #include "realm/bare_role.h"
 #include "realm/features/features.h"
 #include "realm/game/gems.h"
@@ -29,6 +30,18 @@ TEST_F(BareRole, RowsCarryTheNewTotals) {
         EXPECT_EQ(lastRow(), row);
     }
     EXPECT_THROW(grant(context, {AwardType::Minister, 999, 1}), Refusal);
+}
+
+// Each level left on the way up gives its stamina. Here each level gives stamina of its own, so that a level left
+// cannot be mistaken for one reached.
+TEST_F(BareRole, ALevelUpGivesTheStaminaOfEachLevelLeft) {
+    Tables stepped = loadTables(defaultTablesDir());
+    for (int level = 1; level <= stepped.kingLv.lastId(); ++level) stepped.kingLv.at(level).energyUp = 100 + level;
+    Context steppedContext{request, role, world, stepped, calendar, *random, now};
+    role.player.king = {.level = 2, .stamina = 5};
+    const Amount toLevel5 = stepped.kingLv.at(5).experience - stepped.kingLv.at(2).experience;
+    grantKingExperience(steppedContext, toLevel5 + 1);
+    EXPECT_EQ(steppedContext.awards.back().dump(), fmt::format("[104,{},5,1,0,{}]", toLevel5 + 1, 5 + 102 + 103 + 104));
 }
 
 TEST_F(BareRole, ADuplicateFeedsTheOneWhoIsOwned) {

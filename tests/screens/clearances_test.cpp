@@ -43,15 +43,6 @@ TEST(Clearances, TextsAndButtonsStandClearOfFramesOrnamentsAndEachOther) {
                  for (const Rect& row : boxesOf(session, "image", part)) EXPECT_FALSE(meet(button, row)) << part;
              }
          }},
-        {"the gift-code box's title on its band",
-         {"login graduate", "include tests/journeys/steps/to_hub.play", "tap image mainScene/button/mail.png",
-          "until text 開國賀禮", "wait 300", "tap image duihuan.png", "until text 請輸入兌換碼"},
-         [](playtest::Session& session) {
-             const Rect band = boxesOf(session, "image", "treasure/other/box11.png").at(0);
-             const auto titles = boxesOf(session, "text", "禮包兌換");
-             ASSERT_EQ(titles.size(), 1U);
-             EXPECT_TRUE(band.contains(titles.at(0).center()));
-         }},
         {"the speed-up box's use buttons inside its frame",
          {"login parent", "include tests/journeys/steps/to_hub.play", "enter nursery.speedUp", "wait 300"},
          [](playtest::Session& session) {

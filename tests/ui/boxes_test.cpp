@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "rules/levy.h"
 #include "ui/boxes/achievement_banner.h"
 #include "ui/boxes/alert_view.h"
@@ -132,18 +134,24 @@ TEST_F(Boxes, TheAchievementBannerRisesToTheBottomEdge) {
     EXPECT_TRUE(screenTakesTap());
 }
 
-// The figures of the level-up view are those of the level reached: the levy rolls under the cap that it shows.
-TEST_F(Boxes, TheLevelUpViewShowsTheReachedLevelsCommandLevyCapAndStamina) {
-    for (const int level : {2, 3, 4}) {
+// The level-up view shows the reached level's command and levy cap (the cap that the next levy rolls under), and the
+// stamina of the level left. Here each level gives stamina of its own, so that the two levels cannot be mistaken.
+TEST_F(Boxes, TheLevelUpViewShowsTheReachedLevelsCommandAndLevyCapAndTheLeftLevelsStamina) {
+    Tables stepped = loadTables(defaultTablesDir());
+    for (int level = 1; level <= stepped.kingLv.lastId(); ++level) stepped.kingLv.at(level).energyUp = 100 + level;
+    Game steppedGame{platform, stepped, texts, {}};
+    installToolkit(steppedGame);
+    for (const int level : {1, 2, 3, 10}) {
         SCOPED_TRACE(level);
-        player().king.level = level;
-        const KingLevelRow& reached = game.gSetting.kingLv.at(level);
-        const auto view = showKingUpgrade(game, screen());
+        steppedGame.rt.data.king.level = level;
+        const KingLevelRow& reached = stepped.kingLv.at(level);
+        const int left = std::max(level - 1, 1);
+        const auto view = showKingUpgrade(steppedGame, screen());
         EXPECT_EQ(shown("text"),
                   (Values{"皇帝等級", std::to_string(level), "統御上限", std::to_string(reached.command), "徵稅上限",
-                          std::to_string(reached.taxation.max), "體力恢復", std::to_string(reached.energyUp)}));
-        EXPECT_EQ(levyRoll(game.gSetting, player()).most - scienceLevyBonus(game.gSetting, player()),
-                  reached.taxation.max);
+                          std::to_string(reached.taxation.max), "體力恢復", std::to_string(100 + left)}));
+        const PlayerState& player = steppedGame.rt.data;
+        EXPECT_EQ(levyRoll(stepped, player).most - scienceLevyBonus(stepped, player), reached.taxation.max);
         view.remove();
     }
 }

@@ -76,7 +76,7 @@ void grantKingExperience(Context& context, Amount experience) {
     require(experience >= 0);
     King& king = context.player.king;
     const auto rise = kingUpgrade(context.tables, king.level, king.experience + experience);
-    for (int i = 0; i < rise.addLvs; ++i) king.stamina += context.tables.kingLv.at(++king.level).energyUp;
+    for (int i = 0; i < rise.addLvs; ++i) king.stamina += context.tables.kingLv.at(king.level++).energyUp;
     king.experience = rise.experience;
     addRow(context, AwardType::KingExperience, experience, king.level, king.experience, 0, king.stamina);
 }

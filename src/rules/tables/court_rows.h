@@ -13,7 +13,7 @@ namespace palace {
 struct KingLevelRow {
     Amount experience = 0;  ///< in all, at which the level begins
     int energyMax = 0;
-    int energyUp = 0;  ///< stamina given on reaching the level
+    int energyUp = 0;  ///< stamina given on leaving the level
     int command = 0;
     struct Taxation {
         int min = 0;

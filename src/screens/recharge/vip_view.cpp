@@ -16,30 +16,34 @@ namespace {
 constexpr Point title{240, 266};
 // The pages
 constexpr double pagesTop = 286;
-constexpr Size pageSize{480, 430};
+constexpr Size pageSize{480, 444};
 // Within a page, from its top left corner
 namespace page {
-constexpr Point background{240, 210};
+/// Deep enough for the gift's amounts under its cards.
+constexpr Point background{240, 220};
 constexpr Point heading{240, 26};
 constexpr Point separator{240, 50};
 constexpr double privilegeX = 42;
 constexpr double firstPrivilege = 70;
 constexpr double privilegeStep = 28;
 constexpr double toHotMark = 24;  ///< from the end of a privilege's line
-// The gift's strip stands clear above its cards, which carry their counts on their own caption strips.
+// The gift's strip stands clear above its cards, and their amounts are written below them.
 constexpr Point giftLabel{140, 272};
 constexpr Point giftLevel{162, 272};
-constexpr Point silverSlot{150, 352};
-constexpr Point otherSlot{290, 352};
+constexpr Point silverSlot{150, 350};
+constexpr Point otherSlot{290, 350};
+/// From a slot's centre: a card at 0.8 of its size is 112 high.
+constexpr double amountTop = 58;
 constexpr Point claimButton{400, 392};
 constexpr TextStyle headingStyle{.size = 30, .color = color::slate, .bold = true};
 constexpr TextStyle privilegeStyle{.size = 22, .color = color::umber};
 constexpr TextStyle numberStyle{.size = 22, .color = color::umber, .bold = true};
 constexpr TextStyle valueStyle{.size = 30, .color = color::jade, .bold = true};
 constexpr TextStyle giftStyle{.size = 26, .color = color::amber, .bold = true};
+constexpr TextStyle amountStyle{.size = 20, .color = color::umber, .bold = true};
 }  // namespace page
-// The page indicator
-constexpr Point indicator{240, 742};
+// The page indicator, below the pages
+constexpr Point indicator{240, 752};
 constexpr double arrowApart = 50;
 constexpr TextStyle indicatorStyle{.size = 24, .color = color::apricot, .bold = true};
 
@@ -108,11 +112,11 @@ void VipView::drawGifts(Group& view, int level) {
     for (const AwardCard& award : tables().get<VipTables>().VIPGift.at(level)) {
         const bool isSilver = award.type == AwardType::Silver;
         const Point slot = isSilver ? page::silverSlot : page::otherSlot;
-        CardOptions options{.typeID = award.type, .sizeID = CardSize::Medium, .setID = award.id};
-        if (isSilver) options.count = award.count;
-        if (award.type == AwardType::Item) options.name = "x" + std::to_string(award.count);
-        auto card = newHead(game_, view, options, slot);
+        auto card = newHead(game_, view, {.typeID = award.type, .sizeID = CardSize::Medium, .setID = award.id}, slot);
         card->setScale(award.type == AwardType::Beauty ? 0.75 : 0.8);
+        const Place below{slot.x, slot.y + page::amountTop, ReferencePoint::TopCenter};
+        if (isSilver) view.addText(std::to_string(award.count), page::amountStyle, below);
+        if (award.type == AwardType::Item) view.addText("x " + std::to_string(award.count), page::amountStyle, below);
     }
 }
 

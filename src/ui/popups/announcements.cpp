@@ -41,15 +41,15 @@ public:
         addImage("image/strength/king/upbg.png", panel);
         addImage("image/strength/king/uplvtext.png", heading);
 
-        // Every figure is the reached level's own: the levy's cap is the one that the next levy rolls under, and the
-        // stamina the one that reaching the level gave.
+        // The levy's cap is the reached level's, the one that the next levy rolls under; the stamina is the left
+        // level's, the one that leaving it gave.
         const int level = player().king.level;
         const KingLevelRow& reached = tables().kingLv.atOrLast(level);
         const KingLevelRow& left = tables().kingLv.atOrLast(level - 1);
         addRow(levelLabel, level, true);
         addRow(commandLabel, reached.command, reached.command > left.command);
         addRow(taxLabel, reached.taxation.max, true);
-        addRow(staminaLabel, reached.energyUp, false);
+        addRow(staminaLabel, left.energyUp, false);
 
         const auto close = [this, listener] {
             remove();

@@ -166,7 +166,6 @@ void GiftView::reveal(const MailGift& gift) {
 void GiftView::openCodeBox() {
     const auto box = getBoxInfo(game_, *this, {.y = boxTop, .heightCount = boxHeight});
     codeBox_ = box;
-    box->addText(text(texts::codeTitle), styles::title, box->frame().titlePosition());
     box->addText(text(texts::codePrompt), promptStyle, promptAt);
     box->addImage("image/prince/backGround/nameBox.png", codeFrameAt);
     const bool isAndroid = game_.platform.device().platformName() == "Android";

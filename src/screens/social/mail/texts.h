@@ -12,6 +12,5 @@ inline constexpr TextId codeBlank{"mail", 5};
 inline constexpr TextId codeMissing{"mail", 6};
 inline constexpr TextId mailHeading{"mail", 7};
 inline constexpr TextId noMail{"mail", 8};
-inline constexpr TextId codeTitle{"mail", 9};
 
 }  // namespace palace::mail::texts
