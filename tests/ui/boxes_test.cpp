@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/time/transition.h"
 #include "rules/levy.h"
 #include "ui/boxes/achievement_banner.h"
 #include "ui/boxes/alert_view.h"
@@ -117,20 +118,30 @@ TEST_F(Boxes, TheLevelUpViewOpensAtTheFirstLevelAndLeavesAShortMask) {
     EXPECT_TRUE(screenTakesTap());
 }
 
-// At its height the banner stands at the screen's bottom edge, below every screen's title and every reveal.
-TEST_F(Boxes, TheAchievementBannerRisesToTheBottomEdge) {
+// The banner, held by its top centre at x 270, drops from 70 above the screen to its top edge in 600 ms, stands there
+// for 1000 ms and goes back up in 500 ms, when the whole toast goes; its blocker takes every tap until then.
+TEST_F(Boxes, TheAchievementBannerDropsFromAboveTheScreenAndGoesBackUp) {
     openAchievementBanner(game, "title");
-    wait(700ms);
-    std::optional<Rect> banner;
-    for (const ShownObject& shown : platform.stage().shownObjects()) {
-        if (shown.value.find("strength/achieve") == std::string::npos) continue;
-        banner = banner ? banner->united(shown.box) : shown.box;
+    const Handle<> toast = topLayer(game).children().back();
+    const auto topCentre = [&] {
+        const Rect banner = toast->asGroup()->children().back()->screenBounds();
+        return Point{banner.center().x, banner.y};
+    };
+    EXPECT_EQ(topCentre().x, 270);
+    EXPECT_EQ(topCentre().y, -70);
+    EXPECT_FALSE(shows("strength/achieve")) << "above the screen";
+    for (const Millis time : {600ms, 1000ms}) {
+        wait(time);
+        EXPECT_EQ(topCentre().x, 270);
+        EXPECT_EQ(topCentre().y, 0);
+        EXPECT_FALSE(screenTakesTap());
     }
-    ASSERT_TRUE(banner);
-    EXPECT_GT(banner->y, screenH * 3 / 4);
-    EXPECT_LE(banner->bottom(), screenH);
+    wait(500ms - frameTime);
+    EXPECT_EQ(topCentre().x, 270);
+    EXPECT_LT(topCentre().y, -65) << "a frame short of 70 above the screen";
     EXPECT_FALSE(screenTakesTap());
-    wait(1600ms);
+    wait(frameTime);
+    EXPECT_FALSE(toast);
     EXPECT_TRUE(screenTakesTap());
 }
 

@@ -11,9 +11,8 @@ namespace {
 
 constexpr TextId achievementReached{"globalFunction", 1};
 constexpr double iconSide = 66;
-/// The banner rises from below the screen to its bottom edge, where it hides no screen's title and no reveal.
+constexpr double hiddenY = -70;
 constexpr double bannerX = 270;
-constexpr double bottomRoom = 4;
 // From the banner's top centre
 constexpr double labelX = 110;
 constexpr double toTitle = 20;
@@ -26,14 +25,16 @@ void openAchievementBanner(Game& game, const std::string& title) {
     const auto toast = topLayer(game).addGroup();
     addBlocker(*toast);
 
-    const auto banner = toast->addGroup({bannerX, screenH, ReferencePoint::TopCenter});
+    const auto banner = toast->addGroup({bannerX, hiddenY, ReferencePoint::TopCenter});
     banner->addImage("image/strength/achieve/other/bag.png", {iconSide, iconSide}, {0, 0});
-    banner->addImage("image/strength/achieve/backGround/award.png", {iconSide / 2, 0, ReferencePoint::CenterLeft});
+    const auto strip =
+        banner->addImage("image/strength/achieve/backGround/award.png", {iconSide / 2, 0, ReferencePoint::CenterLeft});
+    // No higher than the icon, so that at its start the banner lies wholly above the screen
+    strip->setHeight(iconSide);
     const auto label = banner->addText(game.gString[achievementReached], labelStyle, {labelX, 0});
     banner->addText(title, titleStyle, {label->bounds().right() + toTitle, 0, ReferencePoint::CenterLeft});
 
-    const double shownY = screenH - banner->bounds().height - bottomRoom;
-    animations::playSteps(*banner, {{.time = 600ms, .y = shownY}, {.time = 500ms, .delay = 1000ms, .y = screenH}},
+    animations::playSteps(*banner, {{.time = 600ms, .y = 0}, {.time = 500ms, .delay = 1000ms, .y = hiddenY}},
                           [toast] { toast->remove(); });
 }
 
