@@ -7,6 +7,7 @@
 #include "help/feature.h"
 #include "help/spotlight.h"
 #include "platform/storage/folder.h"
+#include "platform/time/transition.h"
 #include "rules/guide/guide_tables.h"
 #include "ui/controls.h"
 #include "ui/scenes/court_scenes.h"
@@ -30,6 +31,14 @@ protected:
     template <class Params>
     void addEmptyScene(SceneId<Params> id) {
         platform.scenes().add(id, [](Parent parent, const Params&) { return parent.make<Scene>(); });
+    }
+
+    ShownObject pointerShown() {
+        const std::vector<ShownObject> shown = platform.stage().shownObjects();
+        const auto found =
+            std::ranges::find_if(shown, [](const ShownObject& object) { return object.value.ends_with(pointer); });
+        if (found == shown.end()) throw std::runtime_error("no pointer is shown");
+        return *found;
     }
 
     /// The marks that a chapter's closing command carries.
@@ -96,24 +105,42 @@ TEST_F(Guide, EveryHoleAndPointerLiesOnTheScreen) {
     }
 }
 
-// Drawn farther out, a pointer lies over the names and titles beside its hole; drawn to the middle, over the control.
-TEST_F(Guide, EveryPointerReachesIntoItsHoleAndStopsShortOfItsMiddle) {
+// A pointer rests at its row's arrow point, turned by the row's rotation, and without end goes 20 back along its
+// offset, sideways for a rotation of 0 or 180 and else up, in 500 ms and home in 500 ms.
+TEST_F(Guide, EveryPointerBobsFromItsArrowPointTwentyBackAndHome) {
     for (const auto& chapter : game.gSetting.get<GuideTables>().helpSetting) {
         for (const GuideStepRow& row : chapter) {
             SCOPED_TRACE(fmt::format("the row at {}, {}", row.x, row.y));
-            const Rect hole = Rect::around({row.x, row.y}, {row.w, row.h});
             const auto overlay = screen().addGroup();
             addSpotlight(*overlay, row);
-            for (int frame = 0; frame < 20; ++frame) {
-                const std::vector<ShownObject> shown = platform.stage().shownObjects();
-                const auto found = std::ranges::find_if(
-                    shown, [](const ShownObject& object) { return object.value.ends_with(pointer); });
-                ASSERT_NE(found, shown.end());
-                EXPECT_FALSE(found->box.intersected(hole).empty());
-                EXPECT_FALSE(found->box.contains(hole.center()));
-                wait(50ms);
+            const Point rest{row.arrowX, row.arrowY};
+            const bool sideways = row.arrowRotation == 0 || std::abs(row.arrowRotation) == 180;
+            const Point back = rest - (sideways ? Point{20, 0} : Point{0, 20});
+            for (const Point expected : {rest, back, rest, back, rest}) {
+                const ShownObject shown = pointerShown();
+                EXPECT_NEAR(shown.box.center().x, expected.x, 1e-6);
+                EXPECT_NEAR(shown.box.center().y, expected.y, 1e-6);
+                EXPECT_EQ(shown.object->rotation(), row.arrowRotation);
+                wait(500ms);
             }
             overlay.remove();
+        }
+    }
+}
+
+// The first chapter's pointer at the leave-court button stands level with it, its centre between 314 and 334.
+TEST_F(Guide, TheLeaveCourtPointerBobsBetween314And334) {
+    help1_2(game);
+    const auto centre = [&] { return pointerShown().box.center(); };
+    EXPECT_EQ(centre().x, 334);
+    EXPECT_EQ(centre().y, 66);
+    for (int frame = 1; frame <= 60; ++frame) {
+        wait(frameTime);
+        EXPECT_GE(centre().x, 314) << frame;
+        EXPECT_LE(centre().x, 334) << frame;
+        EXPECT_EQ(centre().y, 66) << frame;
+        if (frame % 15 == 0) {
+            EXPECT_NEAR(centre().x, frame % 30 == 0 ? 334 : 314, 1e-6) << frame;
         }
     }
 }

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "help/guide.h"
+#include "platform/time/transition.h"
 #include "playtest/session.h"
 #include "ui/scenes/court_scenes.h"
 #include "ui/view.h"
@@ -33,34 +35,47 @@ TEST_F(GuidedStart, TheStoryAndTheEdictLeadOutOfTheCourt) {
     EXPECT_EQ(session.find("image", "help/8.png").size(), 1);
 }
 
-// Over its whole bob, the pointer at the rites office leaves the heroine's name plate above it readable, and the one
-// at her portrait the title of her rank.
-TEST_F(GuidedStart, ThePointersInTheHaremStandClearOfTheHeroinesPlateAndHerRanksTitle) {
-    const auto staysClearOf = [&](const Rect& kept) {
-        for (int frame = 0; frame < 20; ++frame) {
-            EXPECT_TRUE(session.find("image", "help/8.png").at(0).box.intersected(kept).empty()) << frame;
-            session.wait(50ms);
-        }
+// Played by taps, each of the first chapter's spotlights, from the court through the hub and the harem map to the
+// title list, puts its pointer at its arrow point and bobs it 20 back towards where it comes from.
+TEST_F(GuidedStart, TheFirstChaptersPointersBobFromTheirArrowPoints) {
+    struct Bob {
+        const char* scene;
+        Point rest;
+        Point back;
     };
+    const Bob bobs[] = {{"throneRoomScene", {334, 66}, {314, 66}},
+                        {"viewMainScene", {355, 219}, {355, 199}},
+                        {"harem.haremMap", {234, 415}, {234, 395}},
+                        {"harem.ligong.concubineTitle_view", {240, 286}, {240, 266}}};
     session.run("until image help/18_over.png");
-    session.run("tap spotlight");
-    session.run("until scene viewMainScene");
-    session.run("tap spotlight");
-    session.run("until scene harem.haremMap");
-    session.wait(1s);
-    const Rect name = session.find("text", "蘇婉卿").at(0).box;
-    const auto plates = session.find("image", "mainScene/others/nameBg.png");
-    const auto plate =
-        std::ranges::find_if(plates, [&](const ShownObject& shown) { return !shown.box.intersected(name).empty(); });
-    ASSERT_NE(plate, plates.end());
-    staysClearOf(plate->box);
-
-    session.run("tap spotlight");
-    session.run("until image ligong/2.png");
-    session.wait(1s);
-    const Rect title = session.find("image", "ligong/2.png").at(0).box;
-    // The characters of the rank stand in the middle three fifths of its plate.
-    staysClearOf({title.x, title.y + title.height / 5, title.width, title.height * 3 / 5});
+    session.wait(100ms);
+    session.run("tap image help/18_over.png");
+    session.run("until text 臣妾");
+    session.wait(100ms);
+    session.tap(screenCenter);
+    for (const Bob& bob : bobs) {
+        SCOPED_TRACE(bob.scene);
+        session.run(std::string{"until scene "} + bob.scene);
+        session.run("until image help/16.png");
+        session.wait(100ms);
+        // A frame's travel from either end, as the frames fall.
+        constexpr double frameTravel = 20 / 15.0;
+        double nearestRest = 20;
+        double nearestBack = 20;
+        for (int frame = 0; frame <= 30; ++frame) {
+            const Point centre = session.find("image", "help/8.png").at(0).box.center();
+            const Point along = centre - bob.back;
+            EXPECT_NEAR(std::hypot(along.x, along.y) + std::hypot(centre.x - bob.rest.x, centre.y - bob.rest.y), 20,
+                        1e-6)
+                << "off the line from its arrow point at frame " << frame;
+            nearestRest = std::min(nearestRest, std::hypot(centre.x - bob.rest.x, centre.y - bob.rest.y));
+            nearestBack = std::min(nearestBack, std::hypot(along.x, along.y));
+            session.wait(frameTime);
+        }
+        EXPECT_LE(nearestRest, frameTravel);
+        EXPECT_LE(nearestBack, frameTravel);
+        session.tap(hole());
+    }
 }
 
 TEST_F(GuidedStart, ASpotlightNeverCoversANetworkBox) {
