@@ -32,5 +32,15 @@ TEST(GameArt, TheClaimedStampShowsNowhereAroundTheButtonsThatCoverIt) {
     }
 }
 
+TEST(GameArt, APiratePrizeRowLeavesAClearFootUnderTheRowBelowIt) {
+    // The rows' backgrounds are 175 high, and the rows 169 apart.
+    constexpr int height = 175 * packScale;
+    constexpr int rowStep = 169 * packScale;
+    const Bitmap row = packed("image/activity/wokou/other/prize_row.png");
+    EXPECT_EQ(row.bounds().height, height);
+    const PixelBox ink = row.inkBounds();
+    EXPECT_LE(ink.y + ink.height, rowStep);
+}
+
 }  // namespace
 }  // namespace palace::bake
