@@ -31,6 +31,8 @@ public:
     static Bitmap load(const std::filesystem::path& file);
 
     PixelBox bounds() const;
+    /// From 0, transparent, to 255, opaque.
+    unsigned char alphaAt(int x, int y) const { return row(y)[static_cast<std::size_t>(x)].alpha; }
     /// The least box around all that is not transparent; empty when there is nothing.
     PixelBox inkBounds() const;
 

@@ -25,7 +25,7 @@ constexpr Point pageLabel{240, 758};
 constexpr Point rowPlate{240, 63};
 constexpr Point rowCard{100, 60};
 constexpr RewardCardStyle cardStyle{.plate = "image/civilization/boxname.png"};
-constexpr double rowTextX = 166;
+constexpr double rowTextX = 160;
 constexpr double titleY = 28;
 constexpr double leftY = 60;
 constexpr double costsY = 96;
@@ -34,11 +34,9 @@ constexpr Point rowButton{390, 46};
 constexpr TextStyle titleStyle{.size = 24, .color = color::amber, .bold = true};
 constexpr FigureStyle lineStyle{.label = {.size = 20, .color = color::apricot},
                                 .value = {.size = 20, .color = color::ivory, .bold = true}};
-constexpr TextStyle costCountStyle{.size = 20, .color = color::ivory, .bold = true};
+constexpr TextStyle costCountStyle{.size = 18, .color = color::ivory, .bold = true};
 constexpr double costIconWidth = 40;
-constexpr double costGap = 12;
-/// The costs end here: more of them than the line holds are drawn smaller to fit.
-constexpr double costsRight = 436;
+constexpr double costGap = 6;
 // The boxes of costs
 constexpr double boxTop = 250;
 constexpr double boxBaseHeight = 130;
@@ -112,19 +110,14 @@ void ExchangeView::drawRow(Group& row, std::size_t index) {
 }
 
 void ExchangeView::addCostStrip(Group& row, const ExchangeOffer& offer, Point start) {
-    const double left = row.addText(text(exchange_texts::costs), lineStyle.label, {start, fromLeft})->bounds().right();
-    // The strip runs from its left middle.
-    const auto strip = row.addGroup({left, start.y});
-    double x = 0;
+    double x = row.addText(text(exchange_texts::costs), lineStyle.label, {start, fromLeft})->bounds().right();
     for (const ExchangeEntry& cost : offer.costs) {
-        const auto icon = addCostIcon(game_, *strip, cost, costIconWidth, {x + costIconWidth / 2, 0});
+        const auto icon = addCostIcon(game_, row, cost, costIconWidth, {x + costIconWidth / 2, start.y});
         icon->onTap([this, cost] { showCosts({cost}, exchange_texts::costTitle); });
         const auto count =
-            strip->addText(fmt::format("x{}", cost.card.count), costCountStyle, {x + costIconWidth, 0, fromLeft});
+            row.addText(fmt::format("x{}", cost.card.count), costCountStyle, {x + costIconWidth, start.y, fromLeft});
         x = count->bounds().right() + costGap;
     }
-    const double width = x - costGap;
-    if (width > costsRight - left) strip->setScale((costsRight - left) / width);
 }
 
 void ExchangeView::addButtonOf(Group& row, std::size_t index) {

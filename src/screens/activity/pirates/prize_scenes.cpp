@@ -22,15 +22,15 @@ constexpr Point backButton{440, 42};
 // The prize list, one row under the other
 constexpr Rect listArea{0, 110, 480, 655};
 constexpr double listBottomSpace = 20;
-/// The rows stand a little further apart than their backgrounds are high, so that the label, the raised cards and
-/// the claim button each have their own band.
-constexpr double rowStep = 180;
+/// A row's background is higher than the step between rows, and its picture leaves clear the foot where the next row
+/// begins. On the panel above the foot, the label, the raised cards and the status or its button each have a band.
+constexpr double rowStep = 169;
 constexpr double firstRowY = 10;
 constexpr double rowLeft = 20;
-constexpr Point rowCenter{240, 92.5};
+constexpr Point rowCenter{240, 87.5};
 constexpr Size rowSize{440, 175};
-constexpr Point labelAt{240, 24};
-constexpr Point statusAt{240, 154};
+constexpr Point labelAt{240, 18};
+constexpr Point statusAt{240, 147};
 constexpr double firstCardX = 105;
 constexpr double cardStep = 90;
 constexpr double cardsY = 88;
@@ -135,7 +135,7 @@ void PiratePrizeScene::createRowFunc(Group& list, const PrizeInfo& info, std::si
     status->setVisible(false);
     const Handle<Image> mark = claimed;
     const auto button = std::make_shared<Handle<Button>>();
-    *button = addButton(game_, *row, ButtonImages::withOver("image/activity/wokou/button/claim.png"), statusAt,
+    *button = addButton(game_, *row, ButtonImages::withOver("image/activity/wokou/button/row_claim.png"), statusAt,
                         [this, kind = offersKill ? 0 : 1, mark, button] {
                             claimPrize(game_, kind, whileShown([this, mark, button](const ClaimedPrize& claim) {
                                            if (!claim.cards.empty()) bounceOff(game_, claim.cards);

@@ -102,16 +102,15 @@ void RechargeAwardsView::drawLevel(Group& row, int level) {
     row.addText(text(recharge_texts::toGain), conditionStyle, {x + goldIconGap / 2, conditionY, fromLeft});
     addAwards(row, event.Award[place]);
 
-    // The claimed mark lies under the button, and shows once the button is hidden; a level short of its gold has
-    // neither.
+    // The claimed mark lies under the button, and shows once the button is hidden; on a level short of its gold,
+    // the grey button covers it.
     const promotion::TierState state = promotion::tierState(event, level);
-    const auto claimed = row.addImage("image/recharge/yilingqu.png", claimPlace);
-    claimed->setVisible(state == promotion::TierState::Claimed);
+    row.addImage("image/recharge/yilingqu.png", claimPlace);
     const auto button = row.addGroup();
     addButton(game_, *button, ButtonImages::withOver("image/mailScene/button/get.png"), claimPlace,
               [this, level] { claim(level); });
     button->setVisible(state == promotion::TierState::Claimable);
-    claimPlaces_.push_back({button, claimed});
+    claimButtons_.push_back(button);
     if (state == promotion::TierState::Short) {
         row.addImage("image/mailScene/button/notGet.png", claimPlace)->onTap([this] {
             prompt(game_, text(recharge_texts::notYet));
@@ -150,11 +149,8 @@ void RechargeAwardsView::claim(int level) {
         return prompt(game_, text(recharge_texts::tooLittleBought));
     }
     promotions::claimRebateTier(game_, level, whileShown([this, level](const std::vector<AwardCard>& awards) {
-                                    const ClaimPlace place = claimPlaces_.at(static_cast<std::size_t>(level - 1));
-                                    bounceOff(game_, awards, whileShown([place] {
-                                                  place.button->setVisible(false);
-                                                  place.claimed->setVisible(true);
-                                              }));
+                                    const Handle<Group> button = claimButtons_.at(static_cast<std::size_t>(level - 1));
+                                    bounceOff(game_, awards, whileShown([button] { button->setVisible(false); }));
                                 }));
 }
 

@@ -16,11 +16,7 @@ private:
     void drawLevel(Group& row, int level);
     void addAwards(Group& row, const std::vector<AwardCard>& awards);
     void claim(int level);
-    struct ClaimPlace {
-        Handle<Group> button;
-        Handle<Image> claimed;
-    };
-    std::vector<ClaimPlace> claimPlaces_;  ///< by level, from 1
+    std::vector<Handle<Group>> claimButtons_;  ///< by level, from 1
 };
 
 /// A beauty's or a minister's large card on a scroll, with the gallery's lines on them.

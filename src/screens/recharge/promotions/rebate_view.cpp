@@ -95,9 +95,8 @@ void RebateView::addTier(Group& list, int tier) {
                    {iconX + row::goldIconGap, row::headY, ReferencePoint::CenterLeft});
     addAwards(*entry, event.Award.at(place));
 
-    // The claimed mark lies under the button and is larger than it, so it shows only once the tier is claimed.
-    const auto claimed = entry->addImage("image/recharge/yilingqu.png", row::claimAt);
-    claimed->setVisible(state == promotion::TierState::Claimed);
+    // The claimed mark lies under the button, and shows once the button is hidden.
+    entry->addImage("image/recharge/yilingqu.png", row::claimAt);
     if (state == promotion::TierState::Short) {
         addSilentButton(*entry, ButtonImages::still("image/mailScene/button/notGet.png"), row::claimAt, [this] {
             game_.gMusic.play(Sound::btnTouch);
@@ -107,7 +106,7 @@ void RebateView::addTier(Group& list, int tier) {
     }
     auto button = entry->addGroup();
     addSilentButton(*button, ButtonImages::withOver("image/mailScene/button/get.png"), row::claimAt,
-                    [this, tier, button, claimed] { claim(tier, button, claimed); });
+                    [this, tier, button] { claim(tier, button); });
     button->setVisible(state == promotion::TierState::Claimable);
 }
 
@@ -126,17 +125,14 @@ void RebateView::addAwards(Group& row, const std::vector<AwardCard>& awards) {
     }
 }
 
-void RebateView::claim(int tier, const Handle<Group>& button, const Handle<Image>& claimed) {
+void RebateView::claim(int tier, const Handle<Group>& button) {
     game_.gMusic.play(Sound::btnTouch);
     const RechargeEvent& event = *player().recharge;
     if (event.Condition.at(static_cast<std::size_t>(tier - 1)) > event.BuyGoldCount) {
         return prompt(game_, text(texts::notReached));
     }
-    claimRebateTier(game_, tier, whileShown([this, button, claimed](const std::vector<AwardCard>& cards) {
-                        bounceOff(game_, cards, whileShown([button, claimed] {
-                                      button->setVisible(false);
-                                      claimed->setVisible(true);
-                                  }));
+    claimRebateTier(game_, tier, whileShown([this, button](const std::vector<AwardCard>& cards) {
+                        bounceOff(game_, cards, whileShown([button] { button->setVisible(false); }));
                     }));
 }
 

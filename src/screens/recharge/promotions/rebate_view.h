@@ -18,7 +18,7 @@ private:
     void showTimeLeft();
     void addTier(Group& list, int tier);
     void addAwards(Group& row, const std::vector<AwardCard>& awards);
-    void claim(int tier, const Handle<Group>& button, const Handle<Image>& claimed);
+    void claim(int tier, const Handle<Group>& button);
 
     Held<TabContext> context_{*this};
     Handle<Text> timeLeft_;
