@@ -62,9 +62,8 @@ void hasten(Context& context) {
     require(queue.minister.has_value(), "這項政務尚未委派");
     const Amount gold =
         affairFinishPrice(affairTimeLeft(context.tables, queue, context.now), itemPrice(item::affairsSpeedUp));
-    payAsOffered(context, {.item = item::affairsSpeedUp, .gold = gold});
-    const bool usesItem = context.request.number("GoodsType") == item::affairsSpeedUp;
-    queue.startTime -= usesItem ? affairSpeedUp : affairOf(context.tables, queue).time1;
+    const PaidWith paid = payAsOffered(context, {.item = item::affairsSpeedUp, .gold = gold});
+    queue.startTime -= paid == PaidWith::Item ? affairSpeedUp : affairOf(context.tables, queue).time1;
 }
 
 void collect(Context& context) {

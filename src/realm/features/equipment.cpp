@@ -2,8 +2,6 @@
 
 #include "rules/treasury/equipment.h"
 
-#include <sstream>
-
 #include "realm/features/features.h"
 #include "realm/game/counters.h"
 #include "realm/game/grants.h"
@@ -58,15 +56,6 @@ void strengthenAtOneTap(Context& context) {
     context.reply.set("Grade", plan.level);
 }
 
-/// Reads "12,7,".
-std::vector<GoodsKey> readEquipList(const std::string& text) {
-    std::vector<GoodsKey> keys;
-    std::istringstream list{text};
-    for (std::string id; std::getline(list, id, ',');) keys.emplace_back(JsonReader::parse(id, "EquipList").amount());
-    require(!keys.empty());
-    return keys;
-}
-
 /// A piece gives back the common material of its kind, and a rare piece a talisman too.
 void salvage(const Tables& tables, const Goods& piece, Treasure& materials) {
     const int star = tables.goods.at(piece.id).star;
@@ -78,7 +67,9 @@ void salvage(const Tables& tables, const Goods& piece, Treasure& materials) {
 void decompose(Context& context) {
     Amount silver = 0;
     Treasure materials;
-    for (const GoodsKey key : readEquipList(context.request.text("EquipList"))) {
+    const std::vector<GoodsKey> pieces = context.request.keys<GoodsKey>("EquipList", ',');  // "12,7,"
+    require(!pieces.empty());
+    for (const GoodsKey key : pieces) {
         const Goods& piece = ownedPiece(context, key);
         require(canDecompose(context.tables, piece), "這件裝備無法分解");
         silver += decompositionYield(context.tables, piece);

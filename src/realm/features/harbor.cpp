@@ -90,9 +90,9 @@ void speedUpVoyage(Context& context) {
     require(remaining > 0, "商隊已經歸來");
     const Amount price = harbor::finishingPrice(context.tables, std::max<Seconds>(remaining - clockSlack, 1),
                                                 itemPrice(item::voyageSpeedUp));
-    payAsOffered(context, {.item = item::voyageSpeedUp, .gold = price});
-    const bool usedItem = context.request.text("GoodsType") == std::to_string(item::voyageSpeedUp);
-    dock.goSeaTime -= usedItem ? harbor::speedUpSeconds(context.tables) : harbor::voyageLength(context.tables, dock);
+    const PaidWith paid = payAsOffered(context, {.item = item::voyageSpeedUp, .gold = price});
+    dock.goSeaTime -=
+        paid == PaidWith::Item ? harbor::speedUpSeconds(context.tables) : harbor::voyageLength(context.tables, dock);
 }
 
 void useDiplomacyItem(Context& context) {

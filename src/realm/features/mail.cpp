@@ -151,14 +151,16 @@ PlayerState withGift(const PlayerState& player, const WaitingGift& gift, GiftLis
     return state;
 }
 
-/// The client sends what it worked out of the card; it must be what the tables make of this role's cards.
+/// The client sends what it worked out of the card; it must be what the tables make of this role's cards. A value
+/// that is not a number is a list of numbers in JSON (the offices, "[5]"), and it is read as one.
 void checkClaimValues(Context& context, const std::vector<ClaimValue>& expected) {
     constexpr double slack = 1e-6;
     for (const ClaimValue& value : expected) {
         if (const auto* number = std::get_if<double>(&value.value)) {
             require(std::abs(context.request.number(value.name) - *number) <= slack, "禮物的資料不符");
         } else {
-            require(context.request.text(value.name) == std::get<std::string>(value.value), "禮物的資料不符");
+            const JsonReader list = JsonReader::parse(std::get<std::string>(value.value), value.name);
+            require(context.request.json(value.name).dump() == list.dump(), "禮物的資料不符");
         }
     }
 }

@@ -179,14 +179,15 @@ void speedUpChildhood(Context& context) {
     // A clock that runs ahead sees less of the childhood left, never more.
     require(left > 0, "皇嗣已經長大");
 
-    if (request.integer("GoodsType", harem::goldGoodsType) == item::childSpeedUp) {
+    const int type = request.integer("GoodsType", harem::goldGoodsType);
+    if (type == item::childSpeedUp) {
         require(request.amount("GoodsNum") == 1);
         require(player.treasure.count(item::childSpeedUp) >= 1,
                 rowOf(context.tables.treasure, item::childSpeedUp).title + "不足");
         nursery::speedUpWithItem(context.tables, player, key);
         return;
     }
-    require(request.integer("GoodsType", harem::goldGoodsType) == harem::goldGoodsType);
+    require(type == harem::goldGoodsType);
     // The client fixes the price when its dialog opens, so it may ask for more than is left now.
     const Amount offered = request.amount("GoodsNum");
     require(offered >= nursery::speedUpPrice(context.tables, left, itemPrice(item::childSpeedUp)).gold,

@@ -50,16 +50,17 @@ void useAllowance(int& left, std::string_view refusal) {
     take(left, 1, refusal);
 }
 
-void payAsOffered(Context& context, const ItemOrGold& price) {
+PaidWith payAsOffered(Context& context, const ItemOrGold& price) {
     const int type = context.request.integer("GoodsType", goldGoodsType);
     const Amount offered = context.request.amount("GoodsNum");
     require(type == goldGoodsType || type == price.item);
     require(offered >= (type == goldGoodsType ? price.gold : price.count), "價格已變動，請重新登錄");
     if (type == goldGoodsType) {
         payGold(context, offered);
-    } else {
-        payItem(context, type, offered);
+        return PaidWith::Gold;
     }
+    payItem(context, type, offered);
+    return PaidWith::Item;
 }
 
 }  // namespace palace::realm

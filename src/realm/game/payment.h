@@ -35,8 +35,11 @@ struct ItemOrGold {
     Amount gold = 0;
 };
 
+enum class PaidWith { Item, Gold };
+
 /// Takes what the request's `GoodsType` and `GoodsNum` offer. That may be more than `price`, as when the client's
-/// day has not turned yet, and the client takes the same from its own copy.
-void payAsOffered(Context& context, const ItemOrGold& price);
+/// day has not turned yet, and the client takes the same from its own copy. What it took is what the command then
+/// does: a handler never reads `GoodsType` again.
+PaidWith payAsOffered(Context& context, const ItemOrGold& price);
 
 }  // namespace palace::realm

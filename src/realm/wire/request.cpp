@@ -1,6 +1,8 @@
 #include "realm/wire/request.h"
 
+#include <cctype>
 #include <cmath>
+#include <stdexcept>
 
 #include "base/encoding.h"
 #include "base/string_util.h"
@@ -8,6 +10,19 @@
 #include "realm/wire/refusal.h"
 
 namespace palace::realm {
+namespace {
+
+/// The text of a number without the blanks around it and a plus sign before it. A sign after the plus, or a blank,
+/// is left in place, so that "+-5" and "+ 5" are refused.
+std::string_view plainNumber(std::string_view text) {
+    text = trim(text);
+    if (text.starts_with('+') && text.size() > 1 && std::isdigit(static_cast<unsigned char>(text[1]))) {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+}  // namespace
 
 Request::Request(std::string_view form) {
     for (const std::string_view pair : split(form, '&')) {
@@ -22,6 +37,10 @@ Request::Request(std::string_view form) {
 
 const std::string& Request::field(std::string_view key, FieldReading how) const {
     if (watcher_) watcher_(key, how);
+    const auto [reading, isFirst] = readings_.try_emplace(std::string{key}, how);
+    if (!isFirst && reading->second != how) {
+        throw std::logic_error{"the field " + std::string{key} + " is read two ways"};
+    }
     const auto field = fields_.find(key);
     require(field != fields_.end());
     return field->second;
@@ -36,13 +55,13 @@ int Request::integer(std::string_view key, int low, int high) const {
 }
 
 Amount Request::amount(std::string_view key, Amount low, Amount high) const {
-    const auto value = parseInteger(field(key, FieldReading::Whole));
+    const auto value = parseInteger(plainNumber(field(key, FieldReading::Whole)));
     require(value && low <= *value && *value <= high);
     return *value;
 }
 
 double Request::number(std::string_view key) const {
-    const auto value = parseNumber(field(key, FieldReading::Number));
+    const auto value = parseNumber(plainNumber(field(key, FieldReading::Number)));
     require(value && std::abs(*value) <= maxAmount);
     return *value;
 }
@@ -50,8 +69,8 @@ double Request::number(std::string_view key) const {
 std::vector<Amount> Request::amounts(std::string_view key, char separator, Amount low, Amount high) const {
     std::vector<Amount> values;
     for (const std::string_view piece : split(field(key, FieldReading::Whole), separator)) {
-        if (piece.empty()) continue;
-        const auto value = parseInteger(piece);
+        if (trim(piece).empty()) continue;
+        const auto value = parseInteger(plainNumber(piece));
         require(value && low <= *value && *value <= high);
         values.push_back(*value);
     }

@@ -16,6 +16,13 @@ namespace palace::realm {
 
 /// The fields of one request. Every reader refuses the command when its field is missing or is not what it reads, and
 /// a number outside its range is refused before it is converted to anything.
+///
+/// A number is read as the plain number that its text writes: blanks around it, a plus sign and leading zeros change
+/// nothing, so "022", "+22", " 22" and "22 " are all 22, and so is each piece of a list.
+///
+/// A field is read one way only, as text, a whole number, a number or JSON: a handler that read it two ways could let
+/// a payment and its effect see two values ("022" is 22, but not the text "22"), so a reading of another way is a
+/// fault of the realm, and ends the command.
 class Request {
 public:
     /// No figure that a client reports comes near these, and sums of them cannot overflow.
@@ -69,6 +76,8 @@ private:
     const std::string& field(std::string_view key, FieldReading how) const;
 
     std::map<std::string, std::string, std::less<>> fields_;
+    /// How each field was first read.
+    mutable std::map<std::string, FieldReading, std::less<>> readings_;
     std::function<void(std::string_view, FieldReading)> watcher_;
 };
 
