@@ -34,10 +34,8 @@ void addPointer(Group& overlay, const GuideStepRow& row) {
 void addSpotlight(Group& overlay, const GuideStepRow& row) {
     const Rect hole = Rect::around({row.x, row.y}, {row.w, row.h});
     addDarkFrame(overlay, hole);
-    // A hole may run past the window's edge; its frame stays inside, clear of the edge.
-    constexpr double edgeRoom = 3;
-    const Rect framed = hole.intersected(screenRect.grown(-edgeRoom));
-    overlay.addImage("image/help/16.png", framed.size(), framed.center());
+    // Stretched to the hole, even where the hole runs past the window's edge.
+    overlay.addImage("image/help/16.png", hole.size(), hole.center());
     addPointer(overlay, row);
 
     const auto ring = overlay.addImage("image/help/15.png", hole.center());

@@ -128,6 +128,29 @@ TEST_F(Guide, EveryPointerBobsFromItsArrowPointTwentyBackAndHome) {
     }
 }
 
+// The frame is stretched to its hole and centred on it, also where the hole runs past the window's right edge, as the
+// one at the leave-court button does.
+TEST_F(Guide, TheFrameIsStretchedToItsHoleEvenPastTheWindowsEdge) {
+    struct Case {
+        Step* step;
+        Rect hole;
+    };
+    for (const Case& shown :
+         {Case{help1_2, Rect::around({449, 66}, {86, 86})}, Case{help1_6, Rect::around({358, 620}, {80, 80})}}) {
+        SCOPED_TRACE(fmt::format("the hole at {}, {}", shown.hole.center().x, shown.hole.center().y));
+        shown.step(game);
+        const std::vector<ShownObject> objects = platform.stage().shownObjects();
+        const auto frame = std::ranges::find_if(
+            objects, [](const ShownObject& object) { return object.value.ends_with("help/16.png"); });
+        ASSERT_NE(frame, objects.end());
+        const auto described = [](const Rect& box) {
+            return fmt::format("{}x{} from {}, {}", box.width, box.height, box.x, box.y);
+        };
+        EXPECT_EQ(described(frame->box), described(shown.hole));
+        removeHelp(game);
+    }
+}
+
 // The first chapter's pointer at the leave-court button stands level with it, its centre between 314 and 334.
 TEST_F(Guide, TheLeaveCourtPointerBobsBetween314And334) {
     help1_2(game);
