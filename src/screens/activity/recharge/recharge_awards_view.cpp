@@ -127,7 +127,7 @@ void RechargeAwardsView::addAwards(Group& row, const std::vector<AwardCard>& awa
     double x = awardStep / 2;
     for (const AwardCard& award : awards) {
         RewardCardStyle style = cardStyle;
-        style.caption = labelOf(game_, award);
+        style.label = labelOf(game_, award);
         const auto card = addRewardCard(game_, *strip, award, {x, 0}, style);
         switch (award.type) {
             case AwardType::Item:

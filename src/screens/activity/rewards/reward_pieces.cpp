@@ -50,7 +50,7 @@ Handle<Card> addRewardCard(Game& game, Group& parent, const AwardCard& reward, P
     if (!plated) return card;
     const Point plateAt{center.x, cardAt.y + style.plateBelow};
     parent.addImage(style.plate, plateAt);
-    parent.addText(fmt::format(fmt::runtime(style.caption), reward.count), plateStyle, plateAt);
+    parent.addText(style.label.empty() ? fmt::format("x{}", reward.count) : style.label, plateStyle, plateAt);
     return card;
 }
 

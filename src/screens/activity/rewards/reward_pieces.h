@@ -18,11 +18,11 @@ constexpr bool showsCount(AwardType type) {
 
 struct RewardCardStyle {
     std::string_view plate;
-    double cardScale = 0.7;       ///< over a plate
-    double aloneScale = 0.85;     ///< without one
-    double plateBelow = 50;       ///< from the card's centre to the plate's
-    double lift = 10;             ///< a card over a plate stands this much higher
-    std::string caption = "x{}";  ///< the plate's text, of the count
+    double cardScale = 0.7;    ///< over a plate
+    double aloneScale = 0.85;  ///< without one
+    double plateBelow = 50;    ///< from the card's centre to the plate's
+    double lift = 10;          ///< a card over a plate stands this much higher
+    std::string label;         ///< the plate's text as it stands; "x" and the count when empty
 };
 
 /// The small card of a reward centred on `center`, over a plate with its count when its type shows one.
