@@ -132,6 +132,8 @@ void RebateView::claim(int tier, const Handle<Group>& button) {
         return prompt(game_, text(texts::notReached));
     }
     claimRebateTier(game_, tier, whileShown([this, button](const std::vector<AwardCard>& cards) {
+                        // A claim with nothing to reveal leaves its button until the tab is drawn again.
+                        if (cards.empty()) return;
                         bounceOff(game_, cards, whileShown([button] { button->setVisible(false); }));
                     }));
 }
