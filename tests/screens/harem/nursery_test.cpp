@@ -96,7 +96,7 @@ TEST_F(Nursery, EachStepOfAChildhoodSendsItsFieldsInTheirOrder) {
     EXPECT_EQ(seat().playType, std::stoi(firstPlay));
 
     const int ability = child().att;
-    play({"tap 400 247", "wait 2100"});
+    play({"tap 400 217", "wait 2100"});
     const std::string gain = sentField("6004", "Att");
     EXPECT_EQ(sentForm("6004"),
               fmt::format("cmd=6004&UCGuid&SessionID&SeatID=1&Att={}&Type={}", gain, sentField("6004", "Type")));
@@ -142,7 +142,7 @@ TEST_F(Nursery, AStageThatEndsWhileItsCommandIsOutLeavesOneRow) {
 
     nameWith(2);
     const int ability = child().att;
-    play({R"(answer 6004 {"Stat":1,"Diplomacy":12.7})", "tap 400 243", "wait 5000"});
+    play({R"(answer 6004 {"Stat":1,"Diplomacy":12.7})", "tap 400 213", "wait 5000"});
     EXPECT_EQ(shown("image", "fengjue.png"), 1U);
     EXPECT_EQ(shown("image", "prince/button/4.png"), 0U);
     EXPECT_GT(child().att, ability);
@@ -151,7 +151,8 @@ TEST_F(Nursery, AStageThatEndsWhileItsCommandIsOutLeavesOneRow) {
 
 TEST_F(Nursery, APlaysGainsRiseSixtyUnitsInTwoSecondsFromTheirRowInsideTheListUncut) {
     nameWith(3000);
-    play({R"(answer 6004 {"Stat":1,"Diplomacy":12})", "tap 400 243"});
+    const Amount diplomacy = player().king.diplomacy + 78;
+    play({fmt::format(R"(answer 6004 {{"Stat":1,"Diplomacy":{}}})", diplomacy), "tap 400 213"});
     const auto gains = session.find("image", "prince/other/nengli.png");
     const auto rows = session.find("image", "smallBackGround/1.png");
     ASSERT_EQ(gains.size(), 1U);
@@ -161,15 +162,40 @@ TEST_F(Nursery, APlaysGainsRiseSixtyUnitsInTwoSecondsFromTheirRowInsideTheListUn
     ASSERT_NE(floating, nullptr);
     EXPECT_EQ(floating->parent(), row->parent()) << "in the list's content, beside the rows";
     EXPECT_EQ(floating->y(), row->y());
+    const auto inGains = [&](std::string_view part) {
+        std::vector<ShownObject> found;
+        for (ShownObject& shown : session.find("image", part)) {
+            const Group* parent = shown.object->parent();
+            if (parent == floating || (parent != nullptr && parent->parent() == floating)) found.push_back(shown);
+        }
+        return found;
+    };
+    // The diplomacy, +78, a line below the ability, its digits 10 apart after the plus.
+    const auto icon = session.find("image", "common/other/wenmingdian.png");
+    const auto seven = inGains("diligence/num/7.png");
+    const auto eight = inGains("diligence/num/8.png");
+    const auto pluses = inGains("diligence/num/+.png");
+    ASSERT_EQ(icon.size(), 1U);
+    ASSERT_EQ(seven.size(), 1U);
+    ASSERT_EQ(eight.size(), 1U);
+    ASSERT_EQ(pluses.size(), 2U);
+    EXPECT_GT(icon.front().box.center().y, gains.front().box.center().y);
+    EXPECT_NEAR(eight.front().box.center().x - seven.front().box.center().x, 10, 0.01);
+    EXPECT_EQ(seven.front().box.center().y, icon.front().box.center().y);
+    EXPECT_LT(pluses.back().box.center().x, seven.front().box.center().x);
+
     const double start = gains.front().box.y;
-    for (const auto& [elapsed, risen] : {std::pair{1000ms, 30.0}, std::pair{900ms, 57.0}}) {
+    // Frame by frame, to the last before its end.
+    for (const auto& [elapsed, risen] : {std::pair{1000ms, 30.0}, std::pair{900ms, 57.0}, std::pair{66ms, 59.0}}) {
         session.wait(elapsed);
         const auto rising = session.find("image", "prince/other/nengli.png");
         ASSERT_EQ(rising.size(), 1U);
         EXPECT_NEAR(start - rising.front().box.y, risen, 0.01);
-        EXPECT_EQ(rising.front().visibleBox, rising.front().box) << "cut by the list's top edge";
+        for (const ShownObject& part : inGains("")) {
+            EXPECT_EQ(part.visibleBox, part.box) << part.value << " cut by the list's top edge";
+        }
     }
-    session.wait(100ms);
+    session.wait(34ms);
     EXPECT_EQ(shown("image", "prince/other/nengli.png"), 0U);
     EXPECT_EQ(shown("image", "common/other/wenmingdian.png"), 0U);
 }
@@ -178,9 +204,9 @@ TEST_F(Nursery, TheLastPlayOfTheDayLeavesAGreyButtonThatOutlastsItsWait) {
     nameWith(3000);
     seat().playNum = 1;
     reenter();
-    play({R"(answer 6004 {"Stat":1})", "tap 400 243", "expect image hudong_gray.png", "wait 5000"});
+    play({R"(answer 6004 {"Stat":1})", "tap 400 213", "expect image hudong_gray.png", "wait 5000"});
     play({"expect no image prince/other/yellow.png", "expect no image dot.png", "wait 600000"});
-    play({"expect image hudong_gray.png", "forget", "tap 400 243", "expect text 今日的陪伴次數已用完"});
+    play({"expect image hudong_gray.png", "forget", "tap 400 213", "expect text 今日的陪伴次數已用完"});
     play({"expect no request 6004"});
 }
 
@@ -188,9 +214,22 @@ TEST_F(Nursery, RowsFollowTheOccupiedSeatsAndCommandsCountSeatsFromOne) {
     child().birthTime = now() - game().gSetting.children.coolingBirth;
     const ChildKey key = childKey();
     const NurserySeat occupied = seat();
-    player().seat = {NurserySeat{}, NurserySeat{}, occupied};
+    // A second child, named, in the last seat.
+    const ChildKey second{key.value + 1000};
+    player().children[second] = player().children.at(key);
+    player().children.at(second).name = "長樂";
+    NurserySeat juvenile = occupied;
+    juvenile.childrenIndex = second;
+    juvenile.seatTime = now();
+    player().seat = {NurserySeat{}, NurserySeat{}, occupied, NurserySeat{}, juvenile};
     reenter();
-    play({"expect text 座位：1/3", "tap image button/ciming.png", "tap image nameBox.png", "type 長 平", "key enter"});
+    // The k-th occupied seat's row stands 70 + 130 (k - 1) below the list's top, which is at 157.
+    const auto rows = session.find("image", "smallBackGround/1.png");
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows.at(0).box.center().y, 157 + 70);
+    EXPECT_EQ(rows.at(1).box.center().y, 157 + 200);
+    EXPECT_EQ(shown("image", "button/ciming.png"), 1U);
+    play({"expect text 座位：2/5", "tap image button/ciming.png", "tap image nameBox.png", "type 長 平", "key enter"});
     play({R"(answer 6003 {"Stat":1})", "tap image queding2.png", "expect request 6003 SeatID=3 Name=長平"});
     EXPECT_EQ(player().children.at(key).name, "長平");
     EXPECT_EQ(player().seat.at(2).seatTime, now());
@@ -199,7 +238,7 @@ TEST_F(Nursery, RowsFollowTheOccupiedSeatsAndCommandsCountSeatsFromOne) {
 TEST_F(Nursery, AChildWhoseMotherLeftIsShownWithHisFosterMother) {
     nameWith(600);
     child().motherId = BeautyKey{987654};
-    play({"tap 84 253", "expect text 養母-蘇婉卿", "expect no text 母妃-"});
+    play({"tap 84 223", "expect text 養母-蘇婉卿", "expect no text 母妃-"});
 }
 
 TEST_F(Nursery, AChildsPageCountsDownToTheComingOfAgeAndNoFurther) {

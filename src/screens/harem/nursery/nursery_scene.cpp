@@ -27,8 +27,6 @@ constexpr std::size_t seatTab = 0;
 constexpr std::size_t peerageTab = 1;
 // The seats
 constexpr Rect listArea{13, 157, 454, 565};
-/// Room above the first row for the gains that rise from it.
-constexpr double listTopPadding = 30;
 constexpr double listBottomPadding = 20;
 constexpr double firstRowY = 70;
 constexpr double rowStep = 130;
@@ -99,10 +97,8 @@ void NurseryScene::buildSeatView() {
 }
 
 void NurseryScene::addSeatList() {
-    const auto list = tab_->add<ScrollView>(ScrollViewOptions{.area = listArea,
-                                                              .horizontalScrollDisabled = true,
-                                                              .topPadding = listTopPadding,
-                                                              .bottomPadding = listBottomPadding});
+    const auto list = tab_->add<ScrollView>(
+        ScrollViewOptions{.area = listArea, .horizontalScrollDisabled = true, .bottomPadding = listBottomPadding});
     dialogs_ = tab_->addGroup();
     const RowHost host{.dialogs = dialogs_, .overlay = overlay_, .onEnnobled = whileShown([this] { buildSeatView(); })};
     double y = firstRowY;

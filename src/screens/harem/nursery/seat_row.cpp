@@ -42,8 +42,10 @@ constexpr double dotStep = 12;
 constexpr double gainsX = 20;
 constexpr double gainsRise = 60;
 constexpr Millis gainsTime = 2000ms;
-constexpr double gainLineStep = 34;
-constexpr double gainDigitsX = 42;
+constexpr double abilityLineY = 17;
+constexpr double diplomacyLineY = 51;
+constexpr double gainSignX = 42;
+constexpr double gainDigitStep = 10;
 
 constexpr TextStyle nameStyle{.size = 28, .color = color::amber, .bold = true};
 constexpr TextStyle labelStyle{.size = 23, .color = color::apricot};
@@ -225,15 +227,20 @@ void SeatRow::play() {
 }
 
 void SeatRow::showGains(const PlayGains& gains) {
-    // In the list, which scrolls them with their row; its top inset leaves room for those of the first.
+    // In the list, which scrolls them with their row. They hang below their origin, so that those of the first row
+    // still stand inside the list at the top of their rise.
     Group& list = *parent();
     const auto floating = list.addGroup({x() + gainsX, y()});
     const auto addLine = [&floating](double lineY, std::string_view icon, Amount gain) {
         floating->addImage(icon, {0, lineY});
-        newImgNum(*floating, fmt::format("+{}", gain), "image/diligence/num/", 0)->setPosition({gainDigitsX, lineY});
+        const auto sign = floating->addImage(gain < 0 ? "image/diligence/num/-.png" : "image/diligence/num/+.png",
+                                             {gainSignX, lineY, ReferencePoint::CenterLeft});
+        // The sign and the digits stand a digit's step apart.
+        changeScoreToImage(*floating, gain, {gainSignX + sign->width() / 2, lineY}, "image/diligence/num/",
+                           gainDigitStep);
     };
-    addLine(-gainLineStep / 2, "image/prince/other/nengli.png", gains.ability);
-    addLine(gainLineStep / 2, "image/common/other/wenmingdian.png", gains.diplomacy);
+    addLine(abilityLineY, "image/prince/other/nengli.png", gains.ability);
+    addLine(diplomacyLineY, "image/common/other/wenmingdian.png", gains.diplomacy);
     floating->animate(
         {.time = gainsTime, .y = floating->y() - gainsRise, .onComplete = [floating] { floating.remove(); }});
 }
