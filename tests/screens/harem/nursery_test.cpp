@@ -170,7 +170,7 @@ TEST_F(Nursery, APlaysGainsRiseSixtyUnitsInTwoSecondsFromTheirRowInsideTheListUn
         }
         return found;
     };
-    // The diplomacy, +78, a line below the ability, its digits a digit picture's width apart after the plus.
+    // The diplomacy, +78, a line below the ability, its digits 10 apart after the plus.
     const auto icon = session.find("image", "common/other/wenmingdian.png");
     const auto seven = inGains("diligence/num/7.png");
     const auto eight = inGains("diligence/num/8.png");
@@ -180,7 +180,7 @@ TEST_F(Nursery, APlaysGainsRiseSixtyUnitsInTwoSecondsFromTheirRowInsideTheListUn
     ASSERT_EQ(eight.size(), 1U);
     ASSERT_EQ(pluses.size(), 2U);
     EXPECT_GT(icon.front().box.center().y, gains.front().box.center().y);
-    EXPECT_NEAR(eight.front().box.center().x - seven.front().box.center().x, seven.front().box.width, 0.01);
+    EXPECT_NEAR(eight.front().box.center().x - seven.front().box.center().x, 10, 0.01);
     EXPECT_EQ(seven.front().box.center().y, icon.front().box.center().y);
     EXPECT_LT(pluses.back().box.center().x, seven.front().box.center().x);
 

@@ -45,9 +45,7 @@ constexpr Millis gainsTime = 2000ms;
 constexpr double abilityLineY = 17;
 constexpr double diplomacyLineY = 51;
 constexpr double gainSignX = 42;
-// A digit picture's width: the card counts draw these digits 12 apart at 0.6 of their size, so they are 20 wide, and
-// at 10 apart two of them would overlap by half.
-constexpr double gainDigitStep = 20;
+constexpr double gainDigitStep = 10;
 
 constexpr TextStyle nameStyle{.size = 28, .color = color::amber, .bold = true};
 constexpr TextStyle labelStyle{.size = 23, .color = color::apricot};

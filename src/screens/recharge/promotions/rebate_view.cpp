@@ -1,5 +1,7 @@
 #include "screens/recharge/promotions/rebate_view.h"
 
+#include <algorithm>
+
 #include "screens/recharge/promotions/award_details.h"
 #include "screens/recharge/promotions/promotion_actions.h"
 #include "screens/recharge/promotions/texts.h"
@@ -131,11 +133,14 @@ void RebateView::claim(int tier, const Handle<Group>& button) {
     if (event.Condition.at(static_cast<std::size_t>(tier - 1)) > event.BuyGoldCount) {
         return prompt(game_, text(texts::notReached));
     }
-    claimRebateTier(game_, tier, whileShown([this, button](const std::vector<AwardCard>& cards) {
-                        // A claim with nothing to reveal leaves its button until the tab is drawn again.
-                        if (cards.empty()) return;
-                        bounceOff(game_, cards, whileShown([button] { button->setVisible(false); }));
-                    }));
+    claimRebateTier(
+        game_, tier, whileShown([this, button](const std::vector<AwardCard>& cards) {
+            // A claim with nothing to reveal leaves its button until the tab is drawn again.
+            if (std::ranges::none_of(cards, [](const AwardCard& card) { return isShownAsCard(card.type); })) {
+                return;
+            }
+            bounceOff(game_, cards, whileShown([button] { button->setVisible(false); }));
+        }));
 }
 
 }  // namespace palace::promotions
